@@ -1,0 +1,49 @@
+// GoogleTest main for every test executable: gives the process private HOME and XDG folders
+// (so parallel tests never share a box file, a lock or a preference) and an offscreen QApplication.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString makePrivateHome(const char *argv0)
+{
+    QString root = qEnvironmentVariable("TARNEL_TEST_ROOT");
+    if (root.isEmpty())
+        root = QDir::tempPath() + QStringLiteral("/tarnel-tests");
+    const QString home = QStringLiteral("%1/%2-%3")
+                             .arg(root, QFileInfo(QString::fromLocal8Bit(argv0)).fileName())
+                             .arg(QCoreApplication::applicationPid());
+    QDir(home).removeRecursively();
+    for (const char *sub : {"config", "data", "cache", "Documents", "runtime"})
+        QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub));
+    QFile::setPermissions(home + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/runtime")).toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (home + QStringLiteral("/Documents")).toLocal8Bit());
+    return home;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QString home = makePrivateHome(argv[0]);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tarnel"));
+    QApplication::setApplicationName(QStringLiteral("tarnel"));
+    const int rc = RUN_ALL_TESTS();
+    if (rc == 0)
+        QDir(home).removeRecursively();
+    return rc;
+}
