@@ -18,10 +18,14 @@ TEST(DateTimeText, StrictParserTakesOnlyTheWrittenForm)
         const char *text;
         bool ok;
     } cases[] = {
-        {"2024-03-05T14:07:09.045", true},    {"2024-03-05T14:07:09.045Z", true},
-        {"2024-03-05T14:07:09.045123", true}, {"2024-03-05T14:07:09", false},
-        {"2024-03-05", false},                {"2024-02-30T00:00:00.000", false},
-        {"2024-03-05 14:07:09.045", false},   {"", false},
+        {"2024-03-05T14:07:09.045", true},
+        {"2024-03-05T14:07:09.045Z", true},
+        {"2024-03-05T14:07:09.045123", true},
+        {"2024-03-05T14:07:09", false},
+        {"2024-03-05", false},
+        {"2024-02-30T00:00:00.000", false},
+        {"2024-03-05 14:07:09.045", false},
+        {"", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(parseIsoStrict(QString::fromLatin1(c.text)).has_value(), c.ok) << c.text;

@@ -30,7 +30,8 @@ TEST(JsonWriter, CompactOrderedRealsWithFractionAndNonAscii)
     value["alpha"] = 2.0;
     value["name"] = toStd(QStringLiteral("Bœuf à la crème"));
     value["list"] = Json::array({1, 2.5, "x"});
-    EXPECT_EQ(dumpUtf8(value), QByteArray(R"({"Zeta":1,"alpha":2.0,"name":"Bœuf à la crème","list":[1,2.5,"x"]})"));
+    EXPECT_EQ(dumpUtf8(value),
+              QByteArray(R"({"Zeta":1,"alpha":2.0,"name":"Bœuf à la crème","list":[1,2.5,"x"]})"));
 }
 
 TEST(JsonWriter, NestedJsonTextRoundTripsByteForByte)
@@ -88,7 +89,7 @@ TEST(JsonReaders, FlagsAreTrueOrOne)
     struct Case {
         const char *json;
         bool expected;
-    } cases[] = {{R"({"f":true})", true}, {R"({"f":1})", true},  {R"({"f":1.0})", true},
+    } cases[] = {{R"({"f":true})", true},   {R"({"f":1})", true},  {R"({"f":1.0})", true},
                  {R"({"f":false})", false}, {R"({"f":0})", false}, {R"({"f":2})", false}};
     for (const auto &c : cases)
         EXPECT_EQ(readFlag(doc(c.json), "f"), c.expected) << c.json;

@@ -14,8 +14,7 @@ namespace TestUtils {
 bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 10000);
 
 // Runs a task to its end on the event loop and returns its value; throws when it does not end in time.
-template <typename T>
-T await(QCoro::Task<T> task, int timeoutMs = 20000)
+template <typename T> T await(QCoro::Task<T> task, int timeoutMs = 20000)
 {
     std::optional<T> result;
     std::exception_ptr error;

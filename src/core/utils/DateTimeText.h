@@ -15,8 +15,9 @@ QString toIso(const QDateTime &value);
 // Exactly the form `toIso` writes (three more fraction digits allowed, "Z" for UTC).
 std::optional<QDateTime> parseIsoStrict(const QString &text);
 
-// Any ISO-8601 date or date-time: "2024-03-05", "20240305", "2024-03-05 14:07", "2024-03-05T14:07:09.123456Z",
-// "2024-03-05T14:07:09+02:00"... A value with a zone is returned in UTC, one without in local time.
+// Any ISO-8601 date or date-time: "2024-03-05", "20240305", "2024-03-05 14:07",
+// "2024-03-05T14:07:09.123456Z", "2024-03-05T14:07:09+02:00"... A value with a zone is returned in UTC, one
+// without in local time.
 std::optional<QDateTime> parseIso(const QString &text);
 
 // Formats with an ICU-style pattern ("yyyy-MM-dd", "MMM dd, yyyy", "EEE, MMM d", "EEEE, MMMM d, yyyy",

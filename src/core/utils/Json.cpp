@@ -20,8 +20,9 @@ const char *typeName(const Json &value)
 
 [[noreturn]] void fail(std::string_view key, const char *expected, const Json &found)
 {
-    throw JsonReadError(keyText(key), QStringLiteral("expected %1, found %2")
-                                          .arg(QLatin1String(expected), QLatin1String(typeName(found))));
+    throw JsonReadError(
+        keyText(key),
+        QStringLiteral("expected %1, found %2").arg(QLatin1String(expected), QLatin1String(typeName(found))));
 }
 
 // The value under `key`, or nullptr when the key is missing or null. The container must be an object.
@@ -35,8 +36,7 @@ const Json *find(const Json &object, std::string_view key)
     return &*it;
 }
 
-template <typename T>
-T missing(std::string_view key, const std::optional<T> &fallback)
+template <typename T> T missing(std::string_view key, const std::optional<T> &fallback)
 {
     if (!fallback)
         throw JsonReadError(keyText(key), QStringLiteral("missing"));
@@ -206,16 +206,16 @@ std::optional<qint64> readOptionalInt(const Json &object, std::string_view key)
 const Json &requireObject(const Json &value, const QString &what)
 {
     if (!value.is_object())
-        throw JsonReadError(what, QStringLiteral("expected a JSON object, found %1")
-                                      .arg(QLatin1String(typeName(value))));
+        throw JsonReadError(
+            what, QStringLiteral("expected a JSON object, found %1").arg(QLatin1String(typeName(value))));
     return value;
 }
 
 const Json &requireArray(const Json &value, const QString &what)
 {
     if (!value.is_array())
-        throw JsonReadError(what, QStringLiteral("expected a JSON array, found %1")
-                                      .arg(QLatin1String(typeName(value))));
+        throw JsonReadError(
+            what, QStringLiteral("expected a JSON array, found %1").arg(QLatin1String(typeName(value))));
     return value;
 }
 

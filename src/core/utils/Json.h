@@ -26,8 +26,14 @@ private:
     QString m_key;
 };
 
-inline std::string toStd(const QString &text) { return text.toStdString(); }
-inline QString toQ(const std::string &text) { return QString::fromStdString(text); }
+inline std::string toStd(const QString &text)
+{
+    return text.toStdString();
+}
+inline QString toQ(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
 
 // Parses UTF-8 text; throws JsonReadError on malformed text.
 Json parse(const QByteArray &utf8);

@@ -21,8 +21,7 @@ void setReporter(Reporter reporter);
 void report(std::exception_ptr error) noexcept;
 
 // Runs `fn` now; an escaping exception is reported and swallowed.
-template <typename Fn>
-void guard(Fn &&fn) noexcept
+template <typename Fn> void guard(Fn &&fn) noexcept
 {
     try {
         std::forward<Fn>(fn)();
@@ -32,8 +31,7 @@ void guard(Fn &&fn) noexcept
 }
 
 // Wraps a callback for Qt (connect, timers, invokeMethod) so that it runs inside the zone.
-template <typename Fn>
-auto wrap(Fn fn)
+template <typename Fn> auto wrap(Fn fn)
 {
     return [fn = std::move(fn)](auto &&...args) mutable noexcept {
         guard([&] { fn(std::forward<decltype(args)>(args)...); });

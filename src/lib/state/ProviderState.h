@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+// Base of every state object a provider creates. `changed()` tells watchers that the state is new.
+class ProviderState : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Called by the container once the object is in place (a constructor cannot call virtuals).
+    virtual void onCreated() {}
+
+Q_SIGNALS:
+    void changed();
+};
+
+// A state object holding one value; `setState` replaces it and tells the watchers.
+template <typename T> class StateNotifier : public ProviderState {
+public:
+    explicit StateNotifier(T initial = T{}) : m_state(std::move(initial)) {}
+
+    const T &state() const { return m_state; }
+    void setState(T value)
+    {
+        m_state = std::move(value);
+        Q_EMIT changed();
+    }
+
+private:
+    T m_state;
+};

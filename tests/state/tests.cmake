@@ -1,0 +1,1 @@
+tarnel_add_test(state_tests SOURCES ProviderContainerTest.cpp)
