@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
+// A stage of inactivity the service can announce: after `after` without interaction.
+struct IdleStage {
+    std::chrono::milliseconds after{0};
+};
+
+// What the service announces when a stage is reached.
+struct IdleEvent {
+    IdleStage stage;
+};
+
+// The process-wide record of the last explicit user interaction (the PIN page and the appearance panel
+// report theirs). It does not drive the idle sign-out: that is the IdleDetector's job.
+class IdleService : public QObject {
+    Q_OBJECT
+public:
+    static IdleService &instance();
+
+    void registerInteraction();
+    QDateTime lastInteraction() const { return m_lastInteraction; }
+    const QList<IdleStage> &stages() const { return m_stages; }
+
+Q_SIGNALS:
+    void idleEvent(const IdleEvent &event);
+
+private:
+    IdleService();
+    void restartTimer();
+
+    QDateTime m_lastInteraction;
+    QList<IdleStage> m_stages;
+    QTimer m_stageTimer;
+    qsizetype m_pendingStage = 0;
+};

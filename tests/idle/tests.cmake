@@ -1,0 +1,1 @@
+tarnel_add_test(idle_tests SOURCES IdleDetectorTest.cpp IdleCountdownTest.cpp)
