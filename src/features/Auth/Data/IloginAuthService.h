@@ -3,7 +3,7 @@
 #include <QCoroTask>
 #include <QString>
 
-class ApiResult;
+struct ApiResult;
 
 // The sign-in calls below "/Authenticate/" and the list of users to whom orders may be assigned.
 // Every call ends in an ApiResult; transport failures come back as values, never as exceptions.

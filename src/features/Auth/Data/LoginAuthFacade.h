@@ -9,8 +9,8 @@
 #include <memory>
 #include <stdexcept>
 
-class ApiResult;
-class BaseResult;
+struct ApiResult;
+struct BaseResult;
 class UserProfileAccessModel;
 
 // What the sign-in screens need around the authentication calls: validation of the employee ID, the
