@@ -1,3 +1,4 @@
+#include "core/connectivity/TrustStore.h"
 #include "widgets/PlaceholderPage.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    TrustStore::addFromEnvironment();
     QApplication::setOrganizationName(QStringLiteral("Tarnel"));
     QApplication::setApplicationName(QStringLiteral("tarnel"));
     QApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));

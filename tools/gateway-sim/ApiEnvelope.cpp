@@ -1,0 +1,33 @@
+#include "ApiEnvelope.h"
+
+namespace ApiEnvelope {
+
+Json make(int status, const QString &code, const QString &message, const QString &apiResponse, double scalar,
+          bool encrypted, int httpStatusCode)
+{
+    Json base = Json::object();
+    base["Status"] = status;
+    base["Code"] = code.toStdString();
+    base["Message"] = message.toStdString();
+
+    Json envelope = Json::object();
+    envelope["BHGResposneBase"] = std::move(base);
+    envelope["apiResponse"] = apiResponse.toStdString();
+    envelope["apiresponseHeader"] = "";
+    envelope["apiScalarresponse"] = scalar;
+    envelope["IsAPIResponseEncrypted"] = encrypted;
+    envelope["httpStatusCode"] = httpStatusCode;
+    return envelope;
+}
+
+Json rows(const Json &rows)
+{
+    return make(1, QStringLiteral("OK"), QString(), JsonUtil::dump(rows));
+}
+
+Json refusal(int status, const QString &message, const QString &code)
+{
+    return make(status, code, message, QString());
+}
+
+} // namespace ApiEnvelope

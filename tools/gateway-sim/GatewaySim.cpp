@@ -1,0 +1,201 @@
+#include "GatewaySim.h"
+
+#include "ApiEnvelope.h"
+
+#include <QSslSocket>
+#include <QTimer>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+HttpReply jsonReply(const Json &json)
+{
+    return {200, "application/json; charset=utf-8", JsonUtil::dumpUtf8(json)};
+}
+
+HttpReply textReply(int status, const QByteArray &text)
+{
+    return {status, "text/plain; charset=utf-8", text};
+}
+
+Json parseBody(const QByteArray &body)
+{
+    return body.trimmed().isEmpty() ? Json() : JsonUtil::parse(body);
+}
+
+} // namespace
+
+GatewaySim::GatewayCall GatewaySim::parseGatewayCall(const QByteArray &body)
+{
+    using namespace JsonUtil;
+    const Json outer = parse(body);
+    requireObject(outer, QStringLiteral("request body"));
+    GatewayCall call;
+    call.procedure = readText(outer, "StoredProcedure");
+    const Json params = readList(outer, "param");
+    const Json values = readList(outer, "paramValue");
+    if (params != Json::array({"@JSONString"}))
+        throw std::runtime_error(R"(param must be ["@JSONString"])");
+    if (values.size() != 1 || !values[0].is_string())
+        throw std::runtime_error("paramValue must hold one text");
+    call.innerRequest = parse(QByteArray::fromStdString(values[0].get<std::string>()));
+    requireObject(call.innerRequest, QStringLiteral("paramValue[0]"));
+    call.argument = parseBody(readText(call.innerRequest, "JSONString", QString()).toUtf8());
+    return call;
+}
+
+GatewaySim::GatewaySim(const SimCertificates &certificates, const QString &apiPath, QObject *parent)
+    : QObject(parent), m_apiPath(apiPath)
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificates.server);
+    tls.setPrivateKey(certificates.serverKey);
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    tls.setAllowedNextProtocols({QSslConfiguration::NextProtocolHttp1_1});
+    m_server.setSslConfiguration(tls);
+    connect(&m_server, &QSslServer::pendingConnectionAvailable, this, &GatewaySim::accept);
+
+    registerRoute(QStringLiteral("/Authenticate/ConnectionCheck"), [](const Json &) {
+        return ApiEnvelope::make(1, QStringLiteral("OK"), QString(), QString());
+    });
+    for (const QString &route :
+         {QStringLiteral("/Authenticate/Login/"), QStringLiteral("/Authenticate/ProfileMenuAccess/"),
+          QStringLiteral("/Authenticate/Logout")}) {
+        registerRoute(route, [route](const Json &) {
+            return ApiEnvelope::refusal(0,
+                                        route + QStringLiteral(" is not configured on the gateway stand-in."),
+                                        QStringLiteral("NOT_CONFIGURED"));
+        });
+    }
+}
+
+bool GatewaySim::listen(quint16 port)
+{
+    return m_server.listen(QHostAddress::LocalHost, port);
+}
+
+void GatewaySim::registerHandler(const QString &procedure, ProcedureHandler handler)
+{
+    m_handlers.insert(procedure, std::move(handler));
+}
+
+void GatewaySim::registerRoute(const QString &route, RouteHandler handler)
+{
+    m_routes.insert(route, std::move(handler));
+}
+
+void GatewaySim::setFault(const QString &target, Fault fault)
+{
+    m_faults.insert(target, std::move(fault));
+}
+
+QList<Json> GatewaySim::argumentsOf(const QString &procedure) const
+{
+    QList<Json> arguments;
+    for (const HttpRequest &request : m_requests) {
+        if (request.path != (m_apiPath + PostDataRoute).toUtf8())
+            continue;
+        try {
+            GatewayCall call = parseGatewayCall(request.body);
+            if (call.procedure == procedure)
+                arguments.append(std::move(call.argument));
+        } catch (const std::exception &) {
+            // not a gateway call; nothing to list
+        }
+    }
+    return arguments;
+}
+
+void GatewaySim::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        auto *connection = new HttpConnection(qobject_cast<QSslSocket *>(socket), this);
+        connect(connection, &HttpConnection::requestReceived, this, &GatewaySim::handle);
+    }
+}
+
+void GatewaySim::handle(HttpConnection *connection, const HttpRequest &request)
+{
+    m_requests.append(request);
+    emit requestRecorded(request);
+
+    QString procedure;
+    QString route;
+    std::optional<HttpReply> reply = answer(request, procedure, route);
+    if (!reply) {
+        connection->reply(textReply(404, "Not Found"));
+        return;
+    }
+
+    const auto found = m_faults.constFind(m_faults.contains(procedure) ? procedure : route);
+    const Fault fault = found != m_faults.cend() ? *found : Fault();
+    if (fault.reply)
+        reply = jsonReply(*fault.reply);
+    if (fault.httpStatus != 0)
+        reply = HttpReply{fault.httpStatus, "text/plain; charset=utf-8", fault.body};
+    if (fault.breakage == Fault::Breakage::Malformed)
+        reply->body = reply->body.left(reply->body.size() / 2) + "\x01<not json";
+
+    const auto send = [connection, reply = *reply, breakage = fault.breakage] {
+        if (breakage == Fault::Breakage::Drop)
+            connection->drop();
+        else if (breakage == Fault::Breakage::Partial)
+            connection->replyPartially(reply);
+        else
+            connection->reply(reply);
+    };
+    if (fault.delayMs > 0)
+        QTimer::singleShot(fault.delayMs, connection, send); // dies with the connection if the client leaves
+    else
+        send();
+}
+
+std::optional<HttpReply> GatewaySim::answer(const HttpRequest &request, QString &procedure, QString &route)
+{
+    const QString path = QString::fromUtf8(request.path);
+    if (!path.startsWith(m_apiPath))
+        return std::nullopt;
+    route = path.mid(m_apiPath.size());
+    const bool isGateway = route == PostDataRoute;
+    const auto routeHandler = m_routes.constFind(route);
+    if (!isGateway && routeHandler == m_routes.cend())
+        return std::nullopt;
+    if (request.method != "POST")
+        return textReply(405, "Method Not Allowed");
+
+    if (!isGateway) {
+        try {
+            return jsonReply((*routeHandler)(parseBody(request.body)));
+        } catch (const std::exception &e) {
+            return textReply(400, e.what());
+        }
+    }
+
+    GatewayCall call;
+    try {
+        call = parseGatewayCall(request.body);
+    } catch (const std::exception &e) {
+        return textReply(400, QByteArray("not a gateway request: ") + e.what());
+    }
+    procedure = call.procedure;
+    return jsonReply(dispatch(call));
+}
+
+Json GatewaySim::dispatch(const GatewayCall &call)
+{
+    const auto handler = m_handlers.constFind(call.procedure);
+    if (handler == m_handlers.cend()) {
+        return ApiEnvelope::refusal(
+            0, QStringLiteral("Unknown stored procedure \"%1\" on the gateway stand-in.").arg(call.procedure),
+            QStringLiteral("UNKNOWN_PROCEDURE"));
+    }
+    try {
+        return (*handler)(call.argument, call.innerRequest);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "gateway-sim: %s failed: %s\n", qPrintable(call.procedure), e.what());
+        return ApiEnvelope::refusal(
+            0, QStringLiteral("%1 failed: %2").arg(call.procedure, QString::fromUtf8(e.what())));
+    }
+}

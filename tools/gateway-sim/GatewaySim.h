@@ -1,0 +1,129 @@
+#pragma once
+
+// A local stand-in for the plant's server: the stored-procedure gateway and the four sign-in calls over
+// HTTPS on 127.0.0.1. Handlers are registered by procedure name (or by route); every request is recorded;
+// a test can force a reply, an HTTP status, a delay, a malformed body, a dropped connection or a partial
+// reply per procedure or per route.
+
+#include "HttpConnection.h"
+#include "SampleData.h"
+#include "SimCertificates.h"
+#include "core/utils/Json.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSslServer>
+
+#include <functional>
+#include <optional>
+
+class GatewaySim : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString DefaultApiPath = QStringLiteral("/MobileApi/api");
+    static inline const QString PostDataRoute = QStringLiteral("/DAService/PostData");
+
+    // Gets the procedure's argument (its "JSONString" parsed; null when that text is empty) and the inner
+    // request; returns the reply envelope (see ApiEnvelope). An exception becomes a Status 0 reply.
+    using ProcedureHandler = std::function<Json(const Json &argument, const Json &innerRequest)>;
+    // Gets the request body parsed (null when empty); returns the reply envelope.
+    using RouteHandler = std::function<Json(const Json &body)>;
+
+    struct Fault {
+        enum class Breakage { None, Malformed, Drop, Partial };
+        int delayMs = 0; // wait this long before answering (applies to every kind)
+        Breakage breakage = Breakage::None;
+        int httpStatus = 0; // when not 0: answer with this status and `body`
+        QByteArray body;
+        std::optional<Json> reply; // answer with this JSON instead of the handler's reply
+
+        static Fault forcedReply(Json json)
+        {
+            return with([&](Fault &f) { f.reply = std::move(json); });
+        }
+        static Fault status(int status, QByteArray body)
+        {
+            return with([&](Fault &f) {
+                f.httpStatus = status;
+                f.body = std::move(body);
+            });
+        }
+        static Fault delay(int ms)
+        {
+            return with([&](Fault &f) { f.delayMs = ms; });
+        }
+        static Fault malformed()
+        {
+            return with([](Fault &f) { f.breakage = Breakage::Malformed; });
+        }
+        static Fault dropped()
+        {
+            return with([](Fault &f) { f.breakage = Breakage::Drop; });
+        }
+        static Fault partial()
+        {
+            return with([](Fault &f) { f.breakage = Breakage::Partial; });
+        }
+
+    private:
+        static Fault with(const std::function<void(Fault &)> &set)
+        {
+            Fault fault;
+            set(fault);
+            return fault;
+        }
+    };
+
+    // One gateway call as the client sent it.
+    struct GatewayCall {
+        QString procedure;
+        Json innerRequest;
+        Json argument;
+    };
+    // Reads a "/DAService/PostData" body; throws (with a message for the caller) when it is not one.
+    static GatewayCall parseGatewayCall(const QByteArray &body);
+
+    explicit GatewaySim(const SimCertificates &certificates, const QString &apiPath = DefaultApiPath,
+                        QObject *parent = nullptr);
+
+    // Listens on 127.0.0.1 (port 0: any free port).
+    bool listen(quint16 port = 0);
+    quint16 port() const { return m_server.serverPort(); }
+    QString errorString() const { return m_server.errorString(); }
+    const QString &apiPath() const { return m_apiPath; }
+
+    void registerHandler(const QString &procedure, ProcedureHandler handler);
+    // `route` is below the API path, e.g. "/Authenticate/Login/".
+    void registerRoute(const QString &route, RouteHandler handler);
+
+    // `target` is a procedure name or a route below the API path; a procedure's fault wins.
+    void setFault(const QString &target, Fault fault);
+    void clearFault(const QString &target) { m_faults.remove(target); }
+    void clearFaults() { m_faults.clear(); }
+
+    const QList<HttpRequest> &requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+    // The arguments of every recorded call of `procedure`, in order.
+    QList<Json> argumentsOf(const QString &procedure) const;
+
+    SampleData &data() { return m_data; }
+
+signals:
+    void requestRecorded(const HttpRequest &request);
+
+private:
+    void accept();
+    void handle(HttpConnection *connection, const HttpRequest &request);
+    // The route's reply, or nullopt when no route matches. Fills in the targets that faults are looked up
+    // by: `procedure` for a gateway call, `route` (the path below the API path) for every matched route.
+    std::optional<HttpReply> answer(const HttpRequest &request, QString &procedure, QString &route);
+    Json dispatch(const GatewayCall &call);
+
+    QSslServer m_server;
+    QString m_apiPath;
+    QHash<QString, ProcedureHandler> m_handlers;
+    QHash<QString, RouteHandler> m_routes;
+    QHash<QString, Fault> m_faults;
+    QList<HttpRequest> m_requests;
+    SampleData m_data;
+};

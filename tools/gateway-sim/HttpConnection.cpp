@@ -1,0 +1,146 @@
+#include "HttpConnection.h"
+
+#include <QSslSocket>
+
+namespace {
+
+constexpr qsizetype MaxHeaderBytes = 64 * 1024;
+constexpr qsizetype MaxBodyBytes = 64 * 1024 * 1024;
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 411:
+        return "Length Required";
+    case 413:
+        return "Payload Too Large";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+
+} // namespace
+
+QByteArray HttpRequest::header(const QByteArray &name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+HttpConnection::HttpConnection(QSslSocket *socket, QObject *parent) : QObject(parent), m_socket(socket)
+{
+    socket->setParent(this);
+    connect(socket, &QSslSocket::readyRead, this, &HttpConnection::readRequests);
+    connect(socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
+    // Bytes may already be buffered; read them once the owner has connected to requestReceived.
+    QMetaObject::invokeMethod(this, &HttpConnection::readRequests, Qt::QueuedConnection);
+}
+
+void HttpConnection::readRequests()
+{
+    m_buffer += m_socket->readAll();
+    if (m_waitingForReply)
+        return;
+
+    const qsizetype headerEnd = m_buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0) {
+        if (m_buffer.size() > MaxHeaderBytes)
+            fail(400, "header too large");
+        return;
+    }
+
+    const QList<QByteArray> lines = m_buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3 || !requestLine[2].startsWith("HTTP/1."))
+        return fail(400, "malformed request line");
+
+    HttpRequest request;
+    request.method = requestLine[0];
+    request.path = requestLine[1];
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            return fail(400, "malformed header line");
+        request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    if (!request.header("Transfer-Encoding").isNull())
+        return fail(501, "chunked request bodies are not supported");
+
+    qsizetype length = 0;
+    if (const QByteArray text = request.header("Content-Length"); !text.isNull()) {
+        bool ok = false;
+        length = text.toLongLong(&ok);
+        if (!ok || length < 0)
+            return fail(400, "bad Content-Length");
+        if (length > MaxBodyBytes)
+            return fail(413, "body too large");
+    }
+    const qsizetype bodyStart = headerEnd + 4;
+    if (m_buffer.size() < bodyStart + length)
+        return; // the rest of the body is still on its way
+    request.body = m_buffer.mid(bodyStart, length);
+    m_buffer.remove(0, bodyStart + length);
+
+    const QByteArray connection = request.header("Connection").toLower();
+    m_closeAfterReply = requestLine[2] == "HTTP/1.0" ? connection != "keep-alive" : connection == "close";
+    m_waitingForReply = true;
+    emit requestReceived(this, request);
+}
+
+void HttpConnection::reply(const HttpReply &reply)
+{
+    write(reply, reply.body.size(), m_closeAfterReply);
+}
+
+void HttpConnection::replyPartially(const HttpReply &reply)
+{
+    write(reply, reply.body.size() / 2, true);
+}
+
+void HttpConnection::drop()
+{
+    m_waitingForReply = false;
+    m_socket->disconnectFromHost();
+}
+
+void HttpConnection::fail(int status, const QByteArray &text)
+{
+    m_buffer.clear();
+    write({status, "text/plain; charset=utf-8", text}, text.size(), true);
+}
+
+void HttpConnection::write(const HttpReply &reply, qsizetype bodyBytes, bool close)
+{
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    head += "Content-Type: " + reply.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+    head += "Server: gateway-sim\r\n\r\n";
+    m_socket->write(head + reply.body.left(bodyBytes));
+    m_waitingForReply = false;
+    if (close) {
+        m_socket->disconnectFromHost(); // flushes what was written first
+        return;
+    }
+    if (!m_buffer.isEmpty())
+        readRequests();
+}

@@ -1,0 +1,60 @@
+// gateway-sim: runs the stand-in for the plant's server on 127.0.0.1 until stopped.
+
+#include "GatewaySim.h"
+#include "handlers/SampleHandlers.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("gateway-sim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Local HTTPS stand-in for the plant's server gateway."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port on 127.0.0.1."),
+                                        QStringLiteral("port"), QStringLiteral("8443"));
+    const QCommandLineOption stateOption(
+        QStringLiteral("state-dir"),
+        QStringLiteral("Folder that keeps the certificates and the CA's PEM file."), QStringLiteral("dir"),
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    const QCommandLineOption dataOption(QStringLiteral("data-dir"),
+                                        QStringLiteral("Folder of the sample data."), QStringLiteral("dir"),
+                                        QStringLiteral(GATEWAY_SIM_DATA_DIR));
+    const QCommandLineOption apiOption(QStringLiteral("api-path"), QStringLiteral("API path of every route."),
+                                       QStringLiteral("path"), GatewaySim::DefaultApiPath);
+    parser.addOptions({portOption, stateOption, dataOption, apiOption});
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535) {
+        std::fprintf(stderr, "gateway-sim: bad port %s\n", qPrintable(parser.value(portOption)));
+        return 2;
+    }
+    const QString stateDir = QDir(parser.value(stateOption)).absolutePath();
+
+    try {
+        GatewaySim sim(SimCertificates::loadOrCreate(stateDir), parser.value(apiOption));
+        sim.data().load(parser.value(dataOption));
+        registerSampleHandlers(sim);
+        if (!sim.listen(quint16(port))) {
+            std::fprintf(stderr, "gateway-sim: cannot listen on 127.0.0.1:%u: %s\n", port,
+                         qPrintable(sim.errorString()));
+            return 1;
+        }
+        std::printf("gateway-sim listening on https://127.0.0.1:%u%s, CA: %s\n", sim.port(),
+                    qPrintable(sim.apiPath()), qPrintable(SimCertificates::caPemPath(stateDir)));
+        std::fflush(stdout);
+        return app.exec();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "gateway-sim: %s\n", e.what());
+        return 1;
+    }
+}
