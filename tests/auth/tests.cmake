@@ -1,0 +1,1 @@
+tarnel_add_test(auth_model_tests SOURCES MobileUserModelTest.cpp)
