@@ -1,8 +1,7 @@
 #include "core/connectivity/TrustStore.h"
-#include "widgets/PlaceholderPage.h"
+#include "core/navigation/MyApp.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -11,9 +10,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Tarnel"));
     QApplication::setApplicationName(QStringLiteral("tarnel"));
     QApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tarnel"));
-    window.setCentralWidget(new PlaceholderPage(QStringLiteral("Tarnel"), &window));
+    MyApp window;
     window.resize(1024, 768);
     window.show();
     return app.exec();

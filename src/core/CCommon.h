@@ -4,6 +4,12 @@
 // a dialog, a bar or an overlay are defined in tarnel_gui, the rest in tarnel_base. Keep each concern in
 // its section and define it in a source file named after the concern (CCommon_<Concern>.cpp).
 
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
 class CCommon {
 public:
     CCommon() = delete;
@@ -15,4 +21,19 @@ public:
     // --- Signed-in user and menu rights ---
 
     // --- Dialogs, busy overlay, formatting ---
+
+    // A modal dialog with the title, the message and the buttons `buttonConfirmText` then "Cancel"; returns
+    // at once. The confirm button closes the dialog, then calls `onConfirm` (once); "Cancel" and any other
+    // dismissal call nothing. Closing the dialog never quits the application.
+    static void confirm(QWidget *context, const QString &title, const QString &message,
+                        std::function<void()> onConfirm,
+                        const QString &buttonConfirmText = QStringLiteral("Confirm"));
+    // The global busy overlay (dark box, optional status text such as "loading"); blocks input.
+    static void showBusyOverlay(const QString &status = {});
+    static void dismissBusyOverlay();
+    // The per-screen loader overlay of the context's window (grey, fades in over 3 s); blocks input.
+    static void showLoadingModal(QWidget *context);
+    static void hideLoadingModal(QWidget *context);
+    // Hides the per-screen loader overlay once the current frame is done; screens call it when created.
+    static void autoHideLoadingModal(QWidget *context);
 };

@@ -1,0 +1,91 @@
+#include "MyApp.h"
+
+#include "Navigator.h"
+#include "core/platform/WindowCloseGuard.h"
+#include "core/utils/Zone.h"
+#include "lib/ui/BusyOverlay.h"
+#include "lib/ui/MessageBarHost.h"
+#include "widgets/PlaceholderPage.h"
+
+#include <QCloseEvent>
+#include <QStackedWidget>
+
+namespace {
+
+MyApp *&theInstance()
+{
+    static MyApp *instance = nullptr;
+    return instance;
+}
+
+} // namespace
+
+MyApp::MyApp(QWidget *parent)
+    : QMainWindow(parent), m_stack(new QStackedWidget(this)), m_navigator(new Navigator(m_stack, this)),
+      m_messageBars(new MessageBarHost(this)),
+      m_loaderOverlay(new BusyOverlay(this, BusyOverlay::Kind::Screen)),
+      m_busyOverlay(new BusyOverlay(this, BusyOverlay::Kind::Global))
+{
+    theInstance() = this;
+    setObjectName(QStringLiteral("myApp"));
+    setWindowTitle(QStringLiteral("Tarnel"));
+    m_stack->setObjectName(QStringLiteral("routeStack"));
+    setCentralWidget(m_stack);
+    registerRoutes();
+    m_navigator->replace(new PlaceholderPage(QStringLiteral("Tarnel")));
+}
+
+MyApp::~MyApp()
+{
+    if (theInstance() == this)
+        theInstance() = nullptr;
+}
+
+MyApp *MyApp::instance()
+{
+    return theInstance();
+}
+
+void MyApp::registerRoutes()
+{
+    m_navigator->registerRoute(QStringLiteral("/login"),
+                               [] { return new PlaceholderPage(QStringLiteral("Sign in")); });
+    m_navigator->registerRoute(QStringLiteral("/home"),
+                               [] { return new PlaceholderPage(QStringLiteral("Home")); });
+}
+
+void MyApp::closeEvent(QCloseEvent *event)
+{
+    if (m_closeApproved || !WindowCloseGuard::isRegistered()) {
+        event->accept();
+        return;
+    }
+    // The handler answers later (it may show a dialog and call the server); the window stays open
+    // until it says yes.
+    event->ignore();
+    askToClose();
+}
+
+void MyApp::askToClose()
+{
+    if (m_asking)
+        return;
+    m_asking = true;
+    Zone::spawn([](QPointer<MyApp> self) -> QCoro::Task<> {
+        bool yes = false;
+        try {
+            yes = co_await WindowCloseGuard::mayClose();
+        } catch (...) {
+            if (self)
+                self->m_asking = false;
+            throw;
+        }
+        if (!self)
+            co_return;
+        self->m_asking = false;
+        if (yes) {
+            self->m_closeApproved = true;
+            self->close();
+        }
+    }(this));
+}

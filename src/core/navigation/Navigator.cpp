@@ -1,0 +1,172 @@
+#include "Navigator.h"
+
+#include "core/utils/Zone.h"
+
+#include <QCoroSignal>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QStackedWidget>
+
+#include <stdexcept>
+
+// Tells an awaiting pushForResult() how its page ended.
+class RouteCompletion : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void finished(const QVariant &result);
+};
+
+struct Navigator::Entry {
+    QPointer<QWidget> page;
+    QString name;
+    QPointer<RouteCompletion> completion;
+};
+
+Navigator::Navigator(QStackedWidget *stack, QObject *parent) : QObject(parent), m_stack(stack) {}
+
+Navigator::~Navigator()
+{
+    // Awaiting callers learn that their page is gone.
+    while (!m_entries.isEmpty())
+        removeEntry(int(m_entries.size()) - 1, QVariant());
+}
+
+void Navigator::registerRoute(const QString &name, PageBuilder builder)
+{
+    m_routes.insert(name, std::move(builder));
+}
+
+QWidget *Navigator::build(const QString &name)
+{
+    const auto it = m_routes.constFind(name);
+    if (it == m_routes.constEnd())
+        throw std::invalid_argument("unknown route: " + name.toStdString());
+    return (*it)();
+}
+
+void Navigator::replace(QWidget *page, int fadeMs)
+{
+    const int top = int(m_entries.size()) - 1;
+    pushEntry(page, QString());
+    if (top >= 0)
+        removeEntry(top, QVariant());
+    showTop(fadeMs);
+}
+
+void Navigator::replaceNamed(const QString &name, int fadeMs)
+{
+    QWidget *page = build(name);
+    replace(page, fadeMs);
+    m_entries.last()->name = name;
+}
+
+void Navigator::resetToNamed(const QString &name)
+{
+    QWidget *page = build(name);
+    pushEntry(page, name);
+    while (m_entries.size() > 1)
+        removeEntry(0, QVariant());
+    showTop();
+}
+
+void Navigator::push(QWidget *page)
+{
+    pushEntry(page, QString());
+    showTop();
+}
+
+QCoro::Task<QVariant> Navigator::pushForResult(QWidget *page)
+{
+    Entry &entry = pushEntry(page, QString());
+    QPointer<RouteCompletion> completion = new RouteCompletion(this);
+    entry.completion = completion;
+    showTop();
+    co_return co_await qCoro(completion.data(), &RouteCompletion::finished);
+}
+
+bool Navigator::pop(const QVariant &result)
+{
+    if (!canPop())
+        return false;
+    removeEntry(int(m_entries.size()) - 1, result);
+    showTop();
+    return true;
+}
+
+void Navigator::popUntil(const std::function<bool(QWidget *)> &isTarget)
+{
+    bool popped = false;
+    while (canPop() && !isTarget(currentPage())) {
+        removeEntry(int(m_entries.size()) - 1, QVariant());
+        popped = true;
+    }
+    if (popped)
+        showTop();
+}
+
+QWidget *Navigator::currentPage() const
+{
+    return m_entries.isEmpty() ? nullptr : m_entries.last()->page.data();
+}
+
+QString Navigator::currentRouteName() const
+{
+    return m_entries.isEmpty() ? QString() : m_entries.last()->name;
+}
+
+QList<QWidget *> Navigator::pages() const
+{
+    QList<QWidget *> result;
+    for (const Entry *entry : m_entries)
+        result << entry->page.data();
+    return result;
+}
+
+Navigator::Entry &Navigator::pushEntry(QWidget *page, const QString &name)
+{
+    m_stack->addWidget(page);
+    m_entries.append(new Entry{page, name, nullptr});
+    return *m_entries.last();
+}
+
+void Navigator::removeEntry(int index, const QVariant &result)
+{
+    Entry *entry = m_entries.takeAt(index);
+    if (entry->page) {
+        if (m_stack)
+            m_stack->removeWidget(entry->page);
+        entry->page->hide();
+        entry->page->deleteLater();
+    }
+    if (RouteCompletion *completion = entry->completion) {
+        // The awaiting coroutine resumes inside this emit; it must not take the navigator down with it.
+        Zone::guard([&] { Q_EMIT completion->finished(result); });
+        completion->deleteLater();
+    }
+    delete entry;
+}
+
+void Navigator::showTop(int fadeMs)
+{
+    QWidget *page = currentPage();
+    if (!page || !m_stack)
+        return;
+    m_stack->setCurrentWidget(page);
+    if (fadeMs > 0) {
+        auto *effect = new QGraphicsOpacityEffect(page);
+        effect->setOpacity(0.0);
+        page->setGraphicsEffect(effect);
+        auto *fade = new QPropertyAnimation(effect, "opacity", effect);
+        fade->setDuration(fadeMs);
+        fade->setStartValue(0.0);
+        fade->setEndValue(1.0);
+        // The effect costs on every paint; drop it once the page is fully shown.
+        connect(fade, &QPropertyAnimation::finished, page, [page] { page->setGraphicsEffect(nullptr); });
+        fade->start();
+    }
+    Q_EMIT currentPageChanged(page);
+}
+
+#include "Navigator.moc"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+// A busy overlay that covers its window and blocks all input to it while shown. The root window owns
+// two: the global one (dark box with a white indicator and an optional status text) and the per-screen
+// one (grey at 40 % over the whole window, fading in). Reach them through CCommon; `of` finds or creates
+// the overlay of a window, so screens tested without the root window still get one.
+class BusyOverlay : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Global, Screen };
+
+    struct Style {
+        QColor mask;      // colour over the whole window
+        QColor box;       // the box behind indicator and text; invalid: no box
+        QColor indicator; // progress indicator
+        QColor text;      // status text
+        int fadeInMs = 0; // how long the overlay takes to fade in
+    };
+
+    // The style that start-up configures for every global overlay (configBusyOverlay).
+    static void setGlobalStyle(const Style &style);
+    static Style globalStyle();
+    static Style screenStyle();
+
+    // The overlay of the given kind on `window`'s top-level window (created on first use).
+    static BusyOverlay *of(QWidget *window, Kind kind);
+
+    BusyOverlay(QWidget *window, Kind kind);
+    ~BusyOverlay() override;
+
+    void showBusy(const QString &status = {});
+    void hideBusy();
+    bool isShowing() const { return m_showing; }
+    QString status() const { return m_status; }
+    Kind kind() const { return m_kind; }
+    // 0..1, how far the fade-in has come (1 when shown without fade).
+    qreal opacity() const { return m_opacity; }
+
+Q_SIGNALS:
+    void showingChanged(bool showing);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool belongsToWindow(QObject *receiver) const;
+    void followWindow();
+
+    Kind m_kind;
+    Style m_style;
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focusBefore;
+    QString m_status;
+    bool m_showing = false;
+    qreal m_opacity = 1.0;
+    int m_angle = 0;
+    QTimer m_spin;
+    QVariantAnimation m_fade;
+};

@@ -1,0 +1,130 @@
+#include "MessageBarHost.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kSideMargin = 16;
+constexpr int kPadding = 16;
+constexpr int kIconSize = 22;
+constexpr int kGap = 8;
+constexpr int kRadius = 20;
+
+void paintIcon(QPainter &p, const QRectF &box, MessageBarSpec::Icon icon)
+{
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QRectF circle = box.adjusted(1.5, 1.5, -1.5, -1.5);
+    p.drawEllipse(circle);
+    const QPointF c = circle.center();
+    const qreal r = circle.width() / 2;
+    if (icon == MessageBarSpec::Icon::Error) {
+        p.drawLine(QPointF(c.x(), c.y() - r * 0.5), QPointF(c.x(), c.y() + r * 0.1));
+        p.drawPoint(QPointF(c.x(), c.y() + r * 0.45));
+    } else {
+        p.drawPolyline(QPolygonF{QPointF(c.x() - r * 0.45, c.y()), QPointF(c.x() - r * 0.1, c.y() + r * 0.35),
+                                 QPointF(c.x() + r * 0.45, c.y() - r * 0.3)});
+    }
+}
+
+} // namespace
+
+MessageBar::MessageBar(const MessageBarSpec &spec, QWidget *window) : QWidget(window), m_spec(spec)
+{
+    setObjectName(QStringLiteral("messageBar"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void MessageBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(rect(), kRadius, kRadius);
+    p.fillPath(path, m_spec.background);
+
+    int left = kPadding;
+    if (m_spec.icon != MessageBarSpec::Icon::None) {
+        paintIcon(p, QRectF(left, (height() - kIconSize) / 2.0, kIconSize, kIconSize), m_spec.icon);
+        left += kIconSize + kGap;
+    }
+    p.setPen(Qt::white);
+    p.drawText(QRect(left, 0, width() - left - kPadding, height()), Qt::AlignVCenter | Qt::TextWordWrap,
+               m_spec.text);
+}
+
+MessageBarHost *MessageBarHost::of(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    window = window->window();
+    if (auto *found = window->findChild<MessageBarHost *>(QString(), Qt::FindDirectChildrenOnly))
+        return found;
+    return new MessageBarHost(window);
+}
+
+MessageBarHost::MessageBarHost(QWidget *window) : QObject(window), m_window(window)
+{
+    setObjectName(QStringLiteral("messageBarHost"));
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] { dismiss(); });
+    window->installEventFilter(this);
+}
+
+void MessageBarHost::show(const MessageBarSpec &spec)
+{
+    m_queue.enqueue(spec);
+    if (!m_current)
+        showNext();
+}
+
+void MessageBarHost::dismiss(bool clearQueue)
+{
+    if (clearQueue)
+        m_queue.clear();
+    m_timer.stop();
+    if (m_current) {
+        const QString text = m_current->text();
+        delete m_current.data();
+        Q_EMIT barHidden(text);
+    }
+    showNext();
+}
+
+void MessageBarHost::showNext()
+{
+    if (m_queue.isEmpty() || !m_window)
+        return;
+    m_current = new MessageBar(m_queue.dequeue(), m_window);
+    place();
+    m_current->show();
+    m_current->raise();
+    m_timer.start(m_durationOverride.value_or(m_current->spec().durationMs));
+    Q_EMIT barShown(m_current->text());
+}
+
+void MessageBarHost::place()
+{
+    if (!m_current || !m_window)
+        return;
+    const MessageBarSpec &spec = m_current->spec();
+    const int available = m_window->width() - 2 * kSideMargin;
+    const int width = spec.width > 0 ? qMin(spec.width, available) : available;
+    int textWidth = width - 2 * kPadding;
+    if (spec.icon != MessageBarSpec::Icon::None)
+        textWidth -= kIconSize + kGap;
+    const QRect text = m_current->fontMetrics().boundingRect(QRect(0, 0, qMax(textWidth, 1), 10000),
+                                                             Qt::TextWordWrap, spec.text);
+    const int height = qMax(48, text.height() + 2 * 14);
+    m_current->setGeometry((m_window->width() - width) / 2, m_window->height() - spec.bottomMargin - height,
+                           width, height);
+}
+
+bool MessageBarHost::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize)
+        place();
+    return false;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+// What one floating message bar shows and for how long.
+struct MessageBarSpec {
+    enum class Icon { None, Error, Success };
+
+    QString text;
+    QColor background;
+    Icon icon = Icon::None;
+    int width = 0;         // 0: the window's width less the side margins
+    int bottomMargin = 16; // distance from the window's bottom edge
+    int durationMs = 3000;
+};
+
+// One bar as shown (rounded, white icon and text); a child of the window while it shows.
+class MessageBar : public QWidget {
+    Q_OBJECT
+public:
+    MessageBar(const MessageBarSpec &spec, QWidget *window);
+    const MessageBarSpec &spec() const { return m_spec; }
+    QString text() const { return m_spec.text; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    MessageBarSpec m_spec;
+};
+
+// Shows floating bars over a window one at a time: a bar queues behind the one still showing. The root
+// window owns the application-wide host (snackbarKey); `of` finds or creates the host of any window.
+class MessageBarHost : public QObject {
+    Q_OBJECT
+public:
+    static MessageBarHost *of(QWidget *window);
+
+    explicit MessageBarHost(QWidget *window);
+
+    void show(const MessageBarSpec &spec);
+    // Removes the bar on show (the next queued one follows) and, with `clearQueue`, every waiting one.
+    void dismiss(bool clearQueue = false);
+
+    MessageBar *current() const { return m_current; }
+    int queuedCount() const { return int(m_queue.size()); }
+    // Every bar shows this long instead of its own duration (tests).
+    void setDurationOverride(std::optional<int> ms) { m_durationOverride = ms; }
+
+Q_SIGNALS:
+    void barShown(const QString &text);
+    void barHidden(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showNext();
+    void place();
+
+    QPointer<QWidget> m_window;
+    QPointer<MessageBar> m_current;
+    QQueue<MessageBarSpec> m_queue;
+    QTimer m_timer;
+    std::optional<int> m_durationOverride;
+};

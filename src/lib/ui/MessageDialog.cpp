@@ -1,0 +1,48 @@
+#include "MessageDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QString &message,
+                             const QList<Button> &buttons)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("messageDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    setWindowTitle(title);
+    setMinimumWidth(320);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setSpacing(16);
+    auto *titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("dialogTitle"));
+    QFont titleFont = titleLabel->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    titleLabel->setFont(titleFont);
+    titleLabel->setWordWrap(true);
+    layout->addWidget(titleLabel);
+    auto *messageLabel = new QLabel(message, this);
+    messageLabel->setObjectName(QStringLiteral("dialogMessage"));
+    messageLabel->setWordWrap(true);
+    layout->addWidget(messageLabel);
+
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto *button = new QPushButton(buttons[i].text, this);
+        button->setObjectName(buttons[i].objectName);
+        button->setFlat(true);
+        button->setAutoDefault(i == 0);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            close(); // deletes later, so the handler below still runs on a living dialog
+            Q_EMIT buttonClicked(i);
+        });
+        row->addWidget(button);
+    }
+    layout->addLayout(row);
+}

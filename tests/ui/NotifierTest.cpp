@@ -1,0 +1,162 @@
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "core/navigation/MyApp.h"
+#include "core/navigation/Navigator.h"
+#include "lib/ui/MessageBarHost.h"
+#include "lib/ui/MessageDialog.h"
+
+#include "TestUtils.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MessageDialog *openDialog()
+{
+    MessageDialog *found = nullptr;
+    TestUtils::waitUntil([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<MessageDialog *>(w); d && d->isVisible())
+                found = d;
+        return found != nullptr;
+    });
+    return found;
+}
+
+QPushButton *button(MessageDialog *dialog, const char *name)
+{
+    return dialog ? dialog->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
+}
+
+struct NotifierFixture : ::testing::Test {
+    MyApp app;
+    void SetUp() override
+    {
+        app.resize(1024, 768);
+        app.show();
+        app.messageBars()->setDurationOverride(40);
+    }
+    QString barText() const
+    {
+        MessageBar *bar = app.messageBars()->current();
+        return bar ? bar->text() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(NotifierFixture, BarsQueueBehindTheOneShowingAndExpire)
+{
+    CCNotifiers notifiers(app.navigator()->currentPage());
+    notifiers.showErrorMessage(QStringLiteral("first"));
+    notifiers.showSuccessMessage(QStringLiteral("second"));
+    EXPECT_EQ(barText(), QStringLiteral("first"));
+    EXPECT_EQ(app.messageBars()->queuedCount(), 1);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return barText() == QStringLiteral("second"); }));
+    EXPECT_EQ(app.messageBars()->queuedCount(), 0);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return app.messageBars()->current() == nullptr; }));
+}
+
+TEST_F(NotifierFixture, ErrorAndSuccessBarsHaveTheirColoursAndPlaces)
+{
+    app.messageBars()->setDurationOverride(std::nullopt);
+    CCNotifiers().showErrorMessage(QStringLiteral("Save failed"));
+    MessageBar *error = app.messageBars()->current();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->spec().background, QColor(0xFFC62828));
+    EXPECT_EQ(error->spec().durationMs, 3000);
+    EXPECT_EQ(error->width(), 500);
+    EXPECT_EQ(error->geometry().center().x(), app.rect().center().x());
+
+    app.messageBars()->dismiss();
+    CCNotifiers().showSuccessMessage(QStringLiteral("Saved"));
+    MessageBar *success = app.messageBars()->current();
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->spec().background, QColor(0xFF2E7D32));
+    EXPECT_EQ(success->geometry().bottom() + 1, app.height() - 100);
+    EXPECT_GT(success->width(), 900);
+}
+
+TEST_F(NotifierFixture, AlertShowsTitleMessageAndOkClosesIt)
+{
+    CCNotifiers(&app).alert(QStringLiteral("Error"), QStringLiteral("Something failed"));
+    MessageDialog *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("Error"));
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("dialogMessage"))->text(),
+              QStringLiteral("Something failed"));
+    QPointer<MessageDialog> guard(dialog);
+    QTest::mouseClick(button(dialog, "alertOkButton"), Qt::LeftButton);
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return guard.isNull(); }));
+    EXPECT_TRUE(app.isVisible());
+}
+
+// The dialog's "Ok" must never end the application, not even when the dialog is the last window. Qt quits
+// on the last window only inside the application's own loop, so this runs it.
+TEST(AlertQuit, OkOnTheLastWindowDoesNotQuit)
+{
+    QTimer::singleShot(0, [] {
+        CCNotifiers().alert(QStringLiteral("Notice"), QStringLiteral("Last window"));
+        QTimer::singleShot(0, [] { QTest::mouseClick(button(openDialog(), "alertOkButton"), Qt::LeftButton); });
+    });
+    // Quitting would end the loop with 0 before this runs.
+    QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 7);
+}
+
+struct ConfirmCase {
+    const char *name;
+    std::function<void(MessageDialog *)> answer;
+    int expectedCalls;
+};
+
+class ConfirmTest : public ::testing::TestWithParam<ConfirmCase> {};
+
+TEST_P(ConfirmTest, CallsItsActionOnlyWhenConfirmed)
+{
+    MyApp app;
+    app.show();
+    int calls = 0;
+    CCommon::confirm(
+        &app, QStringLiteral("Delete"), QStringLiteral("Delete this room?"), [&] { ++calls; },
+        QStringLiteral("Delete"));
+    MessageDialog *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(button(dialog, "confirmButton")->text(), QStringLiteral("Delete"));
+    ASSERT_EQ(button(dialog, "confirmCancelButton")->text(), QStringLiteral("Cancel"));
+    QPointer<MessageDialog> guard(dialog);
+    GetParam().answer(dialog);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return guard.isNull(); }));
+    EXPECT_EQ(calls, GetParam().expectedCalls);
+    EXPECT_TRUE(app.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConfirmTest,
+    ::testing::Values(
+        ConfirmCase{"Confirmed",
+                    [](MessageDialog *d) { QTest::mouseClick(button(d, "confirmButton"), Qt::LeftButton); },
+                    1},
+        ConfirmCase{
+            "Cancelled",
+            [](MessageDialog *d) { QTest::mouseClick(button(d, "confirmCancelButton"), Qt::LeftButton); }, 0},
+        ConfirmCase{"Escaped", [](MessageDialog *d) { QTest::keyClick(d, Qt::Key_Escape); }, 0},
+        ConfirmCase{"ClosedByWindow", [](MessageDialog *d) { d->close(); }, 0}),
+    [](const ::testing::TestParamInfo<ConfirmCase> &info) { return std::string(info.param.name); });
+
+TEST(ConfirmOrder, ConfirmButtonComesBeforeCancelWithTheDefaultLabel)
+{
+    MyApp app;
+    CCommon::confirm(&app, QStringLiteral("Sign out"), QStringLiteral("Sure?"), [] {});
+    MessageDialog *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    QPushButton *confirm = button(dialog, "confirmButton");
+    QPushButton *cancel = button(dialog, "confirmCancelButton");
+    EXPECT_EQ(confirm->text(), QStringLiteral("Confirm"));
+    EXPECT_LT(confirm->x(), cancel->x());
+    dialog->close();
+}

@@ -1,0 +1,1 @@
+tarnel_add_test(ui_notifier_tests SOURCES BusyOverlayTest.cpp NotifierTest.cpp)
