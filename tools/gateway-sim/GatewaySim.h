@@ -56,6 +56,8 @@ public:
         {
             return with([](Fault &f) { f.breakage = Breakage::Malformed; });
         }
+        // Qt's HTTP client sends a request once more when its connection closes before any reply byte,
+        // so a dropped call usually shows up twice in requests().
         static Fault dropped()
         {
             return with([](Fault &f) { f.breakage = Breakage::Drop; });

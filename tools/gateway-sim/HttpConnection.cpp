@@ -94,8 +94,15 @@ void HttpConnection::readRequests()
             return fail(413, "body too large");
     }
     const qsizetype bodyStart = headerEnd + 4;
-    if (m_buffer.size() < bodyStart + length)
-        return; // the rest of the body is still on its way
+    if (m_buffer.size() < bodyStart + length) {
+        // The rest of the body is still on its way; a client that asks may send it right now.
+        if (!m_continueSent && request.header("Expect").compare("100-continue", Qt::CaseInsensitive) == 0) {
+            m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+            m_continueSent = true;
+        }
+        return;
+    }
+    m_continueSent = false;
     request.body = m_buffer.mid(bodyStart, length);
     m_buffer.remove(0, bodyStart + length);
 

@@ -51,4 +51,5 @@ private:
     QByteArray m_buffer;
     bool m_waitingForReply = false;
     bool m_closeAfterReply = false;
+    bool m_continueSent = false;
 };
