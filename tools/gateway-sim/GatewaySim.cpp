@@ -27,6 +27,49 @@ Json parseBody(const QByteArray &body)
 
 } // namespace
 
+GatewaySim::Fault GatewaySim::Fault::forcedReply(Json json)
+{
+    Fault fault;
+    fault.reply = std::move(json);
+    return fault;
+}
+
+GatewaySim::Fault GatewaySim::Fault::status(int status, QByteArray body)
+{
+    Fault fault;
+    fault.httpStatus = status;
+    fault.body = std::move(body);
+    return fault;
+}
+
+GatewaySim::Fault GatewaySim::Fault::delay(int ms)
+{
+    Fault fault;
+    fault.delayMs = ms;
+    return fault;
+}
+
+GatewaySim::Fault GatewaySim::Fault::malformed()
+{
+    Fault fault;
+    fault.breakage = Breakage::Malformed;
+    return fault;
+}
+
+GatewaySim::Fault GatewaySim::Fault::dropped()
+{
+    Fault fault;
+    fault.breakage = Breakage::Drop;
+    return fault;
+}
+
+GatewaySim::Fault GatewaySim::Fault::partial()
+{
+    Fault fault;
+    fault.breakage = Breakage::Partial;
+    return fault;
+}
+
 GatewaySim::GatewayCall GatewaySim::parseGatewayCall(const QByteArray &body)
 {
     using namespace JsonUtil;

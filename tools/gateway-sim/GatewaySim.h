@@ -37,43 +37,14 @@ public:
         QByteArray body;
         std::optional<Json> reply; // answer with this JSON instead of the handler's reply
 
-        static Fault forcedReply(Json json)
-        {
-            return with([&](Fault &f) { f.reply = std::move(json); });
-        }
-        static Fault status(int status, QByteArray body)
-        {
-            return with([&](Fault &f) {
-                f.httpStatus = status;
-                f.body = std::move(body);
-            });
-        }
-        static Fault delay(int ms)
-        {
-            return with([&](Fault &f) { f.delayMs = ms; });
-        }
-        static Fault malformed()
-        {
-            return with([](Fault &f) { f.breakage = Breakage::Malformed; });
-        }
+        static Fault forcedReply(Json json);
+        static Fault status(int status, QByteArray body);
+        static Fault delay(int ms);
+        static Fault malformed();
         // Qt's HTTP client sends a request once more when its connection closes before any reply byte,
         // so a dropped call usually shows up twice in requests().
-        static Fault dropped()
-        {
-            return with([](Fault &f) { f.breakage = Breakage::Drop; });
-        }
-        static Fault partial()
-        {
-            return with([](Fault &f) { f.breakage = Breakage::Partial; });
-        }
-
-    private:
-        static Fault with(const std::function<void(Fault &)> &set)
-        {
-            Fault fault;
-            set(fault);
-            return fault;
-        }
+        static Fault dropped();
+        static Fault partial();
     };
 
     // One gateway call as the client sent it.
