@@ -1,0 +1,16 @@
+// The client's own start-up up to its first painted window.
+#include "FirstPaintProbe.h"
+
+#include "core/navigation/MyApp.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    MyApp window;
+    window.resize(1024, 768);
+    new FirstPaintProbe(&window);
+    window.show();
+    return app.exec();
+}
