@@ -1,0 +1,70 @@
+#include "SharedPreferences.h"
+
+#include <QCoreApplication>
+
+const Provider<SharedPreferences> sharedPrefsProvider{
+    "sharedPrefs", [](ProviderContainer &) { return std::make_unique<SharedPreferences>(); },
+    ProviderLifetime::KeepAlive};
+
+SharedPreferences::SharedPreferences()
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             QCoreApplication::organizationName(),
+                                             QCoreApplication::applicationName()))
+{
+}
+
+SharedPreferences::SharedPreferences(const QString &iniPath)
+    : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
+{
+}
+
+std::optional<QString> SharedPreferences::getString(const QString &key) const
+{
+    const QVariant value = m_settings->value(key);
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<bool> SharedPreferences::getBool(const QString &key) const
+{
+    const QVariant value = m_settings->value(key);
+    if (!value.isValid())
+        return std::nullopt;
+    const QString text = value.toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+bool SharedPreferences::containsKey(const QString &key) const
+{
+    return m_settings->contains(key);
+}
+
+bool SharedPreferences::write(const QString &key, const QVariant &value)
+{
+    if (value.isValid())
+        m_settings->setValue(key, value);
+    else
+        m_settings->remove(key);
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
+QCoro::Task<bool> SharedPreferences::setString(const QString &key, const QString &value)
+{
+    co_return write(key, value);
+}
+
+QCoro::Task<bool> SharedPreferences::setBool(const QString &key, bool value)
+{
+    co_return write(key, value);
+}
+
+QCoro::Task<bool> SharedPreferences::remove(const QString &key)
+{
+    co_return write(key, QVariant());
+}

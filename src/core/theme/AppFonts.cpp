@@ -1,0 +1,63 @@
+#include "AppFonts.h"
+
+#include <QFontDatabase>
+
+namespace AppFonts {
+
+QString resolve(const QString &family)
+{
+    if (QFontDatabase::hasFamily(family))
+        return family;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QString condensedFamily()
+{
+    return resolve(QStringLiteral("Barlow Condensed"));
+}
+
+QString textFamily()
+{
+    return resolve(QStringLiteral("Nunito Sans"));
+}
+
+QString displayFamily()
+{
+    return resolve(QStringLiteral("Rajdhani"));
+}
+
+QFont font(AppTextStyle style)
+{
+    struct Spec {
+        bool condensed;
+        int weight;
+        int size;
+        qreal spacing;
+    };
+    static const Spec specs[] = {
+        {true, 700, 57, -0.25}, // displayLarge
+        {true, 600, 45, 0},     // displayMedium
+        {true, 600, 36, 0},     // displaySmall
+        {true, 700, 32, 0.5},   // headlineLarge
+        {true, 600, 28, 0},     // headlineMedium
+        {true, 600, 24, 0},     // headlineSmall
+        {true, 600, 22, 0.5},   // titleLarge
+        {false, 600, 16, 0},    // titleMedium
+        {false, 600, 14, 0},    // titleSmall
+        {false, 400, 16, 0},    // bodyLarge
+        {false, 400, 14, 0},    // bodyMedium
+        {false, 400, 12, 0},    // bodySmall
+        {false, 700, 14, 0.5},  // labelLarge
+        {false, 600, 12, 0},    // labelMedium
+        {false, 600, 11, 0.5},  // labelSmall
+    };
+    const Spec &spec = specs[static_cast<int>(style)];
+    QFont font(spec.condensed ? condensedFamily() : textFamily());
+    font.setWeight(QFont::Weight(spec.weight));
+    font.setPixelSize(spec.size);
+    if (spec.spacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spec.spacing);
+    return font;
+}
+
+} // namespace AppFonts

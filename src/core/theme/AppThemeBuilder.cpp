@@ -1,0 +1,338 @@
+#include "AppThemeBuilder.h"
+
+#include "AppFonts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Hsl {
+    double alpha, hue, saturation, lightness; // hue in degrees
+};
+
+// Euclidean remainder (never negative), as the hue formula needs.
+double positiveMod(double value, double modulus)
+{
+    const double r = std::fmod(value, modulus);
+    return r < 0 ? r + modulus : r;
+}
+
+Hsl toHsl(const QColor &color)
+{
+    const double red = color.red() / 255.0;
+    const double green = color.green() / 255.0;
+    const double blue = color.blue() / 255.0;
+    const double max = std::max({red, green, blue});
+    const double min = std::min({red, green, blue});
+    const double delta = max - min;
+    double hue = 0;
+    if (delta != 0) {
+        if (max == red)
+            hue = 60 * positiveMod((green - blue) / delta, 6);
+        else if (max == green)
+            hue = 60 * ((blue - red) / delta + 2);
+        else
+            hue = 60 * ((red - green) / delta + 4);
+    }
+    const double lightness = (max + min) / 2;
+    const double saturation =
+        lightness == 1.0 ? 0.0 : std::clamp(delta / (1.0 - std::fabs(2 * lightness - 1)), 0.0, 1.0);
+    return {color.alpha() / 255.0, hue, saturation, lightness};
+}
+
+QColor fromHsl(const Hsl &hsl)
+{
+    const double chroma = (1 - std::fabs(2 * hsl.lightness - 1)) * hsl.saturation;
+    const double secondary = chroma * (1 - std::fabs(positiveMod(hsl.hue / 60, 2) - 1));
+    const double match = hsl.lightness - chroma / 2;
+    double r = 0, g = 0, b = 0;
+    if (hsl.hue < 60) {
+        r = chroma, g = secondary;
+    } else if (hsl.hue < 120) {
+        r = secondary, g = chroma;
+    } else if (hsl.hue < 180) {
+        g = chroma, b = secondary;
+    } else if (hsl.hue < 240) {
+        g = secondary, b = chroma;
+    } else if (hsl.hue < 300) {
+        r = secondary, b = chroma;
+    } else {
+        r = chroma, b = secondary;
+    }
+    auto channel = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return QColor(channel(r + match), channel(g + match), channel(b + match), channel(hsl.alpha));
+}
+
+QColor shiftLightness(const QColor &color, double amount)
+{
+    Hsl hsl = toHsl(color);
+    hsl.lightness = std::clamp(hsl.lightness + amount, 0.0, 1.0);
+    return fromHsl(hsl);
+}
+
+const QColor white(Qt::white);
+const QColor black(Qt::black);
+
+QColor argb(QRgb value)
+{
+    return QColor::fromRgba(value);
+}
+
+// CSS form of a colour for the style sheet.
+QString css(const QColor &c)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+} // namespace
+
+QColor AppThemeBuilder::lighten(const QColor &color, double amount)
+{
+    return shiftLightness(color, amount);
+}
+
+QColor AppThemeBuilder::darken(const QColor &color, double amount)
+{
+    return shiftLightness(color, -amount);
+}
+
+QColor AppThemeBuilder::withOpacity(const QColor &color, double opacity)
+{
+    QColor c = color;
+    c.setAlpha(int(std::lround(std::clamp(opacity, 0.0, 1.0) * 255)));
+    return c;
+}
+
+QColor AppThemeBuilder::blend(const QColor &top, const QColor &bottom)
+{
+    const double a = top.alpha() / 255.0;
+    auto mix = [a](int t, int b) { return int(std::lround(t * a + b * (1 - a))); };
+    return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
+                  mix(top.blue(), bottom.blue()), bottom.alpha());
+}
+
+AppColorScheme AppThemeBuilder::buildLight(const QColor &p, const QColor &a)
+{
+    AppColorScheme c;
+    c.isDark = false;
+    c.primary = p;
+    c.onPrimary = white;
+    c.secondary = a;
+    c.onSecondary = white;
+    c.error = argb(0xFFB00020);
+    c.onError = white;
+    c.surface = argb(0xFFF9F8F6);
+    c.onSurface = argb(0xFF1A1C1E);
+    c.primaryContainer = darken(p, 0.08);
+    c.onPrimaryContainer = white;
+    c.secondaryContainer = withOpacity(a, 0.12);
+    c.onSecondaryContainer = darken(a, 0.25);
+    c.tertiary = lighten(p, 0.25);
+    c.onTertiary = white;
+    c.tertiaryContainer = lighten(p, 0.55);
+    c.onTertiaryContainer = p;
+    c.errorContainer = argb(0xFFFDE7E9);
+    c.onErrorContainer = argb(0xFF690012);
+    c.surfaceContainerHighest = argb(0xFFE5E3DF);
+    c.onSurfaceVariant = argb(0xFF44474A);
+    c.outline = argb(0xFF74777B);
+    c.outlineVariant = argb(0xFFC4C7CB);
+    c.shadow = black;
+    c.scrim = black;
+    c.inverseSurface = argb(0xFF2F3033);
+    c.onInverseSurface = argb(0xFFF1F0EE);
+    c.inversePrimary = lighten(p, 0.45);
+    return c;
+}
+
+AppColorScheme AppThemeBuilder::buildDark(const QColor &p, const QColor &a)
+{
+    AppColorScheme c;
+    c.isDark = true;
+    c.primary = lighten(p, 0.38);
+    c.onPrimary = black;
+    c.secondary = lighten(a, 0.18);
+    c.onSecondary = black;
+    c.error = argb(0xFFCF6679);
+    c.onError = black;
+    c.surface = argb(0xFF121417);
+    c.onSurface = argb(0xFFE3E2E0);
+    c.primaryContainer = darken(p, 0.05);
+    c.onPrimaryContainer = lighten(p, 0.7);
+    c.secondaryContainer = darken(a, 0.28);
+    c.onSecondaryContainer = lighten(a, 0.7);
+    c.tertiary = lighten(p, 0.5);
+    c.onTertiary = black;
+    c.tertiaryContainer = darken(p, 0.15);
+    c.onTertiaryContainer = lighten(p, 0.8);
+    c.errorContainer = argb(0xFF93000A);
+    c.onErrorContainer = argb(0xFFFFDAD6);
+    c.surfaceContainerHighest = argb(0xFF2A2D30);
+    c.onSurfaceVariant = argb(0xFFC4C7CB);
+    c.outline = argb(0xFF8D9195);
+    c.outlineVariant = argb(0xFF44474A);
+    c.shadow = black;
+    c.scrim = black;
+    c.inverseSurface = argb(0xFFE3E2E0);
+    c.onInverseSurface = argb(0xFF121417);
+    c.inversePrimary = p;
+    return c;
+}
+
+AppTheme AppThemeBuilder::build(AppColorPalette palette, bool isDark)
+{
+    const AppPaletteInfo &info = AppPaletteInfo::of(palette);
+    AppTheme theme;
+    theme.palette = palette;
+    if (isDark) {
+        theme.colors = buildDark(info.primary, info.accent);
+        theme.brand = lighten(info.primary, 0.38);
+        theme.accent = lighten(info.accent, 0.18);
+    } else {
+        theme.colors = buildLight(info.primary, info.accent);
+        theme.brand = info.primary;
+        theme.accent = info.accent;
+    }
+    buildThemeData(theme);
+    return theme;
+}
+
+void AppThemeBuilder::buildThemeData(AppTheme &theme)
+{
+    const AppColorScheme &c = theme.colors;
+    const bool dark = c.isDark;
+    theme.appBarBackground = dark ? c.surface : theme.brand;
+    theme.appBarForeground = dark ? c.onSurface : white;
+    theme.cardBackground = dark ? c.surfaceContainerHighest : white;
+    theme.drawerBackground = dark ? argb(0xFF1A1D21) : theme.brand;
+    theme.dividerColor = dark ? c.outlineVariant : withOpacity(white, 0.15);
+    theme.textFieldFill = dark ? c.surfaceContainerHighest : argb(0xFFF9F8F6);
+    theme.messageBarBackground = dark ? c.surfaceContainerHighest : theme.brand;
+    theme.font = AppFonts::font(AppTextStyle::bodyMedium);
+    theme.qpalette = buildPalette(c, theme);
+    theme.styleSheet = buildStyleSheet(theme);
+}
+
+QPalette AppThemeBuilder::buildPalette(const AppColorScheme &c, const AppTheme &theme)
+{
+    QPalette pal;
+    pal.setColor(QPalette::Window, c.surface);
+    pal.setColor(QPalette::WindowText, c.onSurface);
+    pal.setColor(QPalette::Base, theme.textFieldFill);
+    pal.setColor(QPalette::AlternateBase, c.surfaceContainerHighest);
+    pal.setColor(QPalette::Text, c.onSurface);
+    pal.setColor(QPalette::PlaceholderText, c.onSurfaceVariant);
+    pal.setColor(QPalette::Button, c.surfaceContainerHighest);
+    pal.setColor(QPalette::ButtonText, c.onSurface);
+    pal.setColor(QPalette::BrightText, c.error);
+    pal.setColor(QPalette::Highlight, c.primary);
+    pal.setColor(QPalette::HighlightedText, c.onPrimary);
+    pal.setColor(QPalette::Link, c.primary);
+    pal.setColor(QPalette::LinkVisited, c.tertiary);
+    pal.setColor(QPalette::ToolTipBase, c.inverseSurface);
+    pal.setColor(QPalette::ToolTipText, c.onInverseSurface);
+    pal.setColor(QPalette::Light, c.isDark ? c.outlineVariant : white);
+    pal.setColor(QPalette::Midlight, c.surfaceContainerHighest);
+    pal.setColor(QPalette::Mid, c.outlineVariant);
+    pal.setColor(QPalette::Dark, c.outline);
+    pal.setColor(QPalette::Shadow, c.shadow);
+    const QColor disabled = withOpacity(c.onSurface, 0.38);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, disabled);
+    return pal;
+}
+
+QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
+{
+    const AppColorScheme &c = theme.colors;
+    const QString condensed = AppFonts::condensedFamily();
+    const QString text = AppFonts::textFamily();
+    QString qss;
+    auto rule = [&qss](const QString &selector, const QString &body) {
+        qss += selector + QStringLiteral(" { ") + body + QStringLiteral(" }\n");
+    };
+
+    rule(QStringLiteral("[role=\"appBar\"]"),
+         QStringLiteral("background-color: %1; color: %2;")
+             .arg(css(theme.appBarBackground), css(theme.appBarForeground)));
+    rule(
+        QStringLiteral("[role=\"appBar\"] QLabel, [role=\"appBar\"] QToolButton"),
+        QStringLiteral("color: %1; background: transparent; border: none;").arg(css(theme.appBarForeground)));
+    rule(QStringLiteral("QLabel[role=\"appBarTitle\"]"),
+         QStringLiteral("font-family: \"%1\"; font-weight: 600; font-size: 22px;").arg(condensed));
+
+    rule(QStringLiteral("[role=\"card\"]"),
+         QStringLiteral("background-color: %1; border-radius: 12px;").arg(css(theme.cardBackground)));
+
+    rule(QStringLiteral("QPushButton[role=\"filled\"]"),
+         QStringLiteral(
+             "background-color: %1; color: white; min-height: 50px; border: none; border-radius: 10px; "
+             "padding: 0 16px; font-family: \"%2\"; font-weight: 600; font-size: 18px;")
+             .arg(css(theme.brand), condensed));
+    rule(QStringLiteral("QPushButton[role=\"filled\"]:hover"),
+         QStringLiteral("background-color: %1;").arg(css(lighten(theme.brand, 0.05))));
+    rule(QStringLiteral("QPushButton[role=\"filled\"]:pressed"),
+         QStringLiteral("background-color: %1;").arg(css(darken(theme.brand, 0.05))));
+    rule(QStringLiteral("QPushButton[role=\"filled\"]:disabled, QPushButton[role=\"elevated\"]:disabled"),
+         QStringLiteral("background-color: %1; color: %2;")
+             .arg(css(withOpacity(c.onSurface, 0.12)), css(withOpacity(c.onSurface, 0.38))));
+    rule(QStringLiteral("QPushButton[role=\"elevated\"]"),
+         QStringLiteral(
+             "background-color: %1; color: %2; border: none; border-radius: 10px; padding: 8px 16px;")
+             .arg(css(c.primaryContainer), css(c.onPrimaryContainer)));
+    rule(QStringLiteral("QPushButton[role=\"text\"]"),
+         QStringLiteral(
+             "background: transparent; color: %1; border: none; padding: 8px 12px; font-weight: 600;")
+             .arg(css(c.primary)));
+
+    rule(QStringLiteral("QPushButton[role=\"chip\"]"),
+         QStringLiteral(
+             "background-color: %1; color: %2; border: none; border-radius: 8px; padding: 6px 12px; "
+             "font-family: \"%3\"; font-size: 13px;")
+             .arg(css(withOpacity(theme.brand, 0.7)), css(theme.brand), text));
+    rule(QStringLiteral("QPushButton[role=\"chip\"]:checked"),
+         QStringLiteral("background-color: %1; color: white;").arg(css(theme.brand)));
+
+    const QString fields = QStringLiteral(
+        "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit");
+    rule(fields, QStringLiteral("background-color: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
+                                "padding: 14px 16px;")
+                     .arg(css(theme.textFieldFill), css(c.onSurface), css(c.outlineVariant)));
+    rule(QStringLiteral(
+             "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, QSpinBox:focus, "
+             "QDoubleSpinBox:focus, QDateEdit:focus"),
+         QStringLiteral("border: 2px solid %1;").arg(css(theme.brand)));
+    rule(QStringLiteral("[error=\"true\"]"), QStringLiteral("border: 1px solid %1;").arg(css(c.error)));
+    rule(QStringLiteral("[error=\"true\"]:focus"), QStringLiteral("border: 2px solid %1;").arg(css(c.error)));
+
+    rule(QStringLiteral("[role=\"drawer\"]"),
+         QStringLiteral("background-color: %1; border-radius: 0;").arg(css(theme.drawerBackground)));
+    rule(QStringLiteral("QFrame[role=\"divider\"]"),
+         QStringLiteral("background-color: %1; border: none; min-height: 1px; max-height: 1px;")
+             .arg(css(theme.dividerColor)));
+    rule(QStringLiteral("[role=\"messageBar\"]"),
+         QStringLiteral("background-color: %1; border-radius: 10px; color: white; font-family: \"%2\"; "
+                        "font-size: 14px;")
+             .arg(css(theme.messageBarBackground), text));
+
+    rule(QStringLiteral("QScrollBar:vertical"),
+         QStringLiteral("width: 6px; background: %1; margin: 0;").arg(css(c.surfaceContainerHighest)));
+    rule(QStringLiteral("QScrollBar:horizontal"),
+         QStringLiteral("height: 6px; background: %1; margin: 0;").arg(css(c.surfaceContainerHighest)));
+    rule(QStringLiteral("QScrollBar::handle"),
+         QStringLiteral("background: %1; border-radius: 3px; min-height: 24px; min-width: 24px;")
+             .arg(css(c.outline)));
+    rule(QStringLiteral("QScrollBar::handle:hover"),
+         QStringLiteral("background: %1;").arg(css(withOpacity(theme.accent, 0.8))));
+    rule(QStringLiteral("QScrollBar::handle:pressed"),
+         QStringLiteral("background: %1;").arg(css(theme.accent)));
+    rule(QStringLiteral("QScrollBar::add-line, QScrollBar::sub-line"),
+         QStringLiteral("width: 0; height: 0; border: none; background: none;"));
+    rule(QStringLiteral("QScrollBar::add-page, QScrollBar::sub-page"), QStringLiteral("background: none;"));
+
+    rule(QStringLiteral("QToolTip"),
+         QStringLiteral("background-color: %1; color: %2; border: none; padding: 4px;")
+             .arg(css(c.inverseSurface), css(c.onInverseSurface)));
+    return qss;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AppPaletteInfo.h"
+#include "AppThemeBuilder.h"
+#include "lib/state/ProviderContainer.h"
+
+#include <optional>
+
+class SharedPreferences;
+
+struct ThemeState {
+    AppColorPalette palette = AppColorPalette::navy;
+    bool isDark = false;
+
+    ThemeState copyWith(std::optional<AppColorPalette> palette,
+                        std::optional<bool> isDark = std::nullopt) const
+    {
+        return {palette.value_or(this->palette), isDark.value_or(this->isDark)};
+    }
+    bool operator==(const ThemeState &) const = default;
+};
+
+// The theme chosen by the user; read from the preferences when first needed, written back on each change.
+// A change is published at once; its preference write runs on without being awaited.
+class ThemeNotifier : public StateNotifier<ThemeState> {
+public:
+    explicit ThemeNotifier(SharedPreferences &prefs);
+
+    void setPalette(AppColorPalette palette);
+    void setDarkMode(bool isDark);
+
+    // The full theme of the current state (rebuilt on each change).
+    const AppTheme &theme() const { return m_theme; }
+
+private:
+    void publish(const ThemeState &state);
+
+    SharedPreferences &m_prefs;
+    AppTheme m_theme;
+};
+
+extern const Provider<ThemeNotifier> themeProvider;

@@ -1,0 +1,169 @@
+#include "core/theme/AppThemeBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString hex(const QColor &c)
+{
+    return QStringLiteral("0x%1")
+        .arg(c.rgba(), 8, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace(QLatin1String("0X"), QLatin1String("0x"));
+}
+
+struct RoleCase {
+    AppColorPalette palette;
+    bool dark;
+    const char *role;
+    QColor AppColorScheme::*member;
+    QRgb expected;
+};
+
+// Derived colours of the schemes, worked out by hand from the HSL lightness rules.
+const RoleCase kRoleCases[] = {
+    {AppColorPalette::navy, false, "primary", &AppColorScheme::primary, 0xFF1B2A3B},
+    {AppColorPalette::navy, false, "primaryContainer", &AppColorScheme::primaryContainer, 0xFF0E161F},
+    {AppColorPalette::navy, false, "secondaryContainer", &AppColorScheme::secondaryContainer, 0x1FC0392B},
+    {AppColorPalette::navy, false, "onSecondaryContainer", &AppColorScheme::onSecondaryContainer, 0xFF581A14},
+    {AppColorPalette::navy, false, "tertiary", &AppColorScheme::tertiary, 0xFF436892},
+    {AppColorPalette::navy, false, "tertiaryContainer", &AppColorScheme::tertiaryContainer, 0xFF9DB6D2},
+    {AppColorPalette::navy, false, "onTertiaryContainer", &AppColorScheme::onTertiaryContainer, 0xFF1B2A3B},
+    {AppColorPalette::navy, false, "inversePrimary", &AppColorScheme::inversePrimary, 0xFF7A9BC2},
+    {AppColorPalette::navy, false, "surface", &AppColorScheme::surface, 0xFFF9F8F6},
+    {AppColorPalette::navy, false, "error", &AppColorScheme::error, 0xFFB00020},
+    {AppColorPalette::navy, true, "primary", &AppColorScheme::primary, 0xFF6189B7},
+    {AppColorPalette::navy, true, "secondary", &AppColorScheme::secondary, 0xFFDD7469},
+    {AppColorPalette::navy, true, "primaryContainer", &AppColorScheme::primaryContainer, 0xFF131E2A},
+    {AppColorPalette::navy, true, "onPrimaryContainer", &AppColorScheme::onPrimaryContainer, 0xFFD1DDEA},
+    {AppColorPalette::navy, true, "secondaryContainer", &AppColorScheme::secondaryContainer, 0xFF4B1611},
+    {AppColorPalette::navy, true, "onSecondaryContainer", &AppColorScheme::onSecondaryContainer, 0xFFFFFFFF},
+    {AppColorPalette::navy, true, "tertiary", &AppColorScheme::tertiary, 0xFF8BA9CA},
+    {AppColorPalette::navy, true, "tertiaryContainer", &AppColorScheme::tertiaryContainer, 0xFF030507},
+    {AppColorPalette::navy, true, "onTertiaryContainer", &AppColorScheme::onTertiaryContainer, 0xFFF4F7FA},
+    {AppColorPalette::navy, true, "inversePrimary", &AppColorScheme::inversePrimary, 0xFF1B2A3B},
+    {AppColorPalette::navy, true, "surface", &AppColorScheme::surface, 0xFF121417},
+    {AppColorPalette::navy, true, "onPrimary", &AppColorScheme::onPrimary, 0xFF000000},
+    {AppColorPalette::forest, false, "tertiary", &AppColorScheme::tertiary, 0xFF40966A},
+    {AppColorPalette::forest, true, "secondary", &AppColorScheme::secondary, 0xFFF4D149},
+    {AppColorPalette::slate, false, "onSecondaryContainer", &AppColorScheme::onSecondaryContainer,
+     0xFF9B341B},
+    {AppColorPalette::slate, true, "secondaryContainer", &AppColorScheme::secondaryContainer, 0xFF8E3019},
+    {AppColorPalette::crimson, false, "tertiaryContainer", &AppColorScheme::tertiaryContainer, 0xFFF4B2BC},
+    {AppColorPalette::crimson, true, "primary", &AppColorScheme::primary, 0xFFE9667B},
+    {AppColorPalette::classic, false, "primaryContainer", &AppColorScheme::primaryContainer, 0xFF371F7F},
+    {AppColorPalette::classic, true, "tertiaryContainer", &AppColorScheme::tertiaryContainer, 0xFF2A1862},
+    {AppColorPalette::facebook, false, "tertiaryContainer", &AppColorScheme::tertiaryContainer, 0xFFFFFFFF},
+    {AppColorPalette::facebook, true, "primaryContainer", &AppColorScheme::primaryContainer, 0xFF1259C1},
+};
+
+TEST(AppThemeBuilderTest, SchemeRolesFollowTheLightnessRules)
+{
+    for (const RoleCase &c : kRoleCases) {
+        const AppTheme theme = AppThemeBuilder::build(c.palette, c.dark);
+        EXPECT_EQ(hex(theme.colors.*c.member), hex(QColor::fromRgba(c.expected)))
+            << AppPaletteInfo::of(c.palette).key.toStdString() << (c.dark ? " dark " : " light ") << c.role;
+        EXPECT_EQ(theme.colors.isDark, c.dark);
+    }
+}
+
+TEST(AppThemeBuilderTest, LightnessStaysInRangeAndAlphaIsKept)
+{
+    struct Case {
+        QRgb color;
+        double amount;
+        QRgb expected;
+    } cases[] = {
+        {0xFFFFFFFF, 0.5, 0xFFFFFFFF},  // lighten(white, 0.5) is white
+        {0xFF000000, -0.5, 0xFF000000}, // darken(black, 0.5) is black
+        {0xFF808080, 0.0, 0xFF808080},  // a grey (no hue) comes back as it was
+        {0x801B2A3B, 1.0, 0x80FFFFFF},  // alpha survives
+        {0xFFC0392B, -1.0, 0xFF000000},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(hex(AppThemeBuilder::lighten(QColor::fromRgba(c.color), c.amount)),
+                  hex(QColor::fromRgba(c.expected)));
+        EXPECT_EQ(hex(AppThemeBuilder::darken(QColor::fromRgba(c.color), -c.amount)),
+                  hex(QColor::fromRgba(c.expected)));
+    }
+}
+
+TEST(AppThemeBuilderTest, ComponentColoursFollowBrightness)
+{
+    const AppTheme light = AppThemeBuilder::build(AppColorPalette::crimson, false);
+    EXPECT_EQ(hex(light.brand), QStringLiteral("0xFF7B1223"));
+    EXPECT_EQ(hex(light.accent), QStringLiteral("0xFFF39C12"));
+    EXPECT_EQ(hex(light.appBarBackground), QStringLiteral("0xFF7B1223"));
+    EXPECT_EQ(hex(light.appBarForeground), QStringLiteral("0xFFFFFFFF"));
+    EXPECT_EQ(hex(light.cardBackground), QStringLiteral("0xFFFFFFFF"));
+    EXPECT_EQ(hex(light.drawerBackground), QStringLiteral("0xFF7B1223"));
+    EXPECT_EQ(light.qpalette.color(QPalette::Window), light.colors.surface);
+    EXPECT_EQ(light.qpalette.color(QPalette::Highlight), light.colors.primary);
+    EXPECT_TRUE(light.styleSheet.contains(QStringLiteral("rgba(123, 18, 35, 255)")));
+
+    const AppTheme dark = AppThemeBuilder::build(AppColorPalette::crimson, true);
+    EXPECT_EQ(hex(dark.brand), QStringLiteral("0xFFE9667B"));
+    EXPECT_EQ(hex(dark.accent), QStringLiteral("0xFFF7C069"));
+    EXPECT_EQ(hex(dark.appBarBackground), QStringLiteral("0xFF121417"));
+    EXPECT_EQ(hex(dark.cardBackground), QStringLiteral("0xFF2A2D30"));
+    EXPECT_EQ(hex(dark.drawerBackground), QStringLiteral("0xFF1A1D21"));
+    EXPECT_EQ(dark.qpalette.color(QPalette::WindowText), dark.colors.onSurface);
+    EXPECT_NE(light.styleSheet, dark.styleSheet);
+}
+
+TEST(AppThemeBuilderTest, PaletteKeysMatchExactly)
+{
+    struct Case {
+        const char *key;
+        AppColorPalette expected;
+    } cases[] = {
+        {"navy", AppColorPalette::navy},       {"forest", AppColorPalette::forest},
+        {"slate", AppColorPalette::slate},     {"crimson", AppColorPalette::crimson},
+        {"classic", AppColorPalette::classic}, {"facebook", AppColorPalette::facebook},
+        {"Navy", AppColorPalette::navy},       {"Slate", AppColorPalette::navy},
+        {"", AppColorPalette::navy},           {"purple", AppColorPalette::navy},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AppPaletteInfo::fromKey(QString::fromLatin1(c.key)), c.expected) << c.key;
+    ASSERT_EQ(AppPaletteInfo::all().size(), 6);
+    EXPECT_EQ(AppPaletteInfo::all().at(5).label, QStringLiteral("Facebook"));
+}
+
+} // namespace
+
+namespace {
+
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+TEST(AppThemeBuilderTest, StyleSheetParsesInBothBrightnesses)
+{
+    for (bool dark : {false, true}) {
+        const AppTheme theme = AppThemeBuilder::build(AppColorPalette::classic, dark);
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        qApp->setStyleSheet(theme.styleSheet);
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        field->setProperty("error", true);
+        auto *button = new QPushButton(QStringLiteral("Save"), &window);
+        button->setProperty("role", "filled");
+        window.show();
+        QCoreApplication::processEvents();
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_GE(button->height(), 50);
+        qApp->setStyleSheet({});
+    }
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+tarnel_add_test(theme_tests SOURCES AppThemeBuilderTest.cpp ThemeNotifierTest.cpp)
