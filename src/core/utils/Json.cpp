@@ -86,95 +86,89 @@ QString dump(const Json &value)
     return QString::fromUtf8(dumpUtf8(value));
 }
 
-qint64 readInt(const Json &object, std::string_view key, std::optional<qint64> fallback)
+namespace {
+
+// The shared shape of the typed readers: fallback for missing or null, a type check, a conversion.
+template <typename T, typename Accepts, typename Convert>
+T readTyped(const Json &object, std::string_view key, const std::optional<T> &fallback, const char *expected,
+            Accepts accepts, Convert convert)
 {
     const Json *v = find(object, key);
     if (!v)
         return missing(key, fallback);
-    if (!v->is_number_integer())
-        fail(key, "integer", *v);
-    if (v->is_number_unsigned() && v->get<quint64>() > quint64(std::numeric_limits<qint64>::max()))
-        throw JsonReadError(keyText(key), QStringLiteral("integer out of range"));
-    return v->get<qint64>();
+    if (!accepts(*v))
+        fail(key, expected, *v);
+    return convert(*v);
+}
+
+} // namespace
+
+qint64 readInt(const Json &object, std::string_view key, std::optional<qint64> fallback)
+{
+    return readTyped(
+        object, key, fallback, "integer", [](const Json &v) { return v.is_number_integer(); },
+        [key](const Json &v) {
+            if (v.is_number_unsigned() && v.get<quint64>() > quint64(std::numeric_limits<qint64>::max()))
+                throw JsonReadError(keyText(key), QStringLiteral("integer out of range"));
+            return v.get<qint64>();
+        });
 }
 
 double readReal(const Json &object, std::string_view key, std::optional<double> fallback)
 {
-    const Json *v = find(object, key);
-    if (!v)
-        return missing(key, fallback);
-    if (!v->is_number_float())
-        fail(key, "real", *v);
-    return v->get<double>();
+    return readTyped(
+        object, key, fallback, "real", [](const Json &v) { return v.is_number_float(); },
+        [](const Json &v) { return v.get<double>(); });
 }
 
 double readNumber(const Json &object, std::string_view key, std::optional<double> fallback)
 {
-    const Json *v = find(object, key);
-    if (!v)
-        return missing(key, fallback);
-    if (!v->is_number())
-        fail(key, "number", *v);
-    return v->get<double>();
+    return readTyped(
+        object, key, fallback, "number", [](const Json &v) { return v.is_number(); },
+        [](const Json &v) { return v.get<double>(); });
 }
 
 QString readText(const Json &object, std::string_view key, std::optional<QString> fallback)
 {
-    const Json *v = find(object, key);
-    if (!v)
-        return missing(key, fallback);
-    if (!v->is_string())
-        fail(key, "text", *v);
-    return toQ(v->get_ref<const std::string &>());
+    return readTyped(
+        object, key, fallback, "text", [](const Json &v) { return v.is_string(); },
+        [](const Json &v) { return toQ(v.get_ref<const std::string &>()); });
 }
 
 bool readBool(const Json &object, std::string_view key, std::optional<bool> fallback)
 {
-    const Json *v = find(object, key);
-    if (!v)
-        return missing(key, fallback);
-    if (!v->is_boolean())
-        fail(key, "boolean", *v);
-    return v->get<bool>();
+    return readTyped(
+        object, key, fallback, "boolean", [](const Json &v) { return v.is_boolean(); },
+        [](const Json &v) { return v.get<bool>(); });
 }
 
 bool readFlag(const Json &object, std::string_view key, std::optional<bool> fallback)
 {
-    const Json *v = find(object, key);
-    if (!v)
-        return missing(key, fallback);
-    if (v->is_boolean())
-        return v->get<bool>();
-    if (v->is_number())
-        return v->get<double>() == 1.0;
-    fail(key, "boolean or number", *v);
+    return readTyped(
+        object, key, fallback, "boolean or number",
+        [](const Json &v) { return v.is_boolean() || v.is_number(); },
+        [](const Json &v) { return v.is_boolean() ? v.get<bool>() : v.get<double>() == 1.0; });
 }
 
 Json readList(const Json &object, std::string_view key, std::optional<Json> fallback)
 {
-    const Json *v = find(object, key);
-    if (!v)
-        return missing(key, fallback);
-    if (v->is_array())
-        return *v;
-    if (v->is_string()) {
-        const auto &text = v->get_ref<const std::string &>();
-        Json inner = Json::parse(text, nullptr, false);
-        if (inner.is_array())
+    return readTyped(
+        object, key, fallback, "array", [](const Json &v) { return v.is_array() || v.is_string(); },
+        [key](const Json &v) {
+            if (v.is_array())
+                return v;
+            Json inner = Json::parse(v.get_ref<const std::string &>(), nullptr, false);
+            if (!inner.is_array())
+                throw JsonReadError(keyText(key), QStringLiteral("text does not hold a JSON array"));
             return inner;
-        throw JsonReadError(keyText(key), QStringLiteral("text does not hold a JSON array"));
-    }
-    fail(key, "array", *v);
+        });
 }
 
 Json readObject(const Json &object, std::string_view key, std::optional<Json> fallback)
 {
-    const Json *v = find(object, key);
-    if (!v)
-        return missing(key, fallback);
-    if (!v->is_object())
-        fail(key, "object", *v);
-    return *v;
+    return readTyped(
+        object, key, fallback, "object", [](const Json &v) { return v.is_object(); },
+        [](const Json &v) { return v; });
 }
 
 QString readAsText(const Json &object, std::string_view key, const QString &fallback)
