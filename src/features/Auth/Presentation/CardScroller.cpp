@@ -1,0 +1,37 @@
+#include "CardScroller.h"
+
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+CardScroller::CardScroller(QWidget *card, WidthRule widthFor, int verticalMargin, QWidget *parent)
+    : QScrollArea(parent), m_card(card), m_widthFor(std::move(widthFor))
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, verticalMargin, 0, verticalMargin);
+    layout->addStretch();
+    layout->addWidget(card, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    setWidget(content);
+}
+
+void CardScroller::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    m_card->setFixedWidth(qMax(0, m_widthFor(event->size().width())));
+}
+
+CardScroller::WidthRule CardScroller::fraction(qreal factor, int minWidth, int maxWidth)
+{
+    return [=](int available) { return qBound(minWidth, int(available * factor), maxWidth); };
+}
+
+CardScroller::WidthRule CardScroller::inset(int margin)
+{
+    return [=](int available) { return available - 2 * margin; };
+}

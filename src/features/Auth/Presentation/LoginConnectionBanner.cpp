@@ -1,0 +1,87 @@
+#include "LoginConnectionBanner.h"
+
+#include "LoginLook.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
+{
+    const auto c = LoginLook::colors();
+    setObjectName(QStringLiteral("connectionBanner"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_checking = new QWidget(this);
+    auto *checking = new QVBoxLayout(m_checking);
+    checking->setContentsMargins(0, 0, 0, 0);
+    checking->setSpacing(0);
+    auto *progress = new QProgressBar(m_checking);
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setFixedHeight(2);
+    progress->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
+                                           "QProgressBar::chunk { background: %1; }")
+                                .arg(c.secondary.name()));
+    checking->addWidget(progress);
+    auto *checkingRow = new QHBoxLayout;
+    checkingRow->setContentsMargins(12, 6, 12, 6);
+    auto *spinner = new QProgressBar(m_checking);
+    spinner->setRange(0, 0);
+    spinner->setTextVisible(false);
+    spinner->setFixedSize(12, 12);
+    checkingRow->addStretch();
+    checkingRow->addWidget(spinner);
+    auto *checkingText = LoginLook::label(QStringLiteral("Verifying server connection…"), LoginLook::textFont(12),
+                                          c.onSurface, m_checking);
+    checkingText->setObjectName(QStringLiteral("bannerText"));
+    checkingRow->addWidget(checkingText);
+    checkingRow->addStretch();
+    checking->addLayout(checkingRow);
+    layout->addWidget(m_checking);
+
+    m_error = new QWidget(this);
+    auto *errorRow = new QHBoxLayout(m_error);
+    errorRow->setContentsMargins(12, 4, 8, 4);
+    auto *icon = new QLabel(m_error);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(18, 18));
+    errorRow->addWidget(icon);
+    auto *errorText = LoginLook::label(QStringLiteral("Unable to reach server."), LoginLook::textFont(13),
+                                       c.onErrorContainer, m_error);
+    errorText->setObjectName(QStringLiteral("bannerErrorText"));
+    errorRow->addWidget(errorText, 1);
+    auto *settings = new QPushButton(QStringLiteral("Settings"), m_error);
+    settings->setObjectName(QStringLiteral("bannerSettingsButton"));
+    settings->setFlat(true);
+    errorRow->addWidget(settings);
+    layout->addWidget(m_error);
+
+    connect(settings, &QPushButton::clicked, this, &LoginConnectionBanner::settingsRequested);
+    setStatus(ConnStatus::checking);
+}
+
+void LoginConnectionBanner::setStatus(ConnStatus status)
+{
+    m_status = status;
+    m_checking->setVisible(status == ConnStatus::checking);
+    m_error->setVisible(status == ConnStatus::error);
+    setVisible(status != ConnStatus::ok);
+    adjustSize();
+    update();
+}
+
+void LoginConnectionBanner::paintEvent(QPaintEvent *)
+{
+    const auto c = LoginLook::colors();
+    QPainter p(this);
+    if (m_status == ConnStatus::error)
+        p.fillRect(rect(), c.errorContainer.isValid() ? c.errorContainer : c.error);
+    else
+        p.fillRect(rect(), LoginLook::withAlpha(c.surface, 0.92));
+}

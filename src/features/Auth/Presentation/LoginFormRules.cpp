@@ -1,0 +1,48 @@
+#include "LoginFormRules.h"
+
+namespace LoginFormRules {
+
+QString employeeIdFilter(const QString &typed)
+{
+    QString digits;
+    for (QChar c : typed) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    }
+    return digits;
+}
+
+std::optional<QString> validateEmployeeId(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("Enter a valid employee ID");
+    return std::nullopt;
+}
+
+std::optional<QString> validatePin(const QString &pin, bool verified)
+{
+    if (pin.size() < pinLength || verified)
+        return std::nullopt;
+    return QStringLiteral("Incorrect PIN");
+}
+
+std::optional<QString> validateServerAddress(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("Enter the server endpoint address");
+    return std::nullopt;
+}
+
+std::optional<QString> validateApiPath(const QString &text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("Enter the server endpoint API path");
+    return std::nullopt;
+}
+
+QString serverBase(const QString &address, const QString &path)
+{
+    return QStringLiteral("https://") + address + path;
+}
+
+} // namespace LoginFormRules

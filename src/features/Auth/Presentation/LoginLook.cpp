@@ -1,0 +1,149 @@
+#include "LoginLook.h"
+
+#include "core/navigation/AppNavigator.h"
+#include "core/navigation/Navigator.h"
+
+#include <QFontDatabase>
+#include <QStyle>
+#include <QToolButton>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QtMath>
+
+namespace LoginLook {
+
+namespace {
+
+QFont familyFont(const QString &family, int pixelSize, int weight, qreal letterSpacing)
+{
+    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Weight(weight));
+    if (letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return font;
+}
+
+class AccentBar : public QWidget {
+public:
+    AccentBar(int width, qreal height, QWidget *parent) : QWidget(parent), m_height(height)
+    {
+        setFixedSize(width, qCeil(height));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colors().secondary);
+        p.drawRoundedRect(QRectF(0, 0, width(), m_height), m_height / 2, m_height / 2);
+    }
+
+private:
+    qreal m_height;
+};
+
+} // namespace
+
+Colors colors()
+{
+    Colors c;
+    c.primary = QColor(0xFF1B2A3B);
+    c.onPrimary = Qt::white;
+    c.secondary = QColor(0xFFC0392B);
+    c.surface = QColor(0xFFF9F8F6);
+    c.onSurface = QColor(0xFF1A1C1E);
+    c.onSurfaceVariant = QColor(0xFF44474A);
+    c.surfaceContainerHighest = QColor(0xFFE5E3DF);
+    c.outlineVariant = QColor(0xFFC4C7CB);
+    c.error = QColor(0xFFB00020);
+    c.errorContainer = QColor(0xFFFDE7E9);
+    c.onErrorContainer = QColor(0xFF690012);
+    return c;
+}
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(alpha);
+    return color;
+}
+
+QFont condensedFont(int pixelSize, int weight, qreal letterSpacing)
+{
+    return familyFont(QStringLiteral("Barlow Condensed"), pixelSize, weight, letterSpacing);
+}
+
+QFont textFont(int pixelSize, int weight, qreal letterSpacing)
+{
+    return familyFont(QStringLiteral("Nunito Sans"), pixelSize, weight, letterSpacing);
+}
+
+QFont splashFont(int pixelSize, int weight, qreal letterSpacing)
+{
+    return familyFont(QStringLiteral("Rajdhani"), pixelSize, weight, letterSpacing);
+}
+
+QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    return l;
+}
+
+QWidget *logo(int size, QWidget *parent)
+{
+    auto *box = new QLabel(parent);
+    box->setFixedSize(size, size);
+    return box;
+}
+
+QWidget *backButton(QWidget *parent)
+{
+    auto *back = new QToolButton(parent);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowBack));
+    back->setToolTip(QStringLiteral("Back"));
+    back->setAutoRaise(true);
+    back->setIconSize(QSize(24, 24));
+    back->setFixedSize(48, 48);
+    back->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; }").arg(colors().onPrimary.name()));
+    QObject::connect(back, &QToolButton::clicked, back, [] {
+        if (auto *navigator = AppNavigator::navigatorKey())
+            navigator->pop();
+    });
+    return back;
+}
+
+QWidget *accentBar(int width, qreal height, QWidget *parent)
+{
+    return new AccentBar(width, height, parent);
+}
+
+void paintDiagonalLines(QPainter &painter, const QRectF &area, qreal spacing, const QColor &color)
+{
+    const qreal diagonal = std::hypot(area.width(), area.height());
+    painter.save();
+    painter.setClipRect(area);
+    painter.setPen(QPen(color, 1));
+    for (qreal x = -diagonal; x < 2 * diagonal; x += spacing)
+        painter.drawLine(QPointF(area.left() + x, area.top()),
+                         QPointF(area.left() + x + area.height(), area.top() + area.height()));
+    painter.restore();
+}
+
+void paintPhoneBackdrop(QPainter &painter, const QRectF &area, const QColor &primary)
+{
+    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+    gradient.setColorAt(0.0, withAlpha(primary, 0.55));
+    gradient.setColorAt(0.45, withAlpha(primary, 0.85));
+    gradient.setColorAt(1.0, withAlpha(primary, 0.97));
+    painter.fillRect(area, gradient);
+}
+
+} // namespace LoginLook

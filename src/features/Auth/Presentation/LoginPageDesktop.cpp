@@ -1,0 +1,74 @@
+#include "LoginPageDesktop.h"
+
+#include "CardScroller.h"
+#include "LoginCard.h"
+#include "LoginLook.h"
+#include "LoginPageForm.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// `_BrandPanel`: the primary colour with a grid pattern, a circle and the brand column.
+class BrandPanel : public QWidget {
+public:
+    explicit BrandPanel(QWidget *parent) : QWidget(parent)
+    {
+        const auto c = LoginLook::colors();
+        setFixedWidth(210);
+        auto *column = new QVBoxLayout(this);
+        column->setSpacing(8);
+        column->addStretch();
+        column->addWidget(LoginLook::logo(100, this), 0, Qt::AlignHCenter);
+        column->addWidget(LoginLook::accentBar(28, 3, this), 0, Qt::AlignHCenter);
+        column->addWidget(LoginLook::label(LoginLook::productName, LoginLook::condensedFont(34, QFont::Bold, 6),
+                                           c.onPrimary, this),
+                          0, Qt::AlignHCenter);
+        auto *company = LoginLook::label(QStringLiteral("Brackett Harvest\nGroup"),
+                                         LoginLook::textFont(13, QFont::Medium, 1),
+                                         LoginLook::withAlpha(c.onPrimary, 0.85), this);
+        company->setAlignment(Qt::AlignHCenter);
+        column->addWidget(company, 0, Qt::AlignHCenter);
+        column->addStretch();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const auto c = LoginLook::colors();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = rect();
+        p.fillRect(area, c.primary);
+        p.setPen(QPen(LoginLook::withAlpha(c.onPrimary, 0.04), 1));
+        for (qreal x = 0; x < area.width(); x += 28)
+            p.drawLine(QPointF(x, 0), QPointF(x, area.height()));
+        for (qreal y = 0; y < area.height(); y += 28)
+            p.drawLine(QPointF(0, y), QPointF(area.width(), y));
+        LoginLook::paintDiagonalLines(p, area, 56, LoginLook::withAlpha(c.onPrimary, 0.025));
+        p.setPen(Qt::NoPen);
+        p.setBrush(LoginLook::withAlpha(c.secondary, 0.18));
+        p.drawEllipse(QRectF(area.right() + 40 - 150, area.top() - 40, 150, 150));
+    }
+};
+
+} // namespace
+
+LoginPageDesktop::LoginPageDesktop(const QString &employeeId, const QString &ipAddress, QWidget *parent)
+    : LoginBackdrop(0.78, {}, parent)
+{
+    auto *card = new LoginCard(20, 20, 4);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(new BrandPanel(card));
+    row->addWidget(new LoginPageForm(employeeId, ipAddress, LoginPageForm::Submit::AfterOverlay,
+                                     LoginPageForm::Footer::RightAligned, card),
+                   1);
+    card->body()->addLayout(row);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new CardScroller(card, CardScroller::fraction(0.9, 320, 620), 48, this));
+}

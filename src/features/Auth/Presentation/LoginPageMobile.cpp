@@ -1,0 +1,56 @@
+#include "LoginPageMobile.h"
+
+#include "LoginCard.h"
+#include "LoginLook.h"
+#include "LoginPageForm.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+void paintTopCircle(QPainter &p, const QRectF &area)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(LoginLook::withAlpha(LoginLook::colors().secondary, 0.12));
+    p.drawEllipse(QRectF(area.center().x() - 100, area.top() - 60, 200, 200));
+}
+
+} // namespace
+
+LoginPageMobile::LoginPageMobile(const QString &employeeId, const QString &ipAddress, QWidget *parent)
+    : LoginBackdrop(phoneGradient, paintTopCircle, parent)
+{
+    const auto c = LoginLook::colors();
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 0, 16, 16);
+    column->setSpacing(6);
+    column->addStretch();
+    column->addWidget(LoginLook::logo(110, content), 0, Qt::AlignHCenter);
+    column->addWidget(LoginLook::label(LoginLook::productName, LoginLook::condensedFont(34, QFont::Bold, 6),
+                                       c.onPrimary, content),
+                      0, Qt::AlignHCenter);
+    column->addWidget(LoginLook::accentBar(40, 2.5, content), 0, Qt::AlignHCenter);
+    column->addWidget(LoginLook::label(LoginLook::companyName, LoginLook::textFont(13, QFont::Medium, 1),
+                                       LoginLook::withAlpha(c.onPrimary, 0.85), content),
+                      0, Qt::AlignHCenter);
+    column->addStretch();
+    auto *card = new LoginCard(28, 20, 3, content);
+    card->body()->addWidget(new LoginPageForm(employeeId, ipAddress, LoginPageForm::Submit::AtOnce,
+                                              LoginPageForm::Footer::Row, card));
+    column->addWidget(card);
+    scroll->setWidget(content);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}

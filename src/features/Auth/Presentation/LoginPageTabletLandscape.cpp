@@ -1,0 +1,86 @@
+#include "LoginPageTabletLandscape.h"
+
+#include "CardScroller.h"
+#include "LoginCard.h"
+#include "LoginLook.h"
+#include "LoginPageForm.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// The brand half: a diagonal line pattern, two circles of the secondary colour and the brand column.
+class BrandHalf : public QWidget {
+public:
+    explicit BrandHalf(QWidget *parent) : QWidget(parent)
+    {
+        const auto c = LoginLook::colors();
+        auto *column = new QVBoxLayout(this);
+        column->setSpacing(8);
+        column->addStretch();
+        column->addWidget(LoginLook::logo(150, this), 0, Qt::AlignHCenter);
+        column->addWidget(LoginLook::accentBar(48, 3, this), 0, Qt::AlignHCenter);
+        column->addWidget(LoginLook::label(LoginLook::productName, LoginLook::condensedFont(44, QFont::Bold, 8),
+                                           c.onPrimary, this),
+                          0, Qt::AlignHCenter);
+        column->addWidget(LoginLook::label(LoginLook::companyName, LoginLook::textFont(15, QFont::Medium, 1),
+                                           LoginLook::withAlpha(c.onPrimary, 0.85), this),
+                          0, Qt::AlignHCenter);
+        column->addStretch();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const auto c = LoginLook::colors();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = rect();
+        p.setClipRect(area);
+        LoginLook::paintDiagonalLines(p, area, 36, LoginLook::withAlpha(c.onPrimary, 0.04));
+        p.setPen(Qt::NoPen);
+        p.setBrush(LoginLook::withAlpha(c.secondary, 0.15));
+        p.drawEllipse(QRectF(area.right() + 80 - 280, area.top() - 80, 280, 280));
+        p.setBrush(LoginLook::withAlpha(c.secondary, 0.08));
+        p.drawEllipse(QRectF(area.left() - 60, area.bottom() + 60 - 200, 200, 200));
+    }
+};
+
+// The 3-wide rule between the halves: the secondary colour fading out at both ends.
+class Rule : public QWidget {
+public:
+    explicit Rule(QWidget *parent) : QWidget(parent) { setFixedWidth(3); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QColor s = LoginLook::colors().secondary;
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, LoginLook::withAlpha(s, 0));
+        g.setColorAt(0.5, s);
+        g.setColorAt(1, LoginLook::withAlpha(s, 0));
+        QPainter(this).fillRect(rect(), g);
+    }
+};
+
+} // namespace
+
+LoginPageTabletLandscape::LoginPageTabletLandscape(const QString &employeeId, const QString &ipAddress,
+                                                   QWidget *parent)
+    : LoginBackdrop(0.82, {}, parent)
+{
+    auto *card = new LoginCard(20, 20, 4);
+    card->body()->addWidget(new LoginPageForm(employeeId, ipAddress, LoginPageForm::Submit::AfterOverlay,
+                                              LoginPageForm::Footer::RightAlignedNoDivider, card));
+    auto *formHalf = new CardScroller(card, CardScroller::inset(40), 40, this);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(new BrandHalf(this), 1);
+    row->addWidget(new Rule(this));
+    row->addWidget(formHalf, 1);
+}

@@ -1,0 +1,175 @@
+#include "LoginPinForm.h"
+
+#include "LoginFormRules.h"
+#include "LoginLook.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "core/models/ApiResult.h"
+#include "core/navigation/AppNavigator.h"
+#include "core/navigation/Navigator.h"
+#include "core/utils/Zone.h"
+#include "features/Auth/Data/LoginAuthFacade.h"
+#include "features/Home/SelectedAppDrawerMenu.h"
+#include "lib/idle/IdleService.h"
+#include "lib/state/ProviderContainer.h"
+#include "lib/ui/PinCodeField.h"
+#include "widgets/AppDrawer/MenuListProvider.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The round badge with a person glyph above the employee number.
+class Badge : public QWidget {
+public:
+    explicit Badge(QWidget *parent) : QWidget(parent) { setFixedSize(68, 68); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const auto c = LoginLook::colors();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(LoginLook::withAlpha(c.primary, 0.1));
+        p.drawEllipse(rect());
+        p.setBrush(c.primary);
+        p.drawEllipse(QRectF(24, 14, 20, 20));
+        p.drawChord(QRectF(16, 36, 36, 32), 0, 180 * 16);
+    }
+};
+
+} // namespace
+
+LoginPinForm::LoginPinForm(const QString &employeeId, const QString &pin, QWidget *parent)
+    : QWidget(parent), m_employeeId(employeeId)
+{
+    const auto c = LoginLook::colors();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(8);
+    layout->addWidget(new Badge(this), 0, Qt::AlignHCenter);
+    auto *employee = LoginLook::label(QStringLiteral("Employee #") + employeeId,
+                                      LoginLook::condensedFont(24, QFont::DemiBold), c.onSurface, this);
+    employee->setObjectName(QStringLiteral("employeeLabel"));
+    layout->addWidget(employee, 0, Qt::AlignHCenter);
+    layout->addWidget(LoginLook::label(QStringLiteral("Enter your 4-digit PIN to continue"), LoginLook::textFont(13),
+                                       c.onSurfaceVariant, this),
+                      0, Qt::AlignHCenter);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12);"));
+    layout->addWidget(line);
+    layout->addSpacing(8);
+
+    m_field = new PinCodeField(LoginFormRules::pinLength,
+                               QRegularExpression(QString::fromLatin1(LoginFormRules::pinCharacter)), this);
+    m_field->setObjectName(QStringLiteral("pinField"));
+    PinCodeField::Colors cellColors;
+    cellColors.primary = c.primary;
+    cellColors.surface = c.surface;
+    cellColors.surfaceContainerHighest = c.surfaceContainerHighest;
+    cellColors.outlineVariant = c.outlineVariant;
+    cellColors.error = c.error;
+    cellColors.errorContainer = c.errorContainer;
+    cellColors.onSurface = c.onSurface;
+    m_field->setColors(cellColors);
+    m_field->setText(pin);
+    layout->addWidget(m_field);
+    m_error = LoginLook::label(QString(), LoginLook::textFont(13, QFont::DemiBold), c.error, this);
+    m_error->setObjectName(QStringLiteral("pinError"));
+    m_error->setAlignment(Qt::AlignHCenter);
+    m_error->hide();
+    layout->addWidget(m_error);
+    layout->addSpacing(8);
+
+    m_clear = new QPushButton(style()->standardIcon(QStyle::SP_DialogResetButton), QStringLiteral("Clear PIN"), this);
+    m_clear->setObjectName(QStringLiteral("clearPinButton"));
+    m_clear->setMinimumHeight(44);
+    layout->addWidget(m_clear);
+    setTabOrder(m_field, m_clear);
+
+    connect(m_field, &PinCodeField::textChanged, this, &LoginPinForm::onPinChanged);
+    connect(m_field, &PinCodeField::completed, this, [this](const QString &entered) {
+        // The cells give up the focus once full; the validator moves it on.
+        m_field->clearFocus();
+        Zone::spawn(verify(entered));
+    });
+    connect(m_clear, &QPushButton::clicked, this, &LoginPinForm::clearPin);
+    m_field->setFocus(Qt::OtherFocusReason);
+}
+
+void LoginPinForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_field->setFocus(Qt::OtherFocusReason);
+    // The module list is computed afresh from the rights of the user who signs in now.
+    QTimer::singleShot(0, this, Zone::wrap([] { ProviderContainer::current().invalidate(menuListProvider); }));
+}
+
+QString LoginPinForm::pin() const
+{
+    return m_field->text();
+}
+
+bool LoginPinForm::validate()
+{
+    const QString entered = m_field->text();
+    if (entered.size() >= LoginFormRules::pinLength)
+        m_clear->setFocus(Qt::OtherFocusReason);
+    const auto error = LoginFormRules::validatePin(entered, m_verified);
+    m_error->setText(error.value_or(QString()));
+    m_error->setVisible(error.has_value());
+    m_field->setErrorLook(error.has_value());
+    return !error;
+}
+
+void LoginPinForm::onPinChanged(const QString &entered)
+{
+    Q_EMIT pinChanged(entered);
+    if (entered.size() < LoginFormRules::pinLength)
+        validate();
+}
+
+QCoro::Task<> LoginPinForm::verify(QString entered)
+{
+    QPointer<LoginPinForm> self(this);
+    CCommon::showBusyOverlay(QStringLiteral("Verifying..."));
+    bool verified = false;
+    try {
+        const ApiResult result = co_await LoginAuthFacade().authenticatelogin(m_employeeId, entered);
+        verified = result.BHGResposneBase.Status == 1;
+    } catch (const std::exception &) {
+        verified = false;
+    }
+    if (self)
+        m_verified = verified;
+    if (verified) {
+        IdleService::instance().registerInteraction();
+        ProviderContainer::current().read(selectedAppDrawerMenuProvider).update();
+        auto *navigator = AppNavigator::navigatorKey();
+        if (self && navigator) {
+            navigator->pop();
+            navigator->replaceNamed(QStringLiteral("/home"));
+            CCNotifiers().showSuccessMessage(QStringLiteral("Welcome!"));
+        }
+    }
+    CCommon::dismissBusyOverlay();
+    if (self)
+        validate();
+}
+
+void LoginPinForm::clearPin()
+{
+    m_field->setText(QString());
+    m_field->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/models/BaseResult.h"
+
+#include <QCoroTask>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
+class QGraphicsOpacityEffect;
+class QVariantAnimation;
+
+// The durations of the intro; tests pass short ones.
+struct SplashTimings {
+    std::chrono::milliseconds beforeLogo{80};
+    std::chrono::milliseconds logo{900};
+    std::chrono::milliseconds hold{2800};
+    std::chrono::milliseconds text{1400};
+    std::chrono::milliseconds exit{500};
+    std::chrono::milliseconds transition{400};
+};
+
+// The first page of the run: the branded intro, then, once the start-up result is known, the sign-in page
+// (a server address is stored: Status 1) or the server setup page (anything else, a failed result too).
+class SplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit SplashScreen(QCoro::Task<BaseResult> startupResult, SplashTimings timings = {},
+                          QWidget *parent = nullptr);
+    ~SplashScreen() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QCoro::Task<> startSequence(QCoro::Task<BaseResult> startupResult);
+    static QCoro::Task<std::optional<BaseResult>> resolveInit(QCoro::Task<BaseResult> startupResult);
+    QVariantAnimation *animation(std::chrono::milliseconds duration, qreal from, qreal to, bool repeat);
+    void placeLogo();
+
+    SplashTimings m_timings;
+    QWidget *m_logo;
+    QGraphicsOpacityEffect *m_logoOpacity;
+    QGraphicsOpacityEffect *m_exitOpacity = nullptr;
+    QVariantAnimation *m_logoRun;
+    QVariantAnimation *m_textRun;
+    QVariantAnimation *m_exitRun;
+    QVariantAnimation *m_shimmer;
+    QVariantAnimation *m_dots;
+};
