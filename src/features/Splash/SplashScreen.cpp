@@ -22,16 +22,16 @@ constexpr int dividerMaxWidth = 220;
 
 QColor blend(const QColor &from, const QColor &to, qreal t)
 {
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
-                            from.greenF() + (to.greenF() - from.greenF()) * t,
-                            from.blueF() + (to.blueF() - from.blueF()) * t,
-                            from.alphaF() + (to.alphaF() - from.alphaF()) * t);
+    return QColor::fromRgbF(
+        from.redF() + (to.redF() - from.redF()) * t, from.greenF() + (to.greenF() - from.greenF()) * t,
+        from.blueF() + (to.blueF() - from.blueF()) * t, from.alphaF() + (to.alphaF() - from.alphaF()) * t);
 }
 
 // The part of `t` that falls within [begin, end], eased out.
 qreal interval(qreal t, qreal begin, qreal end)
 {
-    return QEasingCurve(QEasingCurve::OutCubic).valueForProgress(qBound(0.0, (t - begin) / (end - begin), 1.0));
+    return QEasingCurve(QEasingCurve::OutCubic)
+        .valueForProgress(qBound(0.0, (t - begin) / (end - begin), 1.0));
 }
 
 } // namespace
@@ -69,7 +69,8 @@ SplashScreen::SplashScreen(QCoro::Task<BaseResult> startupResult, SplashTimings 
 
 SplashScreen::~SplashScreen() = default;
 
-QVariantAnimation *SplashScreen::animation(std::chrono::milliseconds duration, qreal from, qreal to, bool repeat)
+QVariantAnimation *SplashScreen::animation(std::chrono::milliseconds duration, qreal from, qreal to,
+                                           bool repeat)
 {
     auto *run = new QVariantAnimation(this);
     run->setDuration(int(qMax<qint64>(1, duration.count())));
@@ -192,8 +193,8 @@ void SplashScreen::paintEvent(QPaintEvent *)
     const qreal productShown = interval(text, 0.3, 0.7);
     p.setFont(productFont);
     p.setPen(LoginLook::withAlpha(c.onPrimary, productShown));
-    p.drawText(QRectF(0, y + productHeight * 0.6 * (1 - productShown), width(), productHeight), Qt::AlignHCenter,
-               LoginLook::productName);
+    p.drawText(QRectF(0, y + productHeight * 0.6 * (1 - productShown), width(), productHeight),
+               Qt::AlignHCenter, LoginLook::productName);
     y += productHeight + 6;
 
     const QFont companyFont = LoginLook::splashFont(13, QFont::Medium, 4);
@@ -201,8 +202,8 @@ void SplashScreen::paintEvent(QPaintEvent *)
     const qreal companyShown = interval(text, 0.55, 0.95);
     p.setFont(companyFont);
     p.setPen(LoginLook::withAlpha(accent, companyShown));
-    p.drawText(QRectF(0, y + companyHeight * 0.5 * (1 - companyShown), width(), companyHeight), Qt::AlignHCenter,
-               QStringLiteral("BRACKETT HARVEST GROUP"));
+    p.drawText(QRectF(0, y + companyHeight * 0.5 * (1 - companyShown), width(), companyHeight),
+               Qt::AlignHCenter, QStringLiteral("BRACKETT HARVEST GROUP"));
     y += companyHeight + 24;
 
     // Pulsing dots: each lights up a third of a cycle after the one before.

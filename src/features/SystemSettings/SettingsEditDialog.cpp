@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SettingsEditDialog::SettingsEditDialog(QWidget *parent, const QString &title, const QString &text, Keyboard keyboard)
+SettingsEditDialog::SettingsEditDialog(QWidget *parent, const QString &title, const QString &text,
+                                       Keyboard keyboard)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("settingsEditDialog"));

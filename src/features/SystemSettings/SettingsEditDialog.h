@@ -14,8 +14,8 @@ public:
     enum class Keyboard { Url, Number };
 
     // Opens the dialog window-modal and returns at once; `onSave` runs when "Save" is chosen.
-    static SettingsEditDialog *edit(QWidget *parent, const QString &title, const QString &text, Keyboard keyboard,
-                                    std::function<void(const QString &)> onSave);
+    static SettingsEditDialog *edit(QWidget *parent, const QString &title, const QString &text,
+                                    Keyboard keyboard, std::function<void(const QString &)> onSave);
 
 private:
     SettingsEditDialog(QWidget *parent, const QString &title, const QString &text, Keyboard keyboard);

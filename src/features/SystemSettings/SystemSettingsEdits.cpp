@@ -6,10 +6,12 @@
 
 bool SystemSettingsEdits::hasUnsavedChanges(const QString &storedAddress, const QString &storedPath) const
 {
-    return (pendingAddress && *pendingAddress != storedAddress) || (pendingPath && *pendingPath != storedPath);
+    return (pendingAddress && *pendingAddress != storedAddress) ||
+           (pendingPath && *pendingPath != storedPath);
 }
 
-std::optional<QString> SystemSettingsEdits::testUrl(const QString &storedAddress, const QString &storedPath) const
+std::optional<QString> SystemSettingsEdits::testUrl(const QString &storedAddress,
+                                                    const QString &storedPath) const
 {
     const QString address = shownAddress(storedAddress);
     if (address.isEmpty())

@@ -10,7 +10,10 @@ struct SystemSettingsEdits {
     std::optional<QString> pendingAddress;
     std::optional<QString> pendingPath;
 
-    QString shownAddress(const QString &storedAddress) const { return pendingAddress.value_or(storedAddress); }
+    QString shownAddress(const QString &storedAddress) const
+    {
+        return pendingAddress.value_or(storedAddress);
+    }
     QString shownPath(const QString &storedPath) const { return pendingPath.value_or(storedPath); }
     bool hasUnsavedChanges(const QString &storedAddress, const QString &storedPath) const;
     // The URL "Test & Save" checks; none while the shown address is empty.

@@ -78,7 +78,8 @@ protected:
 private:
     void elide()
     {
-        m_value->setText(m_value->fontMetrics().elidedText(m_fullValue, Qt::ElideRight, qMax(40, m_value->width())));
+        m_value->setText(
+            m_value->fontMetrics().elidedText(m_fullValue, Qt::ElideRight, qMax(40, m_value->width())));
         m_value->setToolTip(m_fullValue);
     }
 
@@ -137,8 +138,9 @@ SystemsSettingsPage::SystemsSettingsPage(QWidget *parent) : QWidget(parent)
     auto *appBar = new QWidget(this);
     appBar->setObjectName(QStringLiteral("appBar"));
     appBar->setAutoFillBackground(true);
-    appBar->setStyleSheet(QStringLiteral("#appBar { background: #1B2A3B; } #appBar QLabel, #appBar QToolButton "
-                                         "{ color: white; border: none; }"));
+    appBar->setStyleSheet(
+        QStringLiteral("#appBar { background: #1B2A3B; } #appBar QLabel, #appBar QToolButton "
+                       "{ color: white; border: none; }"));
     auto *barRow = new QHBoxLayout(appBar);
     barRow->setContentsMargins(4, 4, 12, 4);
     m_back = new QToolButton(appBar);
@@ -216,7 +218,8 @@ QWidget *SystemsSettingsPage::buildSectionList()
     auto *line = new QFrame(list);
     line->setFrameShape(QFrame::HLine);
     layout->addWidget(line);
-    auto *appLog = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("App Log"), list);
+    auto *appLog = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxInformation),
+                                   QStringLiteral("App Log"), list);
     appLog->setObjectName(QStringLiteral("appLogEntry"));
     appLog->setFlat(true);
     appLog->setAutoDefault(true);
@@ -242,8 +245,8 @@ QWidget *SystemsSettingsPage::buildConnectivity()
     auto *server = card(panel);
     m_addressTile = new SettingsTile(QStringLiteral("serverAddressTile"), QStyle::SP_ComputerIcon,
                                      QStringLiteral("Server Address"), server);
-    m_pathTile = new SettingsTile(QStringLiteral("apiPathTile"), QStyle::SP_DirLinkIcon, QStringLiteral("API Path"),
-                                  server);
+    m_pathTile = new SettingsTile(QStringLiteral("apiPathTile"), QStyle::SP_DirLinkIcon,
+                                  QStringLiteral("API Path"), server);
     server->layout()->addWidget(m_addressTile);
     server->layout()->addWidget(indentedDivider(server));
     server->layout()->addWidget(m_pathTile);
@@ -380,7 +383,8 @@ void SystemsSettingsPage::refresh()
 void SystemsSettingsPage::editAddress()
 {
     QPointer<SystemsSettingsPage> self(this);
-    SettingsEditDialog::edit(this, QStringLiteral("Server Address"), m_edits.shownAddress(stored().endpointIpAddress),
+    SettingsEditDialog::edit(this, QStringLiteral("Server Address"),
+                             m_edits.shownAddress(stored().endpointIpAddress),
                              SettingsEditDialog::Keyboard::Url, [self](const QString &text) {
                                  if (!self)
                                      return;
@@ -404,15 +408,15 @@ void SystemsSettingsPage::editPath()
 void SystemsSettingsPage::editAutoLogout()
 {
     QPointer<SystemsSettingsPage> self(this);
-    SettingsEditDialog::edit(this, QStringLiteral("Auto Logout Duration"), QString::number(stored().timeoutInSeconds),
-                             SettingsEditDialog::Keyboard::Number, [self](const QString &text) {
-                                 if (!self)
-                                     return;
-                                 GeneralSettingsModel model = self->stored();
-                                 model.timeoutInSeconds =
-                                     SystemSettingsEdits::parseAutoLogout(text, model.timeoutInSeconds);
-                                 self->m_settings->updateSettings(model);
-                             });
+    SettingsEditDialog::edit(
+        this, QStringLiteral("Auto Logout Duration"), QString::number(stored().timeoutInSeconds),
+        SettingsEditDialog::Keyboard::Number, [self](const QString &text) {
+            if (!self)
+                return;
+            GeneralSettingsModel model = self->stored();
+            model.timeoutInSeconds = SystemSettingsEdits::parseAutoLogout(text, model.timeoutInSeconds);
+            self->m_settings->updateSettings(model);
+        });
 }
 
 QCoro::Task<> SystemsSettingsPage::testAndSave()

@@ -129,8 +129,8 @@ void PinCodeField::keyPressEvent(QKeyEvent *event)
         insert(QGuiApplication::clipboard()->text());
         return;
     }
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab || event->text().isEmpty()
-        || !event->text().at(0).isPrint()) {
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab || event->text().isEmpty() ||
+        !event->text().at(0).isPrint()) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -38,8 +38,8 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     spinner->setFixedSize(12, 12);
     checkingRow->addStretch();
     checkingRow->addWidget(spinner);
-    auto *checkingText = LoginLook::label(QStringLiteral("Verifying server connection…"), LoginLook::textFont(12),
-                                          c.onSurface, m_checking);
+    auto *checkingText = LoginLook::label(QStringLiteral("Verifying server connection…"),
+                                          LoginLook::textFont(12), c.onSurface, m_checking);
     checkingText->setObjectName(QStringLiteral("bannerText"));
     checkingRow->addWidget(checkingText);
     checkingRow->addStretch();

@@ -4,11 +4,11 @@
 #include "core/navigation/Navigator.h"
 
 #include <QFontDatabase>
-#include <QStyle>
-#include <QToolButton>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
+#include <QToolButton>
 #include <QtMath>
 
 namespace LoginLook {
@@ -17,7 +17,8 @@ namespace {
 
 QFont familyFont(const QString &family, int pixelSize, int weight, qreal letterSpacing)
 {
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = QFontDatabase::hasFamily(family) ? QFont(family)
+                                                  : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Weight(weight));
     if (letterSpacing != 0)
@@ -112,7 +113,8 @@ QWidget *backButton(QWidget *parent)
     back->setAutoRaise(true);
     back->setIconSize(QSize(24, 24));
     back->setFixedSize(48, 48);
-    back->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; }").arg(colors().onPrimary.name()));
+    back->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; border: none; }").arg(colors().onPrimary.name()));
     QObject::connect(back, &QToolButton::clicked, back, [] {
         if (auto *navigator = AppNavigator::navigatorKey())
             navigator->pop();

@@ -21,11 +21,11 @@ LoginPage::LoginPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("loginPage"));
     const QString ip = CCommon::ipAddress;
-    m_body = new ResponsiveBuilder(
-        [this, ip] { return wire(new LoginPageMobile(m_employeeId, ip)); },
-        [this, ip] { return wire(new LoginPageTabletPortrait(m_employeeId, ip)); },
-        [this, ip] { return wire(new LoginPageTabletLandscape(m_employeeId, ip)); },
-        [this, ip] { return wire(new LoginPageDesktop(m_employeeId, ip)); }, this);
+    m_body =
+        new ResponsiveBuilder([this, ip] { return wire(new LoginPageMobile(m_employeeId, ip)); },
+                              [this, ip] { return wire(new LoginPageTabletPortrait(m_employeeId, ip)); },
+                              [this, ip] { return wire(new LoginPageTabletLandscape(m_employeeId, ip)); },
+                              [this, ip] { return wire(new LoginPageDesktop(m_employeeId, ip)); }, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_body);
@@ -39,7 +39,8 @@ LoginPage::LoginPage(QWidget *parent) : QWidget(parent)
 QWidget *LoginPage::wire(QWidget *layout)
 {
     auto *form = layout->findChild<LoginPageForm *>();
-    connect(form, &LoginPageForm::employeeIdChanged, this, [this](const QString &text) { m_employeeId = text; });
+    connect(form, &LoginPageForm::employeeIdChanged, this,
+            [this](const QString &text) { m_employeeId = text; });
     connect(form, &LoginPageForm::accepted, this, &LoginPage::openPin);
     connect(form, &LoginPageForm::settingsRequested, this, &LoginPage::openSettings);
     return layout;

@@ -24,8 +24,8 @@ public:
         column->addStretch();
         column->addWidget(LoginLook::logo(100, this), 0, Qt::AlignHCenter);
         column->addWidget(LoginLook::accentBar(28, 3, this), 0, Qt::AlignHCenter);
-        column->addWidget(LoginLook::label(LoginLook::productName, LoginLook::condensedFont(34, QFont::Bold, 6),
-                                           c.onPrimary, this),
+        column->addWidget(LoginLook::label(LoginLook::productName,
+                                           LoginLook::condensedFont(34, QFont::Bold, 6), c.onPrimary, this),
                           0, Qt::AlignHCenter);
         auto *company = LoginLook::label(QStringLiteral("Brackett Harvest\nGroup"),
                                          LoginLook::textFont(13, QFont::Medium, 1),

@@ -30,8 +30,8 @@ QFrame *divider(QWidget *parent)
 
 } // namespace
 
-LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress, Submit submit, Footer footer,
-                             QWidget *parent)
+LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress, Submit submit,
+                             Footer footer, QWidget *parent)
     : QWidget(parent), m_submit(submit)
 {
     const auto c = LoginLook::colors();
@@ -39,13 +39,14 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
     layout->setContentsMargins(24, 24, 24, 16);
     layout->setSpacing(6);
 
-    layout->addWidget(LoginLook::label(QStringLiteral("Sign In"), LoginLook::condensedFont(30), c.onSurface, this));
+    layout->addWidget(
+        LoginLook::label(QStringLiteral("Sign In"), LoginLook::condensedFont(30), c.onSurface, this));
     layout->addWidget(LoginLook::label(QStringLiteral("Enter your Employee ID to continue"),
                                        LoginLook::textFont(13), c.onSurfaceVariant, this));
     layout->addSpacing(14);
 
-    auto *fieldLabel = LoginLook::label(QStringLiteral("Employee ID"), LoginLook::textFont(12, QFont::DemiBold),
-                                        c.primary, this);
+    auto *fieldLabel = LoginLook::label(QStringLiteral("Employee ID"),
+                                        LoginLook::textFont(12, QFont::DemiBold), c.primary, this);
     layout->addWidget(fieldLabel);
     m_field = new QLineEdit(employeeId, this);
     m_field->setObjectName(QStringLiteral("employeeIdField"));
@@ -76,7 +77,8 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
     settings->setFlat(true);
     QLabel *address = nullptr;
     if (!ipAddress.isEmpty()) {
-        address = LoginLook::label(ipAddress, LoginLook::textFont(11), LoginLook::withAlpha(c.onSurface, 0.6), this);
+        address = LoginLook::label(ipAddress, LoginLook::textFont(11), LoginLook::withAlpha(c.onSurface, 0.6),
+                                   this);
         address->setObjectName(QStringLiteral("ipAddressLabel"));
     }
     if (footer == Footer::Row) {

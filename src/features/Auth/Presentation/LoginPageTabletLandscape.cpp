@@ -23,8 +23,8 @@ public:
         column->addStretch();
         column->addWidget(LoginLook::logo(150, this), 0, Qt::AlignHCenter);
         column->addWidget(LoginLook::accentBar(48, 3, this), 0, Qt::AlignHCenter);
-        column->addWidget(LoginLook::label(LoginLook::productName, LoginLook::condensedFont(44, QFont::Bold, 8),
-                                           c.onPrimary, this),
+        column->addWidget(LoginLook::label(LoginLook::productName,
+                                           LoginLook::condensedFont(44, QFont::Bold, 8), c.onPrimary, this),
                           0, Qt::AlignHCenter);
         column->addWidget(LoginLook::label(LoginLook::companyName, LoginLook::textFont(15, QFont::Medium, 1),
                                            LoginLook::withAlpha(c.onPrimary, 0.85), this),

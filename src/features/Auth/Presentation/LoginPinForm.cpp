@@ -59,8 +59,8 @@ LoginPinForm::LoginPinForm(const QString &employeeId, const QString &pin, QWidge
                                       LoginLook::condensedFont(24, QFont::DemiBold), c.onSurface, this);
     employee->setObjectName(QStringLiteral("employeeLabel"));
     layout->addWidget(employee, 0, Qt::AlignHCenter);
-    layout->addWidget(LoginLook::label(QStringLiteral("Enter your 4-digit PIN to continue"), LoginLook::textFont(13),
-                                       c.onSurfaceVariant, this),
+    layout->addWidget(LoginLook::label(QStringLiteral("Enter your 4-digit PIN to continue"),
+                                       LoginLook::textFont(13), c.onSurfaceVariant, this),
                       0, Qt::AlignHCenter);
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -89,7 +89,8 @@ LoginPinForm::LoginPinForm(const QString &employeeId, const QString &pin, QWidge
     layout->addWidget(m_error);
     layout->addSpacing(8);
 
-    m_clear = new QPushButton(style()->standardIcon(QStyle::SP_DialogResetButton), QStringLiteral("Clear PIN"), this);
+    m_clear = new QPushButton(style()->standardIcon(QStyle::SP_DialogResetButton),
+                              QStringLiteral("Clear PIN"), this);
     m_clear->setObjectName(QStringLiteral("clearPinButton"));
     m_clear->setMinimumHeight(44);
     layout->addWidget(m_clear);
@@ -113,7 +114,8 @@ void LoginPinForm::showEvent(QShowEvent *event)
     m_shown = true;
     m_field->setFocus(Qt::OtherFocusReason);
     // The module list is computed afresh from the rights of the user who signs in now.
-    QTimer::singleShot(0, this, Zone::wrap([] { ProviderContainer::current().invalidate(menuListProvider); }));
+    QTimer::singleShot(0, this,
+                       Zone::wrap([] { ProviderContainer::current().invalidate(menuListProvider); }));
 }
 
 QString LoginPinForm::pin() const

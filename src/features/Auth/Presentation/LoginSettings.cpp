@@ -15,10 +15,11 @@ LoginSettings::LoginSettings(QWidget *parent) : QWidget(parent)
     m_address = stored.endpointIpAddress;
     m_path = stored.endpointPath;
     // The two tablet classes use the desktop layout unchanged.
-    m_body = new ResponsiveBuilder([this] { return wire(new LoginSettingsMobile(m_address, m_path)); },
-                                   [this] { return wire(new LoginSettingsDesktop(m_address, m_path)); },
-                                   [this] { return wire(new LoginSettingsDesktop(m_address, m_path)); },
-                                   [this] { return wire(new LoginSettingsDesktop(m_address, m_path)); }, this);
+    m_body =
+        new ResponsiveBuilder([this] { return wire(new LoginSettingsMobile(m_address, m_path)); },
+                              [this] { return wire(new LoginSettingsDesktop(m_address, m_path)); },
+                              [this] { return wire(new LoginSettingsDesktop(m_address, m_path)); },
+                              [this] { return wire(new LoginSettingsDesktop(m_address, m_path)); }, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_body);

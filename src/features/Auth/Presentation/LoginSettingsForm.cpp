@@ -65,15 +65,17 @@ void showError(QLabel *label, const std::optional<QString> &error)
 
 } // namespace
 
-LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path, QWidget *parent) : QWidget(parent)
+LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path, QWidget *parent)
+    : QWidget(parent)
 {
     const auto c = LoginLook::colors();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(6);
     layout->addWidget(LoginLook::logo(100, this), 0, Qt::AlignHCenter);
-    layout->addWidget(LoginLook::label(QStringLiteral("Server Setup"), LoginLook::condensedFont(28), c.onSurface, this),
-                      0, Qt::AlignHCenter);
+    layout->addWidget(
+        LoginLook::label(QStringLiteral("Server Setup"), LoginLook::condensedFont(28), c.onSurface, this), 0,
+        Qt::AlignHCenter);
     layout->addWidget(LoginLook::label(QStringLiteral("Configure your connection to continue"),
                                        LoginLook::textFont(13), c.onSurfaceVariant, this),
                       0, Qt::AlignHCenter);
@@ -89,14 +91,16 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
     m_address->setText(address);
     m_addressError = errorLabel(QStringLiteral("serverAddressError"), layout, this);
     layout->addSpacing(6);
-    m_path = field(QStringLiteral("API Path"), QStringLiteral("/api/v1"), QStyle::SP_FileLinkIcon, layout, this);
+    m_path =
+        field(QStringLiteral("API Path"), QStringLiteral("/api/v1"), QStyle::SP_FileLinkIcon, layout, this);
     m_path->setObjectName(QStringLiteral("apiPathField"));
     m_path->setText(path);
     m_path->setEnabled(false);
     m_pathError = errorLabel(QStringLiteral("apiPathError"), layout, this);
     layout->addSpacing(12);
 
-    auto *connectButton = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Connect"), this);
+    auto *connectButton =
+        new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Connect"), this);
     connectButton->setObjectName(QStringLiteral("connectButton"));
     connectButton->setFixedHeight(50);
     connectButton->setProperty("filled", true);
@@ -109,7 +113,8 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
     });
     connect(m_address, &QLineEdit::textChanged, this, &LoginSettingsForm::addressChanged);
     // The address field's action key moves on to "Connect" (the path cannot be edited here).
-    connect(m_address, &QLineEdit::returnPressed, connectButton, [connectButton] { connectButton->setFocus(); });
+    connect(m_address, &QLineEdit::returnPressed, connectButton,
+            [connectButton] { connectButton->setFocus(); });
     connect(connectButton, &QPushButton::clicked, this, &LoginSettingsForm::connectToServer);
     QTimer::singleShot(0, m_address, [this] { m_address->setFocus(Qt::OtherFocusReason); });
 }
@@ -142,7 +147,8 @@ QCoro::Task<> LoginSettingsForm::checkAndContinue(QString address, QString path)
     QPointer<LoginSettingsForm> self(this);
     std::optional<QString> failure;
     try {
-        const BaseResult outcome = co_await LoginAuthFacade().apiConnectionCheck(LoginFormRules::serverBase(address, path));
+        const BaseResult outcome =
+            co_await LoginAuthFacade().apiConnectionCheck(LoginFormRules::serverBase(address, path));
         if (outcome.Status == 1) {
             storeEndpoint(address, path);
             auto *navigator = AppNavigator::navigatorKey();
@@ -150,7 +156,8 @@ QCoro::Task<> LoginSettingsForm::checkAndContinue(QString address, QString path)
                 navigator->replaceNamed(QStringLiteral("/login"));
         } else {
             // A reachable server that did not accept the check must not leave the user without an answer.
-            failure = outcome.Message.isEmpty() ? LoginAuthFacade::connectionCheckFailedText : outcome.Message;
+            failure =
+                outcome.Message.isEmpty() ? LoginAuthFacade::connectionCheckFailedText : outcome.Message;
         }
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
