@@ -1,2 +1,2 @@
 tarnel_add_test(screen_rules_tests SOURCES
-  LoginFormRulesTest.cpp SystemSettingsEditsTest.cpp PinCodeFieldTest.cpp)
+  LoginFormRulesTest.cpp SystemSettingsEditsTest.cpp PinCodeFieldTest.cpp ResponsiveBuilderTest.cpp)

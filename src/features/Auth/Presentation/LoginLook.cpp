@@ -2,8 +2,9 @@
 
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "core/theme/AppFonts.h"
+#include "core/theme/ThemeNotifier.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,8 +18,7 @@ namespace {
 
 QFont familyFont(const QString &family, int pixelSize, int weight, qreal letterSpacing)
 {
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family)
-                                                  : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font(AppFonts::resolve(family));
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Weight(weight));
     if (letterSpacing != 0)
@@ -51,18 +51,19 @@ private:
 
 Colors colors()
 {
+    const AppColorScheme &scheme = ProviderContainer::current().read(themeProvider).theme().colors;
     Colors c;
-    c.primary = QColor(0xFF1B2A3B);
-    c.onPrimary = Qt::white;
-    c.secondary = QColor(0xFFC0392B);
-    c.surface = QColor(0xFFF9F8F6);
-    c.onSurface = QColor(0xFF1A1C1E);
-    c.onSurfaceVariant = QColor(0xFF44474A);
-    c.surfaceContainerHighest = QColor(0xFFE5E3DF);
-    c.outlineVariant = QColor(0xFFC4C7CB);
-    c.error = QColor(0xFFB00020);
-    c.errorContainer = QColor(0xFFFDE7E9);
-    c.onErrorContainer = QColor(0xFF690012);
+    c.primary = scheme.primary;
+    c.onPrimary = scheme.onPrimary;
+    c.secondary = scheme.secondary;
+    c.surface = scheme.surface;
+    c.onSurface = scheme.onSurface;
+    c.onSurfaceVariant = scheme.onSurfaceVariant;
+    c.surfaceContainerHighest = scheme.surfaceContainerHighest;
+    c.outlineVariant = scheme.outlineVariant;
+    c.error = scheme.error;
+    c.errorContainer = scheme.errorContainer;
+    c.onErrorContainer = scheme.onErrorContainer;
     return c;
 }
 
@@ -74,17 +75,17 @@ QColor withAlpha(QColor color, qreal alpha)
 
 QFont condensedFont(int pixelSize, int weight, qreal letterSpacing)
 {
-    return familyFont(QStringLiteral("Barlow Condensed"), pixelSize, weight, letterSpacing);
+    return familyFont(AppFonts::condensedFamily(), pixelSize, weight, letterSpacing);
 }
 
 QFont textFont(int pixelSize, int weight, qreal letterSpacing)
 {
-    return familyFont(QStringLiteral("Nunito Sans"), pixelSize, weight, letterSpacing);
+    return familyFont(AppFonts::textFamily(), pixelSize, weight, letterSpacing);
 }
 
 QFont splashFont(int pixelSize, int weight, qreal letterSpacing)
 {
-    return familyFont(QStringLiteral("Rajdhani"), pixelSize, weight, letterSpacing);
+    return familyFont(AppFonts::displayFamily(), pixelSize, weight, letterSpacing);
 }
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
