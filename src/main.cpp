@@ -1,11 +1,10 @@
 #include "core/connectivity/TrustStore.h"
 #include "core/navigation/MyApp.h"
-
-#include <QApplication>
+#include "core/platform/GuardedApplication.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     TrustStore::addFromEnvironment();
     QApplication::setOrganizationName(QStringLiteral("Tarnel"));
     QApplication::setApplicationName(QStringLiteral("tarnel"));

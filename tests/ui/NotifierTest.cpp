@@ -114,6 +114,11 @@ struct ConfirmCase {
     int expectedCalls;
 };
 
+void PrintTo(const ConfirmCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ConfirmTest : public ::testing::TestWithParam<ConfirmCase> {};
 
 TEST_P(ConfirmTest, CallsItsActionOnlyWhenConfirmed)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object of the client. The last line of the guarded zone: an exception that an event
+// handler lets escape is reported under "Zone" (log and stderr) instead of crossing Qt's event loop, and
+// the application goes on.
+class GuardedApplication : public QApplication {
+    Q_OBJECT
+public:
+    GuardedApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};

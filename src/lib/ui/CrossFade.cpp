@@ -1,0 +1,56 @@
+#include "CrossFade.h"
+
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace {
+
+// The old look, painted at a falling opacity; unstyled so the new style sheet cannot touch it.
+class Snapshot : public QWidget {
+public:
+    Snapshot(QWidget *window, QPixmap pixmap) : QWidget(window), m_pixmap(std::move(pixmap))
+    {
+        setObjectName(QStringLiteral("crossFadeSnapshot"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(window->rect());
+    }
+    void setOpacity(qreal opacity)
+    {
+        m_opacity = opacity;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setOpacity(m_opacity);
+        p.drawPixmap(0, 0, m_pixmap);
+    }
+
+private:
+    QPixmap m_pixmap;
+    qreal m_opacity = 1.0;
+};
+
+} // namespace
+
+void CrossFade::run(QWidget *window, int ms, const std::function<void()> &change)
+{
+    if (!window || !window->isVisible() || ms <= 0) {
+        change();
+        return;
+    }
+    auto *snapshot = new Snapshot(window, window->grab());
+    change();
+    snapshot->show();
+    snapshot->raise();
+    auto *fade = new QVariantAnimation(snapshot);
+    fade->setDuration(ms);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    QObject::connect(fade, &QVariantAnimation::valueChanged, snapshot,
+                     [snapshot](const QVariant &value) { snapshot->setOpacity(value.toReal()); });
+    QObject::connect(fade, &QVariantAnimation::finished, snapshot, &QObject::deleteLater);
+    fade->start();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+// Animates a change of look: a snapshot of `window` as it was is laid over it and fades out over `ms`
+// while the window already shows the changed look underneath. Nothing is rebuilt; the snapshot lets
+// input through and removes itself when done. Without a visible window the change is applied at once.
+class CrossFade {
+public:
+    CrossFade() = delete;
+
+    static void run(QWidget *window, int ms, const std::function<void()> &change);
+};
