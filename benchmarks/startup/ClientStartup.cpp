@@ -2,12 +2,14 @@
 #include "FirstPaintProbe.h"
 
 #include "core/navigation/MyApp.h"
+#include "lib/state/ProviderContainer.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    ProviderContainer container;
     MyApp window;
     window.resize(1024, 768);
     new FirstPaintProbe(&window);

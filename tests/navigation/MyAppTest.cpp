@@ -2,6 +2,7 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/platform/WindowCloseGuard.h"
+#include "core/theme/ThemeNotifier.h"
 
 #include "TestUtils.h"
 
@@ -13,6 +14,7 @@
 namespace {
 
 struct MyAppFixture : ::testing::Test {
+    ProviderContainer container;
     MyApp app;
     void SetUp() override
     {
@@ -84,4 +86,29 @@ TEST_F(MyAppFixture, UnregisteredHandlerIsNotAsked)
     WindowCloseGuard::unregister();
     EXPECT_TRUE(app.close());
     EXPECT_EQ(asked, 0);
+}
+
+TEST_F(MyAppFixture, ThemeChangeCrossFadesWithoutRebuildingPages)
+{
+    QPointer<QWidget> page = app.navigator()->currentPage();
+    const QPalette dark = AppThemeBuilder::build(AppColorPalette::navy, true).qpalette;
+    EXPECT_NE(QApplication::palette().color(QPalette::Window), dark.color(QPalette::Window));
+
+    container.read(themeProvider).setDarkMode(true);
+    // The new look is in place at once; the old one fades out above it.
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), dark.color(QPalette::Window));
+    EXPECT_NE(app.findChild<QWidget *>(QStringLiteral("crossFadeSnapshot")), nullptr);
+    ASSERT_TRUE(TestUtils::waitUntil(
+        [&] { return app.findChild<QWidget *>(QStringLiteral("crossFadeSnapshot")) == nullptr; }));
+    EXPECT_EQ(app.navigator()->currentPage(), page.data());
+    EXPECT_FALSE(page.isNull());
+}
+
+TEST(MyAppTheme, StartsWithTheStoredTheme)
+{
+    ProviderContainer container;
+    container.read(themeProvider).setPalette(AppColorPalette::forest);
+    MyApp app;
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              AppThemeBuilder::build(AppColorPalette::forest, false).qpalette.color(QPalette::Window));
 }

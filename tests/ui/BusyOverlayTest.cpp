@@ -2,6 +2,7 @@
 #include "core/CCommon.h"
 #include "core/navigation/MyApp.h"
 #include "core/navigation/Navigator.h"
+#include "lib/state/ProviderContainer.h"
 
 #include "TestUtils.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 // The root window showing a page with a button and a text field.
 struct OverlayFixture : ::testing::Test {
+    ProviderContainer container;
     MyApp app;
     QPushButton *button = nullptr;
     QLineEdit *field = nullptr;

@@ -2,6 +2,7 @@
 #include "core/CCommon.h"
 #include "core/navigation/MyApp.h"
 #include "core/navigation/Navigator.h"
+#include "lib/state/ProviderContainer.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
 
@@ -33,6 +34,7 @@ QPushButton *button(MessageDialog *dialog, const char *name)
 }
 
 struct NotifierFixture : ::testing::Test {
+    ProviderContainer container;
     MyApp app;
     void SetUp() override
     {
@@ -101,7 +103,8 @@ TEST(AlertQuit, OkOnTheLastWindowDoesNotQuit)
 {
     QTimer::singleShot(0, [] {
         CCNotifiers().alert(QStringLiteral("Notice"), QStringLiteral("Last window"));
-        QTimer::singleShot(0, [] { QTest::mouseClick(button(openDialog(), "alertOkButton"), Qt::LeftButton); });
+        QTimer::singleShot(0,
+                           [] { QTest::mouseClick(button(openDialog(), "alertOkButton"), Qt::LeftButton); });
     });
     // Quitting would end the loop with 0 before this runs.
     QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
@@ -123,6 +126,7 @@ class ConfirmTest : public ::testing::TestWithParam<ConfirmCase> {};
 
 TEST_P(ConfirmTest, CallsItsActionOnlyWhenConfirmed)
 {
+    ProviderContainer container;
     MyApp app;
     app.show();
     int calls = 0;
@@ -155,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConfirmOrder, ConfirmButtonComesBeforeCancelWithTheDefaultLabel)
 {
+    ProviderContainer container;
     MyApp app;
     CCommon::confirm(&app, QStringLiteral("Sign out"), QStringLiteral("Sure?"), [] {});
     MessageDialog *dialog = openDialog();

@@ -2,6 +2,8 @@
 
 #include "core/navigation/MyApp.h"
 #include "core/navigation/Navigator.h"
+#include "core/theme/ThemeNotifier.h"
+#include "lib/state/ProviderContainer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,6 +48,8 @@ bool ScreenGallery::renderOne(const Screen &screen, QSize size, bool dark)
                                  .arg(size.width())
                                  .arg(size.height())
                                  .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+    ProviderContainer container;
+    container.read(themeProvider).setDarkMode(dark);
     MyApp window;
     window.resize(size);
     if (screen.build)

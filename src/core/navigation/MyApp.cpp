@@ -4,9 +4,11 @@
 #include "core/platform/WindowCloseGuard.h"
 #include "core/utils/Zone.h"
 #include "lib/ui/BusyOverlay.h"
+#include "lib/ui/CrossFade.h"
 #include "lib/ui/MessageBarHost.h"
 #include "widgets/PlaceholderPage.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QStackedWidget>
 
@@ -32,6 +34,12 @@ MyApp::MyApp(QWidget *parent)
     m_stack->setObjectName(QStringLiteral("routeStack"));
     setCentralWidget(m_stack);
     registerRoutes();
+    // Our palette and style sheet are made for Fusion; set it once, before any style sheet wraps it.
+    static const bool fusion = QApplication::setStyle(QStringLiteral("Fusion")) != nullptr;
+    Q_UNUSED(fusion);
+    m_theme = ProviderContainer::current().watch(
+        themeProvider, this, [this] { CrossFade::run(this, ThemeFadeMs, [this] { applyTheme(); }); });
+    applyTheme();
     m_navigator->replace(new PlaceholderPage(QStringLiteral("Tarnel")));
 }
 
@@ -52,6 +60,14 @@ void MyApp::registerRoutes()
                                [] { return new PlaceholderPage(QStringLiteral("Sign in")); });
     m_navigator->registerRoute(QStringLiteral("/home"),
                                [] { return new PlaceholderPage(QStringLiteral("Home")); });
+}
+
+void MyApp::applyTheme()
+{
+    const AppTheme &theme = m_theme->theme();
+    QApplication::setPalette(theme.qpalette);
+    QApplication::setFont(theme.font);
+    qApp->setStyleSheet(theme.styleSheet);
 }
 
 void MyApp::closeEvent(QCloseEvent *event)
