@@ -5,6 +5,7 @@
 // its section and define it in a source file named after the concern (CCommon_<Concern>.cpp).
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -36,4 +37,10 @@ public:
     static void hideLoadingModal(QWidget *context);
     // Hides the per-screen loader overlay once the current frame is done; screens call it when created.
     static void autoHideLoadingModal(QWidget *context);
+
+    // `value`'s text read as a real number (0 when it is none) formatted by the en_US number pattern,
+    // followed by one blank, which callers that need the bare number trim.
+    static QString formatNumber(const QVariant &value, const QString &format = QStringLiteral("###0.##"));
+    // Whether quantities of the unit are whole numbers (PIECES, CASE, METER..., in any letter case).
+    static bool isBHGUnitInteger(const QString &unit);
 };

@@ -17,3 +17,17 @@ constexpr ScreenSize screenSizeOf(qreal maxWidth)
         return ScreenSize::tabletLandscape;
     return ScreenSize::desktop;
 }
+
+// Columns of a card grid for an available width: 6 from 1600, 5 from 1280, 4 from 900, 3 from 600, 2 below.
+constexpr int emCrossAxisCount(qreal width)
+{
+    if (width >= 1600)
+        return 6;
+    if (width >= 1280)
+        return 5;
+    if (width >= 900)
+        return 4;
+    if (width >= 600)
+        return 3;
+    return 2;
+}

@@ -1,0 +1,1 @@
+tarnel_add_test(common_helpers_tests SOURCES FormattingTest.cpp)
