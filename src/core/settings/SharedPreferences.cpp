@@ -1,5 +1,7 @@
 #include "SharedPreferences.h"
 
+#include "core/utils/Zone.h"
+
 #include <QCoreApplication>
 
 const Provider<SharedPreferences> sharedPrefsProvider{
@@ -67,4 +69,9 @@ QCoro::Task<bool> SharedPreferences::setBool(const QString &key, bool value)
 QCoro::Task<bool> SharedPreferences::remove(const QString &key)
 {
     co_return write(key, QVariant());
+}
+
+void startPrefsWrite(QCoro::Task<bool> write)
+{
+    Zone::spawn([](QCoro::Task<bool> task) -> QCoro::Task<> { co_await task; }(std::move(write)));
 }

@@ -31,3 +31,6 @@ private:
 };
 
 extern const Provider<SharedPreferences> sharedPrefsProvider;
+
+// Starts a write that nobody waits for; a failure reaches the guarded zone's reporter.
+void startPrefsWrite(QCoro::Task<bool> write);

@@ -1,7 +1,6 @@
 #include "ThemeNotifier.h"
 
 #include "core/settings/SharedPreferences.h"
-#include "core/utils/Zone.h"
 
 namespace {
 
@@ -12,12 +11,6 @@ ThemeState loadState(const SharedPreferences &prefs)
 {
     const QString key = prefs.getString(kPaletteKey).value_or(QStringLiteral("navy"));
     return {AppPaletteInfo::fromKey(key), prefs.getBool(kDarkKey).value_or(false)};
-}
-
-// Fire-and-forget write; a failure goes to the zone's reporter.
-QCoro::Task<> discard(QCoro::Task<bool> write)
-{
-    co_await write;
 }
 
 } // namespace
@@ -36,13 +29,13 @@ ThemeNotifier::ThemeNotifier(SharedPreferences &prefs) : StateNotifier(loadState
 
 void ThemeNotifier::setPalette(AppColorPalette palette)
 {
-    Zone::spawn(discard(m_prefs.setString(kPaletteKey, AppPaletteInfo::of(palette).key)));
+    startPrefsWrite(m_prefs.setString(kPaletteKey, AppPaletteInfo::of(palette).key));
     publish(state().copyWith(palette));
 }
 
 void ThemeNotifier::setDarkMode(bool isDark)
 {
-    Zone::spawn(discard(m_prefs.setBool(kDarkKey, isDark)));
+    startPrefsWrite(m_prefs.setBool(kDarkKey, isDark));
     publish(state().copyWith(std::nullopt, isDark));
 }
 

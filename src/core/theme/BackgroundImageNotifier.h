@@ -1,0 +1,45 @@
+#pragma once
+
+#include "lib/state/ProviderContainer.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class SharedPreferences;
+
+struct BgImageState {
+    std::optional<QString> path; // full path of the custom copy, when there is one
+    bool useOriginal = true;     // show the built-in picture even when a custom copy exists
+
+    bool operator==(const BgImageState &) const = default;
+};
+
+// The background picture behind the sign-in and setup pages: the built-in one or a copy of one the user
+// picked. Each change is published only after its preference writes have completed.
+class BackgroundImageNotifier : public StateNotifier<BgImageState> {
+public:
+    // Asks the user for a picture file; no value when the user cancels.
+    using ImagePicker = std::function<QCoro::Task<std::optional<QString>>()>;
+
+    explicit BackgroundImageNotifier(SharedPreferences &prefs);
+
+    // Copies the picked picture (bytes unchanged) to "bg_custom.jpg" in the documents folder and shows it.
+    // A failing copy throws and leaves the state and an earlier copy as they were.
+    QCoro::Task<> pickAndSave(ImagePicker pick);
+    QCoro::Task<> setActive(bool useOriginal);
+    // Forgets the custom picture and deletes its file.
+    QCoro::Task<> removeCustomImage();
+
+    static QString customImagePath();
+    static QString builtInImage(); // resource path of the built-in picture
+    // The file to draw for a state, decided now: the custom copy when it is active and still exists.
+    static QString pictureFor(const BgImageState &state);
+
+private:
+    SharedPreferences &m_prefs;
+};
+
+extern const Provider<BackgroundImageNotifier> backgroundImageProvider;
