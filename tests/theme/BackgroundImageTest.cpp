@@ -1,0 +1,168 @@
+#include "core/settings/SharedPreferences.h"
+#include "core/theme/BackgroundImageNotifier.h"
+
+#include "TestUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPathKey = QStringLiteral("prefBgImagePath");
+const QString kUseOriginalKey = QStringLiteral("prefBgUseOriginal");
+
+class BackgroundImageTest : public ::testing::Test {
+protected:
+    // A picture the user could pick, in a folder of its own.
+    QString makePicture(const char *format, QRgb colour)
+    {
+        const QString path =
+            TestUtils::homeDir() + QStringLiteral("/pictures/picked.") + QLatin1String(format);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+
+    static BackgroundImageNotifier::ImagePicker picking(std::optional<QString> path)
+    {
+        return [path]() -> QCoro::Task<std::optional<QString>> { co_return path; };
+    }
+
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static BgImageState loadedAtStart()
+    {
+        ProviderContainer container;
+        return container.read(backgroundImageProvider).state();
+    }
+
+    ProviderContainer container;
+};
+
+TEST_F(BackgroundImageTest, EmptyPreferencesShowTheBuiltInPicture)
+{
+    const BgImageState state = container.read(backgroundImageProvider).state();
+    EXPECT_FALSE(state.path);
+    EXPECT_TRUE(state.useOriginal);
+    EXPECT_EQ(BackgroundImageNotifier::pictureFor(state), BackgroundImageNotifier::builtInImage());
+    EXPECT_TRUE(QFile::exists(BackgroundImageNotifier::builtInImage()));
+}
+
+TEST_F(BackgroundImageTest, PickedPngIsCopiedUnchangedAsBgCustomJpgAndShown)
+{
+    const QString picked = makePicture("png", 0xFF336699);
+    auto &bg = container.read(backgroundImageProvider);
+    TestUtils::await(bg.pickAndSave(picking(picked)));
+
+    const QString copy = BackgroundImageNotifier::customImagePath();
+    EXPECT_TRUE(copy.endsWith(QStringLiteral("/bg_custom.jpg")));
+    EXPECT_EQ(bytesOf(copy), bytesOf(picked));
+    EXPECT_EQ(bg.state(), (BgImageState{copy, false}));
+    EXPECT_EQ(BackgroundImageNotifier::pictureFor(bg.state()), copy);
+
+    SharedPreferences prefs;
+    EXPECT_EQ(prefs.getString(kPathKey), copy);
+    EXPECT_EQ(prefs.getBool(kUseOriginalKey), false);
+    EXPECT_EQ(loadedAtStart(), (BgImageState{copy, false}));
+}
+
+TEST_F(BackgroundImageTest, CancelledPickChangesNothing)
+{
+    auto &bg = container.read(backgroundImageProvider);
+    int changes = 0;
+    auto watch = container.watch(backgroundImageProvider, nullptr, [&] { ++changes; });
+    TestUtils::await(bg.pickAndSave(picking(std::nullopt)));
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(QFile::exists(BackgroundImageNotifier::customImagePath()));
+    EXPECT_FALSE(SharedPreferences().containsKey(kPathKey));
+}
+
+TEST_F(BackgroundImageTest, FailedCopyKeepsStateAndEarlierCopy)
+{
+    auto &bg = container.read(backgroundImageProvider);
+    TestUtils::await(bg.pickAndSave(picking(makePicture("png", 0xFF112233))));
+    const QByteArray earlier = bytesOf(BackgroundImageNotifier::customImagePath());
+
+    EXPECT_ANY_THROW(
+        TestUtils::await(bg.pickAndSave(picking(TestUtils::homeDir() + QStringLiteral("/gone.png")))));
+    EXPECT_EQ(bytesOf(BackgroundImageNotifier::customImagePath()), earlier);
+    EXPECT_EQ(bg.state(), (BgImageState{BackgroundImageNotifier::customImagePath(), false}));
+}
+
+TEST_F(BackgroundImageTest, PickingTheCurrentCopyAgainKeepsIt)
+{
+    auto &bg = container.read(backgroundImageProvider);
+    TestUtils::await(bg.pickAndSave(picking(makePicture("jpg", 0xFF445566))));
+    const QString copy = BackgroundImageNotifier::customImagePath();
+    const QByteArray bytes = bytesOf(copy);
+    TestUtils::await(bg.pickAndSave(picking(copy)));
+    EXPECT_EQ(bytesOf(copy), bytes);
+    EXPECT_FALSE(bytes.isEmpty());
+}
+
+TEST_F(BackgroundImageTest, SetActiveSwitchesBetweenBuiltInAndCopyKeepingThePath)
+{
+    auto &bg = container.read(backgroundImageProvider);
+    TestUtils::await(bg.pickAndSave(picking(makePicture("png", 0xFF998877))));
+    const QString copy = BackgroundImageNotifier::customImagePath();
+
+    TestUtils::await(bg.setActive(true));
+    EXPECT_EQ(bg.state(), (BgImageState{copy, true}));
+    EXPECT_EQ(BackgroundImageNotifier::pictureFor(bg.state()), BackgroundImageNotifier::builtInImage());
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(SharedPreferences().getBool(kUseOriginalKey), true);
+
+    TestUtils::await(bg.setActive(false));
+    EXPECT_EQ(BackgroundImageNotifier::pictureFor(bg.state()), copy);
+}
+
+TEST_F(BackgroundImageTest, RemoveForgetsBothKeysAndDeletesTheCopy)
+{
+    auto &bg = container.read(backgroundImageProvider);
+    TestUtils::await(bg.pickAndSave(picking(makePicture("png", 0xFF010203))));
+    TestUtils::await(bg.removeCustomImage());
+
+    EXPECT_EQ(bg.state(), (BgImageState{std::nullopt, true}));
+    EXPECT_FALSE(QFile::exists(BackgroundImageNotifier::customImagePath()));
+    SharedPreferences prefs;
+    EXPECT_FALSE(prefs.containsKey(kPathKey));
+    EXPECT_FALSE(prefs.containsKey(kUseOriginalKey));
+    EXPECT_EQ(loadedAtStart(), (BgImageState{std::nullopt, true}));
+}
+
+TEST_F(BackgroundImageTest, StoredPathWhoseFileIsGoneIsDroppedAtLoad)
+{
+    {
+        SharedPreferences prefs;
+        TestUtils::await(
+            prefs.setString(kPathKey, TestUtils::homeDir() + QStringLiteral("/Documents/bg_custom.jpg")));
+        TestUtils::await(prefs.setBool(kUseOriginalKey, false));
+    }
+    const BgImageState state = container.read(backgroundImageProvider).state();
+    EXPECT_FALSE(state.path);
+    EXPECT_FALSE(state.useOriginal);
+    EXPECT_EQ(BackgroundImageNotifier::pictureFor(state), BackgroundImageNotifier::builtInImage());
+    ASSERT_TRUE(TestUtils::waitUntil([] { return !SharedPreferences().containsKey(kPathKey); }));
+    EXPECT_EQ(SharedPreferences().getBool(kUseOriginalKey), false);
+}
+
+TEST_F(BackgroundImageTest, CopyThatDisappearsWhileRunningShowsTheBuiltInPicture)
+{
+    auto &bg = container.read(backgroundImageProvider);
+    TestUtils::await(bg.pickAndSave(picking(makePicture("png", 0xFF0A0B0C))));
+    QFile::remove(BackgroundImageNotifier::customImagePath());
+    EXPECT_EQ(bg.state().path, BackgroundImageNotifier::customImagePath());
+    EXPECT_EQ(BackgroundImageNotifier::pictureFor(bg.state()), BackgroundImageNotifier::builtInImage());
+}
+
+} // namespace
