@@ -1,0 +1,410 @@
+#include "Box.h"
+
+#include "BoxError.h"
+#include "core/utils/Zone.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <algorithm>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr qint64 compactionBufferSize = 64000;
+
+bool syncToDisk(QFile &file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+} // namespace
+
+Box::Box(QString name, QString dir, const BoxCodec &codec)
+    : m_name(std::move(name)), m_dir(std::move(dir)), m_codec(codec)
+{
+}
+
+// --- Opening ---
+
+void Box::open()
+{
+    if (!QDir().mkpath(m_dir))
+        throw BoxError(BoxError::Kind::PathAccess,
+                       QStringLiteral("Cannot create the directory %1.").arg(m_dir));
+
+    // The lock comes first: nothing of a box that another live process holds is touched.
+    QString error;
+    switch (m_lock.acquire(BoxFiles::lockPath(m_dir, m_name), &error)) {
+    case BoxFileLock::Result::Locked:
+        break;
+    case BoxFileLock::Result::HeldElsewhere:
+        throw BoxError(
+            BoxError::Kind::LockHeld,
+            QStringLiteral("The box \"%1\" is in use by another running instance of the application.")
+                .arg(m_name));
+    case BoxFileLock::Result::Failed:
+        throw BoxError(BoxError::Kind::PathAccess,
+                       QStringLiteral("Cannot open the lock file of box \"%1\": %2").arg(m_name, error));
+    }
+
+    try {
+        const QString dataPath = BoxFiles::dataPath(m_dir, m_name);
+        const QString compactPath = BoxFiles::compactPath(m_dir, m_name);
+        if (QFile::exists(dataPath)) {
+            QFile::remove(compactPath);
+        } else if (QFile::exists(compactPath)) {
+            qInfo().noquote() << "Restoring compacted file.";
+            if (!BoxFiles::replaceFile(compactPath, dataPath, &error))
+                throw BoxError(BoxError::Kind::PathAccess,
+                               QStringLiteral("Cannot restore %1: %2").arg(compactPath, error));
+        }
+        m_data.setFileName(dataPath);
+        if (!m_data.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            throw BoxError(BoxError::Kind::PathAccess,
+                           QStringLiteral("Cannot open %1: %2").arg(dataPath, m_data.errorString()));
+        load();
+    } catch (...) {
+        closeFiles(false);
+        throw;
+    }
+}
+
+void Box::load()
+{
+    const QByteArray bytes = m_data.readAll();
+    if (m_data.error() != QFileDevice::NoError)
+        throw BoxError(BoxError::Kind::Other,
+                       QStringLiteral("Cannot read %1: %2").arg(m_data.fileName(), m_data.errorString()));
+    qint64 offset = 0;
+    BoxCodec::Frame frame;
+    QString unreadable;
+    while (offset < bytes.size()) {
+        const auto result =
+            m_codec.decodeFrame(bytes.constData() + offset, bytes.size() - offset, frame, &unreadable);
+        if (result != BoxCodec::Decode::Ok) {
+            recover(offset, result == BoxCodec::Decode::Unreadable ? unreadable : QString());
+            break;
+        }
+        std::optional<Entry> entry;
+        if (!frame.deletion)
+            entry = Entry{std::move(frame.value), offset, frame.length};
+        insert(frame.key, std::move(entry), nullptr);
+        offset += frame.length;
+    }
+    m_writePos = m_pendingEnd = offset;
+}
+
+// Keeps the frames before `offset` and cuts the rest. A frame with a sound checksum that cannot be read
+// means a file we do not understand rather than a torn write, so the whole file is kept aside first.
+void Box::recover(qint64 offset, const QString &unreadable)
+{
+    qInfo().noquote() << "Recovering corrupted box.";
+    const qint64 size = m_data.size();
+    if (unreadable.isEmpty()) {
+        m_recoveryNote = QStringLiteral("Box \"%1\": damaged data from offset %2 cut off (%3 bytes).")
+                             .arg(m_name)
+                             .arg(offset)
+                             .arg(size - offset);
+    } else {
+        const QString copy = BoxFiles::damagedCopyPath(m_dir, m_name);
+        const bool copied = QFile::copy(m_data.fileName(), copy);
+        m_recoveryNote =
+            QStringLiteral("Box \"%1\": unreadable frame at offset %2 (%3); %4; the frames before it "
+                           "were kept and the file cut there.")
+                .arg(m_name)
+                .arg(offset)
+                .arg(unreadable, copied ? QStringLiteral("the file was copied to %1").arg(copy)
+                                        : QStringLiteral("the file could not be copied aside"));
+    }
+    if (!m_data.resize(offset))
+        throw BoxError(BoxError::Kind::Other,
+                       QStringLiteral("Cannot cut %1: %2").arg(m_data.fileName(), m_data.errorString()));
+}
+
+void Box::closeFiles(bool deleteLock)
+{
+    m_data.close();
+    m_lock.release(deleteLock);
+}
+
+// --- Reading ---
+
+QVariant Box::get(const BoxKey &key, const QVariant &defaultValue) const
+{
+    const auto it = m_entries.find(key);
+    return it == m_entries.end() ? defaultValue : it->second.value;
+}
+
+QList<BoxKey> Box::keys() const
+{
+    QList<BoxKey> result;
+    result.reserve(length());
+    for (const auto &[key, entry] : m_entries)
+        result.append(key);
+    return result;
+}
+
+QVariantList Box::values() const
+{
+    QVariantList result;
+    result.reserve(length());
+    for (const auto &[key, entry] : m_entries)
+        result.append(entry.value);
+    return result;
+}
+
+// --- Writing ---
+
+QCoro::Task<> Box::put(BoxKey key, QVariant value)
+{
+    std::vector<Change> changes;
+    changes.push_back(Change{std::move(key), std::move(value)});
+    co_await awaitOutcome(enqueue(changes));
+}
+
+QCoro::Task<> Box::putAll(QList<std::pair<BoxKey, QVariant>> entries)
+{
+    std::vector<Change> changes;
+    changes.reserve(entries.size());
+    for (const auto &[key, value] : entries)
+        changes.push_back(Change{key, value});
+    co_await awaitOutcome(enqueue(changes));
+}
+
+QCoro::Task<QList<quint32>> Box::addAll(QVariantList values)
+{
+    std::vector<Change> changes;
+    QList<quint32> keys;
+    for (qint64 next = m_largestIntKey + 1; const QVariant &value : values) {
+        keys.append(static_cast<quint32>(next));
+        changes.push_back(Change{BoxKey(next++), value});
+    }
+    co_await awaitOutcome(enqueue(changes));
+    co_return keys;
+}
+
+QCoro::Task<> Box::deleteKey(BoxKey key)
+{
+    QList<BoxKey> keys;
+    keys.append(std::move(key));
+    co_await deleteAll(std::move(keys));
+}
+
+QCoro::Task<> Box::deleteAll(QList<BoxKey> keys)
+{
+    std::vector<Change> changes;
+    for (const BoxKey &key : keys)
+        if (containsKey(key))
+            changes.push_back(Change{key, std::nullopt});
+    co_await awaitOutcome(enqueue(changes));
+}
+
+QCoro::Task<> Box::awaitOutcome(std::shared_ptr<Outcome> outcome)
+{
+    if (!outcome)
+        co_return;
+    co_await OutcomeAwaiter{outcome};
+    if (!outcome->error.isEmpty())
+        throw BoxError(BoxError::Kind::Other, outcome->error);
+}
+
+// Encodes every frame first (a value that cannot be written changes nothing), then applies the batch to
+// memory and queues it for the file.
+std::shared_ptr<Box::Outcome> Box::enqueue(const std::vector<Change> &changes)
+{
+    if (!isOpen())
+        throw BoxError(BoxError::Kind::Other, QStringLiteral("Box \"%1\" is not open.").arg(m_name));
+    if (changes.empty())
+        return nullptr;
+    Batch batch;
+    std::vector<quint32> lengths;
+    lengths.reserve(changes.size());
+    for (const Change &change : changes) {
+        const qsizetype before = batch.bytes.size();
+        m_codec.appendFrame(batch.bytes, change.key, change.value ? &*change.value : nullptr);
+        lengths.push_back(static_cast<quint32>(batch.bytes.size() - before));
+    }
+    batch.largestIntKeyBefore = m_largestIntKey;
+    batch.undo.reserve(changes.size());
+    qint64 offset = m_pendingEnd;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        std::optional<Entry> entry;
+        if (changes[i].value)
+            entry = Entry{*changes[i].value, offset, lengths[i]};
+        Undo undo{changes[i].key, std::nullopt};
+        insert(changes[i].key, std::move(entry), &undo.previous);
+        batch.undo.push_back(std::move(undo));
+        offset += lengths[i];
+    }
+    m_pendingEnd = offset;
+    batch.outcome = std::make_shared<Outcome>();
+    auto outcome = batch.outcome;
+    m_queue.push_back(std::move(batch));
+    scheduleFlush();
+    return outcome;
+}
+
+void Box::insert(const BoxKey &key, std::optional<Entry> entry, std::optional<Entry> *previous)
+{
+    auto it = m_entries.lower_bound(key);
+    const bool had = it != m_entries.end() && it->first == key;
+    if (previous && had)
+        *previous = it->second;
+    if (had)
+        ++m_deletedEntries;
+    if (entry) {
+        if (had)
+            it->second = std::move(*entry);
+        else
+            m_entries.emplace_hint(it, key, std::move(*entry));
+        if (key.isInt())
+            m_largestIntKey = std::max<qint64>(m_largestIntKey, key.intKey());
+    } else if (had) {
+        m_entries.erase(it);
+    }
+}
+
+void Box::scheduleFlush()
+{
+    if (m_flushScheduled)
+        return;
+    m_flushScheduled = true;
+    QTimer::singleShot(0, this, [this] { Zone::guard([this] { flush(); }); });
+}
+
+void Box::flush()
+{
+    m_flushScheduled = false;
+    bool wrote = false;
+    while (!m_queue.empty()) {
+        Batch &batch = m_queue.front();
+        qint64 written = -1;
+        if (m_data.isOpen() && m_data.seek(m_writePos))
+            written = m_data.write(batch.bytes);
+        if (written != batch.bytes.size()) {
+            const QString error =
+                QStringLiteral("Cannot append to box \"%1\": %2").arg(m_name, m_data.errorString());
+            m_data.resize(m_writePos);
+            // Newest first, so each undo finds memory exactly as its batch left it.
+            while (!m_queue.empty()) {
+                Batch last = std::move(m_queue.back());
+                m_queue.pop_back();
+                rollBack(last);
+                finish(last.outcome, error);
+            }
+            m_pendingEnd = m_writePos;
+            break;
+        }
+        m_writePos += written;
+        wrote = true;
+        const auto outcome = std::move(batch.outcome);
+        m_queue.pop_front();
+        finish(outcome, {});
+    }
+    if (wrote && needsCompaction())
+        compact();
+}
+
+void Box::rollBack(Batch &batch)
+{
+    for (auto it = batch.undo.rbegin(); it != batch.undo.rend(); ++it) {
+        if (it->previous) {
+            m_entries.insert_or_assign(it->key, std::move(*it->previous));
+            --m_deletedEntries;
+        } else {
+            m_entries.erase(it->key);
+        }
+    }
+    m_largestIntKey = batch.largestIntKeyBefore;
+}
+
+void Box::finish(const std::shared_ptr<Outcome> &outcome, const QString &error)
+{
+    outcome->done = true;
+    outcome->error = error;
+    // Resumed on a later turn of the loop, never from inside the store's own work.
+    if (const auto waiter = std::exchange(outcome->waiter, {}))
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+}
+
+// --- Compaction ---
+
+bool Box::needsCompaction() const
+{
+    if (m_deletedEntries <= compactionThreshold)
+        return false;
+    return m_entries.empty() || static_cast<double>(m_deletedEntries) / length() > compactionRatio;
+}
+
+// Runs with no batch queued. The live frames are copied unchanged, in file order, to the compaction file,
+// which then replaces the data file in one rename; a failure leaves the data file as it was.
+void Box::compact()
+{
+    std::vector<Entry *> live;
+    live.reserve(m_entries.size());
+    for (auto &[key, entry] : m_entries)
+        live.push_back(&entry);
+    std::sort(live.begin(), live.end(), [](const Entry *a, const Entry *b) { return a->offset < b->offset; });
+
+    const QString dataPath = m_data.fileName();
+    const QString compactPath = BoxFiles::compactPath(m_dir, m_name);
+    QString error;
+    QFile out(compactPath);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray buffer;
+    buffer.reserve(compactionBufferSize);
+    for (size_t i = 0; ok && i < live.size(); ++i) {
+        const QByteArray frame = m_data.seek(live[i]->offset) ? m_data.read(live[i]->length) : QByteArray();
+        if (frame.size() != live[i]->length) {
+            error = QStringLiteral("Could not compact box: Unexpected EOF.");
+            ok = false;
+            break;
+        }
+        buffer.append(frame);
+        if (buffer.size() >= compactionBufferSize) {
+            ok = out.write(buffer) == buffer.size();
+            buffer.clear();
+        }
+    }
+    ok = ok && out.write(buffer) == buffer.size() && syncToDisk(out);
+    if (ok) {
+        out.close();
+        m_data.close();
+        ok = BoxFiles::replaceFile(compactPath, dataPath, &error);
+        if (ok) {
+            qint64 offset = 0;
+            for (Entry *entry : live) {
+                entry->offset = offset;
+                offset += entry->length;
+            }
+            m_deletedEntries = 0;
+            m_writePos = m_pendingEnd = offset;
+        }
+        if (!m_data.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+            ok = false;
+            error = m_data.errorString();
+        }
+    }
+    if (!ok) {
+        if (error.isEmpty())
+            error = out.errorString();
+        out.close();
+        QFile::remove(compactPath);
+        Zone::report(std::make_exception_ptr(BoxError(
+            BoxError::Kind::Other, QStringLiteral("Box \"%1\" not compacted: %2").arg(m_name, error))));
+    }
+}

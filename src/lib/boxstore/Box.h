@@ -1,0 +1,122 @@
+#pragma once
+
+#include "BoxCodec.h"
+#include "BoxFiles.h"
+#include "BoxKey.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QObject>
+#include <QVariant>
+
+#include <coroutine>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// One open box: every entry held in memory, every change appended to the data file as a frame.
+// Reads are answered from memory; a write changes memory at once and reaches the file on a later turn of
+// the event loop, batch by batch in the order issued. A batch that cannot be appended is cut from the file
+// and undone in memory, together with the batches queued behind it (they were built on top of it), and
+// their tasks fail with the error.
+class Box : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int compactionThreshold = 60;
+    static constexpr double compactionRatio = 0.15;
+
+    const QString &name() const { return m_name; }
+    bool isOpen() const { return m_data.isOpen(); }
+
+    // The stored value, or `defaultValue` when the key is absent (a stored none comes back as none).
+    QVariant get(const BoxKey &key, const QVariant &defaultValue = {}) const;
+    bool containsKey(const BoxKey &key) const { return m_entries.count(key) != 0; }
+    int length() const { return static_cast<int>(m_entries.size()); }
+    // Keys and values in key order: integer keys numerically, then text keys.
+    QList<BoxKey> keys() const;
+    QVariantList values() const;
+
+    // Each change is visible to reads when the call returns; the task ends once it is in the file.
+    // Errors (a value that cannot be written, a closed box, a failed append) come out of the task.
+    QCoro::Task<> put(BoxKey key, QVariant value);
+    QCoro::Task<> putAll(QList<std::pair<BoxKey, QVariant>> entries);
+    // Numbers the values after the largest integer key so far; gives the keys used.
+    QCoro::Task<QList<quint32>> addAll(QVariantList values);
+    QCoro::Task<> deleteKey(BoxKey key);
+    QCoro::Task<> deleteAll(QList<BoxKey> keys);
+
+    // What the opening repaired (a damaged tail, or an unreadable frame whose file was copied aside), for
+    // the log; empty when the file was sound.
+    const QString &recoveryNote() const { return m_recoveryNote; }
+    // Obsolete frames in the data file.
+    int deletedEntries() const { return m_deletedEntries; }
+
+private:
+    friend class BoxStore;
+
+    struct Entry {
+        QVariant value;
+        qint64 offset = 0;
+        quint32 length = 0;
+    };
+    struct Change {
+        BoxKey key;
+        std::optional<QVariant> value; // none: delete
+    };
+    struct Outcome {
+        bool done = false;
+        QString error;
+        std::coroutine_handle<> waiter;
+    };
+    struct Undo {
+        BoxKey key;
+        std::optional<Entry> previous;
+    };
+    struct Batch {
+        QByteArray bytes;
+        qint64 largestIntKeyBefore = -1;
+        std::vector<Undo> undo;
+        std::shared_ptr<Outcome> outcome;
+    };
+    struct OutcomeAwaiter {
+        std::shared_ptr<Outcome> outcome;
+        bool await_ready() const noexcept { return outcome->done; }
+        void await_suspend(std::coroutine_handle<> h) noexcept { outcome->waiter = h; }
+        void await_resume() const noexcept {}
+    };
+
+    Box(QString name, QString dir, const BoxCodec &codec);
+
+    // Opening (BoxStore): prepares and locks the files and loads the frames. Throws BoxError.
+    void open();
+    void load();
+    void recover(qint64 offset, const QString &unreadable);
+    void closeFiles(bool deleteLock);
+
+    static QCoro::Task<> awaitOutcome(std::shared_ptr<Outcome> outcome);
+    std::shared_ptr<Outcome> enqueue(const std::vector<Change> &changes);
+    void insert(const BoxKey &key, std::optional<Entry> entry, std::optional<Entry> *previous);
+    void scheduleFlush();
+    void flush();
+    void rollBack(Batch &batch);
+    static void finish(const std::shared_ptr<Outcome> &outcome, const QString &error);
+    bool needsCompaction() const;
+    void compact();
+
+    const QString m_name;
+    const QString m_dir;
+    const BoxCodec &m_codec;
+    QFile m_data;
+    BoxFileLock m_lock;
+    std::map<BoxKey, Entry> m_entries;
+    int m_deletedEntries = 0;
+    qint64 m_largestIntKey = -1;
+    qint64 m_writePos = 0;   // end of what is in the file
+    qint64 m_pendingEnd = 0; // end once the queued batches are written
+    std::deque<Batch> m_queue;
+    bool m_flushScheduled = false;
+    QString m_recoveryNote;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "BoxError.h"
+
+#include <QMetaType>
+#include <QVarLengthArray>
+#include <QVariant>
+
+#include <utility>
+
+// The fields of one record as read from a frame, by field index. A missing index reads as none.
+class BoxFields {
+public:
+    void set(int index, QVariant value);
+    QVariant value(int index) const;
+    // The field as text; a missing field or one of another type makes the record unreadable.
+    QString requireText(int index) const;
+
+private:
+    QVarLengthArray<std::pair<int, QVariant>, 16> m_fields;
+};
+
+// Writes and reads one application record type (0 to 223) as its list of fields. The store owns the
+// byte layout; an adapter only maps its C++ type to fields and back.
+class BoxAdapter {
+public:
+    virtual ~BoxAdapter() = default;
+    virtual int typeId() const = 0;
+    virtual QMetaType metaType() const = 0;
+    // The record's fields; the list position is the field index.
+    virtual QVariantList writeFields(const QVariant &record) const = 0;
+    // Throws BoxFormatError when a required field is missing or of another type.
+    virtual QVariant readFields(const BoxFields &fields) const = 0;
+};
+
+template <typename T> class BoxRecordAdapter : public BoxAdapter {
+public:
+    QMetaType metaType() const override { return QMetaType::fromType<T>(); }
+    QVariantList writeFields(const QVariant &record) const override { return toFields(record.value<T>()); }
+    QVariant readFields(const BoxFields &fields) const override
+    {
+        return QVariant::fromValue(fromFields(fields));
+    }
+
+protected:
+    virtual QVariantList toFields(const T &record) const = 0;
+    virtual T fromFields(const BoxFields &fields) const = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "BoxAdapter.h"
+#include "BoxKey.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QVariant>
+
+#include <memory>
+
+// The frame format of box files (little-endian):
+//   u32 length L (whole frame) | u8 key type (0 int, 1 text) | key | value (absent in a deletion) | u32
+//   CRC-32
+// Values are a type byte and its payload; application records are type 32 + their adapter's type id.
+// Every read stays inside the frame it belongs to.
+class BoxCodec {
+public:
+    static constexpr int maxRecordTypeId = 223;
+
+    // Throws BoxError when the type id is outside 0..223 or already taken.
+    void registerAdapter(std::shared_ptr<const BoxAdapter> adapter);
+
+    // Appends one frame to `out`; a null `value` makes a deletion frame. Throws BoxFormatError for a key or
+    // value that cannot be written (leaving `out` as it was).
+    void appendFrame(QByteArray &out, const BoxKey &key, const QVariant *value) const;
+
+    struct Frame {
+        BoxKey key = 0;
+        QVariant value;
+        bool deletion = false;
+        quint32 length = 0;
+    };
+    // Bad: too short, impossible length or wrong checksum (a torn or damaged tail).
+    // Unreadable: the checksum holds but the content cannot be decoded; `error` says why.
+    enum class Decode { Ok, Bad, Unreadable };
+    Decode decodeFrame(const char *data, qint64 available, Frame &frame, QString *error) const;
+
+    const BoxAdapter *adapterForType(int typeId) const { return m_byTypeId.value(typeId).get(); }
+    const BoxAdapter *adapterFor(QMetaType type) const { return m_byMetaType.value(type.id()).get(); }
+
+private:
+    QHash<int, std::shared_ptr<const BoxAdapter>> m_byTypeId;
+    QHash<int, std::shared_ptr<const BoxAdapter>> m_byMetaType;
+};

@@ -1,0 +1,1 @@
+tarnel_add_test(data_tests SOURCES UserProfileAccessModelTest.cpp)
