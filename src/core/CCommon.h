@@ -4,10 +4,15 @@
 // a dialog, a bar or an overlay are defined in tarnel_gui, the rest in tarnel_base. Keep each concern in
 // its section and define it in a source file named after the concern (CCommon_<Concern>.cpp).
 
+#include "core/models/ApiResult.h"
+#include "features/Auth/Model/UserInfoModel.h"
+
+#include <QCoroTask>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -18,8 +23,26 @@ public:
     // --- Connection and device settings ---
 
     // --- Gateway ---
+    // "https://" + stored server address + stored API path + `path`, read at every call, joined as is.
+    static QString getBHGAPI(const QString &path);
+    // Runs a stored procedure with one JSON text argument through "/DAService/PostData" (90 s).
+    static QCoro::Task<ApiResult> sendGenericAPIRequest(QString storedProcedure, QString jsonString);
+    // The device facts every request carries, read once at start-up (`loadDeviceFacts`) for the run.
+    static QCoro::Task<> loadDeviceFacts();
+    static const QString &deviceInfo();
+    static const std::optional<QString> &ipAddress();
+    static void setDeviceFacts(QString deviceInfo, std::optional<QString> ipAddress);
 
     // --- Signed-in user and menu rights ---
+    // The process-wide user slot: empty until a sign-in fills it; emptied by a sign-out.
+    static const std::optional<UserInfoModel> &userSlot();
+    static void setUserSlot(std::optional<UserInfoModel> user);
+    static QString currentUserFullName();
+    // AES-256-CBC with the deployment's key and IV seed (DeploymentSettings). `encrypt` throws
+    // DeploymentSettings::Error, after logging it, when they are missing or malformed; `decrypt` gives ""
+    // on any failure.
+    static QString encrypt(const QString &text);
+    static QString decrypt(const QString &base64Text);
 
     // --- Dialogs, busy overlay, formatting ---
 

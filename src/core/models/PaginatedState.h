@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/utils/Json.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The state of one paged list. T offers `toJson()` (its map form) when `toMap` is used.
+template <typename T> struct PaginatedState {
+    QList<T> items;
+    bool isLoading = false;
+    bool isLoadingMore = false;
+    bool hasMore = true;
+    int page = 1;
+    std::optional<QString> error{};
+    int totalCount = 0;
+
+    // Fields to change; `copyWith({.isLoading = false})`.
+    struct Changes {
+        std::optional<QList<T>> items{};
+        std::optional<bool> isLoading{};
+        std::optional<bool> isLoadingMore{};
+        std::optional<bool> hasMore{};
+        std::optional<int> page{};
+        std::optional<QString> error{};
+        std::optional<int> totalCount{};
+    };
+
+    // Every field not given keeps its value, except `error`: an update that names no error clears it.
+    PaginatedState copyWith(Changes changes) const
+    {
+        PaginatedState next = *this;
+        if (changes.items)
+            next.items = std::move(*changes.items);
+        if (changes.isLoading)
+            next.isLoading = *changes.isLoading;
+        if (changes.isLoadingMore)
+            next.isLoadingMore = *changes.isLoadingMore;
+        if (changes.hasMore)
+            next.hasMore = *changes.hasMore;
+        if (changes.page)
+            next.page = *changes.page;
+        next.error = std::move(changes.error);
+        if (changes.totalCount)
+            next.totalCount = *changes.totalCount;
+        return next;
+    }
+
+    Json toMap() const
+    {
+        Json list = Json::array();
+        for (const T &item : items)
+            list.push_back(item.toJson());
+        Json map = Json::object();
+        map["items"] = std::move(list);
+        map["isLoading"] = isLoading;
+        map["isLoadingMore"] = isLoadingMore;
+        map["hasMore"] = hasMore;
+        map["page"] = page;
+        map["error"] = error ? Json(JsonUtil::toStd(*error)) : Json(nullptr);
+        map["totalCount"] = totalCount;
+        return map;
+    }
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+
+// Values a deployment sets once and that must match its server: the AES key and IV seed of the sign-in
+// secret and of encrypted replies. They live in "tarnel_deployment.ini" in the application's
+// configuration folder, group [Security], keys AesKey and AesIvSeed (Base64 text). Never built in,
+// never printed.
+class DeploymentSettings {
+public:
+    DeploymentSettings() = delete;
+
+    static inline const QString FileName = QStringLiteral("tarnel_deployment.ini");
+
+    // A key or seed that is missing or malformed. The text names the setting and the file, never a value.
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    struct AesKeyMaterial {
+        QByteArray key; // 32 bytes
+        QByteArray iv;  // 16 bytes: the seed, extended with zero bytes when shorter
+    };
+
+    static QString filePath();
+    // Read at each call, so a corrected file takes effect without a restart. Throws Error.
+    static AesKeyMaterial aesKeyMaterial();
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+// AES-256-CBC with PKCS#7 padding (OpenSSL EVP). Key 32 bytes, IV 16 bytes.
+namespace AesCipher {
+
+// Throws std::invalid_argument when the key or IV has the wrong length.
+QByteArray encrypt(const QByteArray &plain, const QByteArray &key, const QByteArray &iv);
+// nullopt on any failure (wrong key/IV length, not whole blocks, bad padding).
+std::optional<QByteArray> decrypt(const QByteArray &cipher, const QByteArray &key, const QByteArray &iv);
+
+} // namespace AesCipher

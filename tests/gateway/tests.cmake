@@ -1,0 +1,1 @@
+tarnel_add_test(gateway_models_tests SOURCES ResultModelsTest.cpp SharedModelsTest.cpp)
