@@ -41,6 +41,7 @@ QString AppLogger::applicationSupportDirectory()
 
 void AppLogger::init(const QString &directory)
 {
+    logFile().reset();
     const QString dir = directory.isEmpty() ? applicationSupportDirectory() : directory;
     auto file = std::make_unique<QFile>(dir + QLatin1Char('/') + FileName);
     if (!QFileInfo(dir).isDir() || !file->open(QIODevice::WriteOnly | QIODevice::Append)) {
