@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/theme/ThemeNotifier.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+
+// The two-line bar of a module page: the module's name small over the page's title, an optional leading
+// control, actions at the end and an optional fixed-height strip below. Its colour is the theme's app-bar
+// colour under white at 13 %.
+class AppBarSubPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ToolbarHeight = 56;
+
+    AppBarSubPage(const QString &caption, const QString &title, QWidget *leading = nullptr,
+                  const QList<QWidget *> &actions = {}, QWidget *bottom = nullptr, QWidget *parent = nullptr);
+
+    // 56, plus the bottom strip's height when there is one.
+    int preferredHeight() const;
+    QSize sizeHint() const override;
+
+    QString caption() const;
+    QString title() const;
+    QColor backgroundColor() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Watch<ThemeNotifier> m_theme;
+    QLabel *m_caption;
+    QLabel *m_title;
+    QWidget *m_bottom;
+};

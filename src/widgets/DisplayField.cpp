@@ -1,0 +1,75 @@
+#include "DisplayField.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRadius = 4;
+constexpr int kInset = 12; // label and content start
+constexpr qreal kBorderWidth = 1.2;
+
+} // namespace
+
+DisplayField::DisplayField(const QString &label, std::optional<QString> value, QWidget *child,
+                           QWidget *parent)
+    : QWidget(parent), m_label(label)
+{
+    setObjectName(QStringLiteral("displayField"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *layout = new QVBoxLayout(this);
+    const int top = QFontMetrics(labelFont()).height() / 2;
+    layout->setContentsMargins(kInset, top + 14, kInset, 14);
+    if (child) {
+        layout->addWidget(child);
+    } else {
+        m_value = new QLabel(value.value_or(QString()));
+        m_value->setObjectName(QStringLiteral("displayFieldValue"));
+        m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QFont font = m_value->font();
+        font.setPixelSize(15);
+        m_value->setFont(font);
+        m_value->setMinimumHeight(QFontMetrics(font).height());
+        layout->addWidget(m_value);
+    }
+    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { update(); });
+}
+
+QFont DisplayField::labelFont() const
+{
+    QFont font = this->font();
+    font.setPixelSize(12);
+    return font;
+}
+
+void DisplayField::paintEvent(QPaintEvent *)
+{
+    const AppColorScheme &colors = m_theme->theme().colors;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFont font = labelFont();
+    const QFontMetrics metrics(font);
+    const qreal top = metrics.height() / 2.0;
+    const QRectF box = QRectF(rect()).adjusted(kBorderWidth / 2, top, -kBorderWidth / 2, -kBorderWidth / 2);
+
+    // The border leaves a gap for the floating label.
+    const qreal gapStart = kInset - 4;
+    const qreal gapEnd = kInset + metrics.horizontalAdvance(m_label) + 4;
+    painter.save();
+    QPainterPath clip;
+    clip.addRect(QRectF(rect()));
+    clip.addRect(QRectF(gapStart, 0, gapEnd - gapStart, top + kBorderWidth));
+    clip.setFillRule(Qt::OddEvenFill);
+    painter.setClipPath(clip);
+    painter.setPen(QPen(colors.outlineVariant, kBorderWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(box, kRadius, kRadius);
+    painter.restore();
+
+    painter.setFont(font);
+    painter.setPen(colors.onSurfaceVariant);
+    painter.drawText(QRectF(kInset, 0, gapEnd - kInset, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_label);
+}

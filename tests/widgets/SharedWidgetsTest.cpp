@@ -1,0 +1,258 @@
+#include "core/theme/BackgroundImageNotifier.h"
+#include "core/theme/ThemeNotifier.h"
+#include "core/utils/DateTimeText.h"
+#include "widgets/AppBarSubPage.h"
+#include "widgets/BackgroundDecorationBox.h"
+#include "widgets/BhgLogoLottie.h"
+#include "widgets/DisplayField.h"
+#include "widgets/GalleryImagePicker.h"
+#include "widgets/NoAccessView.h"
+#include "widgets/TimeAgoWidget.h"
+
+#include "TestUtils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SharedWidgetsTest : public ::testing::Test {
+protected:
+    ProviderContainer container;
+};
+
+QRgb pixelAt(QWidget &widget, QPoint point)
+{
+    return widget.grab().toImage().pixel(point);
+}
+
+TEST_F(SharedWidgetsTest, AppBarHeightFollowsTheBottomStrip)
+{
+    AppBarSubPage plain(QStringLiteral("Equipment Maintenance"), QStringLiteral("Equipments"));
+    EXPECT_EQ(plain.preferredHeight(), 56);
+    EXPECT_EQ(plain.sizeHint().height(), 56);
+    EXPECT_EQ(plain.findChild<QLabel *>(QStringLiteral("appBarCaption"))->text(),
+              QStringLiteral("Equipment Maintenance"));
+    EXPECT_EQ(plain.findChild<QLabel *>(QStringLiteral("appBarTitle"))->text(), QStringLiteral("Equipments"));
+
+    auto *strip = new QWidget;
+    strip->setFixedHeight(96);
+    auto *action = new QPushButton(QStringLiteral("Add"));
+    action->setObjectName(QStringLiteral("addAction"));
+    AppBarSubPage withStrip(QStringLiteral("Manage Clients"), QStringLiteral("Client List"), nullptr,
+                            {action}, strip);
+    withStrip.resize(800, withStrip.preferredHeight());
+    withStrip.show();
+    EXPECT_EQ(withStrip.preferredHeight(), 152);
+    EXPECT_EQ(withStrip.height(), 152);
+    EXPECT_TRUE(action->isVisible());
+    EXPECT_GT(action->x(), 400);
+}
+
+TEST_F(SharedWidgetsTest, AppBarIsTheThemeColourUnderWhiteAndFollowsTheTheme)
+{
+    AppBarSubPage bar(QStringLiteral("Equipment Maintenance"), QStringLiteral("Add Holiday"));
+    bar.resize(400, 56);
+    // Navy 0x1B2A3B under white at 13 % (alpha 33 of 255).
+    EXPECT_EQ(bar.backgroundColor(), QColor(57, 70, 84));
+    EXPECT_EQ(QColor(pixelAt(bar, {200, 50})), QColor(57, 70, 84));
+
+    container.read(themeProvider).setDarkMode(true);
+    // Dark app bars use the surface 0x121417.
+    EXPECT_EQ(bar.backgroundColor(), QColor(49, 50, 53));
+    EXPECT_EQ(QColor(pixelAt(bar, {200, 50})), QColor(49, 50, 53));
+}
+
+TEST_F(SharedWidgetsTest, DisplayFieldShowsValueOrChild)
+{
+    DisplayField empty(QStringLiteral("Location"));
+    EXPECT_EQ(empty.label(), QStringLiteral("Location"));
+    ASSERT_TRUE(empty.valueLabel());
+    EXPECT_EQ(empty.valueLabel()->text(), QString());
+    EXPECT_EQ(empty.valueLabel()->font().pixelSize(), 15);
+
+    DisplayField valued(QStringLiteral("Room"), QStringLiteral("Cooler 2"));
+    EXPECT_EQ(valued.valueLabel()->text(), QStringLiteral("Cooler 2"));
+
+    auto *child = new QLabel(QStringLiteral("child"));
+    DisplayField both(QStringLiteral("Room"), QStringLiteral("hidden value"), child);
+    both.resize(300, both.sizeHint().height());
+    both.show();
+    EXPECT_EQ(both.valueLabel(), nullptr);
+    EXPECT_TRUE(child->isVisible());
+    for (QLabel *label : both.findChildren<QLabel *>())
+        EXPECT_NE(label->text(), QStringLiteral("hidden value"));
+}
+
+TEST_F(SharedWidgetsTest, NoAccessViewShowsItsMessage)
+{
+    NoAccessView standard;
+    EXPECT_EQ(standard.message(), QStringLiteral("You don't have permission to view this page."));
+    EXPECT_EQ(standard.findChild<QLabel *>(QStringLiteral("noAccessMessage"))
+                  ->palette()
+                  .color(QPalette::WindowText),
+              QColor(0x44, 0x47, 0x4A));
+    NoAccessView custom(QStringLiteral("No entry."));
+    EXPECT_EQ(custom.message(), QStringLiteral("No entry."));
+}
+
+TEST_F(SharedWidgetsTest, LogoAnimationShowsTheTopOfItsCanvasAndPlaysOnce)
+{
+    BhgLogoLottie logo(100);
+    ASSERT_TRUE(logo.isAnimated());
+    EXPECT_EQ(logo.frameCount(), 27);
+    // The square canvas is laid out 125 high (100 / 0.8), so 125 wide, and clipped to 100.
+    EXPECT_EQ(logo.size(), QSize(125, 100));
+
+    QSignalSpy finished(&logo, &BhgLogoLottie::finished);
+    logo.setFrameInterval(1);
+    logo.show();
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return logo.isFinished(); }));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(logo.currentFrame(), 26);
+    // The logo's navy disc sits in the middle of the shown part.
+    EXPECT_EQ(qAlpha(pixelAt(logo, {62, 50})), 255);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(SharedWidgetsTest, MissingAnimationLeavesTheStillLogoAtTheRequestedHeight)
+{
+    BhgLogoLottie logo(96, nullptr, QStringLiteral(":/assets/lotties/missing.json"));
+    EXPECT_FALSE(logo.isAnimated());
+    EXPECT_EQ(logo.height(), 96);
+    EXPECT_EQ(logo.width(), 96);
+    QSignalSpy finished(&logo, &BhgLogoLottie::finished);
+    logo.show();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(qAlpha(pixelAt(logo, {48, 48})), 255);
+}
+
+TEST_F(SharedWidgetsTest, BrokenAnimationFallsBackToo)
+{
+    const QString path = TestUtils::homeDir() + QStringLiteral("/broken.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"v\":\"5.5.2\",\"layers\":");
+    file.close();
+    BhgLogoLottie logo(56, nullptr, path);
+    EXPECT_FALSE(logo.isAnimated());
+    EXPECT_EQ(logo.height(), 56);
+}
+
+TEST_F(SharedWidgetsTest, BackgroundBoxDrawsTheChosenPicture)
+{
+    const QString picked = TestUtils::homeDir() + QStringLiteral("/red.png");
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save(picked));
+
+    auto *child = new QLabel(QStringLiteral("Sign in"));
+    BackgroundDecorationBox box(child, QColor(Qt::blue));
+    box.resize(300, 500);
+    box.show();
+    pixelAt(box, {5, 5});
+    EXPECT_EQ(box.shownPicture(), BackgroundImageNotifier::builtInImage());
+    EXPECT_EQ(box.child(), child);
+
+    auto &bg = container.read(backgroundImageProvider);
+    TestUtils::await(bg.pickAndSave([picked]() -> QCoro::Task<std::optional<QString>> { co_return picked; }));
+    EXPECT_EQ(QColor(pixelAt(box, {5, 5})), QColor(255, 0, 0));
+    EXPECT_EQ(box.shownPicture(), BackgroundImageNotifier::customImagePath());
+
+    TestUtils::await(bg.setActive(true));
+    EXPECT_NE(QColor(pixelAt(box, {5, 5})), QColor(255, 0, 0));
+    EXPECT_EQ(box.shownPicture(), BackgroundImageNotifier::builtInImage());
+
+    TestUtils::await(bg.setActive(false));
+    QFile::remove(BackgroundImageNotifier::customImagePath());
+    pixelAt(box, {5, 5});
+    EXPECT_EQ(box.shownPicture(), BackgroundImageNotifier::builtInImage());
+}
+
+TEST_F(SharedWidgetsTest, TimeAgoRefreshesItsWords)
+{
+    QDateTime now(QDate::currentDate(), QTime(12, 0));
+    TimeAgoWidget recent(DateTimeText::toIso(now.addSecs(-30)));
+    recent.setClock([&now] { return now; });
+    recent.setRefreshInterval(5);
+    recent.show();
+    EXPECT_TRUE(recent.isToday());
+    EXPECT_EQ(recent.dayText(), QStringLiteral("Today"));
+    EXPECT_EQ(recent.wordsText(), QStringLiteral("a few seconds ago"));
+    EXPECT_EQ(recent.findChild<QLabel *>(QStringLiteral("timeAgoWords"))->font().pixelSize(), 10);
+
+    now = now.addSecs(30);
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return recent.wordsText() == QStringLiteral("a minute ago"); }));
+
+    recent.hide();
+    now = now.addSecs(600);
+    QTest::qWait(30);
+    EXPECT_EQ(recent.wordsText(), QStringLiteral("a minute ago"));
+}
+
+TEST_F(SharedWidgetsTest, TimeAgoOfAnEarlierDayShowsTheDate)
+{
+    const QDateTime now(QDate(2024, 3, 8), QTime(9, 30));
+    struct Case {
+        QString text;
+        const char *day;
+        const char *words;
+    } cases[] = {
+        {QStringLiteral("2024-03-05T09:30:00.000"), "2024-03-05", "3 days ago"},
+        {QStringLiteral("2024-03-05"), "2024-03-05", "3 days ago"},
+        {QStringLiteral("2024-03-08T07:30:00"), "Today", "2 hours ago"},
+        {QStringLiteral("2024-03-09T09:30:00"), "2024-03-09", "in a day"},
+        {QStringLiteral("not a date"), "not a date", ""},
+    };
+    for (const Case &c : cases) {
+        TimeAgoWidget widget(c.text);
+        widget.setClock([now] { return now; });
+        widget.refresh();
+        EXPECT_EQ(widget.dayText(), QString::fromLatin1(c.day)) << c.text.toStdString();
+        EXPECT_EQ(widget.wordsText(), QString::fromLatin1(c.words)) << c.text.toStdString();
+    }
+}
+
+TEST_F(SharedWidgetsTest, GalleryPickerReturnsTheChosenFileOrNothing)
+{
+    const QString picture = TestUtils::homeDir() + QStringLiteral("/pick.png");
+    QImage(4, 4, QImage::Format_RGB32).save(picture);
+    QWidget window;
+    window.show();
+
+    auto choose = [&](bool accept) {
+        std::optional<QString> result;
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<> {
+            result = co_await GalleryImagePicker::pick(&window);
+            done = true;
+        };
+        run();
+        QFileDialog *dialog = nullptr;
+        EXPECT_TRUE(TestUtils::waitUntil([&] {
+            dialog = window.findChild<QFileDialog *>(QStringLiteral("galleryImagePicker"));
+            return dialog && dialog->isVisible();
+        }));
+        if (!dialog)
+            return result;
+        if (accept) {
+            dialog->selectFile(picture);
+            static_cast<QDialog *>(dialog)->accept();
+        } else {
+            dialog->reject();
+        }
+        EXPECT_TRUE(TestUtils::waitUntil([&] { return done; }));
+        return result;
+    };
+    EXPECT_EQ(choose(true), picture);
+    EXPECT_EQ(choose(false), std::nullopt);
+}
+
+} // namespace

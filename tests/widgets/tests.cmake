@@ -1,0 +1,1 @@
+tarnel_add_test(shared_widget_tests SOURCES SharedWidgetsTest.cpp)
