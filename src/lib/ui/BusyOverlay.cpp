@@ -63,6 +63,11 @@ BusyOverlay::Style BusyOverlay::globalStyle()
     return configuredGlobalStyle();
 }
 
+BusyOverlay::Style BusyOverlay::darkStyle()
+{
+    return Style{QColor(0, 0, 0, 0), QColor(0x21, 0x21, 0x21, 0xE6), Qt::white, Qt::white, 0};
+}
+
 BusyOverlay::Style BusyOverlay::screenStyle()
 {
     return Style{QColor(0x9E, 0x9E, 0x9E, 102), QColor(), Qt::white, Qt::white, 3000};

@@ -23,9 +23,11 @@ public:
         int fadeInMs = 0; // how long the overlay takes to fade in
     };
 
-    // The style that start-up configures for every global overlay (configBusyOverlay).
+    // The style of every global overlay; start-up sets the dark one (configBusyOverlay), the default.
     static void setGlobalStyle(const Style &style);
     static Style globalStyle();
+    // A dark box with a white progress indicator and white text.
+    static Style darkStyle();
     static Style screenStyle();
 
     // The overlay of the given kind on `window`'s top-level window (created on first use).
