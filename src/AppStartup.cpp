@@ -1,0 +1,117 @@
+#include "AppStartup.h"
+
+#include "core/CCommon.h"
+#include "core/connectivity/TrustStore.h"
+#include "core/logging/AppLogger.h"
+#include "core/navigation/MyApp.h"
+#include "core/settings/SharedPreferences.h"
+#include "core/utils/Zone.h"
+#include "data/AppBoxes.h"
+#include "lib/boxstore/BoxStore.h"
+#include "lib/state/ProviderContainer.h"
+#include "lib/ui/BusyOverlay.h"
+#include "lib/ui/MessageDialog.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+QString describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+QCoro::Task<std::unique_ptr<SharedPreferences>> loadPreferences()
+{
+    co_return std::make_unique<SharedPreferences>();
+}
+
+} // namespace
+
+AppStartup::AppStartup(ProviderContainer &container, Options options)
+    : m_container(container), m_options(std::move(options))
+{
+}
+
+AppStartup::~AppStartup() = default;
+
+QCoro::Task<> AppStartup::run()
+{
+    TrustStore::addFromEnvironment();
+
+    const QString supportDir =
+        m_options.supportDir.isEmpty() ? AppLogger::applicationSupportDirectory() : m_options.supportDir;
+    if (!QDir().mkpath(supportDir))
+        throw std::runtime_error("cannot create the application-support folder " + supportDir.toStdString());
+    m_options.supportDir = supportDir;
+
+    m_boxes = std::make_unique<BoxStore>(supportDir);
+    AppBoxes::registerAdapters(*m_boxes);
+    m_heldBoxErrors = co_await AppBoxes::openAll(*m_boxes);
+
+    openLog();
+
+    configBusyOverlay();
+
+    // The two run side by side; both have started before either is awaited.
+    auto preferences = loadPreferences();
+    auto config = loadConfig();
+    std::unique_ptr<SharedPreferences> prefs = co_await std::move(preferences);
+    co_await std::move(config);
+
+    auto loaded = std::make_shared<std::unique_ptr<SharedPreferences>>(std::move(prefs));
+    m_container.overrideProvider(sharedPrefsProvider, [loaded](ProviderContainer &) {
+        return *loaded ? std::move(*loaded) : std::make_unique<SharedPreferences>();
+    });
+    m_window = std::make_unique<MyApp>();
+    m_window->resize(1280, 800);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+QCoro::Task<> AppStartup::launch()
+{
+    std::exception_ptr failure;
+    try {
+        co_await run();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A box that failed before the log was open is written as soon as it is.
+    if (!m_logOpen)
+        openLog();
+    Zone::report(failure);
+    m_window.reset();
+    auto *box = new MessageDialog(nullptr, QStringLiteral("Tarnel could not start"), describe(failure),
+                                  {{QStringLiteral("Ok"), QStringLiteral("startupFailureOkButton")}});
+    QObject::connect(box, &QDialog::finished, [] { QCoreApplication::exit(1); });
+    box->open();
+}
+
+void AppStartup::openLog()
+{
+    AppLogger::init(m_options.supportDir);
+    AppLogger::installZoneReporter();
+    m_logOpen = true;
+    for (const QString &error : std::exchange(m_heldBoxErrors, {}))
+        AppLogger::error(QStringLiteral("Zone"), error);
+}
+
+void AppStartup::configBusyOverlay()
+{
+    BusyOverlay::setGlobalStyle(BusyOverlay::darkStyle());
+}
+
+QCoro::Task<> AppStartup::loadConfig()
+{
+    co_await CCommon::loadDeviceFacts();
+}

@@ -1,0 +1,154 @@
+#include "AppStartup.h"
+#include "core/logging/AppLogger.h"
+#include "core/navigation/MyApp.h"
+#include "core/utils/Zone.h"
+#include "data/AppBoxes.h"
+#include "lib/boxstore/BoxFiles.h"
+#include "lib/boxstore/BoxStore.h"
+#include "lib/state/ProviderContainer.h"
+#include "lib/ui/MessageDialog.h"
+
+#include "TestUtils.h"
+
+#include <QCoroTimer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct StartupFixture : ::testing::Test {
+    QString supportDir = TestUtils::homeDir() + QStringLiteral("/support");
+    ProviderContainer container;
+    std::unique_ptr<AppStartup> startup;
+
+    void SetUp() override
+    {
+        QDir().mkpath(supportDir);
+        startup = std::make_unique<AppStartup>(container, AppStartup::Options{supportDir});
+    }
+    void TearDown() override
+    {
+        startup.reset();
+        Zone::setReporter({});
+    }
+
+    QString lockPath(const QString &box) const { return BoxFiles::lockPath(supportDir, box.toLower()); }
+    QString log() const
+    {
+        QFile file(supportDir + QLatin1Char('/') + AppLogger::FileName);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    void expectStarted()
+    {
+        ASSERT_NE(startup->window(), nullptr);
+        EXPECT_TRUE(startup->window()->isVisible());
+        EXPECT_EQ(startup->window()->windowTitle(), QStringLiteral("Tarnel"));
+        for (const QString &box :
+             {AppBoxes::generalSettings, AppBoxes::userAccessCache, AppBoxes::zizirOrderCache})
+            EXPECT_TRUE(startup->boxStore()->isBoxOpen(box)) << qPrintable(box);
+        EXPECT_TRUE(log().contains(QLatin1String("App started")));
+    }
+    // The message box a failed start-up shows.
+    MessageDialog *failureBox() const
+    {
+        MessageDialog *found = nullptr;
+        TestUtils::waitUntil([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<MessageDialog *>(w); d && d->isVisible())
+                    found = d;
+            return found != nullptr;
+        });
+        return found;
+    }
+};
+
+QCoro::Task<> failLater()
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(1);
+    co_await timer;
+    throw std::runtime_error("late task failure");
+}
+
+} // namespace
+
+TEST_F(StartupFixture, OpensTheBoxesAndTheLogThenShowsTheRootWindow)
+{
+    TestUtils::await(startup->run());
+    expectStarted();
+    EXPECT_EQ(AppLogger::filePath(), supportDir + QLatin1Char('/') + AppLogger::FileName);
+}
+
+TEST_F(StartupFixture, LockFileLeftByADeadProcessDoesNotStopTheOpening)
+{
+    QFile stale(lockPath(AppBoxes::generalSettings));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    TestUtils::await(startup->run());
+    expectStarted();
+}
+
+// Running as root, permissions cannot make the lock file unwritable; a lock file that is a link into a
+// missing folder fails the same way (path access) and is gone once deleted.
+TEST_F(StartupFixture, PathAccessErrorRemovesTheUnheldLockAndOpensOnceMore)
+{
+    const QString lock = lockPath(AppBoxes::userAccessCache);
+    ASSERT_TRUE(QFile::link(supportDir + QStringLiteral("/missing-folder/lock"), lock));
+    TestUtils::await(startup->run());
+    expectStarted();
+    EXPECT_FALSE(QFileInfo(lock).isSymLink());
+}
+
+TEST_F(StartupFixture, LockHeldByAnotherRunningProcessEndsStartUpWithAClearMessage)
+{
+    const QString lock = lockPath(AppBoxes::generalSettings);
+    QProcess holder;
+    holder.start(QStringLiteral("flock"),
+                 {QStringLiteral("-x"), lock, QStringLiteral("sleep"), QStringLiteral("60")});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return BoxFileLock::isHeld(lock); }));
+
+    Zone::spawn(startup->launch());
+    MessageDialog *box = failureBox();
+    ASSERT_NE(box, nullptr);
+    const QString message = box->findChild<QLabel *>(QStringLiteral("dialogMessage"))->text();
+    EXPECT_TRUE(message.contains(QLatin1String("another running instance"))) << qPrintable(message);
+    EXPECT_EQ(startup->window(), nullptr);
+    // The box failed before the log was open; it is written all the same.
+    EXPECT_TRUE(log().contains(QLatin1String("[Zone]")));
+    EXPECT_TRUE(log().contains(QLatin1String("another running instance")));
+
+    // Dismissing the message ends the process.
+    QTimer::singleShot(0, [box] {
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("startupFailureOkButton")),
+                          Qt::LeftButton);
+    });
+    EXPECT_EQ(QApplication::exec(), 1);
+    holder.kill();
+    holder.waitForFinished();
+}
+
+TEST_F(StartupFixture, ErrorsEscapingCallbacksAndTasksAreLoggedAndTheAppGoesOn)
+{
+    TestUtils::await(startup->run());
+    QTimer::singleShot(0, Zone::wrap([] { throw std::runtime_error("late callback failure"); }));
+    Zone::spawn(failLater());
+    ASSERT_TRUE(TestUtils::waitUntil([&] {
+        return log().contains(QLatin1String("late callback failure")) &&
+               log().contains(QLatin1String("late task failure"));
+    }));
+    EXPECT_TRUE(log().contains(QLatin1String("[Zone]")));
+    bool later = false;
+    QTimer::singleShot(0, [&] { later = true; });
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return later; }));
+    EXPECT_TRUE(startup->window()->isVisible());
+}

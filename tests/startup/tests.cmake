@@ -1,0 +1,1 @@
+tarnel_add_test(startup_tests SOURCES AppStartupTest.cpp)
