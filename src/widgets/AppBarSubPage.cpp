@@ -1,7 +1,12 @@
 #include "AppBarSubPage.h"
 
+#include "core/navigation/AppNavigator.h"
+#include "core/navigation/Navigator.h"
+#include "core/utils/Zone.h"
+
 #include <QLabel>
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidget *leading,
@@ -30,11 +35,27 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     titles->addWidget(m_title);
     titles->addStretch();
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(leading ? 4 : 16, 0, 8, 0);
+    auto *row = m_row = new QHBoxLayout;
+    row->setContentsMargins(4, 0, 8, 0);
     row->setSpacing(8);
-    if (leading)
-        row->addWidget(leading);
+    if (!leading) {
+        m_back = new QToolButton;
+        m_back->setObjectName(QStringLiteral("appBarBack"));
+        m_back->setArrowType(Qt::LeftArrow);
+        m_back->setAutoRaise(true);
+        m_back->setFixedSize(40, 40);
+        m_back->setToolTip(QStringLiteral("Back"));
+        QPalette white = m_back->palette();
+        white.setColor(QPalette::ButtonText, Qt::white);
+        m_back->setPalette(white);
+        m_back->hide();
+        connect(m_back, &QToolButton::clicked, this, Zone::wrap([](auto &&...) {
+                    if (Navigator *navigator = AppNavigator::navigatorKey())
+                        navigator->pop();
+                }));
+        leading = m_back;
+    }
+    row->addWidget(leading);
     row->addLayout(titles, 1);
     for (QWidget *action : actions)
         row->addWidget(action);
@@ -84,6 +105,22 @@ QColor AppBarSubPage::backgroundColor() const
     const AppTheme &theme = m_theme->theme();
     const QColor base = theme.appBarBackground.isValid() ? theme.appBarBackground : theme.colors.primary;
     return AppThemeBuilder::blend(AppThemeBuilder::withOpacity(Qt::white, 0.13), base);
+}
+
+void AppBarSubPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_back)
+        return;
+    // Back is offered on a page that was pushed above another one, as the navigator tells.
+    bool above = false;
+    if (Navigator *navigator = AppNavigator::navigatorKey()) {
+        const QList<QWidget *> pages = navigator->pages();
+        for (int i = 1; i < pages.size() && !above; ++i)
+            above = pages.at(i)->isAncestorOf(this);
+    }
+    m_back->setVisible(above);
+    m_row->setContentsMargins(above ? 4 : 16, 0, 8, 0);
 }
 
 void AppBarSubPage::paintEvent(QPaintEvent *)

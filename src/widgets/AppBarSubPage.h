@@ -5,10 +5,13 @@
 #include <QList>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
+class QToolButton;
 
-// The two-line bar of a module page: the module's name small over the page's title, an optional leading
-// control, actions at the end and an optional fixed-height strip below. Its colour is the theme's app-bar
+// The two-line bar of a module page: the module's name small over the page's title, a leading control
+// (without one, a back button while the page sits above another on the navigator), actions at the end and
+// an optional fixed-height strip below. Its colour is the theme's app-bar
 // colour under white at 13 %.
 class AppBarSubPage : public QWidget {
     Q_OBJECT
@@ -28,10 +31,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     Watch<ThemeNotifier> m_theme;
     QLabel *m_caption;
     QLabel *m_title;
+    QHBoxLayout *m_row = nullptr;
+    QToolButton *m_back = nullptr; // only when no leading control is given
     QWidget *m_bottom;
 };

@@ -1,3 +1,5 @@
+#include "core/navigation/MyApp.h"
+#include "core/navigation/Navigator.h"
 #include "core/theme/BackgroundImageNotifier.h"
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/DateTimeText.h"
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +57,42 @@ TEST_F(SharedWidgetsTest, AppBarHeightFollowsTheBottomStrip)
     EXPECT_EQ(withStrip.height(), 152);
     EXPECT_TRUE(action->isVisible());
     EXPECT_GT(action->x(), 400);
+}
+
+// A page with its own bar and no leading control of its own.
+QWidget *pageWithBar(const QString &title)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new AppBarSubPage(QStringLiteral("Order Fulfillment"), title));
+    layout->addStretch();
+    return page;
+}
+
+TEST_F(SharedWidgetsTest, AppBarOffersBackOnlyAboveAnotherPage)
+{
+    MyApp app;
+    app.resize(800, 600);
+    app.show();
+    Navigator *navigator = app.navigator();
+    QWidget *first = pageWithBar(QStringLiteral("Orders"));
+    navigator->replace(first);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(first->findChild<QWidget *>(QStringLiteral("appBarBack"))->isVisible());
+
+    QWidget *pushed = pageWithBar(QStringLiteral("Order View"));
+    navigator->push(pushed);
+    QCoreApplication::processEvents();
+    auto *back = pushed->findChild<QToolButton *>(QStringLiteral("appBarBack"));
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return back->isVisible(); }));
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return navigator->currentPage() == first; }));
+    EXPECT_EQ(navigator->depth(), 1);
+
+    auto *leading = new QPushButton(QStringLiteral("Close"));
+    AppBarSubPage withLeading(QStringLiteral("Manage Clients"), QStringLiteral("Client"), leading);
+    EXPECT_EQ(withLeading.findChild<QWidget *>(QStringLiteral("appBarBack")), nullptr);
 }
 
 TEST_F(SharedWidgetsTest, AppBarIsTheThemeColourUnderWhiteAndFollowsTheTheme)
