@@ -1,8 +1,10 @@
 #include "core/theme/AppThemeBuilder.h"
+#include "core/theme/AppFonts.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -163,6 +165,42 @@ TEST(AppThemeBuilderTest, StyleSheetParsesInBothBrightnesses)
         EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
         EXPECT_GE(button->height(), 50);
         qApp->setStyleSheet({});
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AppFontsTest, MissingFamiliesFallBackToTheSystemSansSerif)
+{
+    const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    EXPECT_EQ(AppFonts::resolve(QStringLiteral("No Such Family 123")), system);
+    for (const QString &family :
+         {AppFonts::condensedFamily(), AppFonts::textFamily(), AppFonts::displayFamily()})
+        EXPECT_TRUE(QFontDatabase::hasFamily(family) || family == system) << family.toStdString();
+}
+
+TEST(AppFontsTest, TextStylesHaveTheirSizesWeightsAndFamilies)
+{
+    struct Case {
+        AppTextStyle style;
+        bool condensed;
+        int weight;
+        int size;
+        qreal spacing;
+    } cases[] = {
+        {AppTextStyle::displayLarge, true, 700, 57, -0.25}, {AppTextStyle::headlineSmall, true, 600, 24, 0},
+        {AppTextStyle::titleLarge, true, 600, 22, 0.5},     {AppTextStyle::titleMedium, false, 600, 16, 0},
+        {AppTextStyle::bodyMedium, false, 400, 14, 0},      {AppTextStyle::labelLarge, false, 700, 14, 0.5},
+        {AppTextStyle::labelSmall, false, 600, 11, 0.5},
+    };
+    for (const Case &c : cases) {
+        const QFont font = AppFonts::font(c.style);
+        EXPECT_EQ(font.family(), c.condensed ? AppFonts::condensedFamily() : AppFonts::textFamily());
+        EXPECT_EQ(font.weight(), c.weight);
+        EXPECT_EQ(font.pixelSize(), c.size);
+        EXPECT_DOUBLE_EQ(font.letterSpacing(), c.spacing);
     }
 }
 
