@@ -11,7 +11,7 @@ int main(int argc, char **argv)
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Tarnel"));
     window.setCentralWidget(new QLabel(QStringLiteral("Tarnel"), &window));
-    window.resize(1024, 768);
+    window.resize(1280, 800);
     new FirstPaintProbe(&window);
     window.show();
     return app.exec();

@@ -1,18 +1,31 @@
-// The client's own start-up up to its first painted window.
+// The client's own start-up (boxes, log, preferences, device facts, themed root window) up to its first
+// painted window.
 #include "FirstPaintProbe.h"
 
+#include "AppStartup.h"
 #include "core/navigation/MyApp.h"
+#include "core/platform/GuardedApplication.h"
+#include "core/utils/Zone.h"
 #include "lib/state/ProviderContainer.h"
 
-#include <QApplication>
+namespace {
+
+QCoro::Task<> startAndProbe(AppStartup &startup)
+{
+    co_await startup.run();
+    // Painting happens on a later turn of the loop, so the probe is in place for the first one.
+    new FirstPaintProbe(startup.window());
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tarnel"));
+    QApplication::setApplicationName(QStringLiteral("tarnel"));
     ProviderContainer container;
-    MyApp window;
-    window.resize(1024, 768);
-    new FirstPaintProbe(&window);
-    window.show();
-    return app.exec();
+    AppStartup startup(container);
+    Zone::spawn(startAndProbe(startup));
+    return QApplication::exec();
 }

@@ -25,6 +25,9 @@ std::optional<Sample> runOnce(const QString &program, const QString &home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A deployment trusts the system CAs only; an SSL_CERT_FILE (set on build machines, often to the whole
+    // system bundle) would make the client parse every CA twice at start.
+    env.remove(QStringLiteral("SSL_CERT_FILE"));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
