@@ -15,12 +15,33 @@
 #include <optional>
 
 class QWidget;
+class GeneralSettingsModel;
+class SharedPreferences;
+struct DeviceSettingsModel;
+struct DeviceSettingsScanInModel;
 
 class CCommon {
 public:
     CCommon() = delete;
 
     // --- Connection and device settings ---
+
+    // The server address, API path, dark mode flag and time-out, read from the box "PrefGeneralSettings" at
+    // each call (missing keys take the defaults); the switching rules are those of a new model. Throws when
+    // the box is not open or a value has another type.
+    static GeneralSettingsModel getGeneralSettings();
+    static GeneralSettingsModel getGeneralSettingsDefaults();
+    // The stored idle time-out in seconds; 300 when it is below 1 or cannot be read.
+    static int devicetimeOut();
+    // The device settings through the preferences' asynchronous read: absent gives the cache's value, "" or
+    // "[]" the empty model; any other text must be a JSON object of the model's shape, else this throws.
+    static QCoro::Task<DeviceSettingsModel> getDeviceSettings(SharedPreferences &prefs);
+    static QCoro::Task<DeviceSettingsScanInModel> getDeviceScainInSettings(SharedPreferences &prefs);
+    static DeviceSettingsModel deviceSettingsDefaults();
+    static DeviceSettingsScanInModel deviceScanInSettingsDefaults();
+    // What start-up read, held for the run; they start as the defaults.
+    static DeviceSettingsModel &deviceSettingsCache();
+    static DeviceSettingsScanInModel &deviceScainInSettingsCache();
 
     // --- Gateway ---
     // "https://" + stored server address + stored API path + `path`, read at every call, joined as is.

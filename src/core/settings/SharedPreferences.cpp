@@ -46,6 +46,16 @@ bool SharedPreferences::containsKey(const QString &key) const
     return m_settings->contains(key);
 }
 
+QCoro::Task<std::optional<QString>> SharedPreferences::getStringAsync(QString key) const
+{
+    co_return getString(key);
+}
+
+QCoro::Task<std::optional<bool>> SharedPreferences::getBoolAsync(QString key) const
+{
+    co_return getBool(key);
+}
+
 bool SharedPreferences::write(const QString &key, const QVariant &value)
 {
     if (value.isValid())

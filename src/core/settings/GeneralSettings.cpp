@@ -1,0 +1,124 @@
+#include "GeneralSettings.h"
+
+#include "NetworkInfo.h"
+#include "core/utils/Zone.h"
+#include "data/AppBoxes.h"
+#include "lib/boxstore/BoxStore.h"
+
+const Provider<GeneralSettings> generalSettingsProvider{
+    "generalSettings",
+    [](ProviderContainer &) {
+        return std::make_unique<GeneralSettings>(BoxStore::current().box(AppBoxes::generalSettings),
+                                                 &NetworkInfo::currentWifiName);
+    },
+    ProviderLifetime::KeepAlive};
+
+namespace {
+
+// A value of a foreign type must not keep the settings pages from opening: it is logged, read as its
+// default, and the next store replaces it.
+GeneralSettingsModel build(const Box &box)
+{
+    QStringList problems;
+    GeneralSettingsModel model = GeneralSettingsModel::fromBox(box, &problems);
+    if (!problems.isEmpty())
+        Zone::report(
+            std::make_exception_ptr(std::runtime_error(problems.join(QLatin1Char(' ')).toStdString())));
+    return model;
+}
+
+} // namespace
+
+GeneralSettings::GeneralSettings(Box &box, WifiNameSource wifiName)
+    : StateNotifier(build(box)), m_box(&box), m_wifiName(std::move(wifiName))
+{
+}
+
+void GeneralSettings::publishAndPersist(GeneralSettingsModel model)
+{
+    setState(std::move(model));
+    if (!m_box)
+        return;
+    QList<std::pair<BoxKey, QVariant>> entries;
+    for (const auto &[key, value] : state().toBoxEntries())
+        entries.append({key, value});
+    Zone::spawn(m_box->putAll(std::move(entries)));
+}
+
+void GeneralSettings::updateSettings(const GeneralSettingsModel &model)
+{
+    publishAndPersist(model);
+}
+
+void GeneralSettings::addExternalEndpoint(const QString &endpoint)
+{
+    QStringList list = state().externalEndpoints();
+    list.append(endpoint);
+    publishAndPersist(state().copyWith({}, list));
+}
+
+void GeneralSettings::removeExternalEndpoint(int index)
+{
+    QStringList list = state().externalEndpoints();
+    if (index < 0 || index >= list.size())
+        return;
+    list.removeAt(index);
+    publishAndPersist(state().copyWith({}, list));
+}
+
+void GeneralSettings::reorderExternalEndpoints(int oldIndex, int newIndex)
+{
+    QStringList list = state().externalEndpoints();
+    if (oldIndex < 0 || oldIndex >= list.size())
+        return;
+    const QString moved = list.takeAt(oldIndex);
+    const int target = oldIndex < newIndex ? newIndex - 1 : newIndex;
+    list.insert(std::clamp<qsizetype>(target, 0, list.size()), moved);
+    publishAndPersist(state().copyWith({}, list));
+}
+
+void GeneralSettings::updateLocalWifiSsid(const QString &ssid)
+{
+    publishAndPersist(state().copyWith({}, {}, {}, ssid));
+}
+
+void GeneralSettings::updateLocalEndpoint(const QString &endpoint)
+{
+    publishAndPersist(state().copyWith({}, {}, endpoint));
+}
+
+void GeneralSettings::toggleAutoUrlSwitching()
+{
+    publishAndPersist(state().copyWith(!state().autoUrlSwitching()));
+}
+
+// Works on copies taken before the first suspension, so it never touches the notifier afterwards.
+QCoro::Task<QString> GeneralSettings::resolveBaseUrl() const
+{
+    const GeneralSettingsModel settings = state();
+    const WifiNameSource wifiName = m_wifiName;
+    if (!settings.autoUrlSwitching())
+        co_return settings.endpointIpAddress;
+    try {
+        const QString ssid = (co_await wifiName()).value_or(QString()).remove(QLatin1Char('"'));
+        if (!ssid.isEmpty() && ssid == settings.localWifiSsid() && !settings.localEndpoint().isEmpty())
+            co_return settings.localEndpoint();
+    } catch (...) {
+        // No Wi-Fi answer: fall through to the other addresses.
+    }
+    if (!settings.externalEndpoints().isEmpty())
+        co_return settings.externalEndpoints().first();
+    co_return settings.endpointIpAddress;
+}
+
+QCoro::Task<QString> GeneralSettings::getDAServiceURL() const
+{
+    const QString apiPath = state().endpointPath;
+    QString base = co_await resolveBaseUrl();
+    if (base.startsWith(QLatin1String("http://")) || base.startsWith(QLatin1String("https://"))) {
+        if (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        co_return base + QStringLiteral("/DAService/PostData");
+    }
+    co_return QStringLiteral("https://") + base + apiPath + QStringLiteral("/DAService/PostData");
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "GeneralSettingsModel.h"
+
+#include "lib/state/ProviderContainer.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class Box;
+
+// The connection settings as watched state, built from the box "PrefGeneralSettings". Every operation but
+// getDAServiceURL publishes a new model and issues the store of all eight settings; reads of the box see
+// the new values at once.
+class GeneralSettings : public StateNotifier<GeneralSettingsModel> {
+public:
+    using WifiNameSource = std::function<QCoro::Task<std::optional<QString>>()>;
+
+    // A stored value of another type than its setting's is reported (Zone) and read as its default.
+    explicit GeneralSettings(Box &box, WifiNameSource wifiName);
+
+    void updateSettings(const GeneralSettingsModel &model);
+    void addExternalEndpoint(const QString &endpoint);
+    void removeExternalEndpoint(int index);
+    // Moves the entry to `newIndex` counted before it is taken out (so one less when moving down).
+    void reorderExternalEndpoints(int oldIndex, int newIndex);
+    void updateLocalWifiSsid(const QString &ssid);
+    void updateLocalEndpoint(const QString &endpoint);
+    void toggleAutoUrlSwitching();
+
+    // The gateway URL of the server base chosen by the switching rules. Changes nothing.
+    QCoro::Task<QString> getDAServiceURL() const;
+
+private:
+    QCoro::Task<QString> resolveBaseUrl() const;
+    void publishAndPersist(GeneralSettingsModel model);
+
+    QPointer<Box> m_box;
+    WifiNameSource m_wifiName;
+};
+
+extern const Provider<GeneralSettings> generalSettingsProvider;

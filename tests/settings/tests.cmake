@@ -1,0 +1,1 @@
+tarnel_add_test(settings_tests SOURCES GeneralSettingsTest.cpp DeviceSettingsTest.cpp)
