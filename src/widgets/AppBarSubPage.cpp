@@ -9,6 +9,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// A white arrow pointing back, 24 by 24, sharp at any pixel ratio up to 3.
+QIcon backArrow()
+{
+    QPixmap pixmap(72, 72);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(3, 3);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawLine(QPointF(5, 12), QPointF(20, 12));
+    painter.drawPolyline(QPolygonF({QPointF(12, 5), QPointF(5, 12), QPointF(12, 19)}));
+    painter.end();
+    pixmap.setDevicePixelRatio(3);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
 AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidget *leading,
                              const QList<QWidget *> &actions, QWidget *bottom, QWidget *parent)
     : QWidget(parent), m_caption(new QLabel(caption)), m_title(new QLabel(title)), m_bottom(bottom)
@@ -41,13 +61,11 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     if (!leading) {
         m_back = new QToolButton;
         m_back->setObjectName(QStringLiteral("appBarBack"));
-        m_back->setArrowType(Qt::LeftArrow);
+        m_back->setIcon(backArrow());
+        m_back->setIconSize(QSize(24, 24));
         m_back->setAutoRaise(true);
         m_back->setFixedSize(40, 40);
         m_back->setToolTip(QStringLiteral("Back"));
-        QPalette white = m_back->palette();
-        white.setColor(QPalette::ButtonText, Qt::white);
-        m_back->setPalette(white);
         m_back->hide();
         connect(m_back, &QToolButton::clicked, this, Zone::wrap([](auto &&...) {
                     if (Navigator *navigator = AppNavigator::navigatorKey())
@@ -63,6 +81,11 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     auto *toolbar = new QWidget;
     toolbar->setFixedHeight(ToolbarHeight);
     toolbar->setLayout(row);
+    // Icons and tool buttons of the bar are white, like its texts.
+    toolbar->setStyleSheet(
+        QStringLiteral("QToolButton { color: white; background: transparent; border: none; "
+                       "border-radius: 20px; padding: 8px; } "
+                       "QToolButton:hover { background: rgba(255, 255, 255, 30); }"));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
