@@ -28,13 +28,13 @@ QString displayFamily()
 
 QFont font(AppTextStyle style)
 {
-    struct Spec {
+    struct StyleRow {
         bool condensed;
         int weight;
         int size;
         qreal spacing;
     };
-    static const Spec specs[] = {
+    static const StyleRow rows[] = {
         {true, 700, 57, -0.25}, // displayLarge
         {true, 600, 45, 0},     // displayMedium
         {true, 600, 36, 0},     // displaySmall
@@ -51,12 +51,12 @@ QFont font(AppTextStyle style)
         {false, 600, 12, 0},    // labelMedium
         {false, 600, 11, 0.5},  // labelSmall
     };
-    const Spec &spec = specs[static_cast<int>(style)];
-    QFont font(spec.condensed ? condensedFamily() : textFamily());
-    font.setWeight(QFont::Weight(spec.weight));
-    font.setPixelSize(spec.size);
-    if (spec.spacing != 0)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spec.spacing);
+    const StyleRow &row = rows[static_cast<int>(style)];
+    QFont font(row.condensed ? condensedFamily() : textFamily());
+    font.setWeight(QFont::Weight(row.weight));
+    font.setPixelSize(row.size);
+    if (row.spacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, row.spacing);
     return font;
 }
 
