@@ -4,6 +4,7 @@
 #include "core/connectivity/TrustStore.h"
 #include "core/logging/AppLogger.h"
 #include "core/navigation/MyApp.h"
+#include "core/settings/DeviceSettingsModel.h"
 #include "core/settings/SharedPreferences.h"
 #include "core/utils/Zone.h"
 #include "data/AppBoxes.h"
@@ -114,4 +115,18 @@ void AppStartup::configBusyOverlay()
 QCoro::Task<> AppStartup::loadConfig()
 {
     co_await CCommon::loadDeviceFacts();
+    // Its own reader of the preferences: the two start-up tasks share nothing.
+    SharedPreferences prefs;
+    // The device settings are read-only here, so an unreadable one could never be mended from the app:
+    // it is reported and the defaults stay, instead of ending every start.
+    try {
+        CCommon::deviceSettingsCache() = co_await CCommon::getDeviceSettings(prefs);
+    } catch (...) {
+        Zone::report(std::current_exception());
+    }
+    try {
+        CCommon::deviceScainInSettingsCache() = co_await CCommon::getDeviceScainInSettings(prefs);
+    } catch (...) {
+        Zone::report(std::current_exception());
+    }
 }

@@ -1,6 +1,7 @@
 #include "AppStartup.h"
 #include "core/logging/AppLogger.h"
 #include "core/navigation/MyApp.h"
+#include "core/settings/GeneralSettingsModel.h"
 #include "core/utils/Zone.h"
 #include "data/AppBoxes.h"
 #include "lib/boxstore/BoxFiles.h"
@@ -56,6 +57,16 @@ struct StartupFixture : ::testing::Test {
             EXPECT_TRUE(startup->boxStore()->isBoxOpen(box)) << qPrintable(box);
         EXPECT_TRUE(log().contains(QLatin1String("App started")));
     }
+    // Stores a server address as an earlier run would have.
+    void storeAddress(const QString &address)
+    {
+        auto store = std::make_unique<BoxStore>(supportDir);
+        AppBoxes::registerAdapters(*store);
+        Box *box = TestUtils::await(store->openBox(AppBoxes::generalSettings));
+        TestUtils::await(box->put(GeneralSettingsKeys::endpointIpAddress, address));
+        TestUtils::await(store->closeBox(AppBoxes::generalSettings));
+    }
+    BaseResult startupResult() const { return TestUtils::await(startup->window()->startupResult()); }
     // The message box a failed start-up shows.
     MessageDialog *failureBox() const
     {
@@ -69,6 +80,17 @@ struct StartupFixture : ::testing::Test {
         return found;
     }
 };
+
+struct ResultCase {
+    const char *name;
+    std::optional<QString> storedAddress;
+    BaseResult expected;
+};
+
+void PrintTo(const ResultCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 QCoro::Task<> failLater()
 {
@@ -86,6 +108,45 @@ TEST_F(StartupFixture, OpensTheBoxesAndTheLogThenShowsTheRootWindow)
     TestUtils::await(startup->run());
     expectStarted();
     EXPECT_EQ(AppLogger::filePath(), supportDir + QLatin1Char('/') + AppLogger::FileName);
+}
+
+class StartupResultTest : public StartupFixture, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(StartupResultTest, TellsWhetherAServerAddressIsStored)
+{
+    if (GetParam().storedAddress)
+        storeAddress(*GetParam().storedAddress);
+    TestUtils::await(startup->run());
+    EXPECT_EQ(startupResult(), GetParam().expected);
+}
+
+const BaseResult noEndpoint{0, QStringLiteral("NO_ENDPOINT"),
+                            QStringLiteral("Endpoint address not configured.")};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartupResultTest,
+                         ::testing::Values(ResultCase{"FirstRun", std::nullopt, noEndpoint},
+                                           ResultCase{"EmptyAddress", QString(), noEndpoint},
+                                           ResultCase{"StoredAddress", QStringLiteral("10.1.2.3:8443"),
+                                                      BaseResult{1, QStringLiteral("OK"), QString()}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StartupFixture, StartupResultIsComputedOnceForTheRun)
+{
+    TestUtils::await(startup->run());
+    TestUtils::await(BoxStore::current()
+                         .box(AppBoxes::generalSettings)
+                         .put(GeneralSettingsKeys::endpointIpAddress, QStringLiteral("10.1.2.3:8443")));
+    EXPECT_EQ(MyApp::fetchData().Status, 1);
+    // Every reader of the kept result still sees the one computed when the root window was made.
+    EXPECT_EQ(startupResult(), noEndpoint);
+    EXPECT_EQ(startupResult(), noEndpoint);
+}
+
+TEST(StartupResultWithoutStore, ReachesItsReaderAsAnError)
+{
+    ProviderContainer container;
+    MyApp app;
+    EXPECT_ANY_THROW(TestUtils::await(app.startupResult()));
 }
 
 TEST_F(StartupFixture, LockFileLeftByADeadProcessDoesNotStopTheOpening)

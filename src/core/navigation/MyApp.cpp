@@ -1,7 +1,9 @@
 #include "MyApp.h"
 
 #include "Navigator.h"
+#include "core/CCommon.h"
 #include "core/platform/WindowCloseGuard.h"
+#include "core/settings/GeneralSettingsModel.h"
 #include "core/utils/Zone.h"
 #include "lib/ui/BusyOverlay.h"
 #include "lib/ui/CrossFade.h"
@@ -29,6 +31,11 @@ MyApp::MyApp(QWidget *parent)
       m_busyOverlay(new BusyOverlay(this, BusyOverlay::Kind::Global))
 {
     theInstance() = this;
+    try {
+        m_startupResult = fetchData();
+    } catch (...) {
+        m_startupResult = std::current_exception();
+    }
     setObjectName(QStringLiteral("myApp"));
     setWindowTitle(QStringLiteral("Tarnel"));
     m_stack->setObjectName(QStringLiteral("routeStack"));
@@ -52,6 +59,20 @@ MyApp::~MyApp()
 MyApp *MyApp::instance()
 {
     return theInstance();
+}
+
+BaseResult MyApp::fetchData()
+{
+    if (CCommon::getGeneralSettings().endpointIpAddress.isEmpty())
+        return {0, QStringLiteral("NO_ENDPOINT"), QStringLiteral("Endpoint address not configured.")};
+    return {1, QStringLiteral("OK"), QString()};
+}
+
+QCoro::Task<BaseResult> MyApp::startupResult() const
+{
+    if (const auto *error = std::get_if<std::exception_ptr>(&m_startupResult))
+        std::rethrow_exception(*error);
+    co_return std::get<BaseResult>(m_startupResult);
 }
 
 void MyApp::registerRoutes()

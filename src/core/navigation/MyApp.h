@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/models/BaseResult.h"
 #include "core/theme/ThemeNotifier.h"
 
+#include <QCoroTask>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <exception>
+#include <variant>
 
 class BusyOverlay;
 class MessageBarHost;
@@ -11,7 +16,9 @@ class Navigator;
 class QStackedWidget;
 
 // The root window: the route stack with the named routes "/login" and "/home" and the splash as its first
-// page, the application-wide navigator and message-bar host, and the hosts of the two busy overlays.
+// page, the application-wide navigator and message-bar host, and the hosts of the two busy overlays. It
+// computes the start-up result once, when it is created (fetchData); a server address stored later does
+// not change it.
 // It watches the theme and applies it to the whole application (palette, font, style sheet on Fusion),
 // cross-fading over 200 ms without rebuilding any page. One exists per run (MyApp::instance()); tests
 // create their own, after a ProviderContainer.
@@ -31,6 +38,12 @@ public:
     BusyOverlay *busyOverlay() const { return m_busyOverlay; }
     BusyOverlay *loaderOverlay() const { return m_loaderOverlay; }
 
+    // Status 1 "OK" when a server address is stored, otherwise 0 "NO_ENDPOINT" "Endpoint address not
+    // configured."; raises what reading the stored settings raised.
+    static BaseResult fetchData();
+    // The start-up result kept from creation: each call gives a task that ends with it (or its error).
+    QCoro::Task<BaseResult> startupResult() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -44,6 +57,7 @@ private:
     MessageBarHost *m_messageBars;
     BusyOverlay *m_loaderOverlay;
     BusyOverlay *m_busyOverlay;
+    std::variant<BaseResult, std::exception_ptr> m_startupResult;
     Watch<ThemeNotifier> m_theme;
     bool m_asking = false;
     bool m_closeApproved = false;
