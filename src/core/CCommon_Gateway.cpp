@@ -2,6 +2,13 @@
 
 #include "core/connectivity/ConnectJson.h"
 #include "core/models/DaServiceRequest.h"
+#include "core/settings/GeneralSettingsModel.h"
+
+QString CCommon::getBHGAPI(const QString &path)
+{
+    const GeneralSettingsModel settings = getGeneralSettings();
+    return QStringLiteral("https://") + settings.endpointIpAddress + settings.endpointPath + path;
+}
 
 QCoro::Task<ApiResult> CCommon::sendGenericAPIRequest(QString storedProcedure, QString jsonString)
 {
