@@ -1,8 +1,10 @@
 #include "SampleHandlers.h"
 
+#include "AuthHandlers.h"
 #include "GatewaySim.h"
 
-void registerSampleHandlers([[maybe_unused]] GatewaySim &sim)
+void registerSampleHandlers(GatewaySim &sim)
 {
-    // Each module's register call goes here, e.g. registerAuthHandlers(sim);
+    // Each module's register call goes here.
+    registerAuthHandlers(sim);
 }

@@ -1,0 +1,98 @@
+#include "SignInFixture.h"
+
+#include "TestUtils.h"
+#include "core/CCommon.h"
+#include "core/navigation/MyApp.h"
+#include "core/navigation/Navigator.h"
+#include "features/Auth/Data/LoginAuthFacade.h"
+#include "lib/idle/IdleDetector.h"
+#include "lib/ui/MessageBarHost.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Signed in on the root window with a one-second idle time-out (the shortest the setting allows).
+class IdleSignOutTest : public SignInFixture {
+protected:
+    void SetUp() override
+    {
+        app.resize(900, 700);
+        app.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
+        storeIdleTimeout(1);
+        const ApiResult result = TestUtils::await(LoginAuthFacade().authenticatelogin("7", "1234"));
+        ASSERT_EQ(result.BHGResposneBase.Status, 1);
+        token = CCommon::userSlot()->SessionToken;
+        app.navigator()->replaceNamed(QStringLiteral("/home"));
+        sim.clearRequests();
+
+        QObject::connect(app.navigator(), &Navigator::currentPageChanged, &app, [this] {
+            events << QStringLiteral("route ") + app.navigator()->currentRouteName();
+        });
+        QObject::connect(app.messageBars(), &MessageBarHost::barShown, &app,
+                         [this](const QString &text) { events << QStringLiteral("bar ") + text; });
+        QObject::connect(&sim, &GatewaySim::requestRecorded, &app, [this](const HttpRequest &request) {
+            events << QStringLiteral("request ") + QString::fromUtf8(request.path) +
+                          (CCommon::userSlot() ? QStringLiteral(" (signed in)")
+                                               : QStringLiteral(" (signed out)"));
+        });
+    }
+    void TearDown() override { IdleDetector::instance().setClock(nullptr); }
+
+    MyApp app;
+    QString token;
+    QStringList events;
+};
+
+TEST_F(IdleSignOutTest, NoInputSignsOutInOrder)
+{
+    ASSERT_TRUE(TestUtils::waitUntil([] { return !CCommon::userSlot(); }, 10000));
+
+    EXPECT_EQ(
+        events,
+        (QStringList{QStringLiteral("route /login"), QStringLiteral("bar Session expired due to inactivity."),
+                     QStringLiteral("request /MobileApi/api/Authenticate/Logout (signed in)")}));
+    EXPECT_EQ(app.navigator()->depth(), 1) << "the sign-in page is the only route";
+    ASSERT_NE(app.messageBars()->current(), nullptr);
+    EXPECT_EQ(app.messageBars()->current()->spec().durationMs, 4000);
+
+    const QList<Json> logouts = bodiesOf(LogoutRoute);
+    ASSERT_EQ(logouts.size(), 1);
+    EXPECT_EQ(logouts[0]["Remarks"], "Forced Logout - Session Expired");
+    EXPECT_EQ(logouts[0]["SessionToken"], token.toStdString());
+    EXPECT_EQ(logouts[0]["LoginID"], 7);
+    EXPECT_TRUE(IdleDetector::instance().isPaused());
+}
+
+TEST_F(IdleSignOutTest, InputKeepsTheSessionAlive)
+{
+    // Time is the test's: the detector's timer runs out in real time, but whether the period has passed
+    // is read from this clock.
+    std::chrono::milliseconds now{10'000'000};
+    IdleDetector::instance().pause();
+    IdleDetector::instance().setClock([&] { return now; });
+    IdleDetector::instance().resume(); // the period armed at sign-in, now on this clock
+
+    for (int i = 0; i < 4; ++i) {
+        now += 700ms;
+        if (i % 2)
+            QTest::mouseMove(app.windowHandle(), QPoint(100 + i, 100));
+        else
+            QTest::keyClick(&app, Qt::Key_Shift);
+        QTest::qWait(400);
+    }
+    EXPECT_TRUE(CCommon::userSlot().has_value());
+    EXPECT_EQ(app.navigator()->currentRouteName(), QStringLiteral("/home"));
+    EXPECT_TRUE(events.isEmpty()) << events.join(QStringLiteral("; ")).toStdString();
+
+    now += 1s;
+    EXPECT_TRUE(TestUtils::waitUntil([] { return !CCommon::userSlot(); }, 10000));
+    EXPECT_EQ(app.navigator()->currentRouteName(), QStringLiteral("/login"));
+}
+
+} // namespace
