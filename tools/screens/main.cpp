@@ -1,11 +1,57 @@
 // The screen gallery. Add each new screen with one line in `screens` below.
+//
+// It runs the gateway stand-in in-process with its sample data and stores its address as the server
+// address, so screens that load data show the stand-in's.
 #include "ScreenGallery.h"
 
+#include "GatewaySim.h"
+#include "core/connectivity/TrustStore.h"
+#include "core/logging/AppLogger.h"
+#include "core/settings/GeneralSettingsModel.h"
+#include "data/AppBoxes.h"
+#include "handlers/SampleHandlers.h"
+#include "lib/boxstore/BoxStore.h"
 #include "widgets/PlaceholderPage.h"
 
 #include <QApplication>
+#include <QCoroTask>
 
 #include <cstdio>
+
+namespace {
+
+// Opens the boxes in the scratch support folder and stores the stand-in as the server.
+QCoro::Task<> storeServer(BoxStore &store, const GatewaySim &sim)
+{
+    AppBoxes::registerAdapters(store);
+    co_await AppBoxes::openAll(store);
+    Box &settings = store.box(AppBoxes::generalSettings);
+    co_await settings.put(GeneralSettingsKeys::endpointIpAddress,
+                          QStringLiteral("127.0.0.1:%1").arg(sim.port()));
+    co_await settings.put(GeneralSettingsKeys::endpointPath, sim.apiPath());
+}
+
+// Runs the task to its end on the event loop (a tool, not the client: it has nothing else to do).
+void runToEnd(QCoro::Task<> task)
+{
+    bool done = false;
+    std::exception_ptr error;
+    auto runner = [](QCoro::Task<> t, bool &finished, std::exception_ptr &failure) -> QCoro::Task<> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        finished = true;
+    };
+    auto running = runner(std::move(task), done, error);
+    while (!done)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (error)
+        std::rethrow_exception(error);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -15,11 +61,28 @@ int main(int argc, char **argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screens");
     QDir().mkpath(out);
 
-    const std::vector<ScreenGallery::Screen> screens{
-        {QStringLiteral("root"), nullptr},
-    };
+    try {
+        const SimCertificates certificates = SimCertificates::create();
+        GatewaySim sim(certificates);
+        sim.data().load(QStringLiteral(GATEWAY_SIM_DATA_DIR));
+        registerSampleHandlers(sim);
+        if (!sim.listen())
+            throw std::runtime_error("the gateway stand-in cannot listen: " +
+                                     sim.errorString().toStdString());
+        TrustStore::addTrustedCertificates({certificates.ca});
 
-    const int written = ScreenGallery(QDir(out)).render(screens);
-    std::printf("screens: %d files in %s\n", written, qPrintable(QDir(out).absolutePath()));
-    return written == int(screens.size() * ScreenGallery::sizes().size() * 2) ? 0 : 1;
+        BoxStore store(AppLogger::applicationSupportDirectory());
+        runToEnd(storeServer(store, sim));
+
+        const std::vector<ScreenGallery::Screen> screens{
+            {QStringLiteral("root"), nullptr},
+        };
+
+        const int written = ScreenGallery(QDir(out)).render(screens);
+        std::printf("screens: %d files in %s\n", written, qPrintable(QDir(out).absolutePath()));
+        return written == int(screens.size() * ScreenGallery::sizes().size() * 2) ? 0 : 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "screens: %s\n", e.what());
+        return 1;
+    }
 }
