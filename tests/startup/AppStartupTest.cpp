@@ -1,7 +1,9 @@
 #include "AppStartup.h"
+#include "core/CCommon.h"
 #include "core/logging/AppLogger.h"
 #include "core/navigation/MyApp.h"
 #include "core/settings/GeneralSettingsModel.h"
+#include "core/settings/SharedPreferences.h"
 #include "core/utils/Zone.h"
 #include "data/AppBoxes.h"
 #include "lib/boxstore/BoxFiles.h"
@@ -56,6 +58,8 @@ struct StartupFixture : ::testing::Test {
              {AppBoxes::generalSettings, AppBoxes::userAccessCache, AppBoxes::zizirOrderCache})
             EXPECT_TRUE(startup->boxStore()->isBoxOpen(box)) << qPrintable(box);
         EXPECT_TRUE(log().contains(QLatin1String("App started")));
+        EXPECT_FALSE(CCommon::deviceInfo().isEmpty());
+        EXPECT_TRUE(container.exists(sharedPrefsProvider));
     }
     // Stores a server address as an earlier run would have.
     void storeAddress(const QString &address)
@@ -147,6 +151,22 @@ TEST(StartupResultWithoutStore, ReachesItsReaderAsAnError)
     ProviderContainer container;
     MyApp app;
     EXPECT_ANY_THROW(TestUtils::await(app.startupResult()));
+}
+
+// What the box store repaired while opening happened before the log was open; it is written right after.
+TEST_F(StartupFixture, BoxRepairBeforeTheLogIsWrittenOnceTheLogIsOpen)
+{
+    QFile damaged(supportDir + QStringLiteral("/prefzizirordercache.box"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(40, '\x7f'));
+    damaged.close();
+    TestUtils::await(startup->run());
+    expectStarted();
+    const QString text = log();
+    const qsizetype started = text.indexOf(QLatin1String("App started"));
+    const qsizetype repair = text.indexOf(QLatin1String("[Zone]"), started);
+    EXPECT_GE(started, 0);
+    EXPECT_GT(repair, started) << qPrintable(text);
 }
 
 TEST_F(StartupFixture, LockFileLeftByADeadProcessDoesNotStopTheOpening)
