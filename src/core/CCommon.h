@@ -6,6 +6,7 @@
 
 #include "core/models/ApiResult.h"
 #include "features/Auth/Model/UserInfoModel.h"
+#include "features/Auth/Model/UserProfileAccessModel.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -59,6 +60,15 @@ public:
     static const std::optional<UserInfoModel> &userSlot();
     static void setUserSlot(std::optional<UserInfoModel> user);
     static QString currentUserFullName();
+    // The user stored in the preference "bhgtnUserInfo" goes into the slot only when the slot is empty
+    // (it must never replace the signed-in user and their rights); gives the slot's user afterwards.
+    static QCoro::Task<std::optional<UserInfoModel>> getUserInfo();
+    // Removes the preference "bhgtnUserInfo" (errors ignored); the slot is not touched.
+    static QCoro::Task<> removeUserInfo();
+    // The signed-in profile's rights for one menu, from the first matching row of the menu-rights box;
+    // all false when nobody is signed in, no row matches or the box cannot be read.
+    static UserProfileAccessModel getUserProfileMenuAccessByMenuCode(const QString &menuCode,
+                                                                     const QString &menuCategCode);
     // AES-256-CBC with the deployment's key and IV seed (DeploymentSettings). `encrypt` throws
     // DeploymentSettings::Error, after logging it, when they are missing or malformed; `decrypt` gives ""
     // on any failure.
