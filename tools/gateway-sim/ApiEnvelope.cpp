@@ -1,5 +1,8 @@
 #include "ApiEnvelope.h"
 
+#include "core/settings/DeploymentSettings.h"
+#include "core/utils/AesCipher.h"
+
 namespace ApiEnvelope {
 
 Json make(int status, const QString &code, const QString &message, const QString &apiResponse, double scalar,
@@ -23,6 +26,13 @@ Json make(int status, const QString &code, const QString &message, const QString
 Json rows(const Json &rows)
 {
     return make(1, QStringLiteral("OK"), QString(), JsonUtil::dump(rows));
+}
+
+Json encryptedRows(const Json &rows)
+{
+    const auto material = DeploymentSettings::aesKeyMaterial();
+    const QByteArray cipher = AesCipher::encrypt(JsonUtil::dumpUtf8(rows), material.key, material.iv);
+    return make(1, QStringLiteral("OK"), QString(), QString::fromLatin1(cipher.toBase64()), 0.0, true);
 }
 
 Json refusal(int status, const QString &message, const QString &code)

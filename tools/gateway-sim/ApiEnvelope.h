@@ -17,6 +17,11 @@ Json make(int status, const QString &code, const QString &message, const QString
 // Status 1 "OK" with `rows` (a JSON array) written as text in "apiResponse".
 Json rows(const Json &rows);
 
+// Status 1 "OK" with `rows` written as text, encrypted as the plant's server does it: AES-256-CBC with the
+// deployment's key and IV seed (the client's DeploymentSettings file), Base64 in "apiResponse", and
+// "IsAPIResponseEncrypted" true. Throws DeploymentSettings::Error when the file is missing or malformed.
+Json encryptedRows(const Json &rows);
+
 // A refused operation: Status 0 (failure) or 2 (no outcome), the message for the user, no rows.
 Json refusal(int status, const QString &message, const QString &code = QStringLiteral("ERROR"));
 
