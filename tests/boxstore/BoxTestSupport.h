@@ -21,6 +21,7 @@ protected:
         m_previousHandler = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &, const QString &msg) { s_console.append(msg); });
         dir = TestUtils::homeDir() + QStringLiteral("/boxes");
+        QDir(dir).removeRecursively();
         QDir().mkpath(dir);
         store = makeStore();
     }

@@ -216,7 +216,7 @@ QCoro::Task<> Box::awaitOutcome(std::shared_ptr<Outcome> outcome)
 {
     if (!outcome)
         co_return;
-    co_await OutcomeAwaiter{outcome};
+    co_await OutcomeAwaiter{outcome.get()};
     if (!outcome->error.isEmpty())
         throw BoxError(BoxError::Kind::Other, outcome->error);
 }

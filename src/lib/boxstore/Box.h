@@ -81,8 +81,10 @@ private:
         std::vector<Undo> undo;
         std::shared_ptr<Outcome> outcome;
     };
+    // Holds a plain pointer: the awaiting frame owns the outcome, and the awaiter stays trivially
+    // destructible (GCC 12 may destroy a co_await temporary twice).
     struct OutcomeAwaiter {
-        std::shared_ptr<Outcome> outcome;
+        Outcome *outcome;
         bool await_ready() const noexcept { return outcome->done; }
         void await_suspend(std::coroutine_handle<> h) noexcept { outcome->waiter = h; }
         void await_resume() const noexcept {}
