@@ -102,12 +102,8 @@ Json profileMenuAccess(GatewaySim &sim, const Json &body)
         if (readText(row, "ProfileCode") == profileCode)
             rows.push_back(row);
     }
-    if (!readBool(*profile, "EncryptMenuAccess", false))
-        return ApiEnvelope::rows(rows);
-    const auto keys = DeploymentSettings::aesKeyMaterial();
-    const QByteArray cipher = AesCipher::encrypt(dumpUtf8(rows), keys.key, keys.iv);
-    return ApiEnvelope::make(1, QStringLiteral("OK"), QString(), QString::fromLatin1(cipher.toBase64()), 0.0,
-                             true);
+    return readBool(*profile, "EncryptMenuAccess", false) ? ApiEnvelope::encryptedRows(rows)
+                                                          : ApiEnvelope::rows(rows);
 }
 
 Json logout(QHash<QString, qint64> &sessions, const Json &body)
