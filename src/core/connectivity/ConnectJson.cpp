@@ -82,6 +82,20 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && !httpStatus;
 }
 
+struct ExchangeObjects {
+    QNetworkAccessManager *manager = new QNetworkAccessManager;
+    QTimer *deadline = new QTimer(manager);
+
+    ExchangeObjects() = default;
+    ExchangeObjects(const ExchangeObjects &) = delete;
+    ExchangeObjects &operator=(const ExchangeObjects &) = delete;
+    ~ExchangeObjects()
+    {
+        deadline->stop();
+        manager->deleteLater(); // with the reply and the timer
+    }
+};
+
 ApiResult failed(const QString &url, const QString &error, const char *where, const QString &headers)
 {
     AppLogger::error(ApiTag, QStringLiteral("Request failed: ") + url,
@@ -96,23 +110,25 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     if (!target.isValid() || target.host().isEmpty())
         throw TransportError(QStringLiteral("no host specified in URI %1").arg(url), "parsing the URL");
 
-    QNetworkAccessManager manager;
+    // A reply resumes this coroutine from inside a Qt signal (finished, or the deadline's timeout through
+    // abort()), and the frame may end before that emission returns: its Qt objects are deleted later,
+    // from the event loop, never while one of their signals runs.
+    ExchangeObjects objects;
     QNetworkRequest request(target);
     request.setRawHeader("Content-Type", "application/json");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(0);
-    std::unique_ptr<QNetworkReply> reply(manager.post(request, body));
+    QNetworkReply *reply = objects.manager->post(request, body);
 
     bool timedOut = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply.get(), [&timedOut, r = reply.get()] {
+    QObject::connect(objects.deadline, &QTimer::timeout, reply, [&timedOut, reply] {
         timedOut = true;
-        r->abort();
+        reply->abort();
     });
-    timer.start(deadline);
-    co_await reply.get();
-    timer.stop();
+    objects.deadline->setSingleShot(true);
+    objects.deadline->start(deadline);
+    co_await reply;
+    objects.deadline->stop();
 
     if (timedOut) {
         AppLogger::error(ApiTag, QStringLiteral("Timeout: ") + url);
