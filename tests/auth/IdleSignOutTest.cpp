@@ -16,11 +16,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Signed in on the root window with a one-second idle time-out (the shortest the setting allows).
+// Signed in on the root window with a one-second idle time-out (the shortest the setting allows). Time is
+// the test's: the detector's timer runs out in real time, but whether a period has passed is read from
+// this clock, so a slow machine cannot end the session early.
 class IdleSignOutTest : public SignInFixture {
 protected:
     void SetUp() override
     {
+        IdleDetector::instance().setClock([this] { return now; });
         app.resize(900, 700);
         app.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
@@ -45,12 +48,14 @@ protected:
     void TearDown() override { IdleDetector::instance().setClock(nullptr); }
 
     MyApp app;
+    std::chrono::milliseconds now{10'000'000};
     QString token;
     QStringList events;
 };
 
 TEST_F(IdleSignOutTest, NoInputSignsOutInOrder)
 {
+    now += 1s;
     ASSERT_TRUE(TestUtils::waitUntil([] { return !CCommon::userSlot(); }, 10000));
 
     EXPECT_EQ(
@@ -71,13 +76,6 @@ TEST_F(IdleSignOutTest, NoInputSignsOutInOrder)
 
 TEST_F(IdleSignOutTest, InputKeepsTheSessionAlive)
 {
-    // Time is the test's: the detector's timer runs out in real time, but whether the period has passed
-    // is read from this clock.
-    std::chrono::milliseconds now{10'000'000};
-    IdleDetector::instance().pause();
-    IdleDetector::instance().setClock([&] { return now; });
-    IdleDetector::instance().resume(); // the period armed at sign-in, now on this clock
-
     for (int i = 0; i < 4; ++i) {
         now += 700ms;
         if (i % 2)
