@@ -2,6 +2,10 @@
 #include "core/models/DropdownItemModel.h"
 #include "core/models/EMPriorityLevel.h"
 #include "core/models/PaginatedState.h"
+#include "core/models/UserAppDrawerMenuModel.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -104,4 +108,22 @@ TEST(EMPriorityLevelTest, IdsLabelsAndNames)
         EXPECT_EQ(EMPriorityLevel::fromName(QString::fromLatin1(name)), EMPriorityLevel::high);
     for (const char *name : {"", "Urgent"})
         EXPECT_EQ(EMPriorityLevel::fromName(QString::fromLatin1(name)), EMPriorityLevel::medium);
+}
+
+TEST(UserAppDrawerMenuModelTest, PagesAreToldApartByTypeAndMadeOnDemand)
+{
+    const UserAppDrawerMenuModel entry(
+        QStringLiteral("EQM_EM_LOCATION_MANAGE"), QIcon(), QStringLiteral("Manage Locations"),
+        AppPage::of<QLabel>(QStringLiteral("Locations")), {AppPage::of<QLineEdit>()});
+    EXPECT_EQ(entry.menuCode, QStringLiteral("EQM_EM_LOCATION_MANAGE"));
+    EXPECT_EQ(entry.title, QStringLiteral("Manage Locations"));
+    EXPECT_TRUE(entry.subMenus.isEmpty());
+    EXPECT_EQ(entry.page.type, &QLabel::staticMetaObject);
+    ASSERT_EQ(entry.pages.size(), 1);
+    EXPECT_EQ(entry.pages.first().type, &QLineEdit::staticMetaObject);
+
+    std::unique_ptr<QWidget> page(entry.page.create());
+    EXPECT_EQ(page->metaObject(), entry.page.type);
+    EXPECT_EQ(static_cast<QLabel *>(page.get())->text(), QStringLiteral("Locations"));
+    EXPECT_FALSE(AppPage{}.isValid());
 }

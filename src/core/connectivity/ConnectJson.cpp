@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <memory>
 #include <stdexcept>
 
 namespace ConnectJson {
