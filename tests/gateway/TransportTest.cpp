@@ -245,3 +245,9 @@ TEST_F(TransportTest, TruncatedBodiesOverHttpsAreNet999)
         expectNet999(post(url()), url(), true);
     }
 }
+
+TEST_F(TransportTest, ErrorReplyThatIsNotValidUtf8IsNet999)
+{
+    sim.setFault(Procedure, GatewaySim::Fault::status(500, QByteArray("Gr\xC3\x28")));
+    expectNet999(post(url()), url(), true);
+}
