@@ -48,6 +48,7 @@ TEST_F(MyAppFixture, IsTheRootWithItsTitleRoutesAndKeys)
     EXPECT_TRUE(app.navigator()->hasRoute(QStringLiteral("/login")));
     EXPECT_TRUE(app.navigator()->hasRoute(QStringLiteral("/home")));
     EXPECT_EQ(app.navigator()->depth(), 1);
+    EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
 }
 
 TEST_F(MyAppFixture, ClosesWithoutAskingWhenNoHandlerIsRegistered)

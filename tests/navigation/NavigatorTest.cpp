@@ -132,3 +132,15 @@ TEST_F(NavigatorFixture, ThePoppedPageMayPopItselfFromItsOwnHandler)
     ASSERT_TRUE(TestUtils::waitUntil([&] { return result.done; }));
     EXPECT_EQ(result.value.toInt(), 42);
 }
+
+TEST(NavigatorLifetime, NavigatorGoingAwayEndsItsPushersWithNoValue)
+{
+    QStackedWidget stack;
+    auto nav = std::make_unique<Navigator>(&stack);
+    nav->replace(page(QStringLiteral("home")));
+    PendingResult result;
+    awaitInto(nav->pushForResult(page(QStringLiteral("scanner"))), result);
+    nav.reset();
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return result.done; }));
+    EXPECT_FALSE(result.value.isValid());
+}

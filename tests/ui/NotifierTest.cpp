@@ -170,3 +170,42 @@ TEST(ConfirmOrder, ConfirmButtonComesBeforeCancelWithTheDefaultLabel)
     EXPECT_LT(confirm->x(), cancel->x());
     dialog->close();
 }
+
+struct AskCase {
+    const char *name;
+    std::function<void(MessageDialog *)> answer;
+    int expected;
+};
+
+void PrintTo(const AskCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AskTest : public ::testing::TestWithParam<AskCase> {};
+
+TEST_P(AskTest, EndsWithTheButtonPressedOrMinusOne)
+{
+    std::optional<int> answer;
+    const QList<MessageDialog::Button> buttons{{QStringLiteral("Yes"), QStringLiteral("yesButton")},
+                                               {QStringLiteral("No"), QStringLiteral("noButton")}};
+    auto asking = [](std::optional<int> &out, QList<MessageDialog::Button> choices) -> QCoro::Task<> {
+        out = co_await MessageDialog::ask(nullptr, QString::fromLatin1("Sign out"),
+                                          QString::fromLatin1("Do you really want to sign-out?"), choices);
+    };
+    auto running = asking(answer, buttons);
+    MessageDialog *dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    GetParam().answer(dialog);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AskTest,
+    ::testing::Values(
+        AskCase{"Yes", [](MessageDialog *d) { QTest::mouseClick(button(d, "yesButton"), Qt::LeftButton); },
+                0},
+        AskCase{"No", [](MessageDialog *d) { QTest::mouseClick(button(d, "noButton"), Qt::LeftButton); }, 1},
+        AskCase{"Escaped", [](MessageDialog *d) { QTest::keyClick(d, Qt::Key_Escape); }, -1}),
+    [](const ::testing::TestParamInfo<AskCase> &info) { return std::string(info.param.name); });

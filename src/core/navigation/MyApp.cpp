@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLocale>
 #include <QStackedWidget>
 
 namespace {
@@ -44,6 +45,8 @@ MyApp::MyApp(QWidget *parent)
     // Our palette and style sheet are made for Fusion; set it once, before any style sheet wraps it.
     static const bool fusion = QApplication::setStyle(QStringLiteral("Fusion")) != nullptr;
     Q_UNUSED(fusion);
+    // Dates and numbers are shown the en_US way whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_theme = ProviderContainer::current().watch(
         themeProvider, this, [this] { CrossFade::run(this, ThemeFadeMs, [this] { applyTheme(); }); });
     applyTheme();

@@ -19,9 +19,9 @@ class QStackedWidget;
 // page, the application-wide navigator and message-bar host, and the hosts of the two busy overlays. It
 // computes the start-up result once, when it is created (fetchData); a server address stored later does
 // not change it.
-// It watches the theme and applies it to the whole application (palette, font, style sheet on Fusion),
-// cross-fading over 200 ms without rebuilding any page. One exists per run (MyApp::instance()); tests
-// create their own, after a ProviderContainer.
+// It uses the locale en_US only. It watches the theme and applies it to the whole application (palette, font,
+// style sheet on Fusion), cross-fading over 200 ms without rebuilding any page. One exists per run
+// (MyApp::instance()); tests create their own, after a ProviderContainer.
 class MyApp : public QMainWindow {
     Q_OBJECT
 public:

@@ -1,7 +1,5 @@
 #include "Navigator.h"
 
-#include "core/utils/Zone.h"
-
 #include <QCoroSignal>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -79,11 +77,12 @@ void Navigator::push(QWidget *page)
 
 QCoro::Task<QVariant> Navigator::pushForResult(QWidget *page)
 {
-    Entry &entry = pushEntry(page, QString());
-    QPointer<RouteCompletion> completion = new RouteCompletion(this);
-    entry.completion = completion;
+    // Owned by this task, not by the navigator: its resumption is queued on it, so it must outlive the
+    // page and the navigator alike.
+    RouteCompletion completion;
+    pushEntry(page, QString()).completion = &completion;
     showTop();
-    co_return co_await qCoro(completion.data(), &RouteCompletion::finished);
+    co_return co_await qCoro(&completion, &RouteCompletion::finished);
 }
 
 bool Navigator::pop(const QVariant &result)
@@ -140,11 +139,8 @@ void Navigator::removeEntry(int index, const QVariant &result)
         entry->page->hide();
         entry->page->deleteLater();
     }
-    if (RouteCompletion *completion = entry->completion) {
-        // The awaiting coroutine resumes inside this emit; it must not take the navigator down with it.
-        Zone::guard([&] { Q_EMIT completion->finished(result); });
-        completion->deleteLater();
-    }
+    if (RouteCompletion *completion = entry->completion)
+        Q_EMIT completion->finished(result);
     delete entry;
 }
 

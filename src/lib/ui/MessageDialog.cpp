@@ -1,9 +1,17 @@
 #include "MessageDialog.h"
 
+#include <QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+// Carries the answer of ask(): the pressed button's index, or -1.
+class AnswerRelay : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void answered(int index);
+};
 
 MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QString &message,
                              const QList<Button> &buttons)
@@ -39,6 +47,7 @@ MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QStrin
         button->setFlat(true);
         button->setAutoDefault(i == 0);
         connect(button, &QPushButton::clicked, this, [this, i] {
+            m_clickedIndex = i;
             close(); // deletes later, so the handler below still runs on a living dialog
             Q_EMIT buttonClicked(i);
         });
@@ -46,3 +55,17 @@ MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QStrin
     }
     layout->addLayout(row);
 }
+
+QCoro::Task<int> MessageDialog::ask(QWidget *parent, QString title, QString message, QList<Button> buttons)
+{
+    auto *dialog = new MessageDialog(parent, title, message, buttons);
+    // The dialog deletes itself once closed, possibly before a resumption queued on it would run, so the
+    // answer travels through a relay that lives as long as this task.
+    AnswerRelay relay;
+    connect(dialog, &QDialog::finished, &relay,
+            [&relay, dialog] { Q_EMIT relay.answered(dialog->clickedIndex()); });
+    dialog->open();
+    co_return co_await qCoro(&relay, &AnswerRelay::answered);
+}
+
+#include "MessageDialog.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QDialog>
 
 // A small modal dialog: a title, a message and a row of text buttons. It opens without blocking (open())
@@ -16,6 +17,16 @@ public:
     MessageDialog(QWidget *parent, const QString &title, const QString &message,
                   const QList<Button> &buttons);
 
+    // Opens a dialog and ends with the index of the button pressed, or -1 when it was dismissed otherwise
+    // (for answers awaited in a coroutine, such as the window-close question).
+    static QCoro::Task<int> ask(QWidget *parent, QString title, QString message, QList<Button> buttons);
+
+    // The button that closed the dialog; -1 while none has (also when it was dismissed otherwise).
+    int clickedIndex() const { return m_clickedIndex; }
+
 Q_SIGNALS:
     void buttonClicked(int index);
+
+private:
+    int m_clickedIndex = -1;
 };
