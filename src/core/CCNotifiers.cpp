@@ -23,10 +23,10 @@ void CCNotifiers::alert(const QString &title, const QString &message) const
 
 void CCNotifiers::showErrorMessage(const QString &message) const
 {
-    showBar(m_context, {message, QColor(0xFFC62828), MessageBarSpec::Icon::Error, 500, 16, 3000});
+    showBar(m_context, {message, QColor(0xFFC62828), MessageBarSpec::Icon::Error, 500, 16, 3000, 20});
 }
 
 void CCNotifiers::showSuccessMessage(const QString &message) const
 {
-    showBar(m_context, {message, QColor(0xFF2E7D32), MessageBarSpec::Icon::Success, 0, 100, 3000});
+    showBar(m_context, {message, QColor(0xFF2E7D32), MessageBarSpec::Icon::Success, 0, 100, 3000, 20});
 }

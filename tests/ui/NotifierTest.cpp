@@ -72,6 +72,7 @@ TEST_F(NotifierFixture, ErrorAndSuccessBarsHaveTheirColoursAndPlaces)
     EXPECT_EQ(error->spec().background, QColor(0xFFC62828));
     EXPECT_EQ(error->spec().durationMs, 3000);
     EXPECT_EQ(error->width(), 500);
+    EXPECT_EQ(error->spec().radius, 20);
     EXPECT_EQ(error->geometry().center().x(), app.rect().center().x());
 
     app.messageBars()->dismiss();

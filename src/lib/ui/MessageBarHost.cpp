@@ -10,7 +10,6 @@ constexpr int kSideMargin = 16;
 constexpr int kPadding = 16;
 constexpr int kIconSize = 22;
 constexpr int kGap = 8;
-constexpr int kRadius = 20;
 
 void paintIcon(QPainter &p, const QRectF &box, MessageBarSpec::Icon icon)
 {
@@ -42,7 +41,7 @@ void MessageBar::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addRoundedRect(rect(), kRadius, kRadius);
+    path.addRoundedRect(rect(), m_spec.radius, m_spec.radius);
     p.fillPath(path, m_spec.background);
 
     int left = kPadding;

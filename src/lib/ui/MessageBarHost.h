@@ -19,6 +19,7 @@ struct MessageBarSpec {
     int width = 0;         // 0: the window's width less the side margins
     int bottomMargin = 16; // distance from the window's bottom edge
     int durationMs = 3000;
+    int radius = 10; // the theme's bars; the error and success bars use 20
 };
 
 // One bar as shown (rounded, white icon and text); a child of the window while it shows.
