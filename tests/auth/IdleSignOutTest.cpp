@@ -40,6 +40,9 @@ protected:
         QObject::connect(app.messageBars(), &MessageBarHost::barShown, &app,
                          [this](const QString &text) { events << QStringLiteral("bar ") + text; });
         QObject::connect(&sim, &GatewaySim::requestRecorded, &app, [this](const HttpRequest &request) {
+            // The sign-in page checks the server when it opens; that check is not part of the sign-out.
+            if (request.path.endsWith(CheckRoute.toUtf8()))
+                return;
             events << QStringLiteral("request ") + QString::fromUtf8(request.path) +
                           (CCommon::userSlot() ? QStringLiteral(" (signed in)")
                                                : QStringLiteral(" (signed out)"));

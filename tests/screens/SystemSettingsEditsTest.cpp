@@ -49,9 +49,19 @@ TEST(SystemSettingsEdits, AutoLogoutTakesOnlyAPositiveWholeNumber)
 {
     const struct {
         const char *typed;
-        int expected;
-    } cases[] = {{"60", 60}, {" 120 ", 120}, {"+30", 30},  {"abc", 900},         {"0", 900}, {"-5", 900},
-                 {"", 900},  {"1.5", 900},   {"12a", 900}, {"99999999999", 900}, {"1", 1}};
+        qint64 expected;
+    } cases[] = {{"60", 60},
+                 {" 120 ", 120},
+                 {"+30", 30},
+                 {"abc", 900},
+                 {"0", 900},
+                 {"-5", 900},
+                 {"", 900},
+                 {"1.5", 900},
+                 {"12a", 900},
+                 {"99999999999999999999", 900},
+                 {"99999999999", 99999999999},
+                 {"1", 1}};
     for (const auto &c : cases)
         EXPECT_EQ(SystemSettingsEdits::parseAutoLogout(QString::fromLatin1(c.typed), 900), c.expected)
             << c.typed;

@@ -5,10 +5,12 @@
 #include "core/platform/WindowCloseGuard.h"
 #include "core/settings/GeneralSettingsModel.h"
 #include "core/utils/Zone.h"
+#include "features/Auth/Presentation/LoginPage.h"
+#include "features/Home/WidgetTree.h"
+#include "features/Splash/SplashScreen.h"
 #include "lib/ui/BusyOverlay.h"
 #include "lib/ui/CrossFade.h"
 #include "lib/ui/MessageBarHost.h"
-#include "widgets/PlaceholderPage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,7 +52,7 @@ MyApp::MyApp(QWidget *parent)
     m_theme = ProviderContainer::current().watch(
         themeProvider, this, [this] { CrossFade::run(this, ThemeFadeMs, [this] { applyTheme(); }); });
     applyTheme();
-    m_navigator->replace(new PlaceholderPage(QStringLiteral("Tarnel")));
+    m_navigator->replace(new SplashScreen(startupResult()));
 }
 
 MyApp::~MyApp()
@@ -80,10 +82,8 @@ QCoro::Task<BaseResult> MyApp::startupResult() const
 
 void MyApp::registerRoutes()
 {
-    m_navigator->registerRoute(QStringLiteral("/login"),
-                               [] { return new PlaceholderPage(QStringLiteral("Sign in")); });
-    m_navigator->registerRoute(QStringLiteral("/home"),
-                               [] { return new PlaceholderPage(QStringLiteral("Home")); });
+    m_navigator->registerRoute(QStringLiteral("/login"), [] { return new LoginPage; });
+    m_navigator->registerRoute(QStringLiteral("/home"), [] { return new WidgetTree; });
 }
 
 void MyApp::applyTheme()

@@ -30,13 +30,13 @@ QString SystemSettingsEdits::tileValue(const QString &value)
     return value.isEmpty() ? QStringLiteral("Not configured") : value;
 }
 
-int SystemSettingsEdits::parseAutoLogout(const QString &text, int storedSeconds)
+qint64 SystemSettingsEdits::parseAutoLogout(const QString &text, qint64 storedSeconds)
 {
     static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
     const QString trimmed = text.trimmed();
     if (!wholeNumber.match(trimmed).hasMatch())
         return storedSeconds;
     bool ok = false;
-    const int value = trimmed.toInt(&ok);
+    const qint64 value = trimmed.toLongLong(&ok);
     return ok && value >= 1 ? value : storedSeconds;
 }

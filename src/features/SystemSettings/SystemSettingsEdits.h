@@ -24,5 +24,5 @@ struct SystemSettingsEdits {
     static QString tileValue(const QString &value);
     // The idle time-out typed as a whole number (optional sign, digits) of at least 1 second; anything
     // else (no number, 0, negative) keeps the stored value, since such a time-out means nothing.
-    static int parseAutoLogout(const QString &text, int storedSeconds);
+    static qint64 parseAutoLogout(const QString &text, qint64 storedSeconds);
 };

@@ -1,25 +1,50 @@
 #include "LoginBackdrop.h"
 
 #include "LoginLook.h"
+#include "widgets/BackgroundDecorationBox.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 
-LoginBackdrop::LoginBackdrop(qreal flatOpacity, Decoration decoration, QWidget *parent)
-    : QWidget(parent), m_flatOpacity(flatOpacity), m_decoration(std::move(decoration))
-{
-}
+namespace {
 
-void LoginBackdrop::paintEvent(QPaintEvent *)
+// The primary colour over the picture, and the decorations; the page's content sits on it.
+class Overlay : public QWidget {
+public:
+    Overlay(qreal flatOpacity, LoginBackdrop::Decoration decoration)
+        : m_flatOpacity(flatOpacity), m_decoration(std::move(decoration))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QColor primary = LoginLook::colors().primary;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = rect();
+        if (m_flatOpacity < 0)
+            LoginLook::paintPhoneBackdrop(p, area, primary);
+        else
+            p.fillRect(area, LoginLook::withAlpha(primary, m_flatOpacity));
+        if (m_decoration)
+            m_decoration(p, area);
+    }
+
+private:
+    qreal m_flatOpacity;
+    LoginBackdrop::Decoration m_decoration;
+};
+
+} // namespace
+
+LoginBackdrop::LoginBackdrop(qreal flatOpacity, Decoration decoration, QWidget *parent) : QWidget(parent)
 {
-    const auto c = LoginLook::colors();
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = rect();
-    p.fillRect(area, c.primary);
-    if (m_flatOpacity < 0)
-        LoginLook::paintPhoneBackdrop(p, area, c.primary);
-    else
-        p.fillRect(area, LoginLook::withAlpha(c.primary, m_flatOpacity));
-    if (m_decoration)
-        m_decoration(p, area);
+    m_content = new Overlay(flatOpacity, std::move(decoration));
+    std::optional<QColor> boxColor;
+    if (flatOpacity >= 0)
+        boxColor = LoginLook::colors().primary;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new BackgroundDecorationBox(m_content, boxColor, std::nullopt, this));
 }

@@ -4,6 +4,7 @@
 #include "core/navigation/Navigator.h"
 #include "core/theme/AppFonts.h"
 #include "core/theme/ThemeNotifier.h"
+#include "widgets/BhgLogoLottie.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -100,9 +101,7 @@ QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidg
 
 QWidget *logo(int size, QWidget *parent)
 {
-    auto *box = new QLabel(parent);
-    box->setFixedSize(size, size);
-    return box;
+    return new BhgLogoLottie(size, parent);
 }
 
 QWidget *backButton(QWidget *parent)

@@ -8,6 +8,7 @@
 #include "LoginPageTabletPortrait.h"
 #include "LoginPin.h"
 #include "core/CCommon.h"
+#include "core/settings/GeneralSettingsModel.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/utils/Zone.h"
@@ -20,7 +21,7 @@
 LoginPage::LoginPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("loginPage"));
-    const QString ip = CCommon::ipAddress;
+    const QString ip = CCommon::ipAddress().value_or(QString());
     m_body =
         new ResponsiveBuilder([this, ip] { return wire(new LoginPageMobile(m_employeeId, ip)); },
                               [this, ip] { return wire(new LoginPageTabletPortrait(m_employeeId, ip)); },

@@ -68,7 +68,7 @@ LoginPageDesktop::LoginPageDesktop(const QString &employeeId, const QString &ipA
                                      LoginPageForm::Footer::RightAligned, card),
                    1);
     card->body()->addLayout(row);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new CardScroller(card, CardScroller::fraction(0.9, 320, 620), 48, this));
 }

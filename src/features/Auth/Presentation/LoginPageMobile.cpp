@@ -29,28 +29,28 @@ LoginPageMobile::LoginPageMobile(const QString &employeeId, const QString &ipAdd
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
-    auto *content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto *column = new QVBoxLayout(content);
+    auto *page = new QWidget;
+    page->setAutoFillBackground(false);
+    auto *column = new QVBoxLayout(page);
     column->setContentsMargins(16, 0, 16, 16);
     column->setSpacing(6);
     column->addStretch();
-    column->addWidget(LoginLook::logo(110, content), 0, Qt::AlignHCenter);
+    column->addWidget(LoginLook::logo(110, page), 0, Qt::AlignHCenter);
     column->addWidget(LoginLook::label(LoginLook::productName, LoginLook::condensedFont(34, QFont::Bold, 6),
-                                       c.onPrimary, content),
+                                       c.onPrimary, page),
                       0, Qt::AlignHCenter);
-    column->addWidget(LoginLook::accentBar(40, 2.5, content), 0, Qt::AlignHCenter);
+    column->addWidget(LoginLook::accentBar(40, 2.5, page), 0, Qt::AlignHCenter);
     column->addWidget(LoginLook::label(LoginLook::companyName, LoginLook::textFont(13, QFont::Medium, 1),
-                                       LoginLook::withAlpha(c.onPrimary, 0.85), content),
+                                       LoginLook::withAlpha(c.onPrimary, 0.85), page),
                       0, Qt::AlignHCenter);
     column->addStretch();
-    auto *card = new LoginCard(28, 20, 3, content);
+    auto *card = new LoginCard(28, 20, 3, page);
     card->body()->addWidget(new LoginPageForm(employeeId, ipAddress, LoginPageForm::Submit::AtOnce,
                                               LoginPageForm::Footer::Row, card));
     column->addWidget(card);
-    scroll->setWidget(content);
+    scroll->setWidget(page);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 }

@@ -77,7 +77,7 @@ LoginPageTabletLandscape::LoginPageTabletLandscape(const QString &employeeId, co
                                               LoginPageForm::Footer::RightAlignedNoDivider, card));
     auto *formHalf = new CardScroller(card, CardScroller::inset(40), 40, this);
 
-    auto *row = new QHBoxLayout(this);
+    auto *row = new QHBoxLayout(content());
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(new BrandHalf(this), 1);

@@ -42,7 +42,7 @@ LoginPageTabletPortrait::LoginPageTabletPortrait(const QString &employeeId, cons
     card->body()->addWidget(brandBand(card));
     card->body()->addWidget(new LoginPageForm(employeeId, ipAddress, LoginPageForm::Submit::AtOnce,
                                               LoginPageForm::Footer::RightAligned, card));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new CardScroller(card, CardScroller::fraction(0.82, 300, 520), 48, this));
 }

@@ -12,7 +12,7 @@ LoginPinDesktop::LoginPinDesktop(const QString &employeeId, const QString &pin, 
 {
     auto *card = new LoginCard(20, 20, 4);
     card->body()->addWidget(new LoginPinForm(employeeId, pin, card));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(LoginLook::backButton(this), 0, Qt::AlignLeft);

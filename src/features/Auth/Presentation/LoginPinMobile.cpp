@@ -12,7 +12,7 @@ LoginPinMobile::LoginPinMobile(const QString &employeeId, const QString &pin, QW
 {
     auto *card = new LoginCard(20, 20, 3);
     card->body()->addWidget(new LoginPinForm(employeeId, pin, card));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(LoginLook::backButton(this), 0, Qt::AlignLeft);

@@ -4,6 +4,7 @@
 #include "LoginSettingsForm.h"
 #include "LoginSettingsMobile.h"
 #include "core/CCommon.h"
+#include "core/settings/GeneralSettingsModel.h"
 #include "widgets/ResponsiveBuilder.h"
 
 #include <QVBoxLayout>

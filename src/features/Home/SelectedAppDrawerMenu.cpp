@@ -1,0 +1,5 @@
+#include "SelectedAppDrawerMenu.h"
+
+const Provider<SelectedAppDrawerMenu> selectedAppDrawerMenuProvider{
+    "selectedAppDrawerMenu", [](ProviderContainer &) { return std::make_unique<SelectedAppDrawerMenu>(); },
+    ProviderLifetime::KeepAlive};

@@ -1,0 +1,89 @@
+#include "ScreenFixture.h"
+
+#include "TestDeployment.h"
+#include "core/settings/GeneralSettings.h"
+#include "data/AppBoxes.h"
+#include "features/Auth/Presentation/LoginPageForm.h"
+#include "lib/ui/MessageBarHost.h"
+#include "lib/ui/MessageDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+ScreenFixture::ScreenFixture() : boxes(TestUtils::homeDir() + QStringLiteral("/boxes")) {}
+
+ScreenFixture::~ScreenFixture()
+{
+    app.reset();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        delete w;
+}
+
+void ScreenFixture::SetUp()
+{
+    TestDeployment::install();
+    AppBoxes::registerAdapters(boxes);
+    TestUtils::await(AppBoxes::openAll(boxes));
+    LoginPageForm::wideSubmitDelay = std::chrono::milliseconds(1);
+    app = std::make_unique<MyApp>();
+    app->messageBars()->setDurationOverride(60000);
+    QObject::connect(app->messageBars(), &MessageBarHost::barShown, app.get(),
+                     [this](const QString &text) { bars << text; });
+    app->resize(1024, 768);
+    app->show();
+}
+
+void ScreenFixture::storeEndpoint(const QString &address, const QString &path)
+{
+    auto &settings = container.read(generalSettingsProvider);
+    GeneralSettingsModel model = settings.state();
+    model.endpointIpAddress = address;
+    model.endpointPath = path;
+    settings.updateSettings(model);
+}
+
+void ScreenFixture::click(const char *name)
+{
+    auto *button = on<QAbstractButton>(name);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ScreenFixture::type(const char *name, const QString &text)
+{
+    auto *field = on<QWidget>(name);
+    ASSERT_TRUE(field);
+    field->setFocus();
+    QTest::keyClicks(field, text);
+}
+
+MessageDialog *ScreenFixture::alert()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<MessageDialog *>(w); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return app->findChild<MessageDialog *>();
+}
+
+QString ScreenFixture::alertText()
+{
+    MessageDialog *dialog = alert();
+    if (!dialog)
+        return {};
+    auto *title = dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"));
+    auto *message = dialog->findChild<QLabel *>(QStringLiteral("dialogMessage"));
+    return (title ? title->text() : QString()) + QStringLiteral(": ") +
+           (message ? message->text() : QString());
+}
+
+int ScreenFixture::requestsTo(const QString &route) const
+{
+    int count = 0;
+    for (const HttpRequest &request : server.requests())
+        count += request.path.endsWith(route.toUtf8()) ? 1 : 0;
+    return count;
+}

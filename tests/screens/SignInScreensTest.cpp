@@ -1,0 +1,264 @@
+#include "ScreenFixture.h"
+
+#include "core/CCommon.h"
+#include "core/navigation/AppNavigator.h"
+#include "core/settings/GeneralSettingsModel.h"
+#include "features/Auth/Data/LoginAuthFacade.h"
+#include "features/Auth/Presentation/LoginConnectionBanner.h"
+#include "features/Auth/Presentation/LoginPage.h"
+#include "features/Auth/Presentation/LoginPageDesktop.h"
+#include "features/Auth/Presentation/LoginPageMobile.h"
+#include "features/Auth/Presentation/LoginPin.h"
+#include "features/Auth/Presentation/LoginSettings.h"
+#include "features/Home/WidgetTree.h"
+#include "features/Splash/SplashScreen.h"
+#include "features/SystemSettings/SystemsSettingsPage.h"
+#include "lib/ui/MessageDialog.h"
+#include "lib/ui/PinCodeField.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+const SplashTimings quick{std::chrono::milliseconds(1), std::chrono::milliseconds(1),
+                          std::chrono::milliseconds(5), std::chrono::milliseconds(5),
+                          std::chrono::milliseconds(1), std::chrono::milliseconds(0)};
+
+QCoro::Task<BaseResult> resultNow(int status)
+{
+    co_return BaseResult{status, status == 1 ? QStringLiteral("OK") : QStringLiteral("NO_ENDPOINT"), {}};
+}
+
+QCoro::Task<BaseResult> failingResult()
+{
+    throw std::runtime_error("start-up failed");
+    co_return BaseResult{};
+}
+
+// Sample employees of the stand-in.
+const QString employeeId = QStringLiteral("1201");
+const QString rightPin = QStringLiteral("2468");
+const QString wrongPin = QStringLiteral("9999");
+
+class SignInScreens : public ScreenFixture {
+protected:
+    bool bannerIs(LoginConnectionBanner::ConnStatus status)
+    {
+        auto *login = pageAs<LoginPage>();
+        return login && login->connStatus() == status;
+    }
+    QString pinError()
+    {
+        auto *label = on<QLabel>("pinError");
+        return label && label->isVisible() ? label->text() : QString();
+    }
+    void enterEmployeeId()
+    {
+        type("employeeIdField", employeeId);
+        QTest::keyClick(on("employeeIdField"), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPin>() != nullptr; }));
+    }
+};
+
+TEST_F(SignInScreens, SplashLeadsToServerSetupWithoutAStoredAddressOrWhenStartUpFails)
+{
+    for (auto *result : {+[] { return resultNow(0); }, +[] { return failingResult(); }}) {
+        navigator().replace(new SplashScreen(result(), quick));
+        ASSERT_TRUE(waitUntil([this] { return pageAs<LoginSettings>() != nullptr; }));
+    }
+}
+
+TEST_F(SignInScreens, SplashLeadsToSignInWhenAnAddressIsStored)
+{
+    storeServer();
+    navigator().replace(new SplashScreen(resultNow(1), quick));
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+}
+
+TEST_F(SignInScreens, FirstRunConnectStoresTheAddressAndOpensSignIn)
+{
+    navigator().replace(new LoginSettings);
+    auto *address = on<QLineEdit>("serverAddressField");
+    ASSERT_TRUE(waitUntil([address] { return address->hasFocus(); }));
+    EXPECT_EQ(address->text(), QString());
+    EXPECT_EQ(on<QLineEdit>("apiPathField")->text(), QStringLiteral("/MobileApi/api"));
+
+    QTest::keyClicks(address, server.address());
+    QTest::keyClick(address, Qt::Key_Return); // moves on to "Connect"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
+    EXPECT_EQ(CCommon::getGeneralSettings().endpointIpAddress, server.address());
+    EXPECT_EQ(requestsTo(QStringLiteral("/Authenticate/ConnectionCheck")), 1);
+}
+
+TEST_F(SignInScreens, ConnectWithAnEmptyAddressShowsTheMessageAndChecksNothing)
+{
+    navigator().replace(new LoginSettings);
+    click("connectButton");
+    ASSERT_TRUE(waitUntil([this] { return on<QLabel>("serverAddressError")->isVisible(); }));
+    EXPECT_EQ(on<QLabel>("serverAddressError")->text(), QStringLiteral("Enter the server endpoint address"));
+    EXPECT_EQ(requestsTo(QStringLiteral("/Authenticate/ConnectionCheck")), 0);
+    EXPECT_TRUE(pageAs<LoginSettings>());
+}
+
+TEST_F(SignInScreens, FailedConnectShowsTheErrorAlertAndKeepsTheTypedAddress)
+{
+    server.setFault(QStringLiteral("/Authenticate/ConnectionCheck"), GatewaySim::Fault::dropped());
+    navigator().replace(new LoginSettings);
+    type("serverAddressField", server.address());
+    click("connectButton");
+    ASSERT_TRUE(waitUntil([this] { return alert() != nullptr; }));
+    EXPECT_EQ(alertText(), QStringLiteral("Error: ") + LoginAuthFacade::connectionCheckFailedText);
+    EXPECT_TRUE(pageAs<LoginSettings>());
+    EXPECT_EQ(CCommon::getGeneralSettings().endpointIpAddress, server.address());
+}
+
+TEST_F(SignInScreens, ACheckAnsweredWithAnotherStatusIsReportedNotSwallowed)
+{
+    const struct {
+        const char *message;
+        QString shown;
+    } cases[] = {{"Server under maintenance", QStringLiteral("Server under maintenance")},
+                 {"", LoginAuthFacade::connectionCheckFailedText}};
+    for (const auto &c : cases) {
+        server.setFault(QStringLiteral("/Authenticate/ConnectionCheck"),
+                        GatewaySim::Fault::forcedReply(Json{
+                            {"BHGResposneBase", {{"Status", 2}, {"Code", "WAIT"}, {"Message", c.message}}}}));
+        navigator().replace(new LoginSettings);
+        type("serverAddressField", server.address());
+        click("connectButton");
+        ASSERT_TRUE(waitUntil([this] { return alert() != nullptr; })) << c.message;
+        EXPECT_EQ(alertText(), QStringLiteral("Error: ") + c.shown);
+        EXPECT_TRUE(pageAs<LoginSettings>());
+        alert()->close();
+        ASSERT_TRUE(waitUntil([this] { return alert() == nullptr; }));
+    }
+}
+
+TEST_F(SignInScreens, EmployeeIdThenPinReachesHomeWithWelcome)
+{
+    storeServer();
+    navigator().replaceNamed(QStringLiteral("/login"));
+    ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::ok); }));
+    EXPECT_FALSE(on("connectionBanner")->isVisible());
+
+    enterEmployeeId();
+    EXPECT_EQ(on<QLabel>("employeeLabel")->text(), QStringLiteral("Employee #") + employeeId);
+    QTest::keyClicks(on("pinField"), rightPin);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+    EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/home"));
+    EXPECT_EQ(navigator().depth(), 1);
+    EXPECT_EQ(bars, QStringList{QStringLiteral("Welcome!")});
+    ASSERT_TRUE(CCommon::userSlot());
+    EXPECT_EQ(CCommon::userSlot()->EmployeeID, employeeId);
+}
+
+TEST_F(SignInScreens, WrongPinShowsIncorrectPinAndStays)
+{
+    storeServer();
+    navigator().replaceNamed(QStringLiteral("/login"));
+    enterEmployeeId();
+    EXPECT_EQ(pinError(), QString());
+    QTest::keyClicks(on("pinField"), QStringLiteral("999"));
+    EXPECT_EQ(pinError(), QString()) << "no message before the check";
+    QTest::keyClicks(on("pinField"), QStringLiteral("9"));
+    ASSERT_TRUE(waitUntil([this] { return pinError() == QStringLiteral("Incorrect PIN"); }));
+    EXPECT_TRUE(pageAs<LoginPin>());
+    EXPECT_FALSE(CCommon::userSlot());
+    EXPECT_TRUE(bars.isEmpty());
+    // The focus moved to "Clear PIN": Space clears and gives the cells the focus again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(on<PinCodeField>("pinField")->text(), QString());
+    EXPECT_EQ(pinError(), QString());
+    EXPECT_TRUE(on("pinField")->hasFocus());
+}
+
+TEST_F(SignInScreens, DeletingACharacterClearsIncorrectPin)
+{
+    storeServer();
+    navigator().replaceNamed(QStringLiteral("/login"));
+    enterEmployeeId();
+    QTest::keyClicks(on("pinField"), wrongPin);
+    ASSERT_TRUE(waitUntil([this] { return pinError() == QStringLiteral("Incorrect PIN"); }));
+    QTest::keyClick(on("pinField"), Qt::Key_Backspace);
+    EXPECT_EQ(pinError(), QString());
+}
+
+TEST_F(SignInScreens, BackFromPinKeepsTheEmployeeId)
+{
+    storeServer();
+    navigator().replaceNamed(QStringLiteral("/login"));
+    enterEmployeeId();
+    QTest::keyClick(page(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    EXPECT_EQ(on<QLineEdit>("employeeIdField")->text(), employeeId);
+}
+
+TEST_F(SignInScreens, EmptyEmployeeIdIsRefusedOnEveryLayout)
+{
+    storeServer();
+    for (int width : {390, 768, 1024, 1440}) {
+        app->resize(width, 800);
+        navigator().replaceNamed(QStringLiteral("/login"));
+        click("nextButton");
+        ASSERT_TRUE(waitUntil([this] { return on<QLabel>("employeeIdError")->isVisible(); })) << width;
+        EXPECT_EQ(on<QLabel>("employeeIdError")->text(), QStringLiteral("Enter a valid employee ID"));
+        EXPECT_TRUE(pageAs<LoginPage>());
+    }
+}
+
+TEST_F(SignInScreens, EmployeeIdFieldDropsEverythingButDigits)
+{
+    storeServer();
+    navigator().replaceNamed(QStringLiteral("/login"));
+    type("employeeIdField", QStringLiteral("1a0 0-1"));
+    EXPECT_EQ(on<QLineEdit>("employeeIdField")->text(), QStringLiteral("1001"));
+}
+
+TEST_F(SignInScreens, LayoutFollowsTheWidthAndKeepsTheTypedId)
+{
+    storeServer();
+    app->resize(1440, 900);
+    navigator().replaceNamed(QStringLiteral("/login"));
+    ASSERT_TRUE(waitUntil([this] { return page()->findChild<LoginPageDesktop *>() != nullptr; }));
+    type("employeeIdField", employeeId);
+    app->resize(390, 844);
+    ASSERT_TRUE(waitUntil([this] { return page()->findChild<LoginPageMobile *>() != nullptr; }));
+    EXPECT_EQ(on<QLineEdit>("employeeIdField")->text(), employeeId);
+}
+
+TEST_F(SignInScreens, UnreachableServerShowsTheBannerWhileSignInStillWorks)
+{
+    storeServer();
+    server.setFault(QStringLiteral("/Authenticate/ConnectionCheck"), GatewaySim::Fault::dropped());
+    navigator().replaceNamed(QStringLiteral("/login"));
+    EXPECT_TRUE(bannerIs(LoginConnectionBanner::ConnStatus::checking));
+    ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::error); }));
+    EXPECT_EQ(on<QLabel>("bannerErrorText")->text(), QStringLiteral("Unable to reach server."));
+    EXPECT_TRUE(on("bannerSettingsButton")->isVisible());
+
+    click("bannerSettingsButton");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<SystemsSettingsPage>() != nullptr; }));
+    QTest::keyClick(page(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    EXPECT_TRUE(bannerIs(LoginConnectionBanner::ConnStatus::error)) << "the banner keeps its state";
+
+    server.clearFaults(); // the server is back
+    enterEmployeeId();
+    QTest::keyClicks(on("pinField"), rightPin);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+}
+
+TEST_F(SignInScreens, NoStoredAddressShowsTheBannerAndTheFormStaysUsable)
+{
+    navigator().replaceNamed(QStringLiteral("/login"));
+    ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::error); }));
+    click("settingsButton");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<SystemsSettingsPage>() != nullptr; }));
+}
+
+} // namespace
