@@ -70,7 +70,7 @@ BusyOverlay::Style BusyOverlay::darkStyle()
 
 BusyOverlay::Style BusyOverlay::screenStyle()
 {
-    return Style{QColor(0x9E, 0x9E, 0x9E, 102), QColor(), Qt::white, Qt::white, 3000};
+    return Style{QColor(0x9E, 0x9E, 0x9E, 102), QColor(), QColor(), Qt::white, 3000};
 }
 
 BusyOverlay *BusyOverlay::of(QWidget *window, Kind kind)
@@ -210,7 +210,9 @@ void BusyOverlay::paintEvent(QPaintEvent *)
 
     QRectF ring(content.center().x() - indicatorSize / 2.0 + 3, content.top() + 3, indicatorSize - 6,
                 indicatorSize - 6);
-    p.setPen(QPen(m_style.indicator, 4, Qt::SolidLine, Qt::RoundCap));
+    const QColor indicator =
+        m_style.indicator.isValid() ? m_style.indicator : palette().color(QPalette::Highlight);
+    p.setPen(QPen(indicator, 4, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(ring, -m_angle * 16, 270 * 16);
     if (withText) {
         p.setPen(m_style.text);

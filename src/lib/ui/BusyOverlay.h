@@ -18,7 +18,7 @@ public:
     struct Style {
         QColor mask;      // colour over the whole window
         QColor box;       // the box behind indicator and text; invalid: no box
-        QColor indicator; // progress indicator
+        QColor indicator; // progress indicator; invalid: the palette's highlight (the theme's primary)
         QColor text;      // status text
         int fadeInMs = 0; // how long the overlay takes to fade in
     };

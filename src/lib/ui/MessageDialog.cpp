@@ -30,7 +30,8 @@ MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QStrin
     auto *titleLabel = new QLabel(title, this);
     titleLabel->setObjectName(QStringLiteral("dialogTitle"));
     QFont titleFont = titleLabel->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    titleFont.setPixelSize(22);
+    titleFont.setWeight(QFont::DemiBold);
     titleLabel->setFont(titleFont);
     titleLabel->setWordWrap(true);
     layout->addWidget(titleLabel);
@@ -45,6 +46,7 @@ MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QStrin
         auto *button = new QPushButton(buttons[i].text, this);
         button->setObjectName(buttons[i].objectName);
         button->setFlat(true);
+        button->setProperty("role", QStringLiteral("text")); // the theme's text button
         button->setAutoDefault(i == 0);
         connect(button, &QPushButton::clicked, this, [this, i] {
             m_clickedIndex = i;
