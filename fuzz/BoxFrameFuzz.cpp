@@ -1,6 +1,7 @@
 // libFuzzer target for the box frame decoder. Each input is decoded twice: as the bytes of a box file
 // (frames until the first bad one), and as the content of one frame given a sound length and checksum,
-// so the fuzzer reaches the key and value readers behind the checksum gate.
+// so the fuzzer reaches the key and value readers behind the checksum gate. A frame that the check
+// accepts must then be readable.
 #include "data/StoredGeneralSettingsAdapter.h"
 #include "data/StoredUserMenuAccessAdapter.h"
 #include "lib/boxstore/BoxCodec.h"
@@ -27,13 +28,18 @@ const BoxCodec &codec()
 
 void decodeAll(const char *data, qint64 size)
 {
-    BoxCodec::Frame frame;
+    BoxCodec::FrameInfo frame;
     QString error;
     for (qint64 offset = 0; offset < size;) {
-        if (codec().decodeFrame(data + offset, size - offset, frame, &error) != BoxCodec::Decode::Ok)
+        if (codec().checkFrame(data + offset, size - offset, frame, &error) != BoxCodec::Decode::Ok)
             return;
         if (frame.length == 0)
             __builtin_trap(); // would loop for ever
+        try {
+            codec().readValue(data + offset, frame.length);
+        } catch (...) {
+            __builtin_trap(); // checked but unreadable
+        }
         offset += frame.length;
     }
 }
@@ -48,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray frame(4, '\0');
     frame.append(bytes, static_cast<qsizetype>(size));
     qToLittleEndian(static_cast<quint32>(frame.size() + 4), frame.data());
-    const auto crc = static_cast<quint32>(crc32(0L, reinterpret_cast<const Bytef *>(frame.constData()),
-                                                static_cast<uInt>(frame.size())));
+    const auto crc = static_cast<quint32>(
+        crc32(0L, reinterpret_cast<const Bytef *>(frame.constData()), static_cast<uInt>(frame.size())));
     char crcBytes[4];
     qToLittleEndian(crc, crcBytes);
     frame.append(crcBytes, 4);

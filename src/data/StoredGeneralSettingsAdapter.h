@@ -18,6 +18,8 @@ public:
     static constexpr int recordTypeId = 0;
     int typeId() const override { return recordTypeId; }
 
+    void checkFields(const BoxFieldTypes &types) const override;
+
 protected:
     QVariantList toFields(const StoredGeneralSettings &record) const override;
     StoredGeneralSettings fromFields(const BoxFields &fields) const override;

@@ -70,6 +70,12 @@ QVariantList StoredUserMenuAccessAdapter::toFields(const StoredUserMenuAccess &r
             r.hasEdit,     r.hasDelete, r.hasApprove,    r.hasCancel, r.hasReturn};
 }
 
+void StoredUserMenuAccessAdapter::checkFields(const BoxFieldTypes &types) const
+{
+    for (quint8 index : {0, 1, 2})
+        types.requireText(index);
+}
+
 StoredUserMenuAccess StoredUserMenuAccessAdapter::fromFields(const BoxFields &f) const
 {
     return {f.requireText(0), f.requireText(1), f.requireText(2), f.value(3), f.value(4),

@@ -29,6 +29,8 @@ public:
     static constexpr int recordTypeId = 1;
     int typeId() const override { return recordTypeId; }
 
+    void checkFields(const BoxFieldTypes &types) const override;
+
 protected:
     QVariantList toFields(const StoredUserMenuAccess &record) const override;
     StoredUserMenuAccess fromFields(const BoxFields &fields) const override;

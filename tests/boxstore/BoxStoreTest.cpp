@@ -239,10 +239,10 @@ TEST_F(BoxStoreTest, AnUnreadableSoundFrameIsCopiedAsideAndCut)
 
 TEST_F(BoxStoreTest, CompactsAfterTheSixtyFirstRewriteNotTheSixtieth)
 {
-    Box &box = open(settingsBox);
     for (int key = 0; key < 10; ++key)
-        TestUtils::await(box.put(key, key));
+        TestUtils::await(open(settingsBox).put(key, key));
     const qint64 tenFrames = fileBytes(settingsBox).size();
+    Box &box = reopen(settingsBox); // values read from the file only when asked for
     for (int i = 1; i <= 60; ++i)
         TestUtils::await(box.put(3, 1000 + i));
     EXPECT_EQ(box.deletedEntries(), 60);

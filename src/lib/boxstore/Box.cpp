@@ -84,24 +84,22 @@ void Box::open()
 
 void Box::load()
 {
-    const QByteArray bytes = m_data.readAll();
+    m_loaded = m_data.readAll();
     if (m_data.error() != QFileDevice::NoError)
         throw BoxError(BoxError::Kind::Other,
                        QStringLiteral("Cannot read %1: %2").arg(m_data.fileName(), m_data.errorString()));
     qint64 offset = 0;
-    BoxCodec::Frame frame;
+    BoxCodec::FrameInfo frame;
     QString unreadable;
-    while (offset < bytes.size()) {
+    while (offset < m_loaded.size()) {
         const auto result =
-            m_codec.decodeFrame(bytes.constData() + offset, bytes.size() - offset, frame, &unreadable);
+            m_codec.checkFrame(m_loaded.constData() + offset, m_loaded.size() - offset, frame, &unreadable);
         if (result != BoxCodec::Decode::Ok) {
             recover(offset, result == BoxCodec::Decode::Unreadable ? unreadable : QString());
             break;
         }
-        std::optional<Entry> entry;
-        if (!frame.deletion)
-            entry = Entry{std::move(frame.value), offset, frame.length};
-        insert(frame.key, std::move(entry), nullptr);
+        const Entry entry{QVariant(), true, offset, frame.length};
+        insert(frame.key, frame.deletion ? nullptr : &entry, nullptr);
         offset += frame.length;
     }
     m_writePos = m_pendingEnd = offset;
@@ -142,10 +140,19 @@ void Box::closeFiles(bool deleteLock)
 
 // --- Reading ---
 
+const QVariant &Box::valueOf(const Entry &entry) const
+{
+    if (entry.lazy) {
+        entry.value = m_codec.readValue(m_loaded.constData() + entry.offset, entry.length);
+        entry.lazy = false;
+    }
+    return entry.value;
+}
+
 QVariant Box::get(const BoxKey &key, const QVariant &defaultValue) const
 {
     const auto it = m_entries.find(key);
-    return it == m_entries.end() ? defaultValue : it->second.value;
+    return it == m_entries.end() ? defaultValue : valueOf(it->second);
 }
 
 QList<BoxKey> Box::keys() const
@@ -162,7 +169,7 @@ QVariantList Box::values() const
     QVariantList result;
     result.reserve(length());
     for (const auto &[key, entry] : m_entries)
-        result.append(entry.value);
+        result.append(valueOf(entry));
     return result;
 }
 
@@ -241,11 +248,9 @@ std::shared_ptr<Box::Outcome> Box::enqueue(const std::vector<Change> &changes)
     batch.undo.reserve(changes.size());
     qint64 offset = m_pendingEnd;
     for (size_t i = 0; i < changes.size(); ++i) {
-        std::optional<Entry> entry;
-        if (changes[i].value)
-            entry = Entry{*changes[i].value, offset, lengths[i]};
+        const Entry entry{changes[i].value.value_or(QVariant()), false, offset, lengths[i]};
         Undo undo{changes[i].key, std::nullopt};
-        insert(changes[i].key, std::move(entry), &undo.previous);
+        insert(changes[i].key, changes[i].value ? &entry : nullptr, &undo.previous);
         batch.undo.push_back(std::move(undo));
         offset += lengths[i];
     }
@@ -257,9 +262,11 @@ std::shared_ptr<Box::Outcome> Box::enqueue(const std::vector<Change> &changes)
     return outcome;
 }
 
-void Box::insert(const BoxKey &key, std::optional<Entry> entry, std::optional<Entry> *previous)
+void Box::insert(const BoxKey &key, const Entry *entry, std::optional<Entry> *previous)
 {
-    auto it = m_entries.lower_bound(key);
+    // Files are mostly in key order: try the end before searching.
+    auto it =
+        !m_entries.empty() && m_entries.rbegin()->first < key ? m_entries.end() : m_entries.lower_bound(key);
     const bool had = it != m_entries.end() && it->first == key;
     if (previous && had)
         *previous = it->second;
@@ -267,9 +274,9 @@ void Box::insert(const BoxKey &key, std::optional<Entry> entry, std::optional<En
         ++m_deletedEntries;
     if (entry) {
         if (had)
-            it->second = std::move(*entry);
+            it->second = *entry;
         else
-            m_entries.emplace_hint(it, key, std::move(*entry));
+            m_entries.emplace_hint(it, key, *entry);
         if (key.isInt())
             m_largestIntKey = std::max<qint64>(m_largestIntKey, key.intKey());
     } else if (had) {
@@ -356,8 +363,11 @@ void Box::compact()
 {
     std::vector<Entry *> live;
     live.reserve(m_entries.size());
-    for (auto &[key, entry] : m_entries)
+    for (auto &[key, entry] : m_entries) {
+        valueOf(entry); // offsets are about to change
         live.push_back(&entry);
+    }
+    m_loaded.clear();
     std::sort(live.begin(), live.end(), [](const Entry *a, const Entry *b) { return a->offset < b->offset; });
 
     const QString dataPath = m_data.fileName();

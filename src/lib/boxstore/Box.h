@@ -57,8 +57,11 @@ public:
 private:
     friend class BoxStore;
 
+    // An entry loaded at opening keeps its value undecoded (`lazy`) until first read; it is read from the
+    // file's bytes as loaded, which stay in memory until a compaction decodes the rest.
     struct Entry {
-        QVariant value;
+        mutable QVariant value;
+        mutable bool lazy = false;
         qint64 offset = 0;
         quint32 length = 0;
     };
@@ -100,7 +103,9 @@ private:
 
     static QCoro::Task<> awaitOutcome(std::shared_ptr<Outcome> outcome);
     std::shared_ptr<Outcome> enqueue(const std::vector<Change> &changes);
-    void insert(const BoxKey &key, std::optional<Entry> entry, std::optional<Entry> *previous);
+    // `entry` null: a deletion.
+    void insert(const BoxKey &key, const Entry *entry, std::optional<Entry> *previous);
+    const QVariant &valueOf(const Entry &entry) const;
     void scheduleFlush();
     void flush();
     void rollBack(Batch &batch);
@@ -114,6 +119,7 @@ private:
     QFile m_data;
     BoxFileLock m_lock;
     std::map<BoxKey, Entry> m_entries;
+    QByteArray m_loaded;
     int m_deletedEntries = 0;
     qint64 m_largestIntKey = -1;
     qint64 m_writePos = 0;   // end of what is in the file

@@ -6,6 +6,8 @@
 #include <QVarLengthArray>
 #include <QVariant>
 
+#include <bitset>
+
 #include <utility>
 
 // The fields of one record as read from a frame, by field index. A missing index reads as none.
@@ -20,6 +22,18 @@ private:
     QVarLengthArray<std::pair<int, QVariant>, 16> m_fields;
 };
 
+// The value type byte of each field of a record, for checking a frame without reading its values.
+class BoxFieldTypes {
+public:
+    void set(quint8 index, quint8 type) { m_text.set(index, type == textType); }
+    // Throws BoxFormatError unless the field is present and a text.
+    void requireText(quint8 index) const;
+
+private:
+    static constexpr quint8 textType = 4;
+    std::bitset<256> m_text; // the fields holding a text
+};
+
 // Writes and reads one application record type (0 to 223) as its list of fields. The store owns the
 // byte layout; an adapter only maps its C++ type to fields and back.
 class BoxAdapter {
@@ -29,7 +43,9 @@ public:
     virtual QMetaType metaType() const = 0;
     // The record's fields; the list position is the field index.
     virtual QVariantList writeFields(const QVariant &record) const = 0;
-    // Throws BoxFormatError when a required field is missing or of another type.
+    // Throws BoxFormatError when a field the record needs is missing or of another type. Opening checks
+    // every frame this way; a record that passes must then be readable by readFields.
+    virtual void checkFields(const BoxFieldTypes &types) const = 0;
     virtual QVariant readFields(const BoxFields &fields) const = 0;
 };
 

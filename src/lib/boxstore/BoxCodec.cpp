@@ -202,8 +202,8 @@ public:
 
     void need(qint64 n) const
     {
-        if (n > left())
-            throw BoxFormatError(QStringLiteral("Value runs past the end of its frame."));
+        if (n > left()) [[unlikely]]
+            overrun();
     }
     quint8 u8()
     {
@@ -242,6 +242,87 @@ public:
     {
         const quint32 n = u32();
         return QString::fromUtf8(take(n), n);
+    }
+    void skipBytes(qint64 n)
+    {
+        need(n);
+        m_pos += n;
+    }
+    quint8 peek() const
+    {
+        need(1);
+        return *m_pos;
+    }
+
+    // The frame's key; throws for an unknown key type.
+    BoxKey key()
+    {
+        const quint8 keyType = u8();
+        if (keyType == 0)
+            return BoxKey(static_cast<qint64>(u32()));
+        if (keyType == 1) {
+            const quint8 n = u8();
+            return BoxKey(QString::fromUtf8(take(n), n));
+        }
+        throw BoxFormatError(QStringLiteral("Unsupported key type. Frame might be corrupted."));
+    }
+
+    // Walks a value as `value()` would read it, building nothing; records are checked by their adapter.
+    void skip(int depth = 0)
+    {
+        if (depth > maxDepth)
+            throw BoxFormatError(QStringLiteral("Value nested too deeply."));
+        const quint8 type = u8();
+        switch (type) {
+        case Null:
+            return;
+        case Int:
+        case Real:
+            return skipBytes(8);
+        case Bool:
+            return skipBytes(1);
+        case Text:
+        case Bytes:
+            return skipBytes(u32());
+        case IntList:
+        case RealList:
+            return skipBytes(static_cast<qint64>(count(8)) * 8);
+        case BoolList:
+            return skipBytes(count(1));
+        case TextList:
+            for (quint32 n = count(4); n > 0; --n)
+                skipBytes(u32());
+            return;
+        case MixedList:
+            for (quint32 n = count(1); n > 0; --n)
+                skip(depth + 1);
+            return;
+        case Map:
+            for (quint32 n = count(2); n > 0; --n) {
+                skip(depth + 1);
+                skip(depth + 1);
+            }
+            return;
+        default:
+            break;
+        }
+        const BoxAdapter &adapter = recordAdapter(type);
+        BoxFieldTypes types;
+        for (int fieldCount = u8(); fieldCount > 0; --fieldCount) {
+            const quint8 index = u8();
+            const quint8 fieldType = peek();
+            types.set(index, fieldType);
+            // Scalars and texts, the usual fields, without a call.
+            if (fieldType == Null || fieldType == Bool || fieldType == Int || fieldType == Real) {
+                skipBytes(fieldType == Null ? 1 : fieldType == Bool ? 2 : 9);
+            } else if (fieldType == Text) {
+                skipBytes(1);
+                skipBytes(u32());
+            } else {
+                skip(depth + 1);
+            }
+        }
+        adapter.checkFields(types);
     }
 
     QVariant value(int depth = 0)
@@ -327,6 +408,22 @@ public:
     }
 
 private:
+    [[noreturn]] static void overrun()
+    {
+        throw BoxFormatError(QStringLiteral("Value runs past the end of its frame."));
+    }
+
+    const BoxAdapter &recordAdapter(quint8 type) const
+    {
+        const BoxAdapter *adapter =
+            type >= FirstRecord ? m_codec.adapterForType(type - FirstRecord) : nullptr;
+        if (!adapter)
+            throw BoxFormatError(
+                QStringLiteral("Cannot read, unknown typeId: %1. Did you forget to register an adapter?")
+                    .arg(type));
+        return *adapter;
+    }
+
     const uchar *m_pos;
     const uchar *m_end;
     const BoxCodec &m_codec;
@@ -350,6 +447,12 @@ QVariant BoxFields::value(int index) const
         if (field.first == index)
             return field.second;
     return {};
+}
+
+void BoxFieldTypes::requireText(quint8 index) const
+{
+    if (!m_text.test(index))
+        throw BoxFormatError(QStringLiteral("Record field %1 is not a text.").arg(index));
 }
 
 QString BoxFields::requireText(int index) const
@@ -402,7 +505,8 @@ void BoxCodec::appendFrame(QByteArray &out, const BoxKey &key, const QVariant *v
     }
 }
 
-BoxCodec::Decode BoxCodec::decodeFrame(const char *data, qint64 available, Frame &frame, QString *error) const
+BoxCodec::Decode BoxCodec::checkFrame(const char *data, qint64 available, FrameInfo &info,
+                                      QString *error) const
 {
     if (available < 4)
         return Decode::Bad;
@@ -415,24 +519,25 @@ BoxCodec::Decode BoxCodec::decodeFrame(const char *data, qint64 available, Frame
     const auto *begin = reinterpret_cast<const uchar *>(data);
     try {
         Reader r(begin + 4, begin + body, *this);
-        const quint8 keyType = r.u8();
-        if (keyType == 0) {
-            frame.key = BoxKey(static_cast<qint64>(r.u32()));
-        } else if (keyType == 1) {
-            const quint8 n = r.u8();
-            frame.key = BoxKey(QString::fromUtf8(r.take(n), n));
-        } else {
-            throw BoxFormatError(QStringLiteral("Unsupported key type. Frame might be corrupted."));
-        }
-        frame.deletion = r.atEnd();
-        frame.value = frame.deletion ? QVariant() : r.value();
+        info.key = r.key();
+        info.deletion = r.atEnd();
+        if (!info.deletion)
+            r.skip();
         if (!r.atEnd())
             throw BoxFormatError(QStringLiteral("Frame holds bytes after its value."));
-        frame.length = length;
+        info.length = length;
         return Decode::Ok;
     } catch (const std::exception &e) {
         if (error)
             *error = QString::fromUtf8(e.what());
         return Decode::Unreadable;
     }
+}
+
+QVariant BoxCodec::readValue(const char *frame, quint32 length) const
+{
+    const auto *begin = reinterpret_cast<const uchar *>(frame);
+    Reader r(begin + 4, begin + length - 4, *this);
+    r.key();
+    return r.atEnd() ? QVariant() : r.value();
 }

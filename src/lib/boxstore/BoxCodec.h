@@ -25,16 +25,19 @@ public:
     // value that cannot be written (leaving `out` as it was).
     void appendFrame(QByteArray &out, const BoxKey &key, const QVariant *value) const;
 
-    struct Frame {
+    struct FrameInfo {
         BoxKey key = 0;
-        QVariant value;
         bool deletion = false;
         quint32 length = 0;
     };
     // Bad: too short, impossible length or wrong checksum (a torn or damaged tail).
     // Unreadable: the checksum holds but the content cannot be decoded; `error` says why.
     enum class Decode { Ok, Bad, Unreadable };
-    Decode decodeFrame(const char *data, qint64 available, Frame &frame, QString *error) const;
+    // Checks the frame at `data` whole (checksum, key, the structure of its value and of any record in it)
+    // without building the value, so opening a large box stays close to the cost of reading it.
+    Decode checkFrame(const char *data, qint64 available, FrameInfo &info, QString *error) const;
+    // The value of a frame that checkFrame accepted (none for a deletion).
+    QVariant readValue(const char *frame, quint32 length) const;
 
     const BoxAdapter *adapterForType(int typeId) const { return m_byTypeId.value(typeId).get(); }
     const BoxAdapter *adapterFor(QMetaType type) const { return m_byMetaType.value(type.id()).get(); }
