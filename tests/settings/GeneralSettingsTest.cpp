@@ -17,7 +17,7 @@ protected:
         AppBoxes::registerAdapters(*store);
         box = TestUtils::await(store->openBox(AppBoxes::generalSettings));
         container.overrideProvider(generalSettingsProvider, [this](ProviderContainer &) {
-            return std::make_unique<GeneralSettings>(*box, [this]() -> QCoro::Task<std::optional<QString>> {
+            return std::make_unique<GeneralSettings>(*store, [this]() -> QCoro::Task<std::optional<QString>> {
                 if (wifiFails)
                     throw std::runtime_error("no Wi-Fi service");
                 co_return wifiName;

@@ -8,8 +8,7 @@
 const Provider<GeneralSettings> generalSettingsProvider{
     "generalSettings",
     [](ProviderContainer &) {
-        return std::make_unique<GeneralSettings>(BoxStore::current().box(AppBoxes::generalSettings),
-                                                 &NetworkInfo::currentWifiName);
+        return std::make_unique<GeneralSettings>(BoxStore::current(), &NetworkInfo::currentWifiName);
     },
     ProviderLifetime::KeepAlive};
 
@@ -29,20 +28,25 @@ GeneralSettingsModel build(const Box &box)
 
 } // namespace
 
-GeneralSettings::GeneralSettings(Box &box, WifiNameSource wifiName)
-    : StateNotifier(build(box)), m_box(&box), m_wifiName(std::move(wifiName))
+GeneralSettings::GeneralSettings(BoxStore &store, WifiNameSource wifiName)
+    : StateNotifier(build(store.box(AppBoxes::generalSettings))), m_store(&store),
+      m_wifiName(std::move(wifiName))
 {
 }
 
 void GeneralSettings::publishAndPersist(GeneralSettingsModel model)
 {
     setState(std::move(model));
-    if (!m_box)
-        return;
     QList<std::pair<BoxKey, QVariant>> entries;
     for (const auto &[key, value] : state().toBoxEntries())
         entries.append({key, value});
-    Zone::spawn(m_box->putAll(std::move(entries)));
+    // One batch: the eight settings reach the file together or not at all. A failure is logged.
+    Zone::guard([&] {
+        if (!m_store)
+            throw BoxError(BoxError::Kind::Other,
+                           QStringLiteral("The box store is gone; settings not stored."));
+        Zone::spawn(m_store->box(AppBoxes::generalSettings).putAll(std::move(entries)));
+    });
 }
 
 void GeneralSettings::updateSettings(const GeneralSettingsModel &model)

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-class Box;
+class BoxStore;
 
 // The connection settings as watched state, built from the box "PrefGeneralSettings". Every operation but
 // getDAServiceURL publishes a new model and issues the store of all eight settings; reads of the box see
@@ -20,7 +20,8 @@ public:
     using WifiNameSource = std::function<QCoro::Task<std::optional<QString>>()>;
 
     // A stored value of another type than its setting's is reported (Zone) and read as its default.
-    explicit GeneralSettings(Box &box, WifiNameSource wifiName);
+    // Reads and writes the settings box of `store`, which must be open.
+    GeneralSettings(BoxStore &store, WifiNameSource wifiName);
 
     void updateSettings(const GeneralSettingsModel &model);
     void addExternalEndpoint(const QString &endpoint);
@@ -38,7 +39,7 @@ private:
     QCoro::Task<QString> resolveBaseUrl() const;
     void publishAndPersist(GeneralSettingsModel model);
 
-    QPointer<Box> m_box;
+    QPointer<BoxStore> m_store;
     WifiNameSource m_wifiName;
 };
 

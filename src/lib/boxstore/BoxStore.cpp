@@ -3,6 +3,7 @@
 #include "BoxError.h"
 
 #include <QFile>
+#include <QPointer>
 
 namespace {
 
@@ -105,7 +106,10 @@ QCoro::Task<> BoxStore::closeBox(QString name)
 QCoro::Task<> BoxStore::deleteBoxFromDisk(QString name)
 {
     const QString lower = name.toLower();
+    QPointer<BoxStore> self(this);
     co_await closeBox(lower);
+    if (!self)
+        co_return;
     for (const QString &path : {BoxFiles::dataPath(m_home, lower), BoxFiles::compactPath(m_home, lower),
                                 BoxFiles::lockPath(m_home, lower)})
         QFile::remove(path);
