@@ -237,6 +237,19 @@ TEST_F(BoxStoreTest, AnUnreadableSoundFrameIsCopiedAsideAndCut)
     }
 }
 
+TEST_F(BoxStoreTest, OpeningTheAppBoxesGivesWhatWasRepairedForTheLog)
+{
+    writeFile(dataPath(AppBoxes::zizirOrderCache),
+              endpointPathFrame() + frameAround(QByteArray::fromHex("02")));
+    const QStringList notes = TestUtils::await(AppBoxes::openAll(*store));
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.first().contains(QLatin1String("prefzizirordercache")));
+    EXPECT_TRUE(notes.first().contains(QLatin1String("Unsupported key type.")));
+    for (const QString &name :
+         {AppBoxes::generalSettings, AppBoxes::userAccessCache, AppBoxes::zizirOrderCache})
+        EXPECT_TRUE(store->isBoxOpen(name));
+}
+
 TEST_F(BoxStoreTest, CompactsAfterTheSixtyFirstRewriteNotTheSixtieth)
 {
     for (int key = 0; key < 10; ++key)
