@@ -9,12 +9,18 @@
 #include "core/logging/AppLogger.h"
 #include "core/settings/GeneralSettingsModel.h"
 #include "data/AppBoxes.h"
+#include "features/Auth/Presentation/LoginPage.h"
+#include "features/Auth/Presentation/LoginPin.h"
+#include "features/Auth/Presentation/LoginSettings.h"
+#include "features/Splash/SplashScreen.h"
+#include "features/SystemSettings/SystemsSettingsPage.h"
 #include "handlers/SampleHandlers.h"
 #include "lib/boxstore/BoxStore.h"
 #include "widgets/PlaceholderPage.h"
 
 #include <QApplication>
 #include <QCoroTask>
+#include <QCoroTimer>
 
 #include <cstdio>
 
@@ -51,6 +57,17 @@ void runToEnd(QCoro::Task<> task)
         std::rethrow_exception(error);
 }
 
+// The splash's intro played fast; the start-up result never comes, so its final frame stays on show.
+const SplashTimings quickIntro{std::chrono::milliseconds(1),   std::chrono::milliseconds(100),
+                               std::chrono::milliseconds(100), std::chrono::milliseconds(200),
+                               std::chrono::milliseconds(500), std::chrono::milliseconds(0)};
+
+QCoro::Task<BaseResult> startupNeverEnds()
+{
+    co_await QCoro::sleepFor(std::chrono::hours(1));
+    co_return BaseResult{};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,6 +93,11 @@ int main(int argc, char **argv)
 
         const std::vector<ScreenGallery::Screen> screens{
             {QStringLiteral("root"), nullptr},
+            {QStringLiteral("splash"), [] { return new SplashScreen(startupNeverEnds(), quickIntro); }},
+            {QStringLiteral("server_setup"), [] { return new LoginSettings; }},
+            {QStringLiteral("sign_in"), [] { return new LoginPage; }},
+            {QStringLiteral("pin"), [] { return new LoginPin(QStringLiteral("1201")); }},
+            {QStringLiteral("system_settings"), [] { return new SystemsSettingsPage; }},
         };
 
         const int written = ScreenGallery(QDir(out)).render(screens);

@@ -6,6 +6,7 @@
 #include "core/models/BaseResult.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "core/theme/ThemeNotifier.h"
 #include "core/utils/Zone.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "widgets/PlaceholderPage.h"
@@ -95,7 +96,9 @@ QLabel *header(const QString &text, QWidget *parent)
     font.setBold(true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #1B2A3B; padding: 16px 16px 6px 16px;"));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; padding: 16px 16px 6px 16px;")
+            .arg(ProviderContainer::current().read(themeProvider).theme().colors.primary.name()));
     return label;
 }
 
@@ -103,7 +106,7 @@ QFrame *card(QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(QStringLiteral("settingsCard"));
-    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setProperty("role", "card");
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -277,9 +280,10 @@ QWidget *SystemsSettingsPage::buildConnectivity()
     m_unsaved->setFont(italic);
     texts->addWidget(m_unsaved);
     row->addLayout(texts, 1);
-    m_testSave = new QPushButton(QStringLiteral("Test & Save"), actions);
+    m_testSave = new QPushButton(QStringLiteral("Test && Save"), actions);
     m_testSave->setObjectName(QStringLiteral("testSaveButton"));
     m_testSave->setAutoDefault(true);
+    m_testSave->setProperty("role", "elevated");
     row->addWidget(m_testSave, 0, Qt::AlignVCenter);
     static_cast<QVBoxLayout *>(actions->layout())->addLayout(row);
     layout->addWidget(actions);

@@ -11,13 +11,14 @@ CardScroller::CardScroller(QWidget *card, WidthRule widthFor, int verticalMargin
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, verticalMargin, 0, verticalMargin);
     layout->addStretch();
     layout->addWidget(card, 0, Qt::AlignHCenter);
     layout->addStretch();
     setWidget(content);
+    // The page's backdrop shows through (setWidget turned the fill on).
+    content->setAutoFillBackground(false);
 }
 
 void CardScroller::resizeEvent(QResizeEvent *event)

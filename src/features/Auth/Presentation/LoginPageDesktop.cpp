@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,6 +43,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF area = rect();
+        // The card's rounded corners on the left stay round.
+        QPainterPath corners;
+        corners.addRoundedRect(area.adjusted(0, -4, 24, 0), 20, 20);
+        p.setClipPath(corners);
         p.fillRect(area, c.primary);
         p.setPen(QPen(LoginLook::withAlpha(c.onPrimary, 0.04), 1));
         for (qreal x = 0; x < area.width(); x += 28)

@@ -65,7 +65,7 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
     auto *next = new QPushButton(QStringLiteral("Next"), this);
     next->setObjectName(QStringLiteral("nextButton"));
     next->setMinimumHeight(50);
-    next->setProperty("filled", true);
+    next->setProperty("role", "filled");
     layout->addWidget(next);
     layout->addSpacing(8);
 
@@ -74,7 +74,7 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
     auto *settings = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                      QStringLiteral("Settings"), this);
     settings->setObjectName(QStringLiteral("settingsButton"));
-    settings->setFlat(true);
+    settings->setProperty("role", "text");
     QLabel *address = nullptr;
     if (!ipAddress.isEmpty()) {
         address = LoginLook::label(ipAddress, LoginLook::textFont(11), LoginLook::withAlpha(c.onSurface, 0.6),

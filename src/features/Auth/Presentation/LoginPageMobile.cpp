@@ -30,7 +30,6 @@ LoginPageMobile::LoginPageMobile(const QString &employeeId, const QString &ipAdd
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto *page = new QWidget;
-    page->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(16, 0, 16, 16);
     column->setSpacing(6);
@@ -49,6 +48,7 @@ LoginPageMobile::LoginPageMobile(const QString &employeeId, const QString &ipAdd
                                               LoginPageForm::Footer::Row, card));
     column->addWidget(card);
     scroll->setWidget(page);
+    page->setAutoFillBackground(false);
 
     auto *layout = new QVBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);

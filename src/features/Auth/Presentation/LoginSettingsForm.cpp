@@ -103,7 +103,7 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
         new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Connect"), this);
     connectButton->setObjectName(QStringLiteral("connectButton"));
     connectButton->setFixedHeight(50);
-    connectButton->setProperty("filled", true);
+    connectButton->setProperty("role", "filled");
     layout->addWidget(connectButton);
     setTabOrder(m_address, connectButton);
 
