@@ -189,9 +189,17 @@ TEST_F(StartupFixture, PathAccessErrorRemovesTheUnheldLockAndOpensOnceMore)
     EXPECT_FALSE(QFileInfo(lock).isSymLink());
 }
 
-TEST_F(StartupFixture, LockHeldByAnotherRunningProcessEndsStartUpWithAClearMessage)
+void PrintTo(const QString &text, std::ostream *os)
 {
-    const QString lock = lockPath(AppBoxes::generalSettings);
+    *os << text.toStdString();
+}
+
+// The first box, or the last one after the two others were opened.
+class HeldLockTest : public StartupFixture, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(HeldLockTest, LockHeldByAnotherRunningProcessEndsStartUpWithAClearMessage)
+{
+    const QString lock = lockPath(GetParam());
     QProcess holder;
     holder.start(QStringLiteral("flock"),
                  {QStringLiteral("-x"), lock, QStringLiteral("sleep"), QStringLiteral("60")});
@@ -208,15 +216,25 @@ TEST_F(StartupFixture, LockHeldByAnotherRunningProcessEndsStartUpWithAClearMessa
     EXPECT_TRUE(log().contains(QLatin1String("[Zone]")));
     EXPECT_TRUE(log().contains(QLatin1String("another running instance")));
 
-    // Dismissing the message ends the process.
+    // Dismissing the message ends the process, which lets go of the boxes it had opened.
     QTimer::singleShot(0, [box] {
         QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("startupFailureOkButton")),
                           Qt::LeftButton);
     });
     EXPECT_EQ(QApplication::exec(), 1);
+    startup.reset();
+    for (const QString &other :
+         {AppBoxes::generalSettings, AppBoxes::userAccessCache, AppBoxes::zizirOrderCache})
+        if (other != GetParam()) {
+            EXPECT_FALSE(BoxFileLock::isHeld(lockPath(other))) << qPrintable(other);
+        }
     holder.kill();
     holder.waitForFinished();
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, HeldLockTest,
+                         ::testing::Values(AppBoxes::generalSettings, AppBoxes::zizirOrderCache),
+                         [](const auto &info) { return info.param.toStdString(); });
 
 TEST_F(StartupFixture, ErrorsEscapingCallbacksAndTasksAreLoggedAndTheAppGoesOn)
 {

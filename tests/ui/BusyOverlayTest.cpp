@@ -119,4 +119,3 @@ TEST(BusyOverlayStyle, ConfiguredGlobalStyleReachesExistingAndNewOverlays)
     EXPECT_EQ(BusyOverlay::screenStyle().fadeInMs, 3000);
     EXPECT_NEAR(BusyOverlay::screenStyle().mask.alphaF(), 0.4, 0.01);
 }
-
