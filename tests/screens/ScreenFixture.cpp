@@ -4,6 +4,7 @@
 #include "core/settings/GeneralSettings.h"
 #include "data/AppBoxes.h"
 #include "features/Auth/Presentation/LoginPageForm.h"
+#include "lib/ui/BusyOverlay.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
 
@@ -31,6 +32,10 @@ void ScreenFixture::SetUp()
     app->messageBars()->setDurationOverride(60000);
     QObject::connect(app->messageBars(), &MessageBarHost::barShown, app.get(),
                      [this](const QString &text) { bars << text; });
+    QObject::connect(app->busyOverlay(), &BusyOverlay::showingChanged, app.get(), [this](bool showing) {
+        if (showing)
+            overlays << app->busyOverlay()->status();
+    });
     app->resize(1024, 768);
     app->show();
 }

@@ -51,4 +51,6 @@ protected:
     GatewaySimServer server;
     std::unique_ptr<MyApp> app;
     QStringList bars;
+    // The status text of each showing of the global busy overlay, in order.
+    QStringList overlays;
 };

@@ -10,11 +10,15 @@
 #include "features/Auth/Presentation/LoginPageMobile.h"
 #include "features/Auth/Presentation/LoginPin.h"
 #include "features/Auth/Presentation/LoginSettings.h"
+#include "features/Auth/Presentation/LoginSettingsMobile.h"
+#include "features/Home/SelectedAppDrawerMenu.h"
 #include "features/Home/WidgetTree.h"
 #include "features/Splash/SplashScreen.h"
 #include "features/SystemSettings/SystemsSettingsPage.h"
+#include "lib/ui/BusyOverlay.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/ui/PinCodeField.h"
+#include "widgets/AppDrawer/MenuListProvider.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -92,7 +96,19 @@ TEST_F(SignInScreens, FirstRunConnectStoresTheAddressAndOpensSignIn)
     ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
     EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
     EXPECT_EQ(CCommon::getGeneralSettings().endpointIpAddress, server.address());
-    EXPECT_EQ(requestsTo(QStringLiteral("/Authenticate/ConnectionCheck")), 1);
+    ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::ok); }));
+    EXPECT_EQ(requestsTo(QStringLiteral("/Authenticate/ConnectionCheck")), 2)
+        << "setup, then the sign-in page";
+    EXPECT_EQ(overlays, QStringList{QStringLiteral("Connecting...")});
+}
+
+TEST_F(SignInScreens, ServerSetupKeepsTheTypedAddressAcrossLayouts)
+{
+    navigator().replace(new LoginSettings);
+    type("serverAddressField", QStringLiteral("10.0.0.5"));
+    app->resize(390, 844);
+    ASSERT_TRUE(waitUntil([this] { return page()->findChild<LoginSettingsMobile *>() != nullptr; }));
+    EXPECT_EQ(on<QLineEdit>("serverAddressField")->text(), QStringLiteral("10.0.0.5"));
 }
 
 TEST_F(SignInScreens, ConnectWithAnEmptyAddressShowsTheMessageAndChecksNothing)
@@ -142,6 +158,8 @@ TEST_F(SignInScreens, ACheckAnsweredWithAnotherStatusIsReportedNotSwallowed)
 TEST_F(SignInScreens, EmployeeIdThenPinReachesHomeWithWelcome)
 {
     storeServer();
+    container.read(selectedAppDrawerMenuProvider).setState(2); // a previous user's page
+    const MenuList *previousModules = &container.read(menuListProvider);
     navigator().replaceNamed(QStringLiteral("/login"));
     ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::ok); }));
     EXPECT_FALSE(on("connectionBanner")->isVisible());
@@ -155,6 +173,13 @@ TEST_F(SignInScreens, EmployeeIdThenPinReachesHomeWithWelcome)
     EXPECT_EQ(bars, QStringList{QStringLiteral("Welcome!")});
     ASSERT_TRUE(CCommon::userSlot());
     EXPECT_EQ(CCommon::userSlot()->EmployeeID, employeeId);
+    EXPECT_EQ(on<QLabel>("signedInUserLabel")->text(),
+              QStringLiteral("Signed in as Oliver Reyes (Employee #1201)"));
+    EXPECT_EQ(container.read(selectedAppDrawerMenuProvider).state(), 0);
+    EXPECT_NE(&container.read(menuListProvider), previousModules) << "the PIN page renews the module list";
+    // The desktop-class window shows "loading" before the PIN page, then "Verifying..." during the check.
+    EXPECT_EQ(overlays, (QStringList{QStringLiteral("loading"), QStringLiteral("Verifying...")}));
+    EXPECT_FALSE(app->busyOverlay()->isShowing());
 }
 
 TEST_F(SignInScreens, WrongPinShowsIncorrectPinAndStays)
@@ -201,13 +226,20 @@ TEST_F(SignInScreens, BackFromPinKeepsTheEmployeeId)
 TEST_F(SignInScreens, EmptyEmployeeIdIsRefusedOnEveryLayout)
 {
     storeServer();
-    for (int width : {390, 768, 1024, 1440}) {
+    const struct {
+        int width;
+        bool overlay;
+    } layouts[] = {{390, false}, {768, false}, {1024, true}, {1440, true}};
+    for (const auto [width, overlay] : layouts) {
+        overlays.clear();
         app->resize(width, 800);
         navigator().replaceNamed(QStringLiteral("/login"));
         click("nextButton");
         ASSERT_TRUE(waitUntil([this] { return on<QLabel>("employeeIdError")->isVisible(); })) << width;
         EXPECT_EQ(on<QLabel>("employeeIdError")->text(), QStringLiteral("Enter a valid employee ID"));
         EXPECT_TRUE(pageAs<LoginPage>());
+        EXPECT_EQ(overlays, overlay ? QStringList{QStringLiteral("loading")} : QStringList()) << width;
+        EXPECT_TRUE(waitUntil([this] { return !app->busyOverlay()->isShowing(); }));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "LoginPinForm.h"
 
+#include "EnclosingPage.h"
 #include "LoginFormRules.h"
 #include "LoginLook.h"
+#include "LoginPin.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/models/ApiResult.h"
@@ -145,6 +147,7 @@ void LoginPinForm::onPinChanged(const QString &entered)
 QCoro::Task<> LoginPinForm::verify(QString entered)
 {
     QPointer<LoginPinForm> self(this);
+    QPointer<LoginPin> pinPage(enclosingPage<LoginPin>(this));
     CCommon::showBusyOverlay(QStringLiteral("Verifying..."));
     bool verified = false;
     try {
@@ -159,7 +162,7 @@ QCoro::Task<> LoginPinForm::verify(QString entered)
         IdleService::instance().registerInteraction();
         ProviderContainer::current().read(selectedAppDrawerMenuProvider).update();
         auto *navigator = AppNavigator::navigatorKey();
-        if (self && navigator) {
+        if (pinPage && navigator) {
             navigator->pop();
             navigator->replaceNamed(QStringLiteral("/home"));
             CCNotifiers().showSuccessMessage(QStringLiteral("Welcome!"));

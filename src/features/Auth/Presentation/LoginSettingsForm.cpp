@@ -1,7 +1,9 @@
 #include "LoginSettingsForm.h"
 
+#include "EnclosingPage.h"
 #include "LoginFormRules.h"
 #include "LoginLook.h"
+#include "LoginSettings.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/models/BaseResult.h"
@@ -144,7 +146,7 @@ void LoginSettingsForm::connectToServer()
 
 QCoro::Task<> LoginSettingsForm::checkAndContinue(QString address, QString path)
 {
-    QPointer<LoginSettingsForm> self(this);
+    QPointer<LoginSettings> page(enclosingPage<LoginSettings>(this));
     std::optional<QString> failure;
     try {
         const BaseResult outcome =
@@ -152,7 +154,7 @@ QCoro::Task<> LoginSettingsForm::checkAndContinue(QString address, QString path)
         if (outcome.Status == 1) {
             storeEndpoint(address, path);
             auto *navigator = AppNavigator::navigatorKey();
-            if (self && navigator)
+            if (page && navigator)
                 navigator->replaceNamed(QStringLiteral("/login"));
         } else {
             // A reachable server that did not accept the check must not leave the user without an answer.
@@ -163,6 +165,6 @@ QCoro::Task<> LoginSettingsForm::checkAndContinue(QString address, QString path)
         failure = QString::fromUtf8(e.what());
     }
     if (failure)
-        CCNotifiers(self.data()).alert(QStringLiteral("Error"), *failure);
+        CCNotifiers(page.data()).alert(QStringLiteral("Error"), *failure);
     CCommon::dismissBusyOverlay();
 }
