@@ -18,10 +18,9 @@ class QStackedWidget;
 // The root window: the route stack with the named routes "/login" and "/home" and the splash as its first
 // page, the application-wide navigator and message-bar host, and the hosts of the two busy overlays. It
 // computes the start-up result once, when it is created (fetchData); a server address stored later does
-// not change it.
-// It uses the locale en_US only. It watches the theme and applies it to the whole application (palette, font,
-// style sheet on Fusion), cross-fading over 200 ms without rebuilding any page. One exists per run
-// (MyApp::instance()); tests create their own, after a ProviderContainer.
+// not change it. It uses the locale en_US only. It watches the theme and applies it to the whole
+// application (palette, font, style sheet on Fusion), cross-fading over 200 ms without rebuilding any page.
+// One exists per run (MyApp::instance()); tests create their own, after a ProviderContainer.
 class MyApp : public QMainWindow {
     Q_OBJECT
 public:
