@@ -92,7 +92,7 @@ TEST_F(SignInScreens, FirstRunConnectStoresTheAddressAndOpensSignIn)
 
     QTest::keyClicks(address, server.address());
     QTest::keyClick(address, Qt::Key_Return); // moves on to "Connect"
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
     EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
     EXPECT_EQ(CCommon::getGeneralSettings().endpointIpAddress, server.address());
@@ -164,9 +164,14 @@ TEST_F(SignInScreens, EmployeeIdThenPinReachesHomeWithWelcome)
     ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::ok); }));
     EXPECT_FALSE(on("connectionBanner")->isVisible());
 
-    enterEmployeeId();
+    // Keyboard only: the ID field has the focus, Enter goes on, the PIN cells have the focus.
+    ASSERT_TRUE(waitUntil([this] { return on("employeeIdField")->hasFocus(); }));
+    QTest::keyClicks(QApplication::focusWidget(), employeeId);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPin>() != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return on("pinField")->hasFocus(); }));
     EXPECT_EQ(on<QLabel>("employeeLabel")->text(), QStringLiteral("Employee #") + employeeId);
-    QTest::keyClicks(on("pinField"), rightPin);
+    QTest::keyClicks(QApplication::focusWidget(), rightPin);
     ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
     EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/home"));
     EXPECT_EQ(navigator().depth(), 1);
@@ -195,8 +200,8 @@ TEST_F(SignInScreens, WrongPinShowsIncorrectPinAndStays)
     EXPECT_TRUE(pageAs<LoginPin>());
     EXPECT_FALSE(CCommon::userSlot());
     EXPECT_TRUE(bars.isEmpty());
-    // The focus moved to "Clear PIN": Space clears and gives the cells the focus again.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    // The focus moved to "Clear PIN": Enter clears and gives the cells the focus again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(on<PinCodeField>("pinField")->text(), QString());
     EXPECT_EQ(pinError(), QString());
     EXPECT_TRUE(on("pinField")->hasFocus());

@@ -138,6 +138,9 @@ TEST_F(SystemsSettings, AppLogOpensAPageAbove)
 {
     click("appLogEntry");
     EXPECT_EQ(navigator().depth(), 3);
+    EXPECT_EQ(page()->objectName(), QStringLiteral("appLogPage"));
+    click("appBarBack");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<SystemsSettingsPage>() != nullptr; }));
 }
 
 } // namespace

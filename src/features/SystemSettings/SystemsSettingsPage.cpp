@@ -9,6 +9,7 @@
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/Zone.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
+#include "widgets/AppBarSubPage.h"
 #include "widgets/PlaceholderPage.h"
 
 #include <QFrame>
@@ -121,6 +122,18 @@ QFrame *indentedDivider(QWidget *parent)
     return line;
 }
 
+// The log viewer stands here once it is built; its bar's back button returns to the settings.
+QWidget *appLogPlaceholder()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("appLogPage"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AppBarSubPage(QStringLiteral("System Settings"), QStringLiteral("App Log")));
+    layout->addWidget(new PlaceholderPage(QStringLiteral("App Log")), 1);
+    return page;
+}
+
 QScrollArea *scrolling(QWidget *content, QWidget *parent)
 {
     auto *scroll = new QScrollArea(parent);
@@ -228,10 +241,9 @@ QWidget *SystemsSettingsPage::buildSectionList()
     appLog->setAutoDefault(true);
     appLog->setMinimumHeight(44);
     appLog->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 12px; }"));
-    // The log viewer stands here once it is built.
     connect(appLog, &QPushButton::clicked, this, [] {
         if (auto *navigator = AppNavigator::navigatorKey())
-            navigator->push(new PlaceholderPage(QStringLiteral("App Log")));
+            navigator->push(appLogPlaceholder());
     });
     layout->addWidget(appLog);
     layout->addStretch();

@@ -58,6 +58,7 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     errorRow->addWidget(errorText, 1);
     auto *settings = new QPushButton(QStringLiteral("Settings"), m_error);
     settings->setObjectName(QStringLiteral("bannerSettingsButton"));
+    settings->setAutoDefault(true);
     settings->setProperty("role", "text");
     errorRow->addWidget(settings);
     layout->addWidget(m_error);

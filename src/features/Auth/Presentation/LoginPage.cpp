@@ -16,6 +16,8 @@
 #include "features/SystemSettings/SystemsSettingsPage.h"
 #include "widgets/ResponsiveBuilder.h"
 
+#include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 LoginPage::LoginPage(QWidget *parent) : QWidget(parent)
@@ -82,6 +84,19 @@ void LoginPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeBanner();
+}
+
+void LoginPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // Ready for typing at once: the whole sign-in can be done from the keyboard.
+    QTimer::singleShot(0, this, [this] {
+        if (auto *field = findChild<QLineEdit *>(QStringLiteral("employeeIdField")))
+            field->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void LoginPage::placeBanner()

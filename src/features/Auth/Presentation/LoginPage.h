@@ -18,6 +18,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QCoro::Task<> checkConnection();
@@ -29,4 +30,5 @@ private:
     QString m_employeeId;
     ResponsiveBuilder *m_body;
     LoginConnectionBanner *m_banner;
+    bool m_shown = false;
 };

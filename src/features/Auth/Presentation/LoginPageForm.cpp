@@ -64,6 +64,7 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
 
     auto *next = new QPushButton(QStringLiteral("Next"), this);
     next->setObjectName(QStringLiteral("nextButton"));
+    next->setAutoDefault(true);
     next->setMinimumHeight(50);
     next->setProperty("role", "filled");
     layout->addWidget(next);
@@ -74,6 +75,7 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
     auto *settings = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                      QStringLiteral("Settings"), this);
     settings->setObjectName(QStringLiteral("settingsButton"));
+    settings->setAutoDefault(true);
     settings->setProperty("role", "text");
     QLabel *address = nullptr;
     if (!ipAddress.isEmpty()) {
@@ -146,7 +148,9 @@ QCoro::Task<> LoginPageForm::submitAfterOverlay()
     QPointer<LoginPageForm> self(this);
     CCommon::showBusyOverlay(QStringLiteral("loading"));
     co_await QCoro::sleepFor(wideSubmitDelay);
-    if (self && validate())
-        Q_EMIT accepted();
+    const bool valid = self && validate();
+    // Hidden first: the overlay gives the focus back to where it was, and it belongs to the PIN page.
     CCommon::dismissBusyOverlay();
+    if (valid)
+        Q_EMIT accepted();
 }

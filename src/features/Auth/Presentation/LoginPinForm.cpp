@@ -94,6 +94,7 @@ LoginPinForm::LoginPinForm(const QString &employeeId, const QString &pin, QWidge
     m_clear = new QPushButton(style()->standardIcon(QStyle::SP_DialogResetButton),
                               QStringLiteral("Clear PIN"), this);
     m_clear->setObjectName(QStringLiteral("clearPinButton"));
+    m_clear->setAutoDefault(true);
     m_clear->setMinimumHeight(44);
     layout->addWidget(m_clear);
     setTabOrder(m_field, m_clear);
@@ -114,7 +115,7 @@ void LoginPinForm::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    m_field->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, m_field, [this] { m_field->setFocus(Qt::OtherFocusReason); });
     // The module list is computed afresh from the rights of the user who signs in now.
     QTimer::singleShot(0, this,
                        Zone::wrap([] { ProviderContainer::current().invalidate(menuListProvider); }));

@@ -104,6 +104,7 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
     auto *connectButton =
         new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Connect"), this);
     connectButton->setObjectName(QStringLiteral("connectButton"));
+    connectButton->setAutoDefault(true);
     connectButton->setFixedHeight(50);
     connectButton->setProperty("role", "filled");
     layout->addWidget(connectButton);
