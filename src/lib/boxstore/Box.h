@@ -12,6 +12,7 @@
 #include <coroutine>
 #include <deque>
 #include <map>
+#include <memory_resource>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -118,7 +119,8 @@ private:
     const BoxCodec &m_codec;
     QFile m_data;
     BoxFileLock m_lock;
-    std::map<BoxKey, Entry> m_entries;
+    std::pmr::unsynchronized_pool_resource m_pool; // map nodes: one allocation per entry adds up
+    std::pmr::map<BoxKey, Entry> m_entries{&m_pool};
     QByteArray m_loaded;
     int m_deletedEntries = 0;
     qint64 m_largestIntKey = -1;
