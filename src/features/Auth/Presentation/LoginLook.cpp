@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QStyle>
 #include <QToolButton>
 #include <QtMath>
 
@@ -108,13 +107,12 @@ QWidget *backButton(QWidget *parent)
 {
     auto *back = new QToolButton(parent);
     back->setObjectName(QStringLiteral("backButton"));
-    back->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowBack));
+    back->setText(QStringLiteral("←"));
     back->setToolTip(QStringLiteral("Back"));
     back->setAutoRaise(true);
-    back->setIconSize(QSize(24, 24));
     back->setFixedSize(48, 48);
-    back->setStyleSheet(
-        QStringLiteral("QToolButton { color: %1; border: none; }").arg(colors().onPrimary.name()));
+    back->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; font-size: 24px; }")
+                            .arg(colors().onPrimary.name()));
     QObject::connect(back, &QToolButton::clicked, back, [] {
         if (auto *navigator = AppNavigator::navigatorKey())
             navigator->pop();

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -46,6 +45,20 @@ protected:
         p.drawChord(QRectF(16, 36, 36, 32), 0, 180 * 16);
     }
 };
+
+// A backspace key: a tag pointing left with a cross in it.
+QIcon backspaceIcon(const QColor &color)
+{
+    QPixmap pixmap(40, 40);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolygon(QPolygonF{{4, 20}, {14, 8}, {36, 8}, {36, 32}, {14, 32}});
+    p.drawLine(QPointF(19, 14), QPointF(30, 26));
+    p.drawLine(QPointF(30, 14), QPointF(19, 26));
+    return QIcon(pixmap);
+}
 
 } // namespace
 
@@ -91,8 +104,7 @@ LoginPinForm::LoginPinForm(const QString &employeeId, const QString &pin, QWidge
     layout->addWidget(m_error);
     layout->addSpacing(8);
 
-    m_clear = new QPushButton(style()->standardIcon(QStyle::SP_DialogResetButton),
-                              QStringLiteral("Clear PIN"), this);
+    m_clear = new QPushButton(backspaceIcon(c.onSurface), QStringLiteral("Clear PIN"), this);
     m_clear->setObjectName(QStringLiteral("clearPinButton"));
     m_clear->setAutoDefault(true);
     m_clear->setMinimumHeight(44);
