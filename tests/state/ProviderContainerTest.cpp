@@ -138,6 +138,21 @@ TEST_F(StateFixture, OverrideReplacesTheFactory)
     EXPECT_EQ(container.read(counterProvider).state(), 41);
 }
 
+TEST_F(StateFixture, AFactoryThatThrowsLeavesNoBrokenState)
+{
+    bool fail = true;
+    container.overrideProvider(counterProvider, [&](ProviderContainer &) {
+        if (fail)
+            throw std::runtime_error("not implemented");
+        return std::make_unique<Counter>();
+    });
+    EXPECT_THROW(container.read(counterProvider), std::runtime_error);
+    EXPECT_FALSE(container.exists(counterProvider));
+    fail = false;
+    auto w = container.watch(counterProvider);
+    EXPECT_EQ(w->state(), 0);
+}
+
 TEST_F(StateFixture, NoCallbackAfterTheWatchingWidgetIsGone)
 {
     int calls = 0;

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <memory>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -59,7 +61,10 @@ QCoro::Task<std::optional<QString>> currentWifiName()
     const auto tool = findTool();
     if (!tool)
         co_return std::nullopt;
-    QProcess process;
+    // Released from the event loop: this coroutine is resumed inside the process's own signals.
+    const std::unique_ptr<QProcess, void (*)(QProcess *)> owned(new QProcess,
+                                                                [](QProcess *p) { p->deleteLater(); });
+    QProcess &process = *owned;
     auto coProcess = qCoro(process);
     if (!co_await coProcess.start(tool->program, tool->arguments, QIODevice::ReadOnly,
                                   std::chrono::milliseconds(toolTimeoutMs)))

@@ -107,9 +107,10 @@ Entry *ProviderContainer::entryFor(const ProviderBase &provider, std::unique_ptr
     entry->provider = &provider;
     entry->arg = std::move(arg);
     entry->create = std::move(create);
+    // Created before the entry is kept, so a factory that throws leaves nothing behind.
+    entry->object = entry->create().release();
     Entry *raw = entry.get();
     m_entries.push_back(std::move(entry));
-    raw->object = raw->create().release();
     raw->object->onCreated();
     // A state read but never watched goes at the next turn of the loop, unless someone watches it by then.
     if (provider.lifetime() == ProviderLifetime::AutoDispose) {
