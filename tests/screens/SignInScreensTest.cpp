@@ -20,6 +20,7 @@
 #include "lib/ui/PinCodeField.h"
 #include "widgets/AppDrawer/MenuListProvider.h"
 
+#include <QCoroTimer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -67,12 +68,34 @@ protected:
     }
 };
 
+TEST_F(SignInScreens, RootWindowStartsOnTheSplash)
+{
+    EXPECT_TRUE(pageAs<SplashScreen>());
+    EXPECT_EQ(navigator().depth(), 1);
+}
+
 TEST_F(SignInScreens, SplashLeadsToServerSetupWithoutAStoredAddressOrWhenStartUpFails)
 {
     for (auto *result : {+[] { return resultNow(0); }, +[] { return failingResult(); }}) {
         navigator().replace(new SplashScreen(result(), quick));
         ASSERT_TRUE(waitUntil([this] { return pageAs<LoginSettings>() != nullptr; }));
     }
+}
+
+TEST_F(SignInScreens, SplashWaitsForTheStartUpResult)
+{
+    storeServer();
+    auto released = std::make_shared<bool>(false);
+    auto result = [](std::shared_ptr<bool> released) -> QCoro::Task<BaseResult> {
+        while (!*released)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        co_return BaseResult{1, QStringLiteral("OK"), {}};
+    };
+    navigator().replace(new SplashScreen(result(released), quick));
+    QTest::qWait(100); // well past the quick intro
+    EXPECT_TRUE(pageAs<SplashScreen>());
+    *released = true;
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
 }
 
 TEST_F(SignInScreens, SplashLeadsToSignInWhenAnAddressIsStored)
