@@ -3,6 +3,8 @@
 #include "LoginPinDesktop.h"
 #include "LoginPinForm.h"
 #include "LoginPinMobile.h"
+#include "LoginPinTabletLandscape.h"
+#include "LoginPinTabletPortrait.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "widgets/ResponsiveBuilder.h"
@@ -13,10 +15,9 @@
 LoginPin::LoginPin(const QString &employeeId, QWidget *parent) : QWidget(parent), m_employeeId(employeeId)
 {
     setObjectName(QStringLiteral("loginPin"));
-    // The two tablet classes use the card layout unchanged.
     m_body = new ResponsiveBuilder([this] { return wire(new LoginPinMobile(m_employeeId, m_pin)); },
-                                   [this] { return wire(new LoginPinDesktop(m_employeeId, m_pin)); },
-                                   [this] { return wire(new LoginPinDesktop(m_employeeId, m_pin)); },
+                                   [this] { return wire(new LoginPinTabletPortrait(m_employeeId, m_pin)); },
+                                   [this] { return wire(new LoginPinTabletLandscape(m_employeeId, m_pin)); },
                                    [this] { return wire(new LoginPinDesktop(m_employeeId, m_pin)); }, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

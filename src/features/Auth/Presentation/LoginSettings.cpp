@@ -3,6 +3,8 @@
 #include "LoginSettingsDesktop.h"
 #include "LoginSettingsForm.h"
 #include "LoginSettingsMobile.h"
+#include "LoginSettingsTabletLandscape.h"
+#include "LoginSettingsTabletPortrait.h"
 #include "core/CCommon.h"
 #include "core/settings/GeneralSettingsModel.h"
 #include "widgets/ResponsiveBuilder.h"
@@ -15,7 +17,6 @@ LoginSettings::LoginSettings(QWidget *parent) : QWidget(parent)
     const auto stored = CCommon::getGeneralSettings();
     m_address = stored.endpointIpAddress;
     m_path = stored.endpointPath;
-    // The two tablet classes use the desktop layout unchanged.
     m_body =
         new ResponsiveBuilder([this] { return wire(new LoginSettingsMobile(m_address, m_path)); },
                               [this] { return wire(new LoginSettingsDesktop(m_address, m_path)); },
