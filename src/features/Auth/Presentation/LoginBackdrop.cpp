@@ -48,3 +48,13 @@ LoginBackdrop::LoginBackdrop(qreal flatOpacity, Decoration decoration, QWidget *
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new BackgroundDecorationBox(m_content, boxColor, std::nullopt, this));
 }
+
+void LoginBackdrop::placeCard(QWidget *card, CardScroller::WidthRule width, int verticalMargin, bool withBack)
+{
+    auto *layout = new QVBoxLayout(m_content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (withBack)
+        layout->addWidget(LoginLook::backButton(this), 0, Qt::AlignLeft);
+    layout->addWidget(new CardScroller(card, std::move(width), verticalMargin, this), 1);
+}

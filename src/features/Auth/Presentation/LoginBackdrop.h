@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CardScroller.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +22,10 @@ public:
     explicit LoginBackdrop(qreal flatOpacity, Decoration decoration = {}, QWidget *parent = nullptr);
 
     QWidget *content() const { return m_content; }
+
+protected:
+    // Fills `content()` with `card` centred in a scroll view, below the back control when `withBack`.
+    void placeCard(QWidget *card, CardScroller::WidthRule width, int verticalMargin, bool withBack = false);
 
 private:
     QWidget *m_content;

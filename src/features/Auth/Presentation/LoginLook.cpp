@@ -6,10 +6,12 @@
 #include "core/theme/ThemeNotifier.h"
 #include "widgets/BhgLogoLottie.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtMath>
 
 namespace LoginLook {
@@ -49,22 +51,21 @@ private:
 
 } // namespace
 
-Colors colors()
+AppColorScheme colors()
 {
-    const AppColorScheme &scheme = ProviderContainer::current().read(themeProvider).theme().colors;
-    Colors c;
-    c.primary = scheme.primary;
-    c.onPrimary = scheme.onPrimary;
-    c.secondary = scheme.secondary;
-    c.surface = scheme.surface;
-    c.onSurface = scheme.onSurface;
-    c.onSurfaceVariant = scheme.onSurfaceVariant;
-    c.surfaceContainerHighest = scheme.surfaceContainerHighest;
-    c.outlineVariant = scheme.outlineVariant;
-    c.error = scheme.error;
-    c.errorContainer = scheme.errorContainer;
-    c.onErrorContainer = scheme.onErrorContainer;
-    return c;
+    return ProviderContainer::current().read(themeProvider).theme().colors;
+}
+
+PinCodeField::Colors pinFieldColors()
+{
+    const AppColorScheme c = colors();
+    return {.primary = c.primary,
+            .surface = c.surface,
+            .surfaceContainerHighest = c.surfaceContainerHighest,
+            .outlineVariant = c.outlineVariant,
+            .error = c.error,
+            .errorContainer = c.errorContainer,
+            .onSurface = c.onSurface};
 }
 
 QColor withAlpha(QColor color, qreal alpha)
@@ -98,6 +99,27 @@ QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidg
     return l;
 }
 
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12);"));
+    return line;
+}
+
+QLabel *addHeader(QVBoxLayout *layout, const QString &title, const QFont &titleFont, const QString &subtitle,
+                  QWidget *parent)
+{
+    const AppColorScheme c = colors();
+    auto *titleLabel = label(title, titleFont, c.onSurface, parent);
+    layout->addWidget(titleLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(label(subtitle, textFont(13), c.onSurfaceVariant, parent), 0, Qt::AlignHCenter);
+    layout->addWidget(divider(parent));
+    layout->addSpacing(8);
+    return titleLabel;
+}
+
 QWidget *logo(int size, QWidget *parent)
 {
     return new BhgLogoLottie(size, parent);
@@ -123,6 +145,24 @@ QWidget *backButton(QWidget *parent)
 QWidget *accentBar(int width, qreal height, QWidget *parent)
 {
     return new AccentBar(width, height, parent);
+}
+
+QLabel *addBrand(QVBoxLayout *column, const Brand &brand, QWidget *parent)
+{
+    const AppColorScheme c = colors();
+    column->addWidget(logo(brand.logoSize, parent), 0, Qt::AlignHCenter);
+    QWidget *bar = accentBar(brand.barWidth, brand.barHeight, parent);
+    if (brand.bar == Brand::Bar::AboveProduct)
+        column->addWidget(bar, 0, Qt::AlignHCenter);
+    column->addWidget(label(productName, condensedFont(brand.productSize, QFont::Bold, brand.productSpacing),
+                            c.onPrimary, parent),
+                      0, Qt::AlignHCenter);
+    if (brand.bar == Brand::Bar::BelowProduct)
+        column->addWidget(bar, 0, Qt::AlignHCenter);
+    auto *company = label(brand.company, textFont(brand.companySize, QFont::Medium, 1),
+                          withAlpha(c.onPrimary, 0.85), parent);
+    column->addWidget(company, 0, Qt::AlignHCenter);
+    return company;
 }
 
 void paintDiagonalLines(QPainter &painter, const QRectF &area, qreal spacing, const QColor &color)

@@ -1,6 +1,5 @@
 #include "LoginPageDesktop.h"
 
-#include "CardScroller.h"
 #include "LoginCard.h"
 #include "LoginLook.h"
 #include "LoginPageForm.h"
@@ -18,21 +17,15 @@ class BrandPanel : public QWidget {
 public:
     explicit BrandPanel(QWidget *parent) : QWidget(parent)
     {
-        const auto c = LoginLook::colors();
         setFixedWidth(210);
         auto *column = new QVBoxLayout(this);
         column->setSpacing(8);
         column->addStretch();
-        column->addWidget(LoginLook::logo(100, this), 0, Qt::AlignHCenter);
-        column->addWidget(LoginLook::accentBar(28, 3, this), 0, Qt::AlignHCenter);
-        column->addWidget(LoginLook::label(LoginLook::productName,
-                                           LoginLook::condensedFont(34, QFont::Bold, 6), c.onPrimary, this),
-                          0, Qt::AlignHCenter);
-        auto *company = LoginLook::label(QStringLiteral("Brackett Harvest\nGroup"),
-                                         LoginLook::textFont(13, QFont::Medium, 1),
-                                         LoginLook::withAlpha(c.onPrimary, 0.85), this);
+        QLabel *company = LoginLook::addBrand(column,
+                                              {100, 28, 3, LoginLook::Brand::Bar::AboveProduct, 34, 6, 13,
+                                               QStringLiteral("Brackett Harvest\nGroup")},
+                                              this);
         company->setAlignment(Qt::AlignHCenter);
-        column->addWidget(company, 0, Qt::AlignHCenter);
         column->addStretch();
     }
 
@@ -73,7 +66,5 @@ LoginPageDesktop::LoginPageDesktop(const QString &employeeId, const QString &ipA
                                      LoginPageForm::Footer::RightAligned, card),
                    1);
     card->body()->addLayout(row);
-    auto *layout = new QVBoxLayout(content());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new CardScroller(card, CardScroller::fraction(0.9, 320, 620), 48, this));
+    placeCard(card, CardScroller::fraction(0.9, 320, 620), 48);
 }

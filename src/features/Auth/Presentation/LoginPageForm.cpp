@@ -5,7 +5,6 @@
 #include "core/CCommon.h"
 #include "core/utils/Zone.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,19 +15,6 @@
 #include <qcorotimer.h>
 
 std::chrono::milliseconds LoginPageForm::wideSubmitDelay{500};
-
-namespace {
-
-QFrame *divider(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12);"));
-    return line;
-}
-
-} // namespace
 
 LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress, Submit submit,
                              Footer footer, QWidget *parent)
@@ -71,7 +57,7 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
     layout->addSpacing(8);
 
     if (footer != Footer::RightAlignedNoDivider)
-        layout->addWidget(divider(this));
+        layout->addWidget(LoginLook::divider(this));
     auto *settings = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                      QStringLiteral("Settings"), this);
     settings->setObjectName(QStringLiteral("settingsButton"));

@@ -4,7 +4,6 @@
 #include "LoginLook.h"
 #include "LoginPageForm.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -23,7 +22,6 @@ void paintTopCircle(QPainter &p, const QRectF &area)
 LoginPageMobile::LoginPageMobile(const QString &employeeId, const QString &ipAddress, QWidget *parent)
     : LoginBackdrop(phoneGradient, paintTopCircle, parent)
 {
-    const auto c = LoginLook::colors();
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -34,14 +32,7 @@ LoginPageMobile::LoginPageMobile(const QString &employeeId, const QString &ipAdd
     column->setContentsMargins(16, 0, 16, 16);
     column->setSpacing(6);
     column->addStretch();
-    column->addWidget(LoginLook::logo(110, page), 0, Qt::AlignHCenter);
-    column->addWidget(LoginLook::label(LoginLook::productName, LoginLook::condensedFont(34, QFont::Bold, 6),
-                                       c.onPrimary, page),
-                      0, Qt::AlignHCenter);
-    column->addWidget(LoginLook::accentBar(40, 2.5, page), 0, Qt::AlignHCenter);
-    column->addWidget(LoginLook::label(LoginLook::companyName, LoginLook::textFont(13, QFont::Medium, 1),
-                                       LoginLook::withAlpha(c.onPrimary, 0.85), page),
-                      0, Qt::AlignHCenter);
+    LoginLook::addBrand(column, {110, 40, 2.5, LoginLook::Brand::Bar::BelowProduct, 34, 6, 13}, page);
     column->addStretch();
     auto *card = new LoginCard(28, 20, 3, page);
     card->body()->addWidget(new LoginPageForm(employeeId, ipAddress, LoginPageForm::Submit::AtOnce,

@@ -6,7 +6,6 @@
 #include "LoginPageForm.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -17,18 +16,10 @@ class BrandHalf : public QWidget {
 public:
     explicit BrandHalf(QWidget *parent) : QWidget(parent)
     {
-        const auto c = LoginLook::colors();
         auto *column = new QVBoxLayout(this);
         column->setSpacing(8);
         column->addStretch();
-        column->addWidget(LoginLook::logo(150, this), 0, Qt::AlignHCenter);
-        column->addWidget(LoginLook::accentBar(48, 3, this), 0, Qt::AlignHCenter);
-        column->addWidget(LoginLook::label(LoginLook::productName,
-                                           LoginLook::condensedFont(44, QFont::Bold, 8), c.onPrimary, this),
-                          0, Qt::AlignHCenter);
-        column->addWidget(LoginLook::label(LoginLook::companyName, LoginLook::textFont(15, QFont::Medium, 1),
-                                           LoginLook::withAlpha(c.onPrimary, 0.85), this),
-                          0, Qt::AlignHCenter);
+        LoginLook::addBrand(column, {150, 48, 3, LoginLook::Brand::Bar::AboveProduct, 44, 8, 15}, this);
         column->addStretch();
     }
 

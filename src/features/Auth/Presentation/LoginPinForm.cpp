@@ -17,7 +17,6 @@
 #include "lib/ui/PinCodeField.h"
 #include "widgets/AppDrawer/MenuListProvider.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -70,31 +69,15 @@ LoginPinForm::LoginPinForm(const QString &employeeId, const QString &pin, QWidge
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(8);
     layout->addWidget(new Badge(this), 0, Qt::AlignHCenter);
-    auto *employee = LoginLook::label(QStringLiteral("Employee #") + employeeId,
-                                      LoginLook::condensedFont(24, QFont::DemiBold), c.onSurface, this);
+    auto *employee = LoginLook::addHeader(layout, QStringLiteral("Employee #") + employeeId,
+                                          LoginLook::condensedFont(24, QFont::DemiBold),
+                                          QStringLiteral("Enter your 4-digit PIN to continue"), this);
     employee->setObjectName(QStringLiteral("employeeLabel"));
-    layout->addWidget(employee, 0, Qt::AlignHCenter);
-    layout->addWidget(LoginLook::label(QStringLiteral("Enter your 4-digit PIN to continue"),
-                                       LoginLook::textFont(13), c.onSurfaceVariant, this),
-                      0, Qt::AlignHCenter);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12);"));
-    layout->addWidget(line);
-    layout->addSpacing(8);
 
     m_field = new PinCodeField(LoginFormRules::pinLength,
                                QRegularExpression(QString::fromLatin1(LoginFormRules::pinCharacter)), this);
     m_field->setObjectName(QStringLiteral("pinField"));
-    PinCodeField::Colors cellColors;
-    cellColors.primary = c.primary;
-    cellColors.surface = c.surface;
-    cellColors.surfaceContainerHighest = c.surfaceContainerHighest;
-    cellColors.outlineVariant = c.outlineVariant;
-    cellColors.error = c.error;
-    cellColors.errorContainer = c.errorContainer;
-    cellColors.onSurface = c.onSurface;
-    m_field->setColors(cellColors);
+    m_field->setColors(LoginLook::pinFieldColors());
     m_field->setText(pin);
     layout->addWidget(m_field);
     m_error = LoginLook::label(QString(), LoginLook::textFont(13, QFont::DemiBold), c.error, this);

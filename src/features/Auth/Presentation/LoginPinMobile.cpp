@@ -1,8 +1,6 @@
 #include "LoginPinMobile.h"
 
-#include "CardScroller.h"
 #include "LoginCard.h"
-#include "LoginLook.h"
 #include "LoginPinForm.h"
 
 #include <QVBoxLayout>
@@ -12,9 +10,5 @@ LoginPinMobile::LoginPinMobile(const QString &employeeId, const QString &pin, QW
 {
     auto *card = new LoginCard(20, 20, 3);
     card->body()->addWidget(new LoginPinForm(employeeId, pin, card));
-    auto *layout = new QVBoxLayout(content());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(LoginLook::backButton(this), 0, Qt::AlignLeft);
-    layout->addWidget(new CardScroller(card, CardScroller::inset(16), 24, this), 1);
+    placeCard(card, CardScroller::inset(16), 24, true);
 }

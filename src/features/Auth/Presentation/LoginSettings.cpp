@@ -19,8 +19,8 @@ LoginSettings::LoginSettings(QWidget *parent) : QWidget(parent)
     m_path = stored.endpointPath;
     m_body =
         new ResponsiveBuilder([this] { return wire(new LoginSettingsMobile(m_address, m_path)); },
-                              [this] { return wire(new LoginSettingsDesktop(m_address, m_path)); },
-                              [this] { return wire(new LoginSettingsDesktop(m_address, m_path)); },
+                              [this] { return wire(new LoginSettingsTabletPortrait(m_address, m_path)); },
+                              [this] { return wire(new LoginSettingsTabletLandscape(m_address, m_path)); },
                               [this] { return wire(new LoginSettingsDesktop(m_address, m_path)); }, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -14,7 +14,6 @@
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "lib/state/ProviderContainer.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,22 +69,12 @@ void showError(QLabel *label, const std::optional<QString> &error)
 LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path, QWidget *parent)
     : QWidget(parent)
 {
-    const auto c = LoginLook::colors();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(6);
     layout->addWidget(LoginLook::logo(100, this), 0, Qt::AlignHCenter);
-    layout->addWidget(
-        LoginLook::label(QStringLiteral("Server Setup"), LoginLook::condensedFont(28), c.onSurface, this), 0,
-        Qt::AlignHCenter);
-    layout->addWidget(LoginLook::label(QStringLiteral("Configure your connection to continue"),
-                                       LoginLook::textFont(13), c.onSurfaceVariant, this),
-                      0, Qt::AlignHCenter);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12);"));
-    layout->addWidget(line);
-    layout->addSpacing(8);
+    LoginLook::addHeader(layout, QStringLiteral("Server Setup"), LoginLook::condensedFont(28),
+                         QStringLiteral("Configure your connection to continue"), this);
 
     m_address = field(QStringLiteral("Server Address"), QStringLiteral("e.g. 192.168.1.100"),
                       QStyle::SP_DriveNetIcon, layout, this);

@@ -1,6 +1,5 @@
 #include "LoginSettingsMobile.h"
 
-#include "CardScroller.h"
 #include "LoginCard.h"
 #include "LoginSettingsForm.h"
 
@@ -11,7 +10,5 @@ LoginSettingsMobile::LoginSettingsMobile(const QString &address, const QString &
 {
     auto *card = new LoginCard(20, 20, 3);
     card->body()->addWidget(new LoginSettingsForm(address, path, card));
-    auto *layout = new QVBoxLayout(content());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new CardScroller(card, CardScroller::inset(16), 24, this));
+    placeCard(card, CardScroller::inset(16), 24);
 }
