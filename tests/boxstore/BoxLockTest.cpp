@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <optional>
+
 #include <unistd.h>
 
 namespace {
@@ -19,6 +21,16 @@ protected:
     }
     QString lockPath() const { return BoxFiles::lockPath(dir, settingsBox.toLower()); }
     static bool runningAsRoot() { return ::geteuid() == 0; }
+    // What the safe opening of the settings box in `s` fails with; nothing when it opens.
+    static std::optional<BoxError> safeOpenError(BoxStore &s)
+    {
+        try {
+            TestUtils::await(s.openBoxSafe(settingsBox));
+            return std::nullopt;
+        } catch (const BoxError &e) {
+            return e;
+        }
+    }
 };
 
 TEST_F(BoxLockTest, AnotherProcessCannotOpenAHeldBox)
@@ -45,12 +57,9 @@ TEST_F(BoxLockTest, SafeOpeningOfABoxHeldByALiveInstanceSaysTheAppIsRunning)
 {
     open(settingsBox);
     auto second = makeStore();
-    try {
-        TestUtils::await(second->openBoxSafe(settingsBox));
-        FAIL() << "opened a held box";
-    } catch (const BoxError &e) {
-        EXPECT_EQ(e.kind(), BoxError::Kind::LockHeld);
-    }
+    const auto error = safeOpenError(*second);
+    ASSERT_TRUE(error) << "opened a held box";
+    EXPECT_EQ(error->kind(), BoxError::Kind::LockHeld);
     EXPECT_TRUE(store->isLockHeld(settingsBox));
 }
 
@@ -63,13 +72,10 @@ TEST_F(BoxLockTest, PathAccessRetryDeletesOnlyAStaleLockFile)
     open(settingsBox);
     QFile::setPermissions(lockPath(), QFileDevice::ReadOwner);
     auto second = makeStore();
-    try {
-        TestUtils::await(second->openBoxSafe(settingsBox));
-        FAIL() << "opened a held box";
-    } catch (const BoxError &e) {
-        EXPECT_EQ(e.kind(), BoxError::Kind::LockHeld);
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("already running")));
-    }
+    const auto error = safeOpenError(*second);
+    ASSERT_TRUE(error) << "opened a held box";
+    EXPECT_EQ(error->kind(), BoxError::Kind::LockHeld);
+    EXPECT_TRUE(QString::fromUtf8(error->what()).contains(QLatin1String("already running")));
     EXPECT_TRUE(QFile::exists(lockPath()));
 
     store.reset(); // the owner goes, its lock file stays behind unwritable
@@ -82,12 +88,9 @@ TEST_F(BoxLockTest, PathAccessRetryDeletesOnlyAStaleLockFile)
 TEST_F(BoxLockTest, PathAccessFailingTwiceIsReported)
 {
     QDir().mkpath(lockPath()); // a directory where the lock file belongs
-    try {
-        TestUtils::await(store->openBoxSafe(settingsBox));
-        FAIL() << "opened without a lock";
-    } catch (const BoxError &e) {
-        EXPECT_EQ(e.kind(), BoxError::Kind::PathAccess);
-    }
+    const auto error = safeOpenError(*store);
+    ASSERT_TRUE(error) << "opened without a lock";
+    EXPECT_EQ(error->kind(), BoxError::Kind::PathAccess);
     EXPECT_FALSE(store->isBoxOpen(settingsBox));
 }
 

@@ -5,22 +5,9 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
-#include <zlib.h>
-
 namespace {
 
 const QString box = QStringLiteral("fuzzed");
-
-QByteArray frameAround(const QByteArray &content)
-{
-    QByteArray frame(4, '\0');
-    frame += content;
-    qToLittleEndian(static_cast<quint32>(frame.size() + 4), frame.data());
-    const quint32 crc = crc32(0L, reinterpret_cast<const Bytef *>(frame.constData()), frame.size());
-    char crcBytes[4];
-    qToLittleEndian(crc, crcBytes);
-    return frame + QByteArray(crcBytes, 4);
-}
 
 // Feeds many damaged versions of one sound file to the opening. Each must open without crashing, keep
 // exactly the frames before the first bad or unreadable one, and keep a copy of the file aside when an

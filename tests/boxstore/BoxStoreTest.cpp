@@ -3,10 +3,6 @@
 #include "core/utils/Zone.h"
 #include "data/StoredUserMenuAccessAdapter.h"
 
-#include <QtEndian>
-
-#include <zlib.h>
-
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
@@ -15,18 +11,6 @@
 namespace {
 
 const QString settingsBox = QStringLiteral("PrefGeneralSettings");
-
-// A frame with a sound checksum around any content (key and value bytes).
-QByteArray frameAround(const QByteArray &content)
-{
-    QByteArray frame(4, '\0');
-    frame += content;
-    qToLittleEndian(static_cast<quint32>(frame.size() + 4), frame.data());
-    const quint32 crc = crc32(0L, reinterpret_cast<const Bytef *>(frame.constData()), frame.size());
-    char crcBytes[4];
-    qToLittleEndian(crc, crcBytes);
-    return frame + QByteArray(crcBytes, 4);
-}
 
 StoredUserMenuAccess rightsRow(const QString &menu, QVariant view)
 {

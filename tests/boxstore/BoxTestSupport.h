@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <zlib.h>
 
 // A store in a private folder with the application's adapters, and the console lines the store prints.
 class BoxStoreFixture : public ::testing::Test {
@@ -70,6 +73,18 @@ protected:
 private:
     QtMessageHandler m_previousHandler = nullptr;
 };
+
+// A frame with a sound checksum around any content (key and value bytes).
+inline QByteArray frameAround(const QByteArray &content)
+{
+    QByteArray frame(4, '\0');
+    frame += content;
+    qToLittleEndian(static_cast<quint32>(frame.size() + 4), frame.data());
+    const quint32 crc = crc32(0L, reinterpret_cast<const Bytef *>(frame.constData()), frame.size());
+    char crcBytes[4];
+    qToLittleEndian(crc, crcBytes);
+    return frame + QByteArray(crcBytes, 4);
+}
 
 // The two reference frames (text key "endpointPath" with a text; "timeoutInSeconds" with the integer 900).
 inline QByteArray endpointPathFrame()

@@ -67,10 +67,8 @@ void ScreenFixture::type(const char *name, const QString &text)
 
 MessageDialog *ScreenFixture::alert()
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<MessageDialog *>(w); dialog && dialog->isVisible())
-            return dialog;
-    }
+    if (MessageDialog *dialog = TestUtils::visibleDialog())
+        return dialog;
     return app->findChild<MessageDialog *>();
 }
 

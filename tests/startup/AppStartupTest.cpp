@@ -72,17 +72,7 @@ struct StartupFixture : ::testing::Test {
     }
     BaseResult startupResult() const { return TestUtils::await(startup->window()->startupResult()); }
     // The message box a failed start-up shows.
-    MessageDialog *failureBox() const
-    {
-        MessageDialog *found = nullptr;
-        TestUtils::waitUntil([&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<MessageDialog *>(w); d && d->isVisible())
-                    found = d;
-            return found != nullptr;
-        });
-        return found;
-    }
+    MessageDialog *failureBox() const { return TestUtils::waitForDialog(); }
 };
 
 struct ResultCase {

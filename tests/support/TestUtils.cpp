@@ -1,5 +1,8 @@
 #include "TestUtils.h"
 
+#include "lib/ui/MessageDialog.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -32,6 +35,20 @@ void await(QCoro::Task<> task, int timeoutMs)
 QString homeDir()
 {
     return qEnvironmentVariable("HOME");
+}
+
+MessageDialog *visibleDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<MessageDialog *>(w); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+MessageDialog *waitForDialog()
+{
+    waitUntil([] { return visibleDialog() != nullptr; });
+    return visibleDialog();
 }
 
 } // namespace TestUtils

@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+class MessageDialog;
+
 namespace TestUtils {
 
 // Spins the event loop until pred() holds or the time-out passes; returns pred().
@@ -42,5 +44,10 @@ void await(QCoro::Task<> task, int timeoutMs = 20000);
 
 // Private folder of this test process (HOME points there).
 QString homeDir();
+
+// The message dialog on screen, if any.
+MessageDialog *visibleDialog();
+// The message dialog on screen once one shows; nullptr when none shows in time.
+MessageDialog *waitForDialog();
 
 } // namespace TestUtils

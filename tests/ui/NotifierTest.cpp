@@ -16,18 +16,6 @@
 
 namespace {
 
-MessageDialog *openDialog()
-{
-    MessageDialog *found = nullptr;
-    TestUtils::waitUntil([&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<MessageDialog *>(w); d && d->isVisible())
-                found = d;
-        return found != nullptr;
-    });
-    return found;
-}
-
 QPushButton *button(MessageDialog *dialog, const char *name)
 {
     return dialog ? dialog->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
@@ -87,7 +75,7 @@ TEST_F(NotifierFixture, ErrorAndSuccessBarsHaveTheirColoursAndPlaces)
 TEST_F(NotifierFixture, AlertShowsTitleMessageAndOkClosesIt)
 {
     CCNotifiers(&app).alert(QStringLiteral("Error"), QStringLiteral("Something failed"));
-    MessageDialog *dialog = openDialog();
+    MessageDialog *dialog = TestUtils::waitForDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("Error"));
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("dialogMessage"))->text(),
@@ -104,8 +92,9 @@ TEST(AlertQuit, OkOnTheLastWindowDoesNotQuit)
 {
     QTimer::singleShot(0, [] {
         CCNotifiers().alert(QStringLiteral("Notice"), QStringLiteral("Last window"));
-        QTimer::singleShot(0,
-                           [] { QTest::mouseClick(button(openDialog(), "alertOkButton"), Qt::LeftButton); });
+        QTimer::singleShot(0, [] {
+            QTest::mouseClick(button(TestUtils::waitForDialog(), "alertOkButton"), Qt::LeftButton);
+        });
     });
     // Quitting would end the loop with 0 before this runs.
     QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
@@ -134,7 +123,7 @@ TEST_P(ConfirmTest, CallsItsActionOnlyWhenConfirmed)
     CCommon::confirm(
         &app, QStringLiteral("Delete"), QStringLiteral("Delete this room?"), [&] { ++calls; },
         QStringLiteral("Delete"));
-    MessageDialog *dialog = openDialog();
+    MessageDialog *dialog = TestUtils::waitForDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(button(dialog, "confirmButton")->text(), QStringLiteral("Delete"));
     ASSERT_EQ(button(dialog, "confirmCancelButton")->text(), QStringLiteral("Cancel"));
@@ -163,7 +152,7 @@ TEST(ConfirmOrder, ConfirmButtonComesBeforeCancelWithTheDefaultLabel)
     ProviderContainer container;
     MyApp app;
     CCommon::confirm(&app, QStringLiteral("Sign out"), QStringLiteral("Sure?"), [] {});
-    MessageDialog *dialog = openDialog();
+    MessageDialog *dialog = TestUtils::waitForDialog();
     ASSERT_NE(dialog, nullptr);
     QPushButton *confirm = button(dialog, "confirmButton");
     QPushButton *cancel = button(dialog, "confirmCancelButton");
@@ -195,7 +184,7 @@ TEST_P(AskTest, EndsWithTheButtonPressedOrMinusOne)
                                           QString::fromLatin1("Do you really want to sign-out?"), choices);
     };
     auto running = asking(answer, buttons);
-    MessageDialog *dialog = openDialog();
+    MessageDialog *dialog = TestUtils::waitForDialog();
     ASSERT_NE(dialog, nullptr);
     GetParam().answer(dialog);
     ASSERT_TRUE(TestUtils::waitUntil([&] { return answer.has_value(); }));
