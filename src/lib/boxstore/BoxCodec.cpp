@@ -31,6 +31,12 @@ enum TypeId : quint8 {
 // Nested lists and maps deeper than this are refused rather than recursed into.
 constexpr int maxDepth = 64;
 
+void checkDepth(int depth)
+{
+    if (depth > maxDepth)
+        throw BoxFormatError(QStringLiteral("Value nested too deeply."));
+}
+
 quint32 crcOf(const char *data, qint64 size)
 {
     return static_cast<quint32>(crc32(0L, reinterpret_cast<const Bytef *>(data), static_cast<uInt>(size)));
@@ -73,8 +79,7 @@ public:
 
     void value(const QVariant &v, int depth = 0)
     {
-        if (depth > maxDepth)
-            throw BoxFormatError(QStringLiteral("Value nested too deeply."));
+        checkDepth(depth);
         switch (v.typeId()) {
         case QMetaType::UnknownType:
         case QMetaType::Nullptr:
@@ -143,30 +148,10 @@ public:
         default:
             break;
         }
-        if (v.metaType() == QMetaType::fromType<QList<qint64>>()) {
-            const auto list = v.value<QList<qint64>>();
-            u8(IntList);
-            u32(static_cast<quint32>(list.size()));
-            for (qint64 i : list)
-                f64(static_cast<double>(i));
+        if (typedList<qint64>(v, IntList, [this](qint64 i) { f64(static_cast<double>(i)); }) ||
+            typedList<double>(v, RealList, [this](double d) { f64(d); }) ||
+            typedList<bool>(v, BoolList, [this](bool b) { u8(b ? 1 : 0); }))
             return;
-        }
-        if (v.metaType() == QMetaType::fromType<QList<double>>()) {
-            const auto list = v.value<QList<double>>();
-            u8(RealList);
-            u32(static_cast<quint32>(list.size()));
-            for (double d : list)
-                f64(d);
-            return;
-        }
-        if (v.metaType() == QMetaType::fromType<QList<bool>>()) {
-            const auto list = v.value<QList<bool>>();
-            u8(BoolList);
-            u32(static_cast<quint32>(list.size()));
-            for (bool b : list)
-                u8(b ? 1 : 0);
-            return;
-        }
         const BoxAdapter *adapter = m_codec.adapterFor(v.metaType());
         if (!adapter)
             throw BoxFormatError(
@@ -185,6 +170,19 @@ public:
     }
 
 private:
+    // Writes `v` when it holds a QList<T>, each element through `put`.
+    template <typename T, typename Put> bool typedList(const QVariant &v, TypeId type, Put put)
+    {
+        if (v.metaType() != QMetaType::fromType<QList<T>>())
+            return false;
+        const auto list = v.value<QList<T>>();
+        u8(type);
+        u32(static_cast<quint32>(list.size()));
+        for (T item : list)
+            put(item);
+        return true;
+    }
+
     QByteArray &m_out;
     const BoxCodec &m_codec;
 };
@@ -270,8 +268,7 @@ public:
     // Walks a value as `value()` would read it, building nothing; records are checked by their adapter.
     void skip(int depth = 0)
     {
-        if (depth > maxDepth)
-            throw BoxFormatError(QStringLiteral("Value nested too deeply."));
+        checkDepth(depth);
         const quint8 type = u8();
         switch (type) {
         case Null:
@@ -327,8 +324,7 @@ public:
 
     QVariant value(int depth = 0)
     {
-        if (depth > maxDepth)
-            throw BoxFormatError(QStringLiteral("Value nested too deeply."));
+        checkDepth(depth);
         const quint8 type = u8();
         switch (type) {
         case Null:
@@ -345,24 +341,12 @@ public:
             const quint32 n = u32();
             return QByteArray(take(n), n);
         }
-        case IntList: {
-            QList<qint64> list(count(8));
-            for (auto &i : list)
-                i = intFromDouble(f64());
-            return QVariant::fromValue(list);
-        }
-        case RealList: {
-            QList<double> list(count(8));
-            for (auto &d : list)
-                d = f64();
-            return QVariant::fromValue(list);
-        }
-        case BoolList: {
-            QList<bool> list(count(1));
-            for (auto &&b : list)
-                b = u8() != 0;
-            return QVariant::fromValue(list);
-        }
+        case IntList:
+            return typedList<qint64>(8, [this] { return intFromDouble(f64()); });
+        case RealList:
+            return typedList<double>(8, [this] { return f64(); });
+        case BoolList:
+            return typedList<bool>(1, [this] { return u8() != 0; });
         case TextList: {
             const quint32 n = count(4);
             QStringList list;
@@ -392,22 +376,26 @@ public:
         default:
             break;
         }
-        const BoxAdapter *adapter =
-            type >= FirstRecord ? m_codec.adapterForType(type - FirstRecord) : nullptr;
-        if (!adapter)
-            throw BoxFormatError(
-                QStringLiteral("Cannot read, unknown typeId: %1. Did you forget to register an adapter?")
-                    .arg(type));
+        const BoxAdapter &adapter = recordAdapter(type);
         BoxFields fields;
         const quint8 fieldCount = u8();
         for (int i = 0; i < fieldCount; ++i) {
             const quint8 index = u8();
             fields.set(index, value(depth + 1));
         }
-        return adapter->readFields(fields);
+        return adapter.readFields(fields);
     }
 
 private:
+    // A list of `count` elements of at least `minSize` bytes each, each read by `read`.
+    template <typename T, typename Read> QVariant typedList(qint64 minSize, Read read)
+    {
+        QList<T> list(count(minSize));
+        for (auto &&item : list)
+            item = read();
+        return QVariant::fromValue(list);
+    }
+
     [[noreturn]] static void overrun()
     {
         throw BoxFormatError(QStringLiteral("Value runs past the end of its frame."));
