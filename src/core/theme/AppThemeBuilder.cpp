@@ -185,15 +185,9 @@ AppTheme AppThemeBuilder::build(AppColorPalette palette, bool isDark)
     const AppPaletteInfo &info = AppPaletteInfo::of(palette);
     AppTheme theme;
     theme.palette = palette;
-    if (isDark) {
-        theme.colors = buildDark(info.primary, info.accent);
-        theme.brand = lighten(info.primary, 0.38);
-        theme.accent = lighten(info.accent, 0.18);
-    } else {
-        theme.colors = buildLight(info.primary, info.accent);
-        theme.brand = info.primary;
-        theme.accent = info.accent;
-    }
+    theme.colors = isDark ? buildDark(info.primary, info.accent) : buildLight(info.primary, info.accent);
+    theme.brand = theme.colors.primary;
+    theme.accent = theme.colors.secondary;
     buildThemeData(theme);
     return theme;
 }
