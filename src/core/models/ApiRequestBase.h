@@ -9,4 +9,7 @@ struct ApiRequestBase {
     QString Channel = QStringLiteral("DURevere");
     QString DeviceInfo;
     QString BrowserInfo;
+
+    // Takes the IPv4 address ("" when none) and the device information read at start-up.
+    void takeDeviceFacts();
 };

@@ -8,8 +8,7 @@ GenericApiJsonRequest GenericApiJsonRequest::forCurrentUser(const QString &jsonS
     GenericApiJsonRequest request;
     const auto &user = CCommon::userSlot();
     request.LoginID = user ? user->ID : 0;
-    request.IPAddress = CCommon::ipAddress().value_or(QString());
-    request.DeviceInfo = CCommon::deviceInfo();
+    request.takeDeviceFacts();
     request.JSONString = jsonString;
     return request;
 }

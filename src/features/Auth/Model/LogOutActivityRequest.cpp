@@ -15,8 +15,7 @@ LogOutActivityRequest LogOutActivityRequest::forCurrentUser(const QString &remar
         const qint64 employee = user->EmployeeID.toLongLong(&ok);
         request.LoginID = ok ? employee : 0;
     }
-    request.IPAddress = CCommon::ipAddress().value_or(QString());
-    request.DeviceInfo = CCommon::deviceInfo();
+    request.takeDeviceFacts();
     return request;
 }
 
