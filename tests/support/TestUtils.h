@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -16,28 +17,28 @@ namespace TestUtils {
 bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 10000);
 
 // Runs a task to its end on the event loop and returns its value; throws when it does not end in time.
+// The outcome lives in shared state, so a task that ends after a time-out writes nowhere stale.
 template <typename T> T await(QCoro::Task<T> task, int timeoutMs = 20000)
 {
-    std::optional<T> result;
-    std::exception_ptr error;
-    auto runner = [](QCoro::Task<T> t, std::optional<T> &out, std::exception_ptr &err) -> QCoro::Task<> {
+    struct Outcome {
+        std::optional<T> value;
+        std::exception_ptr error;
+        bool done = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    [](QCoro::Task<T> t, std::shared_ptr<Outcome> out) -> QCoro::Task<> {
         try {
-            out.emplace(co_await t);
+            out->value.emplace(co_await t);
         } catch (...) {
-            err = std::current_exception();
+            out->error = std::current_exception();
         }
-    };
-    bool done = false;
-    auto finisher = [&]() -> QCoro::Task<> {
-        co_await runner(std::move(task), result, error);
-        done = true;
-    };
-    finisher();
-    if (!waitUntil([&] { return done; }, timeoutMs))
+        out->done = true;
+    }(std::move(task), outcome);
+    if (!waitUntil([&] { return outcome->done; }, timeoutMs))
         throw std::runtime_error("task did not finish in time");
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    return std::move(*outcome->value);
 }
 
 void await(QCoro::Task<> task, int timeoutMs = 20000);
