@@ -2,11 +2,11 @@
 // painted window.
 #include "FirstPaintProbe.h"
 
-#include "AppStartup.h"
-#include "core/navigation/MyApp.h"
-#include "core/platform/GuardedApplication.h"
-#include "core/utils/Zone.h"
+#include "app/AppStartup.h"
+#include "app/GuardedApplication.h"
+#include "app/MyApp.h"
 #include "lib/state/ProviderContainer.h"
+#include "lib/zone/Zone.h"
 
 namespace {
 

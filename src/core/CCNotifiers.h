@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
+
+class QWidget;
 
 // Tells the user something relative to a screen element (the context): an alert dialog, or a red or green
-// floating bar on the context's window (the root window's message-bar host when there is no context).
-// Bars queue behind one that is still showing. Create one where needed; it is not kept.
+// floating bar on the context's window (the root window when there is no context). Bars queue behind one
+// that is still showing. Create one where needed; it is not kept. Forwards to the installed Feedback.
 class CCNotifiers {
 public:
     explicit CCNotifiers(QWidget *context = nullptr) : m_context(context) {}
@@ -19,5 +19,5 @@ public:
     void showSuccessMessage(const QString &message) const;
 
 private:
-    QPointer<QWidget> m_context;
+    QWidget *m_context;
 };

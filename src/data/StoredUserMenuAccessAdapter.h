@@ -1,6 +1,5 @@
 #pragma once
 
-#include "features/Auth/Model/UserProfileAccessModel.h"
 #include "lib/boxstore/BoxAdapter.h"
 
 #include <QString>
@@ -19,9 +18,6 @@ struct StoredUserMenuAccess {
     QVariant hasApprove;
     QVariant hasCancel;
     QVariant hasReturn;
-
-    static StoredUserMenuAccess fromModel(const UserProfileAccessModel &row);
-    UserProfileAccessModel toModel() const;
 };
 
 class StoredUserMenuAccessAdapter : public BoxRecordAdapter<StoredUserMenuAccess> {

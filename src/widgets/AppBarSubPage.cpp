@@ -2,7 +2,7 @@
 
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
-#include "core/utils/Zone.h"
+#include "lib/zone/Zone.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "BhgLogoLottie.h"
 
-#include "core/utils/Zone.h"
+#include "lib/zone/Zone.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,16 +1,18 @@
 #include "ResponsiveBuilder.h"
 
+#include <QApplication>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-ResponsiveBuilder::ResponsiveBuilder(Builder mobile, Builder tabletPortrait, Builder tabletLandscape,
-                                     Builder desktop, QWidget *parent)
-    : QWidget(parent), m_builders{std::move(mobile), std::move(tabletPortrait), std::move(tabletLandscape),
-                                  std::move(desktop)}
+ResponsiveBuilder::ResponsiveBuilder(QWidget *form, FrameBuilder frameBuilder, QWidget *parent)
+    : QWidget(parent), m_form(form), m_frameBuilder(std::move(frameBuilder))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // Owned here until the first frame takes it.
+    m_form->setParent(this);
+    m_form->hide();
 }
 
 void ResponsiveBuilder::resizeEvent(QResizeEvent *event)
@@ -30,17 +32,18 @@ void ResponsiveBuilder::rebuild()
     const ScreenSize size = screenSizeOf(width());
     if (m_shown == size)
         return;
-    int index = int(size);
-    while (index > 0 && !m_builders[index])
-        --index;
-    QWidget *next = m_builders[index] ? m_builders[index]() : nullptr;
-    if (!next)
-        return;
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused && !m_form->isAncestorOf(focused))
+        focused = nullptr;
+    // The form leaves the old frame before that frame goes.
+    m_form->setParent(this);
+    delete m_frame;
     m_shown = size;
-    // The old layout goes now: a layout's state lives in the page, not in the layout.
-    delete m_current;
-    m_current = next;
-    layout()->addWidget(next);
-    next->show();
-    Q_EMIT layoutChanged(next);
+    m_frame = m_frameBuilder(size, m_form);
+    layout()->addWidget(m_frame);
+    m_form->show();
+    m_frame->show();
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
+    Q_EMIT frameChanged(size);
 }

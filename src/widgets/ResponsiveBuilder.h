@@ -2,27 +2,28 @@
 
 #include "core/utils/ScreenSize.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
-// Shows one of four layouts, chosen by the width it is given: the builder of that width class makes the
-// layout, and a resize across a class boundary replaces it at once. A missing builder falls back to the
-// next narrower one.
+// Shows a page's one form inside the frame of the current width class. A resize across a class boundary
+// builds the new frame around the same form: the form (with what was typed and where the focus was)
+// lives as long as the page, only the frame around it is replaced.
 class ResponsiveBuilder : public QWidget {
     Q_OBJECT
 public:
-    using Builder = std::function<QWidget *()>;
+    // Builds the frame of a width class; the frame puts `form` into its own layout.
+    using FrameBuilder = std::function<QWidget *(ScreenSize size, QWidget *form)>;
 
-    ResponsiveBuilder(Builder mobile, Builder tabletPortrait, Builder tabletLandscape, Builder desktop,
-                      QWidget *parent = nullptr);
+    ResponsiveBuilder(QWidget *form, FrameBuilder frameBuilder, QWidget *parent = nullptr);
 
     std::optional<ScreenSize> screenSize() const { return m_shown; }
-    QWidget *current() const { return m_current; }
+    QWidget *frame() const { return m_frame; }
 
 Q_SIGNALS:
-    void layoutChanged(QWidget *layout);
+    void frameChanged(ScreenSize size);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -31,7 +32,8 @@ protected:
 private:
     void rebuild();
 
-    Builder m_builders[4];
+    QWidget *m_form;
+    FrameBuilder m_frameBuilder;
     std::optional<ScreenSize> m_shown;
-    QWidget *m_current = nullptr;
+    QWidget *m_frame = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "core/utils/DateTimeText.h"
 #include "core/utils/TimeAgoText.h"
-#include "core/utils/Zone.h"
+#include "lib/zone/Zone.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,2 +1,15 @@
-tarnel_add_test(core_utils_tests SOURCES JsonTest.cpp DateTimeTextTest.cpp NumberTextTest.cpp)
-tarnel_add_test(core_zone_tests SOURCES ZoneTest.cpp)
+tarnel_add_test(core_utils_tests SOURCES
+  utils/JsonTest.cpp utils/DateTimeTextTest.cpp utils/NumberTextTest.cpp utils/FormattingTest.cpp)
+tarnel_add_test(core_connectivity_tests SOURCES
+  connectivity/TransportTest.cpp connectivity/ReplyDecoderTest.cpp connectivity/GatewayCallTest.cpp
+  connectivity/TrustStoreTest.cpp)
+tarnel_add_test(core_models_tests SOURCES
+  models/ResultModelsTest.cpp models/SharedModelsTest.cpp models/UserProfileAccessModelTest.cpp)
+tarnel_add_test(core_settings_tests SOURCES
+  settings/GeneralSettingsTest.cpp settings/DeviceSettingsTest.cpp settings/AesTest.cpp settings/SecretsTest.cpp
+  settings/EndpointRulesTest.cpp)
+tarnel_add_test(core_session_tests SOURCES session/UserRightsTest.cpp)
+tarnel_add_test(core_logging_tests SOURCES logging/AppLogTest.cpp)
+tarnel_add_test(core_deviceinfo_tests SOURCES deviceinfo/DeviceInformationTest.cpp)
+tarnel_add_test(core_theme_tests SOURCES
+  theme/AppThemeBuilderTest.cpp theme/ThemeNotifierTest.cpp theme/BackgroundImageTest.cpp)

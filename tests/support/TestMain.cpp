@@ -1,5 +1,8 @@
 // GoogleTest main for every test executable: gives the process private HOME and XDG folders
-// (so parallel tests never share a box file, a lock or a preference) and an offscreen QApplication.
+// (so parallel tests never share a box file, a lock or a preference), an offscreen QApplication, and
+// every test a run of its own (a fresh ProviderContainer), so no test inherits another's state.
+#include "lib/state/ProviderContainer.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,6 +34,14 @@ QString makePrivateHome(const char *argv0)
     return home;
 }
 
+// A fixture's own container, made after this one, is the test's current run.
+class FreshRunPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override { m_run = std::make_unique<ProviderContainer>(); }
+    void OnTestEnd(const ::testing::TestInfo &) override { m_run.reset(); }
+
+    std::unique_ptr<ProviderContainer> m_run;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -42,6 +53,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarnel"));
     QApplication::setApplicationName(QStringLiteral("tarnel"));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRunPerTest);
     const int rc = RUN_ALL_TESTS();
     if (rc == 0)
         QDir(home).removeRecursively();

@@ -1,5 +1,6 @@
 #include "TestUtils.h"
 
+#include "core/logging/AppLogNotifier.h"
 #include "lib/ui/MessageDialog.h"
 
 #include <QApplication>
@@ -30,6 +31,11 @@ void await(QCoro::Task<> task, int timeoutMs)
         co_return true;
     };
     await<bool>(wrap(std::move(task)), timeoutMs);
+}
+
+AppLogNotifier &runLog()
+{
+    return ProviderContainer::current().read(appLogProvider);
 }
 
 QString homeDir()

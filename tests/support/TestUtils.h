@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
+class AppLogNotifier;
 class MessageDialog;
 
 namespace TestUtils {
@@ -42,6 +43,9 @@ template <typename T> T await(QCoro::Task<T> task, int timeoutMs = 20000)
 }
 
 void await(QCoro::Task<> task, int timeoutMs = 20000);
+
+// The in-memory log of the test's run.
+AppLogNotifier &runLog();
 
 // Private folder of this test process (HOME points there).
 QString homeDir();

@@ -1,5 +1,4 @@
-#include "core/navigation/MyApp.h"
-#include "core/navigation/Navigator.h"
+#include "app/MyApp.h"
 #include "core/theme/BackgroundImageNotifier.h"
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/DateTimeText.h"
@@ -9,7 +8,7 @@
 #include "widgets/DisplayField.h"
 #include "widgets/GalleryImagePicker.h"
 #include "widgets/NoAccessView.h"
-#include "widgets/ResponsiveBuilder.h"
+#include "widgets/RouteStack.h"
 #include "widgets/TimeAgoWidget.h"
 
 #include "TestUtils.h"
@@ -75,7 +74,7 @@ TEST_F(SharedWidgetsTest, AppBarOffersBackOnlyAboveAnotherPage)
     MyApp app;
     app.resize(800, 600);
     app.show();
-    Navigator *navigator = app.navigator();
+    RouteStack *navigator = app.navigator();
     QWidget *first = pageWithBar(QStringLiteral("Orders"));
     navigator->replace(first);
     QCoreApplication::processEvents();
@@ -294,35 +293,6 @@ TEST_F(SharedWidgetsTest, GalleryPickerReturnsTheChosenFileOrNothing)
     };
     EXPECT_EQ(choose(true), picture);
     EXPECT_EQ(choose(false), std::nullopt);
-}
-
-TEST_F(SharedWidgetsTest, ResponsiveLayoutSwitchesAtEachBreakpoint)
-{
-    auto named = [](const char *name) {
-        return [name]() -> QWidget * {
-            auto *layout = new QLabel(QLatin1String(name));
-            layout->setObjectName(QLatin1String(name));
-            return layout;
-        };
-    };
-    ResponsiveBuilder builder(named("mobile"), named("tabletPortrait"), named("tabletLandscape"),
-                              named("desktop"));
-    builder.resize(390, 800);
-    builder.show();
-    struct Case {
-        int width;
-        const char *layout;
-    } cases[] = {
-        {599, "mobile"},          {600, "tabletPortrait"},   {899, "tabletPortrait"},
-        {900, "tabletLandscape"}, {1279, "tabletLandscape"}, {1280, "desktop"},
-        {1440, "desktop"},        {899, "tabletPortrait"},   {599, "mobile"},
-    };
-    for (const Case &c : cases) {
-        builder.resize(c.width, 800);
-        ASSERT_TRUE(builder.current()) << c.width;
-        EXPECT_EQ(builder.current()->objectName(), QLatin1String(c.layout)) << c.width;
-        EXPECT_TRUE(builder.current()->isVisible()) << c.width;
-    }
 }
 
 } // namespace

@@ -1,1 +1,2 @@
-tarnel_add_test(shared_widget_tests SOURCES SharedWidgetsTest.cpp)
+tarnel_add_test(widgets_tests SOURCES
+  SharedWidgetsTest.cpp ResponsiveBuilderTest.cpp RouteStackTest.cpp IdleCountdownTest.cpp)

@@ -1,9 +1,9 @@
 #include "ScreenGallery.h"
 
-#include "core/navigation/MyApp.h"
-#include "core/navigation/Navigator.h"
+#include "app/MyApp.h"
 #include "core/theme/ThemeNotifier.h"
 #include "lib/state/ProviderContainer.h"
+#include "widgets/RouteStack.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -94,3 +94,10 @@ std::optional<QString> DeviceInformation::firstIPv4Address(bool wifiOrMobile,
     }
     return std::nullopt;
 }
+
+QCoro::Task<DeviceFacts> DeviceInformation::read()
+{
+    QString info = co_await getDeviceInfo();
+    std::optional<QString> address = co_await getIpAddress();
+    co_return DeviceFacts{std::move(info), std::move(address)};
+}

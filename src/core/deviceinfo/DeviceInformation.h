@@ -9,9 +9,17 @@
 
 #include <optional>
 
+struct DeviceFacts {
+    QString deviceInfo;
+    std::optional<QString> ipAddress;
+};
+
 class DeviceInformation {
 public:
     DeviceInformation() = delete;
+
+    // Both facts, as start-up reads them.
+    static QCoro::Task<DeviceFacts> read();
 
     // {"platform","computerName","numberOfCores","systemMemoryInMegabytes"} as compact JSON text.
     // Throws std::runtime_error when the platform's facts cannot be read.

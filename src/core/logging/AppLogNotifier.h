@@ -5,23 +5,19 @@
 
 #include <QList>
 
-// The in-memory log: newest first, at most 500 entries. The list is process-wide (the logger writes to it
-// before any state container exists); every notifier object shows it and tells its watchers of changes.
+// The run's in-memory log: newest first, at most 500 entries. AppLogger adds to it.
 class AppLogNotifier : public ProviderState {
     Q_OBJECT
 public:
     static constexpr qsizetype MaxEntries = 500;
 
-    AppLogNotifier();
-    ~AppLogNotifier() override;
-
-    static const QList<AppLogEntry> &state();
-    static void addEntry(AppLogEntry entry);
+    const QList<AppLogEntry> &state() const { return m_entries; }
+    void addEntry(AppLogEntry entry);
     // Empties the list; the log file keeps its lines.
-    static void clearAll();
+    void clearAll();
 
 private:
-    static void notifyAll();
+    QList<AppLogEntry> m_entries;
 };
 
 extern const Provider<AppLogNotifier> appLogProvider;

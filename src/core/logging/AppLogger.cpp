@@ -2,7 +2,7 @@
 
 #include "AppLogNotifier.h"
 #include "core/utils/DateTimeText.h"
-#include "core/utils/Zone.h"
+#include "lib/zone/Zone.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +60,8 @@ void AppLogger::error(const QString &tag, const QString &message, const std::opt
 {
     AppLogEntry entry{QDateTime::currentDateTime(), AppLogLevel::error, tag, message, details};
     const QString line = entry.toLogLine() + QLatin1Char('\n');
-    AppLogNotifier::addEntry(std::move(entry));
+    if (ProviderContainer *run = ProviderContainer::currentOrNull())
+        run->read(appLogProvider).addEntry(std::move(entry));
     append(line);
 }
 
@@ -72,9 +73,18 @@ QString AppLogger::buildExportText()
     text += QStringLiteral("Version  : %1\n").arg(Version);
     text += QString(60, QLatin1Char('=')) + QLatin1Char('\n');
     text += QLatin1Char('\n');
-    for (const AppLogEntry &entry : AppLogNotifier::state())
-        text += entry.toLogLine() + QStringLiteral("\n\n");
+    if (ProviderContainer *run = ProviderContainer::currentOrNull()) {
+        for (const AppLogEntry &entry : run->read(appLogProvider).state())
+            text += entry.toLogLine() + QStringLiteral("\n\n");
+    }
     return text;
+}
+
+void AppLogger::shutdown()
+{
+    Zone::setReporter(nullptr);
+    append(QStringLiteral("--- App stopped %1 ---\n").arg(DateTimeText::toIso(QDateTime::currentDateTime())));
+    logFile().reset();
 }
 
 void AppLogger::installZoneReporter()

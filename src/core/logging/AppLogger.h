@@ -4,8 +4,9 @@
 
 #include <optional>
 
-// The application log: entries go to the in-memory list (AppLogNotifier) and, once `init` has opened it,
-// to "tarnel_app.log". Only failures are written; never put a secret in a message or in details.
+// The application log: entries go to the run's in-memory list (AppLogNotifier) and, once `init` has opened
+// it, to "tarnel_app.log". The file is the one process-wide service: start-up opens it (init) and closes
+// it (shutdown). Only failures are written; never put a secret in a message or in details.
 class AppLogger {
 public:
     AppLogger() = delete;
@@ -25,6 +26,8 @@ public:
 
     // Errors that escape the guarded zone are written under "Zone".
     static void installZoneReporter();
+    // Stops writing the zone's errors and closes the file.
+    static void shutdown();
 
     // The open log file's path; empty when there is none.
     static QString filePath();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RequestOrigin.h"
+
 #include <QString>
 
 // The envelope fields shared by the gateway's inner request and the sign-in calls' bodies.
@@ -10,6 +12,10 @@ struct ApiRequestBase {
     QString DeviceInfo;
     QString BrowserInfo;
 
-    // Takes the IPv4 address ("" when none) and the device information read at start-up.
-    void takeDeviceFacts();
+    void setOrigin(const RequestOrigin &origin)
+    {
+        LoginID = origin.loginId;
+        IPAddress = origin.ipAddress;
+        DeviceInfo = origin.deviceInfo;
+    }
 };

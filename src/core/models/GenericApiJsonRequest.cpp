@@ -1,14 +1,9 @@
 #include "GenericApiJsonRequest.h"
 
-#include "core/CCommon.h"
-#include "features/Auth/Model/UserInfoModel.h"
-
-GenericApiJsonRequest GenericApiJsonRequest::forCurrentUser(const QString &jsonString)
+GenericApiJsonRequest GenericApiJsonRequest::make(const RequestOrigin &origin, const QString &jsonString)
 {
     GenericApiJsonRequest request;
-    const auto &user = CCommon::userSlot();
-    request.LoginID = user ? user->ID : 0;
-    request.takeDeviceFacts();
+    request.setOrigin(origin);
     request.JSONString = jsonString;
     return request;
 }

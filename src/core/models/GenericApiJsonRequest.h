@@ -8,9 +8,8 @@ struct GenericApiJsonRequest : ApiRequestBase {
     QString JSONString;
     bool IsJSONStringEncrypted = false;
 
-    // Filled from the process-wide values: the signed-in user's ID (0 when nobody is signed in), the
-    // start-up IPv4 address and device information.
-    static GenericApiJsonRequest forCurrentUser(const QString &jsonString);
+    // The origin's login ID is the signed-in user's ID (0 when nobody is signed in).
+    static GenericApiJsonRequest make(const RequestOrigin &origin, const QString &jsonString);
 
     Json toJson() const;
 };

@@ -1,28 +1,14 @@
 #include "AppNavigator.h"
 
-#include "MyApp.h"
-
-#include <QApplication>
+const Provider<NavigatorKey> navigatorKeyProvider{
+    "navigatorKey", [](ProviderContainer &) { return std::make_unique<NavigatorKey>(); },
+    ProviderLifetime::KeepAlive};
 
 namespace AppNavigator {
 
 Navigator *navigatorKey()
 {
-    return MyApp::instance() ? MyApp::instance()->navigator() : nullptr;
-}
-
-MessageBarHost *snackbarKey()
-{
-    return MyApp::instance() ? MyApp::instance()->messageBars() : nullptr;
-}
-
-QWidget *windowFor(const QWidget *context)
-{
-    if (context)
-        return context->window();
-    if (MyApp::instance())
-        return MyApp::instance();
-    return QApplication::activeWindow();
+    return ProviderContainer::current().read(navigatorKeyProvider).get();
 }
 
 } // namespace AppNavigator

@@ -1,18 +1,32 @@
 #pragma once
 
-class MessageBarHost;
-class Navigator;
-class QWidget;
+#include "lib/state/ProviderContainer.h"
 
-// The application-wide keys of the root window, for code outside any screen (the idle sign-out
-// navigates and shows its bar with them). Both are null while no root window exists.
+class Navigator;
+
+// The run's navigator key: the root window registers its route stack here, and code outside any screen's
+// parent chain reaches it through `AppNavigator::navigatorKey()`.
+class NavigatorKey : public ProviderState {
+    Q_OBJECT
+public:
+    void set(Navigator *navigator) { m_navigator = navigator; }
+    // Only the registered one unregisters itself.
+    void clear(Navigator *navigator)
+    {
+        if (m_navigator == navigator)
+            m_navigator = nullptr;
+    }
+    Navigator *get() const { return m_navigator; }
+
+private:
+    Navigator *m_navigator = nullptr;
+};
+
+extern const Provider<NavigatorKey> navigatorKeyProvider;
+
 namespace AppNavigator {
 
+// The root window's navigator; null while no root window exists.
 Navigator *navigatorKey();
-MessageBarHost *snackbarKey();
-
-// The window a dialog, bar or overlay for `context` belongs to: the context's own window, else the root
-// window, else the active window (null when there is none).
-QWidget *windowFor(const QWidget *context);
 
 } // namespace AppNavigator

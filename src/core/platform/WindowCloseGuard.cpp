@@ -1,34 +1,13 @@
 #include "WindowCloseGuard.h"
 
-namespace {
+const Provider<WindowCloseGuard> windowCloseGuardProvider{
+    "windowCloseGuard", [](ProviderContainer &) { return std::make_unique<WindowCloseGuard>(); },
+    ProviderLifetime::KeepAlive};
 
-WindowCloseGuard::Handler &current()
-{
-    static WindowCloseGuard::Handler handler;
-    return handler;
-}
-
-} // namespace
-
-void WindowCloseGuard::registerHandler(Handler handler)
-{
-    current() = std::move(handler);
-}
-
-void WindowCloseGuard::unregister()
-{
-    current() = nullptr;
-}
-
-bool WindowCloseGuard::isRegistered()
-{
-    return bool(current());
-}
-
-QCoro::Task<bool> WindowCloseGuard::mayClose()
+QCoro::Task<bool> WindowCloseGuard::mayClose() const
 {
     // A copy: the handler may unregister itself while it runs.
-    const Handler handler = current();
+    const Handler handler = m_handler;
     if (!handler)
         co_return true;
     co_return co_await handler();

@@ -29,4 +29,9 @@ public:
     static QString filePath();
     // Read at each call, so a corrected file takes effect without a restart. Throws Error.
     static AesKeyMaterial aesKeyMaterial();
+
+    // AES-256-CBC with the deployment's key and IV seed, as Base64 text. `encrypt` throws Error, after
+    // logging it under "AES", when they are missing or malformed; `decrypt` gives "" on any failure.
+    static QString encrypt(const QString &text);
+    static QString decrypt(const QString &base64Text);
 };

@@ -1,5 +1,34 @@
 #include "DeviceSettingsModel.h"
 
+#include "SharedPreferences.h"
+
+namespace {
+
+template <typename Model>
+QCoro::Task<Model> readDeviceSetting(SharedPreferences &prefs, QString key, Model cached)
+{
+    const std::optional<QString> text = co_await prefs.getStringAsync(key);
+    if (!text)
+        co_return cached;
+    if (text->isEmpty() || *text == QLatin1String("[]"))
+        co_return Model::fromJson(Model::empty().toJson());
+    co_return Model::fromJson(JsonUtil::parse(*text));
+}
+
+} // namespace
+
+QCoro::Task<DeviceSettingsModel> DeviceSettingsModel::read(SharedPreferences &prefs,
+                                                           DeviceSettingsModel cached)
+{
+    return readDeviceSetting(prefs, QStringLiteral("PrefDeviceSettings"), std::move(cached));
+}
+
+QCoro::Task<DeviceSettingsScanInModel> DeviceSettingsScanInModel::read(SharedPreferences &prefs,
+                                                                       DeviceSettingsScanInModel cached)
+{
+    return readDeviceSetting(prefs, QStringLiteral("PrefDeviceScanInSettings"), std::move(cached));
+}
+
 namespace {
 
 QList<ScanInLocationList> readLocations(const Json &json, std::string_view key)

@@ -1,7 +1,10 @@
 #pragma once
 
+class SharedPreferences;
+
 #include "core/utils/Json.h"
 
+#include <QCoroTask>
 #include <QList>
 #include <QString>
 
@@ -12,6 +15,11 @@ struct DeviceSettingsModel {
     bool fixedScanInDestination = false;
 
     static DeviceSettingsModel empty() { return {}; }
+    // What a run holds until start-up has read the stored settings.
+    static DeviceSettingsModel defaults() { return {4, false, false}; }
+    // The preference "PrefDeviceSettings": absent gives `cached`, "" or "[]" the empty model; any other
+    // text must be a JSON object of the model's shape, else this throws.
+    static QCoro::Task<DeviceSettingsModel> read(SharedPreferences &prefs, DeviceSettingsModel cached);
     // Missing or null keys take 1, false, false; a value of another type throws JsonReadError.
     static DeviceSettingsModel fromJson(const Json &json);
     Json toJson() const;
@@ -43,6 +51,9 @@ struct DeviceSettingsScanInModel {
     bool fixedScanInTo = false;
 
     static DeviceSettingsScanInModel empty() { return {}; }
+    // The preference "PrefDeviceScanInSettings", read as DeviceSettingsModel::read reads its own.
+    static QCoro::Task<DeviceSettingsScanInModel> read(SharedPreferences &prefs,
+                                                       DeviceSettingsScanInModel cached);
     static DeviceSettingsScanInModel fromJson(const Json &json);
     Json toJson() const;
 

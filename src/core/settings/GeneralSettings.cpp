@@ -1,9 +1,11 @@
 #include "GeneralSettings.h"
 
 #include "NetworkInfo.h"
-#include "core/utils/Zone.h"
 #include "data/AppBoxes.h"
 #include "lib/boxstore/BoxStore.h"
+#include "lib/zone/Zone.h"
+
+#include <limits>
 
 const Provider<GeneralSettings> generalSettingsProvider{
     "generalSettings",
@@ -49,9 +51,47 @@ void GeneralSettings::publishAndPersist(GeneralSettingsModel model)
     });
 }
 
+GeneralSettingsModel GeneralSettings::storedConnection()
+{
+    return GeneralSettingsModel::connectionFromBox(BoxStore::current().box(AppBoxes::generalSettings));
+}
+
+GeneralSettingsModel GeneralSettings::connectionDefaults()
+{
+    return {QString(), GeneralSettingsModel::defaultEndpointPath, false,
+            GeneralSettingsModel::defaultTimeoutInSeconds};
+}
+
+int GeneralSettings::storedIdleTimeout()
+{
+    constexpr int fallback = 300;
+    try {
+        const qint64 seconds = storedConnection().timeoutInSeconds;
+        if (seconds < 1)
+            return fallback;
+        return int(std::min<qint64>(seconds, std::numeric_limits<int>::max()));
+    } catch (...) {
+        return fallback;
+    }
+}
+
+QString GeneralSettings::apiUrl(const QString &path)
+{
+    const GeneralSettingsModel settings = storedConnection();
+    return QStringLiteral("https://") + settings.endpointIpAddress + settings.endpointPath + path;
+}
+
 void GeneralSettings::updateSettings(const GeneralSettingsModel &model)
 {
     publishAndPersist(model);
+}
+
+void GeneralSettings::updateEndpoint(const QString &address, const QString &path)
+{
+    GeneralSettingsModel model = state();
+    model.endpointIpAddress = address;
+    model.endpointPath = path;
+    publishAndPersist(std::move(model));
 }
 
 void GeneralSettings::addExternalEndpoint(const QString &endpoint)

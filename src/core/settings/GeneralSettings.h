@@ -23,7 +23,20 @@ public:
     // Reads and writes the settings box of `store`, which must be open.
     GeneralSettings(BoxStore &store, WifiNameSource wifiName);
 
+    // What is stored now, read from the box at each call: the server address, API path, dark mode flag and
+    // time-out (missing keys take the defaults), the switching rules of a new model. Throws when the box is
+    // not open or a value has another type.
+    static GeneralSettingsModel storedConnection();
+    static GeneralSettingsModel connectionDefaults();
+    // The stored idle time-out in seconds; 300 when it is below 1 or cannot be read.
+    static int storedIdleTimeout();
+    // "https://" + stored server address + stored API path + `path`, joined as is. Throws as
+    // storedConnection does.
+    static QString apiUrl(const QString &path);
+
     void updateSettings(const GeneralSettingsModel &model);
+    // Stores the server address and API path with the other settings as they are.
+    void updateEndpoint(const QString &address, const QString &path);
     void addExternalEndpoint(const QString &endpoint);
     void removeExternalEndpoint(int index);
     // Moves the entry to `newIndex` counted before it is taken out (so one less when moving down).

@@ -1,6 +1,6 @@
 #include "SharedPreferences.h"
 
-#include "core/utils/Zone.h"
+#include "lib/zone/Zone.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace NumberText {
@@ -70,6 +72,25 @@ QString format(double value, const QString &pattern)
     if (value < 0 && !zero)
         text.prepend(QLatin1Char('-'));
     return text;
+}
+
+QString formatValue(const QVariant &value, const QString &pattern)
+{
+    bool ok = false;
+    double number = value.toString().trimmed().toDouble(&ok);
+    if (!ok)
+        number = 0;
+    return format(number, pattern) + QLatin1Char(' ');
+}
+
+bool isIntegerUnit(const QString &unit)
+{
+    static const QStringList units{
+        QStringLiteral("PIECES"), QStringLiteral("PIECE"), QStringLiteral("BUNDLE"), QStringLiteral("ROLLS"),
+        QStringLiteral("RUCK"),   QStringLiteral("PACK"),  QStringLiteral("CASE"),   QStringLiteral("PAIL"),
+        QStringLiteral("FEET"),   QStringLiteral("METER"),
+    };
+    return units.contains(unit.toUpper());
 }
 
 } // namespace NumberText

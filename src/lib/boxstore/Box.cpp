@@ -1,7 +1,7 @@
 #include "Box.h"
 
 #include "BoxError.h"
-#include "core/utils/Zone.h"
+#include "lib/zone/Zone.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "IdleDetector.h"
 
-#include "core/utils/Zone.h"
+#include "lib/zone/Zone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -49,13 +49,7 @@ milliseconds monotonicNow()
 
 } // namespace
 
-IdleDetector &IdleDetector::instance()
-{
-    static IdleDetector *detector = new IdleDetector; // lives as long as the process
-    return *detector;
-}
-
-IdleDetector::IdleDetector()
+IdleDetector::IdleDetector(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] { Zone::guard([this] { onTimeout(); }); });
@@ -71,10 +65,14 @@ milliseconds IdleDetector::now() const
     return m_clock ? m_clock() : monotonicNow();
 }
 
-void IdleDetector::initialise(milliseconds timeout, std::function<void()> callback)
+milliseconds IdleDetector::pendingTimerInterval() const
+{
+    return m_timer.isActive() ? milliseconds(m_timer.interval()) : 0ms;
+}
+
+void IdleDetector::initialise(milliseconds timeout)
 {
     m_timeout = timeout;
-    m_callback = std::move(callback);
     m_initialised = true;
     m_paused = false;
     m_idle = false;
@@ -129,7 +127,7 @@ void IdleDetector::startPeriod()
 
 void IdleDetector::armTimer()
 {
-    m_timer.start(remainingTime());
+    m_timer.start(std::min(remainingTime(), m_longestStep));
 }
 
 void IdleDetector::onTimeout()
@@ -141,6 +139,5 @@ void IdleDetector::onTimeout()
         return;
     }
     m_idle = true;
-    if (m_callback)
-        m_callback();
+    Q_EMIT expired();
 }

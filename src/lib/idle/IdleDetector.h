@@ -6,21 +6,22 @@
 #include <chrono>
 #include <functional>
 
-// The in-app idle detector: one per process. It watches the input reaching the application (an event
-// filter on the application object, so it also sees pointer moves that no widget tracks) and calls its
-// callback once when a whole time-out passes without activity.
+// The in-app idle detector (the run's session owns one). It watches the input reaching the application (an
+// event filter on the application object, so it also sees pointer moves that no widget tracks) and emits
+// `expired()` once when a whole time-out passes without activity.
 //
 // Activity only stamps the time; the single timer checks the clock when it runs out and re-arms for what
 // is left. So a stream of mouse moves costs no timer restarts, and a test can drive time with its clock.
+// The timer is armed for at most a day at a time, so time-outs beyond a timer's range are honoured.
 class IdleDetector : public QObject {
     Q_OBJECT
 public:
     using Clock = std::function<std::chrono::milliseconds()>;
 
-    static IdleDetector &instance();
+    explicit IdleDetector(QObject *parent = nullptr);
 
-    // Stores time-out and callback, leaves the paused and idle states and starts a full period.
-    void initialise(std::chrono::milliseconds timeout, std::function<void()> callback);
+    // Stores the time-out, leaves the paused and idle states and starts a full period.
+    void initialise(std::chrono::milliseconds timeout);
     // Only when paused: a fresh full period.
     void resume();
     // Stops the period; activity is ignored until resume or initialise.
@@ -33,12 +34,18 @@ public:
 
     // Replaces the monotonic clock (tests). Pass nullptr for the real one.
     void setClock(Clock clock);
+    // The longest single wait of the timer (a day; tests make it short).
+    void setLongestTimerStep(std::chrono::milliseconds step) { m_longestStep = step; }
+    // When the pending timer fires (tests); zero when none is pending.
+    std::chrono::milliseconds pendingTimerInterval() const;
+
+Q_SIGNALS:
+    void expired();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    IdleDetector();
     std::chrono::milliseconds now() const;
     void onActivity();
     void startPeriod();
@@ -48,7 +55,7 @@ private:
     Clock m_clock;
     QTimer m_timer;
     std::chrono::milliseconds m_timeout{0};
-    std::function<void()> m_callback;
+    std::chrono::milliseconds m_longestStep = std::chrono::hours(24);
     std::chrono::milliseconds m_lastActivity{0};
     bool m_initialised = false;
     bool m_paused = false;

@@ -1,7 +1,7 @@
 #include "IdleRemainingTimeNotifier.h"
 
 #include "IdleDetector.h"
-#include "core/utils/Zone.h"
+#include "lib/zone/Zone.h"
 
 using namespace std::chrono;
 
@@ -13,17 +13,13 @@ QString idleRemainingText(milliseconds remaining)
         .arg(totalSeconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-IdleRemainingTimeNotifier::IdleRemainingTimeNotifier(milliseconds interval)
+IdleRemainingTimeNotifier::IdleRemainingTimeNotifier(const IdleDetector &detector, milliseconds interval)
 {
     m_ticker.setInterval(interval);
-    connect(&m_ticker, &QTimer::timeout, this, [this] {
-        Zone::guard([this] {
-            setState(AsyncValue<QString>::data(idleRemainingText(IdleDetector::instance().remainingTime())));
-        });
+    // The detector belongs to the session, which outlives every state of its run.
+    connect(&m_ticker, &QTimer::timeout, this, [this, &detector] {
+        Zone::guard(
+            [&] { setState(AsyncValue<QString>::data(idleRemainingText(detector.remainingTime()))); });
     });
     m_ticker.start();
 }
-
-const Provider<IdleRemainingTimeNotifier> idleRemainingTimeProvider{
-    "idleRemainingTime", [](ProviderContainer &) { return std::make_unique<IdleRemainingTimeNotifier>(); },
-    ProviderLifetime::KeepAlive};

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+class IdleDetector;
+
 // "MM:SS": whole minutes (at least two digits), whole seconds modulo 60 (cut, not rounded).
 QString idleRemainingText(std::chrono::milliseconds remaining);
 
@@ -15,11 +17,9 @@ QString idleRemainingText(std::chrono::milliseconds remaining);
 // Loading until the first tick.
 class IdleRemainingTimeNotifier : public StateNotifier<AsyncValue<QString>> {
 public:
-    explicit IdleRemainingTimeNotifier(std::chrono::milliseconds interval = std::chrono::seconds(1));
+    explicit IdleRemainingTimeNotifier(const IdleDetector &detector,
+                                       std::chrono::milliseconds interval = std::chrono::seconds(1));
 
 private:
     QTimer m_ticker;
 };
-
-// Application-wide: created on first watch and kept (ticking) for the rest of the run.
-extern const Provider<IdleRemainingTimeNotifier> idleRemainingTimeProvider;

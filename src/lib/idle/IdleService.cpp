@@ -1,16 +1,10 @@
 #include "IdleService.h"
 
-#include "core/utils/Zone.h"
+#include "lib/zone/Zone.h"
 
 using namespace std::chrono;
 
-IdleService &IdleService::instance()
-{
-    static IdleService *service = new IdleService; // lives as long as the process
-    return *service;
-}
-
-IdleService::IdleService() : m_lastInteraction(QDateTime::currentDateTime())
+IdleService::IdleService(QObject *parent) : QObject(parent), m_lastInteraction(QDateTime::currentDateTime())
 {
     m_stageTimer.setSingleShot(true);
     connect(&m_stageTimer, &QTimer::timeout, this, [this] {

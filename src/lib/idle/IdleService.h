@@ -17,12 +17,12 @@ struct IdleEvent {
     IdleStage stage;
 };
 
-// The process-wide record of the last explicit user interaction (the PIN page and the appearance panel
-// report theirs). It does not drive the idle sign-out: that is the IdleDetector's job.
+// The record of the last explicit user interaction (the PIN page and the appearance panel report theirs);
+// the run's session owns one. It does not drive the idle sign-out: that is the IdleDetector's job.
 class IdleService : public QObject {
     Q_OBJECT
 public:
-    static IdleService &instance();
+    explicit IdleService(QObject *parent = nullptr);
 
     void registerInteraction();
     QDateTime lastInteraction() const { return m_lastInteraction; }
@@ -32,7 +32,6 @@ Q_SIGNALS:
     void idleEvent(const IdleEvent &event);
 
 private:
-    IdleService();
     void restartTimer();
 
     QDateTime m_lastInteraction;

@@ -2,7 +2,7 @@
 
 #include "AsyncValue.h"
 #include "ProviderState.h"
-#include "core/utils/Zone.h"
+#include "lib/zone/Zone.h"
 
 #include <QCoroTask>
 #include <QPointer>

@@ -74,6 +74,11 @@ ProviderContainer &ProviderContainer::current()
     return *g_current;
 }
 
+ProviderContainer *ProviderContainer::currentOrNull()
+{
+    return g_current;
+}
+
 ProviderState *ProviderContainer::objectOf(Entry *entry)
 {
     return entry->object;

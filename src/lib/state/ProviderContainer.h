@@ -116,6 +116,8 @@ public:
     ~ProviderContainer() override;
 
     static ProviderContainer &current();
+    // The newest living container, or null before the run's container exists and after it is gone.
+    static ProviderContainer *currentOrNull();
 
     template <typename S> S &read(const Provider<S> &provider)
     {

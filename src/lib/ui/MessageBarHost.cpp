@@ -11,7 +11,7 @@ constexpr int kPadding = 16;
 constexpr int kIconSize = 22;
 constexpr int kGap = 8;
 
-void paintIcon(QPainter &p, const QRectF &box, MessageBarSpec::Icon icon)
+void paintIcon(QPainter &p, const QRectF &box, MessageBarStyle::Icon icon)
 {
     p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -19,7 +19,7 @@ void paintIcon(QPainter &p, const QRectF &box, MessageBarSpec::Icon icon)
     p.drawEllipse(circle);
     const QPointF c = circle.center();
     const qreal r = circle.width() / 2;
-    if (icon == MessageBarSpec::Icon::Error) {
+    if (icon == MessageBarStyle::Icon::Error) {
         p.drawLine(QPointF(c.x(), c.y() - r * 0.5), QPointF(c.x(), c.y() + r * 0.1));
         p.drawPoint(QPointF(c.x(), c.y() + r * 0.45));
     } else {
@@ -30,7 +30,7 @@ void paintIcon(QPainter &p, const QRectF &box, MessageBarSpec::Icon icon)
 
 } // namespace
 
-MessageBar::MessageBar(const MessageBarSpec &spec, QWidget *window) : QWidget(window), m_spec(spec)
+MessageBar::MessageBar(const MessageBarStyle &barStyle, QWidget *window) : QWidget(window), m_style(barStyle)
 {
     setObjectName(QStringLiteral("messageBar"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -41,17 +41,17 @@ void MessageBar::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addRoundedRect(rect(), m_spec.radius, m_spec.radius);
-    p.fillPath(path, m_spec.background);
+    path.addRoundedRect(rect(), m_style.radius, m_style.radius);
+    p.fillPath(path, m_style.background);
 
     int left = kPadding;
-    if (m_spec.icon != MessageBarSpec::Icon::None) {
-        paintIcon(p, QRectF(left, (height() - kIconSize) / 2.0, kIconSize, kIconSize), m_spec.icon);
+    if (m_style.icon != MessageBarStyle::Icon::None) {
+        paintIcon(p, QRectF(left, (height() - kIconSize) / 2.0, kIconSize, kIconSize), m_style.icon);
         left += kIconSize + kGap;
     }
     p.setPen(Qt::white);
     p.drawText(QRect(left, 0, width() - left - kPadding, height()), Qt::AlignVCenter | Qt::TextWordWrap,
-               m_spec.text);
+               m_style.text);
 }
 
 MessageBarHost *MessageBarHost::of(QWidget *window)
@@ -72,9 +72,9 @@ MessageBarHost::MessageBarHost(QWidget *window) : QObject(window), m_window(wind
     window->installEventFilter(this);
 }
 
-void MessageBarHost::show(const MessageBarSpec &spec)
+void MessageBarHost::show(const MessageBarStyle &barStyle)
 {
-    m_queue.enqueue(spec);
+    m_queue.enqueue(barStyle);
     if (!m_current)
         showNext();
 }
@@ -100,7 +100,7 @@ void MessageBarHost::showNext()
     place();
     m_current->show();
     m_current->raise();
-    m_timer.start(m_durationOverride.value_or(m_current->spec().durationMs));
+    m_timer.start(m_durationOverride.value_or(m_current->barStyle().durationMs));
     Q_EMIT barShown(m_current->text());
 }
 
@@ -108,17 +108,17 @@ void MessageBarHost::place()
 {
     if (!m_current || !m_window)
         return;
-    const MessageBarSpec &spec = m_current->spec();
+    const MessageBarStyle &barStyle = m_current->barStyle();
     const int available = m_window->width() - 2 * kSideMargin;
-    const int width = spec.width > 0 ? qMin(spec.width, available) : available;
+    const int width = barStyle.width > 0 ? qMin(barStyle.width, available) : available;
     int textWidth = width - 2 * kPadding;
-    if (spec.icon != MessageBarSpec::Icon::None)
+    if (barStyle.icon != MessageBarStyle::Icon::None)
         textWidth -= kIconSize + kGap;
     const QRect text = m_current->fontMetrics().boundingRect(QRect(0, 0, qMax(textWidth, 1), 10000),
-                                                             Qt::TextWordWrap, spec.text);
+                                                             Qt::TextWordWrap, barStyle.text);
     const int height = qMax(48, text.height() + 2 * 14);
-    m_current->setGeometry((m_window->width() - width) / 2, m_window->height() - spec.bottomMargin - height,
-                           width, height);
+    m_current->setGeometry((m_window->width() - width) / 2,
+                           m_window->height() - barStyle.bottomMargin - height, width, height);
 }
 
 bool MessageBarHost::eventFilter(QObject *watched, QEvent *event)

@@ -10,7 +10,7 @@
 #include <optional>
 
 // What one floating message bar shows and for how long.
-struct MessageBarSpec {
+struct MessageBarStyle {
     enum class Icon { None, Error, Success };
 
     QString text;
@@ -26,15 +26,15 @@ struct MessageBarSpec {
 class MessageBar : public QWidget {
     Q_OBJECT
 public:
-    MessageBar(const MessageBarSpec &spec, QWidget *window);
-    const MessageBarSpec &spec() const { return m_spec; }
-    QString text() const { return m_spec.text; }
+    MessageBar(const MessageBarStyle &barStyle, QWidget *window);
+    const MessageBarStyle &barStyle() const { return m_style; }
+    QString text() const { return m_style.text; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    MessageBarSpec m_spec;
+    MessageBarStyle m_style;
 };
 
 // Shows floating bars over a window one at a time: a bar queues behind the one still showing. The root
@@ -46,7 +46,7 @@ public:
 
     explicit MessageBarHost(QWidget *window);
 
-    void show(const MessageBarSpec &spec);
+    void show(const MessageBarStyle &barStyle);
     // Removes the bar on show (the next queued one follows) and, with `clearQueue`, every waiting one.
     void dismiss(bool clearQueue = false);
 
@@ -68,7 +68,7 @@ private:
 
     QPointer<QWidget> m_window;
     QPointer<MessageBar> m_current;
-    QQueue<MessageBarSpec> m_queue;
+    QQueue<MessageBarStyle> m_queue;
     QTimer m_timer;
     std::optional<int> m_durationOverride;
 };

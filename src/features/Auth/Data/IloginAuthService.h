@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/Auth/Model/LogOutActivityRequest.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -18,8 +20,8 @@ public:
     virtual QCoro::Task<ApiResult> authenticatelogin(QString loginId, QString encryptedSecret) = 0;
     // "/Authenticate/ProfileMenuAccess/" with the profile's menu-rights request.
     virtual QCoro::Task<ApiResult> getUserProfileMenuAccess(QString profileCode) = 0;
-    // "/Authenticate/Logout" with a LogOutActivityRequest built from the user slot now.
-    virtual QCoro::Task<ApiResult> logOut(QString remarks) = 0;
+    // "/Authenticate/Logout" with the request, built by the caller from the user who signs out.
+    virtual QCoro::Task<ApiResult> logOut(LogOutActivityRequest request) = 0;
     // The gateway procedure "dbo.sp_mb_user_assigned_list_select" with `jsonArgument`.
     virtual QCoro::Task<ApiResult> assignedUsersSelect(QString jsonArgument) = 0;
 };

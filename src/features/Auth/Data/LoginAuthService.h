@@ -8,6 +8,6 @@ public:
     QCoro::Task<ApiResult> apiConnectionCheck(QString serverBase) override;
     QCoro::Task<ApiResult> authenticatelogin(QString loginId, QString encryptedSecret) override;
     QCoro::Task<ApiResult> getUserProfileMenuAccess(QString profileCode) override;
-    QCoro::Task<ApiResult> logOut(QString remarks) override;
+    QCoro::Task<ApiResult> logOut(LogOutActivityRequest request) override;
     QCoro::Task<ApiResult> assignedUsersSelect(QString jsonArgument) override;
 };

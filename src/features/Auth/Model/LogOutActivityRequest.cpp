@@ -1,21 +1,21 @@
 #include "LogOutActivityRequest.h"
 
-#include "core/CCommon.h"
-#include "features/Auth/Model/UserInfoModel.h"
-
 using JsonUtil::toStd;
 
-LogOutActivityRequest LogOutActivityRequest::forCurrentUser(const QString &remarks)
+LogOutActivityRequest LogOutActivityRequest::make(const std::optional<UserInfoModel> &user,
+                                                  const DeviceFacts &device, const QString &remarks)
 {
     LogOutActivityRequest request;
-    request.Remarks = remarks;
-    if (const auto &user = CCommon::userSlot()) {
+    qint64 employee = 0;
+    if (user) {
         request.SessionToken = user->SessionToken;
         bool ok = false;
-        const qint64 employee = user->EmployeeID.toLongLong(&ok);
-        request.LoginID = ok ? employee : 0;
+        employee = user->EmployeeID.toLongLong(&ok);
+        if (!ok)
+            employee = 0;
     }
-    request.takeDeviceFacts();
+    request.setOrigin({employee, device.ipAddress.value_or(QString()), device.deviceInfo});
+    request.Remarks = remarks;
     return request;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/deviceinfo/DeviceInformation.h"
 #include "core/models/ApiRequestBase.h"
+#include "core/models/UserInfoModel.h"
 #include "core/utils/Json.h"
 
 #include <QString>
@@ -10,8 +12,9 @@ struct LogOutActivityRequest : ApiRequestBase {
     QString SessionToken;
     QString Remarks;
 
-    // From the user slot as it is now: its token and employee number ("" and 0 when empty).
-    static LogOutActivityRequest forCurrentUser(const QString &remarks);
+    // The user's token and employee number ("" and 0 without a user), the device facts.
+    static LogOutActivityRequest make(const std::optional<UserInfoModel> &user, const DeviceFacts &device,
+                                      const QString &remarks);
 
     Json toJson() const;
 };

@@ -1,15 +1,13 @@
 #include "LoginAuthRequest.h"
 
-#include "core/CCommon.h"
-
 using JsonUtil::toStd;
 
-LoginAuthRequest::LoginAuthRequest(QString loginId, QString encryptedSecret)
+LoginAuthRequest::LoginAuthRequest(QString loginId, QString encryptedSecret, const DeviceFacts &device)
     : LoginID(std::move(loginId)), Pin(std::move(encryptedSecret)),
-      IPAddress(CCommon::ipAddress().value_or(QString()))
+      IPAddress(device.ipAddress.value_or(QString()))
 {
-    if (!CCommon::deviceInfo().isEmpty())
-        DeviceInfo = CCommon::deviceInfo();
+    if (!device.deviceInfo.isEmpty())
+        DeviceInfo = device.deviceInfo;
 }
 
 Json LoginAuthRequest::toJson() const

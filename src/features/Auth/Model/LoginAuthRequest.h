@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/deviceinfo/DeviceInformation.h"
 #include "core/utils/Json.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ struct LoginAuthRequest {
     QString Channel = QStringLiteral("DURevere");
     QString DeviceInfo = QStringLiteral("{}");
 
-    // The device facts come from the values read at start-up.
-    LoginAuthRequest(QString loginId, QString encryptedSecret);
+    // The device facts are those start-up read.
+    LoginAuthRequest(QString loginId, QString encryptedSecret, const DeviceFacts &device);
 
     Json toJson() const;
 };

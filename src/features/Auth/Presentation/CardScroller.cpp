@@ -3,8 +3,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-CardScroller::CardScroller(QWidget *card, WidthRule widthFor, int verticalMargin, QWidget *parent)
-    : QScrollArea(parent), m_card(card), m_widthFor(std::move(widthFor))
+CardScroller::CardScroller(QWidget *card, CardWidth width, int verticalMargin, QWidget *parent)
+    : QScrollArea(parent), m_card(card), m_width(width)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -24,15 +24,5 @@ CardScroller::CardScroller(QWidget *card, WidthRule widthFor, int verticalMargin
 void CardScroller::resizeEvent(QResizeEvent *event)
 {
     QScrollArea::resizeEvent(event);
-    m_card->setFixedWidth(qMax(0, m_widthFor(event->size().width())));
-}
-
-CardScroller::WidthRule CardScroller::fraction(qreal factor, int minWidth, int maxWidth)
-{
-    return [=](int available) { return qBound(minWidth, int(available * factor), maxWidth); };
-}
-
-CardScroller::WidthRule CardScroller::inset(int margin)
-{
-    return [=](int available) { return available - 2 * margin; };
+    m_card->setFixedWidth(qMax(0, m_width.forAvailable(event->size().width())));
 }

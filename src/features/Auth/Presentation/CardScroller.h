@@ -2,26 +2,34 @@
 
 #include <QScrollArea>
 
-#include <functional>
+// How wide a card is for the width available: `factor` of it clamped to `minWidth`..`maxWidth`, or, with
+// `inset` set, the width less `inset` on each side.
+struct CardWidth {
+    qreal factor = 1;
+    int minWidth = 0;
+    int maxWidth = QWIDGETSIZE_MAX;
+    int inset = -1;
+
+    constexpr int forAvailable(int available) const
+    {
+        if (inset >= 0)
+            return available - 2 * inset;
+        const int scaled = int(available * factor);
+        return scaled < minWidth ? minWidth : scaled > maxWidth ? maxWidth : scaled;
+    }
+};
 
 // A scroll view that centres one card, `verticalMargin` above and below it, and sizes the card's width
 // from the width available.
 class CardScroller : public QScrollArea {
     Q_OBJECT
 public:
-    using WidthRule = std::function<int(int available)>;
-
-    CardScroller(QWidget *card, WidthRule widthFor, int verticalMargin, QWidget *parent = nullptr);
-
-    // `factor` × available, clamped to `minWidth`..`maxWidth`.
-    static WidthRule fraction(qreal factor, int minWidth, int maxWidth);
-    // The available width less `margin` on each side.
-    static WidthRule inset(int margin);
+    CardScroller(QWidget *card, CardWidth width, int verticalMargin, QWidget *parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *m_card;
-    WidthRule m_widthFor;
+    CardWidth m_width;
 };

@@ -1,7 +1,7 @@
 #include "LoginBackdrop.h"
 
-#include "LoginLook.h"
 #include "widgets/BackgroundDecorationBox.h"
+#include "widgets/BrandLook.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -19,14 +19,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const QColor primary = LoginLook::colors().primary;
+        const QColor primary = BrandLook::colors().primary;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF area = rect();
         if (m_flatOpacity < 0)
-            LoginLook::paintPhoneBackdrop(p, area, primary);
+            BrandLook::paintPhoneBackdrop(p, area, primary);
         else
-            p.fillRect(area, LoginLook::withAlpha(primary, m_flatOpacity));
+            p.fillRect(area, BrandLook::withAlpha(primary, m_flatOpacity));
         if (m_decoration)
             m_decoration(p, area);
     }
@@ -43,18 +43,18 @@ LoginBackdrop::LoginBackdrop(qreal flatOpacity, Decoration decoration, QWidget *
     m_content = new Overlay(flatOpacity, std::move(decoration));
     std::optional<QColor> boxColor;
     if (flatOpacity >= 0)
-        boxColor = LoginLook::colors().primary;
+        boxColor = BrandLook::colors().primary;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new BackgroundDecorationBox(m_content, boxColor, std::nullopt, this));
 }
 
-void LoginBackdrop::placeCard(QWidget *card, CardScroller::WidthRule width, int verticalMargin, bool withBack)
+void LoginBackdrop::placeCard(QWidget *card, CardWidth width, int verticalMargin, bool withBack)
 {
     auto *layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (withBack)
-        layout->addWidget(LoginLook::backButton(this), 0, Qt::AlignLeft);
-    layout->addWidget(new CardScroller(card, std::move(width), verticalMargin, this), 1);
+        layout->addWidget(BrandLook::backButton(this), 0, Qt::AlignLeft);
+    layout->addWidget(new CardScroller(card, width, verticalMargin, this), 1);
 }

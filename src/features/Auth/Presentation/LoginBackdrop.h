@@ -25,7 +25,7 @@ public:
 
 protected:
     // Fills `content()` with `card` centred in a scroll view, below the back control when `withBack`.
-    void placeCard(QWidget *card, CardScroller::WidthRule width, int verticalMargin, bool withBack = false);
+    void placeCard(QWidget *card, CardWidth width, int verticalMargin, bool withBack = false);
 
 private:
     QWidget *m_content;

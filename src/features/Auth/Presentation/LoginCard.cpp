@@ -1,6 +1,6 @@
 #include "LoginCard.h"
 
-#include "LoginLook.h"
+#include "widgets/BrandLook.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
@@ -22,7 +22,7 @@ LoginCard::LoginCard(qreal topRadius, qreal bottomRadius, int stripHeight, QWidg
 
 void LoginCard::paintEvent(QPaintEvent *)
 {
-    const auto c = LoginLook::colors();
+    const auto c = BrandLook::colors();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect();
@@ -43,6 +43,6 @@ void LoginCard::paintEvent(QPaintEvent *)
     p.setClipPath(path);
     QLinearGradient strip(r.topLeft(), r.topRight());
     strip.setColorAt(0, c.secondary);
-    strip.setColorAt(1, LoginLook::withAlpha(c.secondary, 0.4));
+    strip.setColorAt(1, BrandLook::withAlpha(c.secondary, 0.4));
     p.fillRect(QRectF(r.left(), r.top(), r.width(), m_stripHeight), strip);
 }

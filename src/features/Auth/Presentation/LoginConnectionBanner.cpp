@@ -1,6 +1,6 @@
 #include "LoginConnectionBanner.h"
 
-#include "LoginLook.h"
+#include "widgets/BrandLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +12,7 @@
 
 LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
 {
-    const auto c = LoginLook::colors();
+    const auto c = BrandLook::colors();
     setObjectName(QStringLiteral("connectionBanner"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -38,8 +38,8 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     spinner->setFixedSize(12, 12);
     checkingRow->addStretch();
     checkingRow->addWidget(spinner);
-    auto *checkingText = LoginLook::label(QStringLiteral("Verifying server connection…"),
-                                          LoginLook::textFont(12), c.onSurface, m_checking);
+    auto *checkingText = BrandLook::label(QStringLiteral("Verifying server connection…"),
+                                          BrandLook::textFont(12), c.onSurface, m_checking);
     checkingText->setObjectName(QStringLiteral("bannerText"));
     checkingRow->addWidget(checkingText);
     checkingRow->addStretch();
@@ -52,7 +52,7 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     auto *icon = new QLabel(m_error);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(18, 18));
     errorRow->addWidget(icon);
-    auto *errorText = LoginLook::label(QStringLiteral("Unable to reach server."), LoginLook::textFont(13),
+    auto *errorText = BrandLook::label(QStringLiteral("Unable to reach server."), BrandLook::textFont(13),
                                        c.onErrorContainer, m_error);
     errorText->setObjectName(QStringLiteral("bannerErrorText"));
     errorRow->addWidget(errorText, 1);
@@ -79,10 +79,10 @@ void LoginConnectionBanner::setStatus(ConnStatus status)
 
 void LoginConnectionBanner::paintEvent(QPaintEvent *)
 {
-    const auto c = LoginLook::colors();
+    const auto c = BrandLook::colors();
     QPainter p(this);
     if (m_status == ConnStatus::error)
         p.fillRect(rect(), c.errorContainer.isValid() ? c.errorContainer : c.error);
     else
-        p.fillRect(rect(), LoginLook::withAlpha(c.surface, 0.92));
+        p.fillRect(rect(), BrandLook::withAlpha(c.surface, 0.92));
 }

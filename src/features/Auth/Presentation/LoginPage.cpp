@@ -1,6 +1,5 @@
 #include "LoginPage.h"
 
-#include "LoginFormRules.h"
 #include "LoginPageDesktop.h"
 #include "LoginPageForm.h"
 #include "LoginPageMobile.h"
@@ -10,28 +9,48 @@
 #include "core/CCommon.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "core/navigation/Routes.h"
+#include "core/session/UserSession.h"
+#include "core/settings/EndpointRules.h"
 #include "core/settings/GeneralSettingsModel.h"
-#include "core/utils/Zone.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
-#include "features/SystemSettings/SystemsSettingsPage.h"
+#include "lib/zone/Zone.h"
 #include "widgets/ResponsiveBuilder.h"
 
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
-LoginPage::LoginPage(QWidget *parent) : QWidget(parent)
+namespace {
+
+QWidget *frameFor(ScreenSize size, QWidget *form)
+{
+    auto *pageForm = static_cast<LoginPageForm *>(form);
+    switch (size) {
+    case ScreenSize::mobile:
+        return new LoginPageMobile(pageForm);
+    case ScreenSize::tabletPortrait:
+        return new LoginPageTabletPortrait(pageForm);
+    case ScreenSize::tabletLandscape:
+        return new LoginPageTabletLandscape(pageForm);
+    case ScreenSize::desktop:
+        break;
+    }
+    return new LoginPageDesktop(pageForm);
+}
+
+} // namespace
+
+LoginPage::LoginPage(QWidget *parent)
+    : QWidget(parent),
+      m_form(new LoginPageForm(UserSession::current().deviceFacts().ipAddress.value_or(QString())))
 {
     setObjectName(QStringLiteral("loginPage"));
-    const QString ip = CCommon::ipAddress().value_or(QString());
-    m_body =
-        new ResponsiveBuilder([this, ip] { return wire(new LoginPageMobile(m_employeeId, ip)); },
-                              [this, ip] { return wire(new LoginPageTabletPortrait(m_employeeId, ip)); },
-                              [this, ip] { return wire(new LoginPageTabletLandscape(m_employeeId, ip)); },
-                              [this, ip] { return wire(new LoginPageDesktop(m_employeeId, ip)); }, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_body);
+    layout->addWidget(new ResponsiveBuilder(m_form, frameFor, this));
+    connect(m_form, &LoginPageForm::accepted, this, &LoginPage::openPin);
+    connect(m_form, &LoginPageForm::settingsRequested, this, &LoginPage::openSettings);
 
     m_banner = new LoginConnectionBanner(this);
     connect(m_banner, &LoginConnectionBanner::settingsRequested, this, &LoginPage::openSettings);
@@ -39,28 +58,13 @@ LoginPage::LoginPage(QWidget *parent) : QWidget(parent)
     Zone::spawn(checkConnection());
 }
 
-QWidget *LoginPage::wire(QWidget *layout)
-{
-    auto *form = layout->findChild<LoginPageForm *>();
-    connect(form, &LoginPageForm::employeeIdChanged, this,
-            [this](const QString &text) { m_employeeId = text; });
-    connect(form, &LoginPageForm::accepted, this, &LoginPage::openPin);
-    connect(form, &LoginPageForm::settingsRequested, this, &LoginPage::openSettings);
-    return layout;
-}
-
 QCoro::Task<> LoginPage::checkConnection()
 {
     QPointer<LoginPage> self(this);
     const auto settings = CCommon::getGeneralSettings();
-    bool reachable = false;
-    try {
-        co_await LoginAuthFacade().apiConnectionCheck(
-            LoginFormRules::serverBase(settings.endpointIpAddress, settings.endpointPath));
-        reachable = true;
-    } catch (const std::exception &) {
-        reachable = false;
-    }
+    const ServerCheckResult result = co_await LoginAuthFacade().apiConnectionCheck(
+        EndpointRules::serverBase(settings.endpointIpAddress, settings.endpointPath));
+    const bool reachable = result.reachable();
     if (!self)
         co_return;
     m_banner->setStatus(reachable ? LoginConnectionBanner::ConnStatus::ok
@@ -71,13 +75,13 @@ QCoro::Task<> LoginPage::checkConnection()
 void LoginPage::openPin()
 {
     if (auto *navigator = AppNavigator::navigatorKey())
-        navigator->push(new LoginPin(m_employeeId));
+        navigator->push(new LoginPin(m_form->employeeId()));
 }
 
 void LoginPage::openSettings()
 {
     if (auto *navigator = AppNavigator::navigatorKey())
-        navigator->push(new SystemsSettingsPage);
+        navigator->pushNamed(Routes::systemSettings);
 }
 
 void LoginPage::resizeEvent(QResizeEvent *event)
@@ -93,10 +97,7 @@ void LoginPage::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     // Ready for typing at once: the whole sign-in can be done from the keyboard.
-    QTimer::singleShot(0, this, [this] {
-        if (auto *field = findChild<QLineEdit *>(QStringLiteral("employeeIdField")))
-            field->setFocus(Qt::OtherFocusReason);
-    });
+    QTimer::singleShot(0, m_form, [this] { m_form->setFocusToField(); });
 }
 
 void LoginPage::placeBanner()

@@ -4,17 +4,20 @@
 
 #include <QWidget>
 
-class ResponsiveBuilder;
+class LoginPageForm;
 
-// The first step of sign-in (route "/login"): the employee ID, then the PIN page above it. When it opens
-// it checks the stored server once and reports the outcome in the banner; the check never holds the
-// form back. Both "Settings" buttons open the system settings page above it.
+// The first step of sign-in (route "/login"): the employee ID, then the PIN page above it. Its one form
+// lives as long as the page; the width classes (LoginPageMobile, LoginPageTabletPortrait,
+// LoginPageTabletLandscape, LoginPageDesktop) are frames around it. When the page opens it checks the
+// stored server once and reports the outcome in the banner; the check never holds the form back. Both
+// "Settings" buttons open the system settings page above it.
 class LoginPage : public QWidget {
     Q_OBJECT
 public:
     explicit LoginPage(QWidget *parent = nullptr);
 
     LoginConnectionBanner::ConnStatus connStatus() const { return m_banner->status(); }
+    LoginPageForm *form() const { return m_form; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -22,13 +25,11 @@ protected:
 
 private:
     QCoro::Task<> checkConnection();
-    QWidget *wire(QWidget *layout);
     void openPin();
     void openSettings();
     void placeBanner();
 
-    QString m_employeeId;
-    ResponsiveBuilder *m_body;
+    LoginPageForm *m_form;
     LoginConnectionBanner *m_banner;
     bool m_shown = false;
 };

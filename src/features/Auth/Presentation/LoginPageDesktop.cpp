@@ -1,8 +1,8 @@
 #include "LoginPageDesktop.h"
 
 #include "LoginCard.h"
-#include "LoginLook.h"
 #include "LoginPageForm.h"
+#include "widgets/BrandLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,9 +21,15 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setSpacing(8);
         column->addStretch();
-        QLabel *company = LoginLook::addBrand(column,
-                                              {100, 28, 3, LoginLook::Brand::Bar::AboveProduct, 34, 6, 13,
-                                               QStringLiteral("Brackett Harvest\nGroup")},
+        QLabel *company = BrandLook::addBrand(column,
+                                              {.logoSize = 100,
+                                               .barWidth = 28,
+                                               .barHeight = 3,
+                                               .bar = BrandLook::Brand::Bar::AboveProduct,
+                                               .productSize = 34,
+                                               .productSpacing = 6,
+                                               .companySize = 13,
+                                               .company = QStringLiteral("Brackett Harvest\nGroup")},
                                               this);
         company->setAlignment(Qt::AlignHCenter);
         column->addStretch();
@@ -32,7 +38,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const auto c = LoginLook::colors();
+        const auto c = BrandLook::colors();
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF area = rect();
@@ -41,30 +47,28 @@ protected:
         corners.addRoundedRect(area.adjusted(0, -4, 24, 0), 20, 20);
         p.setClipPath(corners);
         p.fillRect(area, c.primary);
-        p.setPen(QPen(LoginLook::withAlpha(c.onPrimary, 0.04), 1));
+        p.setPen(QPen(BrandLook::withAlpha(c.onPrimary, 0.04), 1));
         for (qreal x = 0; x < area.width(); x += 28)
             p.drawLine(QPointF(x, 0), QPointF(x, area.height()));
         for (qreal y = 0; y < area.height(); y += 28)
             p.drawLine(QPointF(0, y), QPointF(area.width(), y));
-        LoginLook::paintDiagonalLines(p, area, 56, LoginLook::withAlpha(c.onPrimary, 0.025));
+        BrandLook::paintDiagonalLines(p, area, 56, BrandLook::withAlpha(c.onPrimary, 0.025));
         p.setPen(Qt::NoPen);
-        p.setBrush(LoginLook::withAlpha(c.secondary, 0.18));
+        p.setBrush(BrandLook::withAlpha(c.secondary, 0.18));
         p.drawEllipse(QRectF(area.right() + 40 - 150, area.top() - 40, 150, 150));
     }
 };
 
 } // namespace
 
-LoginPageDesktop::LoginPageDesktop(const QString &employeeId, const QString &ipAddress, QWidget *parent)
-    : LoginBackdrop(0.78, {}, parent)
+LoginPageDesktop::LoginPageDesktop(LoginPageForm *form, QWidget *parent) : LoginBackdrop(0.78, {}, parent)
 {
     auto *card = new LoginCard(20, 20, 4);
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(new BrandPanel(card));
-    row->addWidget(new LoginPageForm(employeeId, ipAddress, LoginPageForm::Submit::AfterOverlay,
-                                     LoginPageForm::Footer::RightAligned, card),
-                   1);
+    form->arrange(LoginPageForm::Submit::AfterOverlay, LoginPageForm::Footer::RightAligned);
+    row->addWidget(form, 1);
     card->body()->addLayout(row);
-    placeCard(card, CardScroller::fraction(0.9, 320, 620), 48);
+    placeCard(card, {.factor = 0.9, .minWidth = 320, .maxWidth = 620}, 48);
 }

@@ -1,10 +1,11 @@
 #include "LoginPageForm.h"
 
-#include "LoginFormRules.h"
-#include "LoginLook.h"
 #include "core/CCommon.h"
-#include "core/utils/Zone.h"
+#include "features/Auth/Model/LoginFormRules.h"
+#include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,25 +17,23 @@
 
 std::chrono::milliseconds LoginPageForm::wideSubmitDelay{500};
 
-LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress, Submit submit,
-                             Footer footer, QWidget *parent)
-    : QWidget(parent), m_submit(submit)
+LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidget(parent)
 {
-    const auto c = LoginLook::colors();
+    const auto c = BrandLook::colors();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
     layout->setSpacing(6);
 
     layout->addWidget(
-        LoginLook::label(QStringLiteral("Sign In"), LoginLook::condensedFont(30), c.onSurface, this));
-    layout->addWidget(LoginLook::label(QStringLiteral("Enter your Employee ID to continue"),
-                                       LoginLook::textFont(13), c.onSurfaceVariant, this));
+        BrandLook::label(QStringLiteral("Sign In"), BrandLook::condensedFont(30), c.onSurface, this));
+    layout->addWidget(BrandLook::label(QStringLiteral("Enter your Employee ID to continue"),
+                                       BrandLook::textFont(13), c.onSurfaceVariant, this));
     layout->addSpacing(14);
 
-    auto *fieldLabel = LoginLook::label(QStringLiteral("Employee ID"),
-                                        LoginLook::textFont(12, QFont::DemiBold), c.primary, this);
+    auto *fieldLabel = BrandLook::label(QStringLiteral("Employee ID"),
+                                        BrandLook::textFont(12, QFont::DemiBold), c.primary, this);
     layout->addWidget(fieldLabel);
-    m_field = new QLineEdit(employeeId, this);
+    m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("employeeIdField"));
     m_field->setPlaceholderText(QStringLiteral("e.g. 1001"));
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -42,7 +41,7 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
     m_field->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::LeadingPosition);
     fieldLabel->setBuddy(m_field);
     layout->addWidget(m_field);
-    m_error = LoginLook::label(QString(), LoginLook::textFont(12), c.error, this);
+    m_error = BrandLook::label(QString(), BrandLook::textFont(12), c.error, this);
     m_error->setObjectName(QStringLiteral("employeeIdError"));
     m_error->hide();
     layout->addWidget(m_error);
@@ -56,34 +55,26 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
     layout->addWidget(next);
     layout->addSpacing(8);
 
-    if (footer != Footer::RightAlignedNoDivider)
-        layout->addWidget(LoginLook::divider(this));
-    auto *settings = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                     QStringLiteral("Settings"), this);
-    settings->setObjectName(QStringLiteral("settingsButton"));
-    settings->setAutoDefault(true);
-    settings->setProperty("role", "text");
-    QLabel *address = nullptr;
+    m_divider = BrandLook::divider(this);
+    layout->addWidget(m_divider);
+    m_settings = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                 QStringLiteral("Settings"), this);
+    m_settings->setObjectName(QStringLiteral("settingsButton"));
+    m_settings->setAutoDefault(true);
+    m_settings->setProperty("role", "text");
     if (!ipAddress.isEmpty()) {
-        address = LoginLook::label(ipAddress, LoginLook::textFont(11), LoginLook::withAlpha(c.onSurface, 0.6),
-                                   this);
-        address->setObjectName(QStringLiteral("ipAddressLabel"));
+        m_address = BrandLook::label(ipAddress, BrandLook::textFont(11),
+                                     BrandLook::withAlpha(c.onSurface, 0.6), this);
+        m_address->setObjectName(QStringLiteral("ipAddressLabel"));
     }
-    if (footer == Footer::Row) {
-        auto *row = new QHBoxLayout;
-        row->addWidget(settings);
-        row->addStretch();
-        if (address)
-            row->addWidget(address);
-        layout->addLayout(row);
-    } else {
-        layout->addWidget(settings, 0, Qt::AlignRight);
-        if (address)
-            layout->addWidget(address, 0, Qt::AlignRight);
-    }
+    m_footer = new QGridLayout;
+    m_footer->setContentsMargins(0, 0, 0, 0);
+    m_footer->setColumnStretch(0, 1);
+    layout->addLayout(m_footer);
+    arrange(Submit::AtOnce, Footer::Row);
 
     setTabOrder(m_field, next);
-    setTabOrder(next, settings);
+    setTabOrder(next, m_settings);
 
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString &typed) {
         const QString digits = LoginFormRules::employeeIdFilter(typed);
@@ -95,15 +86,38 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
         m_interacted = true;
         showError(LoginFormRules::validateEmployeeId(digits));
     });
-    connect(m_field, &QLineEdit::textChanged, this, &LoginPageForm::employeeIdChanged);
     connect(m_field, &QLineEdit::returnPressed, this, &LoginPageForm::submit);
     connect(next, &QPushButton::clicked, this, &LoginPageForm::submit);
-    connect(settings, &QPushButton::clicked, this, &LoginPageForm::settingsRequested);
+    connect(m_settings, &QPushButton::clicked, this, &LoginPageForm::settingsRequested);
+}
+
+void LoginPageForm::arrange(Submit submit, Footer footer)
+{
+    m_submit = submit;
+    m_divider->setVisible(footer != Footer::RightAlignedNoDivider);
+    m_footer->removeWidget(m_settings);
+    if (m_address)
+        m_footer->removeWidget(m_address);
+    if (footer == Footer::Row) {
+        // "Settings" on the left, the address on the right of one row.
+        m_footer->addWidget(m_settings, 0, 0, Qt::AlignLeft);
+        if (m_address)
+            m_footer->addWidget(m_address, 0, 1, Qt::AlignRight);
+    } else {
+        m_footer->addWidget(m_settings, 0, 1, Qt::AlignRight);
+        if (m_address)
+            m_footer->addWidget(m_address, 1, 1, Qt::AlignRight);
+    }
 }
 
 QString LoginPageForm::employeeId() const
 {
     return m_field->text();
+}
+
+void LoginPageForm::setFocusToField()
+{
+    m_field->setFocus(Qt::OtherFocusReason);
 }
 
 bool LoginPageForm::validate()

@@ -1,8 +1,8 @@
 #include "LoginPageMobile.h"
 
 #include "LoginCard.h"
-#include "LoginLook.h"
 #include "LoginPageForm.h"
+#include "widgets/BrandLook.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -13,13 +13,13 @@ namespace {
 void paintTopCircle(QPainter &p, const QRectF &area)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(LoginLook::withAlpha(LoginLook::colors().secondary, 0.12));
+    p.setBrush(BrandLook::withAlpha(BrandLook::colors().secondary, 0.12));
     p.drawEllipse(QRectF(area.center().x() - 100, area.top() - 60, 200, 200));
 }
 
 } // namespace
 
-LoginPageMobile::LoginPageMobile(const QString &employeeId, const QString &ipAddress, QWidget *parent)
+LoginPageMobile::LoginPageMobile(LoginPageForm *form, QWidget *parent)
     : LoginBackdrop(phoneGradient, paintTopCircle, parent)
 {
     auto *scroll = new QScrollArea(this);
@@ -32,11 +32,19 @@ LoginPageMobile::LoginPageMobile(const QString &employeeId, const QString &ipAdd
     column->setContentsMargins(16, 0, 16, 16);
     column->setSpacing(6);
     column->addStretch();
-    LoginLook::addBrand(column, {110, 40, 2.5, LoginLook::Brand::Bar::BelowProduct, 34, 6, 13}, page);
+    BrandLook::addBrand(column,
+                        {.logoSize = 110,
+                         .barWidth = 40,
+                         .barHeight = 2.5,
+                         .bar = BrandLook::Brand::Bar::BelowProduct,
+                         .productSize = 34,
+                         .productSpacing = 6,
+                         .companySize = 13},
+                        page);
     column->addStretch();
     auto *card = new LoginCard(28, 20, 3, page);
-    card->body()->addWidget(new LoginPageForm(employeeId, ipAddress, LoginPageForm::Submit::AtOnce,
-                                              LoginPageForm::Footer::Row, card));
+    form->arrange(LoginPageForm::Submit::AtOnce, LoginPageForm::Footer::Row);
+    card->body()->addWidget(form);
     column->addWidget(card);
     scroll->setWidget(page);
     page->setAutoFillBackground(false);

@@ -2,8 +2,8 @@
 
 #include "CardScroller.h"
 #include "LoginCard.h"
-#include "LoginLook.h"
 #include "LoginPageForm.h"
+#include "widgets/BrandLook.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -19,23 +19,31 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setSpacing(8);
         column->addStretch();
-        LoginLook::addBrand(column, {150, 48, 3, LoginLook::Brand::Bar::AboveProduct, 44, 8, 15}, this);
+        BrandLook::addBrand(column,
+                            {.logoSize = 150,
+                             .barWidth = 48,
+                             .barHeight = 3,
+                             .bar = BrandLook::Brand::Bar::AboveProduct,
+                             .productSize = 44,
+                             .productSpacing = 8,
+                             .companySize = 15},
+                            this);
         column->addStretch();
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const auto c = LoginLook::colors();
+        const auto c = BrandLook::colors();
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF area = rect();
         p.setClipRect(area);
-        LoginLook::paintDiagonalLines(p, area, 36, LoginLook::withAlpha(c.onPrimary, 0.04));
+        BrandLook::paintDiagonalLines(p, area, 36, BrandLook::withAlpha(c.onPrimary, 0.04));
         p.setPen(Qt::NoPen);
-        p.setBrush(LoginLook::withAlpha(c.secondary, 0.15));
+        p.setBrush(BrandLook::withAlpha(c.secondary, 0.15));
         p.drawEllipse(QRectF(area.right() + 80 - 280, area.top() - 80, 280, 280));
-        p.setBrush(LoginLook::withAlpha(c.secondary, 0.08));
+        p.setBrush(BrandLook::withAlpha(c.secondary, 0.08));
         p.drawEllipse(QRectF(area.left() - 60, area.bottom() + 60 - 200, 200, 200));
     }
 };
@@ -48,25 +56,24 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const QColor s = LoginLook::colors().secondary;
+        const QColor s = BrandLook::colors().secondary;
         QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, LoginLook::withAlpha(s, 0));
+        g.setColorAt(0, BrandLook::withAlpha(s, 0));
         g.setColorAt(0.5, s);
-        g.setColorAt(1, LoginLook::withAlpha(s, 0));
+        g.setColorAt(1, BrandLook::withAlpha(s, 0));
         QPainter(this).fillRect(rect(), g);
     }
 };
 
 } // namespace
 
-LoginPageTabletLandscape::LoginPageTabletLandscape(const QString &employeeId, const QString &ipAddress,
-                                                   QWidget *parent)
+LoginPageTabletLandscape::LoginPageTabletLandscape(LoginPageForm *form, QWidget *parent)
     : LoginBackdrop(0.82, {}, parent)
 {
     auto *card = new LoginCard(20, 20, 4);
-    card->body()->addWidget(new LoginPageForm(employeeId, ipAddress, LoginPageForm::Submit::AfterOverlay,
-                                              LoginPageForm::Footer::RightAlignedNoDivider, card));
-    auto *formHalf = new CardScroller(card, CardScroller::inset(40), 40, this);
+    form->arrange(LoginPageForm::Submit::AfterOverlay, LoginPageForm::Footer::RightAlignedNoDivider);
+    card->body()->addWidget(form);
+    auto *formHalf = new CardScroller(card, {.inset = 40}, 40, this);
 
     auto *row = new QHBoxLayout(content());
     row->setContentsMargins(0, 0, 0, 0);

@@ -2,9 +2,11 @@
 
 #include "LoginBackdrop.h"
 
+class LoginPageForm;
+
 // Sign-in page from 900 to 1279 wide: the brand half beside the form half.
 class LoginPageTabletLandscape : public LoginBackdrop {
     Q_OBJECT
 public:
-    LoginPageTabletLandscape(const QString &employeeId, const QString &ipAddress, QWidget *parent = nullptr);
+    explicit LoginPageTabletLandscape(LoginPageForm *form, QWidget *parent = nullptr);
 };

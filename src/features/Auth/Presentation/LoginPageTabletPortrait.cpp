@@ -1,8 +1,8 @@
 #include "LoginPageTabletPortrait.h"
 
 #include "LoginCard.h"
-#include "LoginLook.h"
 #include "LoginPageForm.h"
+#include "widgets/BrandLook.h"
 
 #include <QVBoxLayout>
 
@@ -10,7 +10,7 @@ namespace {
 
 QWidget *brandBand(QWidget *parent)
 {
-    const auto c = LoginLook::colors();
+    const auto c = BrandLook::colors();
     auto *band = new QWidget(parent);
     band->setAutoFillBackground(true);
     QPalette pal = band->palette();
@@ -19,19 +19,26 @@ QWidget *brandBand(QWidget *parent)
     auto *column = new QVBoxLayout(band);
     column->setContentsMargins(16, 20, 16, 20);
     column->setSpacing(6);
-    LoginLook::addBrand(column, {96, 32, 2.5, LoginLook::Brand::Bar::BelowProduct, 32, 6, 13}, band);
+    BrandLook::addBrand(column,
+                        {.logoSize = 96,
+                         .barWidth = 32,
+                         .barHeight = 2.5,
+                         .bar = BrandLook::Brand::Bar::BelowProduct,
+                         .productSize = 32,
+                         .productSpacing = 6,
+                         .companySize = 13},
+                        band);
     return band;
 }
 
 } // namespace
 
-LoginPageTabletPortrait::LoginPageTabletPortrait(const QString &employeeId, const QString &ipAddress,
-                                                 QWidget *parent)
+LoginPageTabletPortrait::LoginPageTabletPortrait(LoginPageForm *form, QWidget *parent)
     : LoginBackdrop(0.78, {}, parent)
 {
     auto *card = new LoginCard(20, 20, 4);
     card->body()->addWidget(brandBand(card));
-    card->body()->addWidget(new LoginPageForm(employeeId, ipAddress, LoginPageForm::Submit::AtOnce,
-                                              LoginPageForm::Footer::RightAligned, card));
-    placeCard(card, CardScroller::fraction(0.82, 300, 520), 48);
+    form->arrange(LoginPageForm::Submit::AtOnce, LoginPageForm::Footer::RightAligned);
+    card->body()->addWidget(form);
+    placeCard(card, {.factor = 0.82, .minWidth = 300, .maxWidth = 520}, 48);
 }

@@ -1,34 +1,44 @@
 #include "LoginPin.h"
 
-#include "LoginPinDesktop.h"
 #include "LoginPinForm.h"
-#include "LoginPinMobile.h"
-#include "LoginPinTabletLandscape.h"
-#include "LoginPinTabletPortrait.h"
+#include "core/CCNotifiers.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "core/navigation/Routes.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "widgets/ResponsiveBuilder.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-LoginPin::LoginPin(const QString &employeeId, QWidget *parent) : QWidget(parent), m_employeeId(employeeId)
+LoginPin::LoginPin(const QString &employeeId, QWidget *parent)
+    : QWidget(parent), m_form(new LoginPinForm(employeeId))
 {
     setObjectName(QStringLiteral("loginPin"));
-    m_body = new ResponsiveBuilder([this] { return wire(new LoginPinMobile(m_employeeId, m_pin)); },
-                                   [this] { return wire(new LoginPinTabletPortrait(m_employeeId, m_pin)); },
-                                   [this] { return wire(new LoginPinTabletLandscape(m_employeeId, m_pin)); },
-                                   [this] { return wire(new LoginPinDesktop(m_employeeId, m_pin)); }, this);
+    auto *body = new ResponsiveBuilder(
+        m_form,
+        [](ScreenSize size, QWidget *form) -> QWidget * {
+            using namespace LoginPinFrames;
+            constexpr CardFrameLayout frames[] = {LoginPinMobile, LoginPinTabletPortrait,
+                                                  LoginPinTabletLandscape, LoginPinDesktop};
+            return new CardFrame(form, frames[int(size)]);
+        },
+        this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_body);
+    layout->addWidget(body);
+    connect(m_form, &LoginPinForm::signedIn, this, &LoginPin::openShell);
 }
 
-QWidget *LoginPin::wire(QWidget *layout)
+void LoginPin::openShell()
 {
-    connect(layout->findChild<LoginPinForm *>(), &LoginPinForm::pinChanged, this,
-            [this](const QString &pin) { m_pin = pin; });
-    return layout;
+    // Every sign-in starts on the shell's first page.
+    ProviderContainer::current().read(selectedAppDrawerMenuProvider).update();
+    if (Navigator *navigator = AppNavigator::navigatorKey()) {
+        navigator->pop();
+        navigator->replaceNamed(Routes::home);
+        CCNotifiers().showSuccessMessage(QStringLiteral("Welcome!"));
+    }
 }
 
 void LoginPin::keyPressEvent(QKeyEvent *event)

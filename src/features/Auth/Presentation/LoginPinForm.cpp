@@ -1,21 +1,14 @@
 #include "LoginPinForm.h"
 
-#include "EnclosingPage.h"
-#include "LoginFormRules.h"
-#include "LoginLook.h"
-#include "LoginPin.h"
-#include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/models/ApiResult.h"
-#include "core/navigation/AppNavigator.h"
-#include "core/navigation/Navigator.h"
-#include "core/utils/Zone.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
-#include "features/Home/SelectedAppDrawerMenu.h"
-#include "lib/idle/IdleService.h"
+#include "features/Auth/Model/LoginFormRules.h"
+#include "features/Home/State/MenuListProvider.h"
 #include "lib/state/ProviderContainer.h"
 #include "lib/ui/PinCodeField.h"
-#include "widgets/AppDrawer/MenuListProvider.h"
+#include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -33,11 +26,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const auto c = LoginLook::colors();
+        const auto c = BrandLook::colors();
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(LoginLook::withAlpha(c.primary, 0.1));
+        p.setBrush(BrandLook::withAlpha(c.primary, 0.1));
         p.drawEllipse(rect());
         p.setBrush(c.primary);
         p.drawEllipse(QRectF(24, 14, 20, 20));
@@ -61,26 +54,25 @@ QIcon backspaceIcon(const QColor &color)
 
 } // namespace
 
-LoginPinForm::LoginPinForm(const QString &employeeId, const QString &pin, QWidget *parent)
+LoginPinForm::LoginPinForm(const QString &employeeId, QWidget *parent)
     : QWidget(parent), m_employeeId(employeeId)
 {
-    const auto c = LoginLook::colors();
+    const auto c = BrandLook::colors();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(8);
     layout->addWidget(new Badge(this), 0, Qt::AlignHCenter);
-    auto *employee = LoginLook::addHeader(layout, QStringLiteral("Employee #") + employeeId,
-                                          LoginLook::condensedFont(24, QFont::DemiBold),
+    auto *employee = BrandLook::addHeader(layout, QStringLiteral("Employee #") + employeeId,
+                                          BrandLook::condensedFont(24, QFont::DemiBold),
                                           QStringLiteral("Enter your 4-digit PIN to continue"), this);
     employee->setObjectName(QStringLiteral("employeeLabel"));
 
     m_field = new PinCodeField(LoginFormRules::pinLength,
                                QRegularExpression(QString::fromLatin1(LoginFormRules::pinCharacter)), this);
     m_field->setObjectName(QStringLiteral("pinField"));
-    m_field->setColors(LoginLook::pinFieldColors());
-    m_field->setText(pin);
+    m_field->setColors(BrandLook::pinFieldColors());
     layout->addWidget(m_field);
-    m_error = LoginLook::label(QString(), LoginLook::textFont(13, QFont::DemiBold), c.error, this);
+    m_error = BrandLook::label(QString(), BrandLook::textFont(13, QFont::DemiBold), c.error, this);
     m_error->setObjectName(QStringLiteral("pinError"));
     m_error->setAlignment(Qt::AlignHCenter);
     m_error->hide();
@@ -135,7 +127,6 @@ bool LoginPinForm::validate()
 
 void LoginPinForm::onPinChanged(const QString &entered)
 {
-    Q_EMIT pinChanged(entered);
     if (entered.size() < LoginFormRules::pinLength)
         validate();
 }
@@ -143,26 +134,13 @@ void LoginPinForm::onPinChanged(const QString &entered)
 QCoro::Task<> LoginPinForm::verify(QString entered)
 {
     QPointer<LoginPinForm> self(this);
-    QPointer<LoginPin> pinPage(enclosingPage<LoginPin>(this));
     CCommon::showBusyOverlay(QStringLiteral("Verifying..."));
-    bool verified = false;
-    try {
-        const ApiResult result = co_await LoginAuthFacade().authenticatelogin(m_employeeId, entered);
-        verified = result.BHGResposneBase.Status == 1;
-    } catch (const std::exception &) {
-        verified = false;
-    }
-    if (self)
+    const ApiResult result = co_await LoginAuthFacade().authenticatelogin(m_employeeId, entered);
+    const bool verified = result.BHGResposneBase.Status == 1;
+    if (self) {
         m_verified = verified;
-    if (verified) {
-        IdleService::instance().registerInteraction();
-        ProviderContainer::current().read(selectedAppDrawerMenuProvider).update();
-        auto *navigator = AppNavigator::navigatorKey();
-        if (pinPage && navigator) {
-            navigator->pop();
-            navigator->replaceNamed(QStringLiteral("/home"));
-            CCNotifiers().showSuccessMessage(QStringLiteral("Welcome!"));
-        }
+        if (verified)
+            Q_EMIT signedIn();
     }
     CCommon::dismissBusyOverlay();
     if (self)

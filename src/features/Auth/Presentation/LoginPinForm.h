@@ -7,11 +7,11 @@ class QLabel;
 class QPushButton;
 
 // The PIN entry: four cells, "Incorrect PIN" only after a check that failed, and "Clear PIN". The fourth
-// character starts the sign-in; on success the shell ("/home") replaces the sign-in pages.
+// character starts the sign-in under the busy overlay; `signedIn` tells the page it succeeded.
 class LoginPinForm : public QWidget {
     Q_OBJECT
 public:
-    LoginPinForm(const QString &employeeId, const QString &pin, QWidget *parent = nullptr);
+    explicit LoginPinForm(const QString &employeeId, QWidget *parent = nullptr);
 
     QString pin() const;
     bool verified() const { return m_verified; }
@@ -19,7 +19,7 @@ public:
     bool validate();
 
 Q_SIGNALS:
-    void pinChanged(const QString &pin);
+    void signedIn();
 
 protected:
     void showEvent(QShowEvent *event) override;

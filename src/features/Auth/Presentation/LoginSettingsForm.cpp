@@ -1,18 +1,13 @@
 #include "LoginSettingsForm.h"
 
-#include "EnclosingPage.h"
-#include "LoginFormRules.h"
-#include "LoginLook.h"
-#include "LoginSettings.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
-#include "core/models/BaseResult.h"
-#include "core/navigation/AppNavigator.h"
-#include "core/navigation/Navigator.h"
+#include "core/connectivity/ServerCheck.h"
+#include "core/settings/EndpointRules.h"
 #include "core/settings/GeneralSettings.h"
-#include "core/utils/Zone.h"
-#include "features/Auth/Data/LoginAuthFacade.h"
 #include "lib/state/ProviderContainer.h"
+#include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,21 +18,16 @@
 
 namespace {
 
-// Stores the typed address and path together with the other settings as they are.
-void storeEndpoint(const QString &address, const QString &path)
+GeneralSettings &generalSettings()
 {
-    auto &settings = ProviderContainer::current().read(generalSettingsProvider);
-    GeneralSettingsModel model = settings.state();
-    model.endpointIpAddress = address;
-    model.endpointPath = path;
-    settings.updateSettings(model);
+    return ProviderContainer::current().read(generalSettingsProvider);
 }
 
 QLineEdit *field(const QString &label, const QString &hint, QStyle::StandardPixmap icon, QVBoxLayout *layout,
                  QWidget *parent)
 {
-    const auto c = LoginLook::colors();
-    auto *caption = LoginLook::label(label, LoginLook::textFont(12, QFont::DemiBold), c.primary, parent);
+    const auto c = BrandLook::colors();
+    auto *caption = BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold), c.primary, parent);
     layout->addWidget(caption);
     auto *edit = new QLineEdit(parent);
     edit->setPlaceholderText(hint);
@@ -51,7 +41,7 @@ QLineEdit *field(const QString &label, const QString &hint, QStyle::StandardPixm
 
 QLabel *errorLabel(const QString &name, QVBoxLayout *layout, QWidget *parent)
 {
-    auto *label = LoginLook::label(QString(), LoginLook::textFont(12), LoginLook::colors().error, parent);
+    auto *label = BrandLook::label(QString(), BrandLook::textFont(12), BrandLook::colors().error, parent);
     label->setObjectName(name);
     label->hide();
     layout->addWidget(label);
@@ -72,8 +62,8 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(6);
-    layout->addWidget(LoginLook::logo(100, this), 0, Qt::AlignHCenter);
-    LoginLook::addHeader(layout, QStringLiteral("Server Setup"), LoginLook::condensedFont(28),
+    layout->addWidget(BrandLook::logo(100, this), 0, Qt::AlignHCenter);
+    BrandLook::addHeader(layout, QStringLiteral("Server Setup"), BrandLook::condensedFont(28),
                          QStringLiteral("Configure your connection to continue"), this);
 
     m_address = field(QStringLiteral("Server Address"), QStringLiteral("e.g. 192.168.1.100"),
@@ -103,18 +93,16 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
         m_interacted = true;
         validate();
     });
-    connect(m_address, &QLineEdit::textChanged, this, &LoginSettingsForm::addressChanged);
-    // The address field's action key moves on to "Connect" (the path cannot be edited here).
-    connect(m_address, &QLineEdit::returnPressed, connectButton,
-            [connectButton] { connectButton->setFocus(); });
+    // Enter in the address field connects, as it submits any form (the path cannot be edited here).
+    connect(m_address, &QLineEdit::returnPressed, this, &LoginSettingsForm::connectToServer);
     connect(connectButton, &QPushButton::clicked, this, &LoginSettingsForm::connectToServer);
     QTimer::singleShot(0, m_address, [this] { m_address->setFocus(Qt::OtherFocusReason); });
 }
 
 bool LoginSettingsForm::validate()
 {
-    const auto addressError = LoginFormRules::validateServerAddress(m_address->text());
-    const auto pathError = LoginFormRules::validateApiPath(m_path->text());
+    const auto addressError = EndpointRules::validateServerAddress(m_address->text());
+    const auto pathError = EndpointRules::validateApiPath(m_path->text());
     showError(m_addressError, addressError);
     showError(m_pathError, pathError);
     return !addressError && !pathError;
@@ -126,7 +114,7 @@ void LoginSettingsForm::connectToServer()
     const QString address = m_address->text();
     const QString path = m_path->text();
     // Stored before validation and check: what was typed is kept even when they fail.
-    storeEndpoint(address, path);
+    generalSettings().updateEndpoint(address, path);
     if (!validate()) {
         CCommon::dismissBusyOverlay();
         return;
@@ -136,25 +124,12 @@ void LoginSettingsForm::connectToServer()
 
 QCoro::Task<> LoginSettingsForm::checkAndContinue(QString address, QString path)
 {
-    QPointer<LoginSettings> page(enclosingPage<LoginSettings>(this));
-    std::optional<QString> failure;
-    try {
-        const BaseResult outcome =
-            co_await LoginAuthFacade().apiConnectionCheck(LoginFormRules::serverBase(address, path));
-        if (outcome.Status == 1) {
-            storeEndpoint(address, path);
-            auto *navigator = AppNavigator::navigatorKey();
-            if (page && navigator)
-                navigator->replaceNamed(QStringLiteral("/login"));
-        } else {
-            // A reachable server that did not accept the check must not leave the user without an answer.
-            failure =
-                outcome.Message.isEmpty() ? LoginAuthFacade::connectionCheckFailedText : outcome.Message;
-        }
-    } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
-    }
-    if (failure)
-        CCNotifiers(page.data()).alert(QStringLiteral("Error"), *failure);
+    QPointer<LoginSettingsForm> self(this);
+    const ServerCheckResult result = co_await ServerCheck::checkAndStore(address, path, generalSettings(),
+                                                                         ServerCheck::StoreWhen::StatusOne);
+    if (result.stored && self)
+        Q_EMIT connected();
+    else if (!result.stored)
+        CCNotifiers(self.data()).alert(QStringLiteral("Error"), result.failureText());
     CCommon::dismissBusyOverlay();
 }

@@ -6,7 +6,7 @@ class QLabel;
 class QLineEdit;
 
 // The server setup form: the server address, the API path (shown, not editable) and "Connect", which
-// stores both, checks the server and, when it answers, opens the sign-in page.
+// stores both, checks the server and, when it accepts, emits `connected`.
 class LoginSettingsForm : public QWidget {
     Q_OBJECT
 public:
@@ -16,7 +16,7 @@ public:
     bool validate();
 
 Q_SIGNALS:
-    void addressChanged(const QString &text);
+    void connected();
 
 private:
     void connectToServer();

@@ -1,0 +1,154 @@
+#include "MyApp.h"
+
+#include "WindowFeedback.h"
+#include "core/CCommon.h"
+#include "core/navigation/AppNavigator.h"
+#include "core/navigation/Routes.h"
+#include "core/platform/WindowCloseGuard.h"
+#include "core/session/UserSession.h"
+#include "features/Auth/Data/LoginAuthFacade.h"
+#include "features/Auth/Presentation/LoginPage.h"
+#include "features/Auth/Presentation/LoginSettings.h"
+#include "features/Home/Presentation/WidgetTree.h"
+#include "features/Splash/Presentation/SplashScreen.h"
+#include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
+#include "lib/ui/BusyOverlay.h"
+#include "lib/ui/CrossFade.h"
+#include "lib/ui/MessageBarHost.h"
+#include "lib/zone/Zone.h"
+#include "widgets/RouteStack.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLocale>
+#include <QStackedWidget>
+
+MyApp::MyApp(QWidget *parent)
+    : QMainWindow(parent), m_stack(new QStackedWidget(this)), m_navigator(new RouteStack(m_stack, this)),
+      m_messageBars(new MessageBarHost(this)),
+      m_loaderOverlay(new BusyOverlay(this, BusyOverlay::Kind::Screen)),
+      m_busyOverlay(new BusyOverlay(this, BusyOverlay::Kind::Global)),
+      m_feedback(std::make_unique<WindowFeedback>(this))
+{
+    try {
+        m_startupResult = fetchData();
+    } catch (...) {
+        m_startupResult = std::current_exception();
+    }
+    setObjectName(QStringLiteral("myApp"));
+    setWindowTitle(QStringLiteral("Tarnel"));
+    m_stack->setObjectName(QStringLiteral("routeStack"));
+    setCentralWidget(m_stack);
+    registerRoutes();
+
+    ProviderContainer &run = ProviderContainer::current();
+    run.read(navigatorKeyProvider).set(m_navigator);
+    run.read(feedbackSlotProvider).install(m_feedback.get());
+    connect(&run.read(userSessionProvider), &UserSession::expired, this, &MyApp::onSessionExpired);
+
+    // Our palette and style sheet are made for Fusion; set once per process, before any style sheet wraps it.
+    static const bool fusion = QApplication::setStyle(QStringLiteral("Fusion")) != nullptr;
+    Q_UNUSED(fusion);
+    // Dates and numbers are shown the en_US way whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_theme = run.watch(themeProvider, this,
+                        [this] { CrossFade::run(this, ThemeFadeMs, [this] { applyTheme(); }); });
+    applyTheme();
+    m_navigator->replace(new SplashScreen(startupResult()));
+}
+
+MyApp::~MyApp()
+{
+    if (ProviderContainer *run = ProviderContainer::currentOrNull()) {
+        run->read(navigatorKeyProvider).clear(m_navigator);
+        run->read(feedbackSlotProvider).uninstall(m_feedback.get());
+    }
+}
+
+BaseResult MyApp::fetchData()
+{
+    if (CCommon::getGeneralSettings().endpointIpAddress.isEmpty())
+        return {0, QStringLiteral("NO_ENDPOINT"), QStringLiteral("Endpoint address not configured.")};
+    return {1, QStringLiteral("OK"), QString()};
+}
+
+QCoro::Task<BaseResult> MyApp::startupResult() const
+{
+    if (const auto *error = std::get_if<std::exception_ptr>(&m_startupResult))
+        std::rethrow_exception(*error);
+    co_return std::get<BaseResult>(m_startupResult);
+}
+
+void MyApp::registerRoutes()
+{
+    m_navigator->registerRoute(Routes::login, [] { return new LoginPage; });
+    m_navigator->registerRoute(Routes::home, [] { return new WidgetTree; });
+    m_navigator->registerRoute(Routes::serverSetup, [] { return new LoginSettings; });
+    m_navigator->registerRoute(Routes::systemSettings, [] { return new SystemsSettingsPage; });
+}
+
+void MyApp::applyTheme()
+{
+    const AppTheme &theme = m_theme->theme();
+    QApplication::setPalette(theme.qpalette);
+    QApplication::setFont(theme.font);
+    qApp->setStyleSheet(theme.styleSheet);
+}
+
+void MyApp::onSessionExpired(const UserInfoModel &signedOut)
+{
+    m_navigator->resetToNamed(Routes::login);
+    // The bar on the next turn of the loop, the sign-out on the one after (the sign-in page has been
+    // painted by then). The sign-out's reply changes nothing here: the session has already ended.
+    QTimer::singleShot(0, this, Zone::wrap([this] {
+                           m_messageBars->dismiss(true);
+                           m_messageBars->show({.text = sessionExpiredText,
+                                                .background = QColor(0xFF323232),
+                                                .icon = MessageBarStyle::Icon::None,
+                                                .width = 0,
+                                                .bottomMargin = 16,
+                                                .durationMs = 4000});
+                       }));
+    QTimer::singleShot(0, this, [signedOut] {
+        Zone::spawn([](UserInfoModel user) -> QCoro::Task<> {
+            co_await LoginAuthFacade().logOut(LoginAuthFacade::forcedLogoutRemark, std::move(user));
+        }(signedOut));
+    });
+}
+
+void MyApp::closeEvent(QCloseEvent *event)
+{
+    const WindowCloseGuard &guard = ProviderContainer::current().read(windowCloseGuardProvider);
+    if (m_closeApproved || !guard.isRegistered()) {
+        event->accept();
+        return;
+    }
+    // The handler answers later (it may show a dialog and call the server); the window stays open
+    // until it says yes.
+    event->ignore();
+    askToClose();
+}
+
+void MyApp::askToClose()
+{
+    if (m_asking)
+        return;
+    m_asking = true;
+    Zone::spawn([](QPointer<MyApp> self) -> QCoro::Task<> {
+        bool yes = false;
+        try {
+            yes = co_await ProviderContainer::current().read(windowCloseGuardProvider).mayClose();
+        } catch (...) {
+            if (self)
+                self->m_asking = false;
+            throw;
+        }
+        if (!self)
+            co_return;
+        self->m_asking = false;
+        if (yes) {
+            self->m_closeApproved = true;
+            self->close();
+        }
+    }(this));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/models/BaseResult.h"
+#include "core/models/UserInfoModel.h"
+#include "core/theme/ThemeNotifier.h"
+
+#include <QCoroTask>
+#include <QMainWindow>
+
+#include <exception>
+#include <memory>
+#include <variant>
+
+class BusyOverlay;
+class MessageBarHost;
+class QStackedWidget;
+class RouteStack;
+class WindowFeedback;
+
+// The root window: the route stack with its named routes and the splash as its first page, the run's
+// navigator key and feedback (message bars, dialogs, both busy overlays), and the one reaction to the
+// session's idle expiry. It computes the start-up result once, when it is created (fetchData). It uses
+// the locale en_US only. It watches the theme and applies it to the whole application (palette, font,
+// style sheet on Fusion), cross-fading over 200 ms without rebuilding any page. Create it after the run's
+// ProviderContainer; it registers itself there and unregisters when it goes.
+class MyApp : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int ThemeFadeMs = 200;
+    static inline const QString sessionExpiredText = QStringLiteral("Session expired due to inactivity.");
+
+    explicit MyApp(QWidget *parent = nullptr);
+    ~MyApp() override;
+
+    RouteStack *navigator() const { return m_navigator; }
+    MessageBarHost *messageBars() const { return m_messageBars; }
+    // The global overlay (dark box, status text) and the per-screen loader overlay.
+    BusyOverlay *busyOverlay() const { return m_busyOverlay; }
+    BusyOverlay *loaderOverlay() const { return m_loaderOverlay; }
+
+    // Status 1 "OK" when a server address is stored, otherwise 0 "NO_ENDPOINT" "Endpoint address not
+    // configured."; raises what reading the stored settings raised.
+    static BaseResult fetchData();
+    // The start-up result kept from creation: each call gives a task that ends with it (or its error).
+    QCoro::Task<BaseResult> startupResult() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void registerRoutes();
+    void askToClose();
+    void applyTheme();
+    // Back to "/login", the bar "Session expired due to inactivity." on the next turn of the loop and the
+    // sign-out call (with the signed-out user's token) on the one after.
+    void onSessionExpired(const UserInfoModel &signedOut);
+
+    QStackedWidget *m_stack;
+    RouteStack *m_navigator;
+    MessageBarHost *m_messageBars;
+    BusyOverlay *m_loaderOverlay;
+    BusyOverlay *m_busyOverlay;
+    std::unique_ptr<WindowFeedback> m_feedback;
+    std::variant<BaseResult, std::exception_ptr> m_startupResult;
+    Watch<ThemeNotifier> m_theme;
+    bool m_asking = false;
+    bool m_closeApproved = false;
+};

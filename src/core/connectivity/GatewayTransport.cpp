@@ -1,0 +1,201 @@
+#include "GatewayTransport.h"
+
+#include "core/logging/AppLogger.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace GatewayTransport {
+
+namespace {
+
+const QString ApiTag = QStringLiteral("API");
+
+// A failure of the exchange; `where` is the step it happened in, for the log's trace line.
+class TransportError : public std::runtime_error {
+public:
+    TransportError(const QString &text, const char *where)
+        : std::runtime_error(text.toStdString()), m_where(where)
+    {
+    }
+    const char *where() const { return m_where; }
+
+private:
+    const char *m_where;
+};
+
+QString headerText(const QNetworkReply &reply)
+{
+    Json headers = Json::object();
+    for (const auto &[name, value] : reply.rawHeaderPairs()) {
+        const std::string key = name.toStdString();
+        const std::string text = QString::fromLatin1(value).toStdString();
+        if (headers.contains(key))
+            headers[key] = headers[key].get<std::string>() + ", " + text;
+        else
+            headers[key] = text;
+    }
+    return JsonUtil::dump(headers);
+}
+
+// Body text by the reply's charset: a known given charset; UTF-8 for application/json without one;
+// ISO-8859-1 otherwise. Malformed input in the chosen charset is an error.
+QString decodeBody(const QByteArray &body, const QByteArray &contentType)
+{
+    const QList<QByteArray> parts = contentType.split(';');
+    const QByteArray mimeType = parts.value(0).trimmed().toLower();
+    std::optional<QByteArray> charset;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray parameter = parts[i].trimmed();
+        if (parameter.toLower().startsWith("charset="))
+            charset = parameter.mid(8).trimmed().replace('"', QByteArray());
+    }
+    std::optional<QStringConverter::Encoding> encoding;
+    if (charset)
+        encoding = QStringConverter::encodingForName(charset->constData());
+    if (!encoding)
+        encoding =
+            (!charset && mimeType == "application/json") ? QStringConverter::Utf8 : QStringConverter::Latin1;
+    QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(body);
+    if (decoder.hasError())
+        throw TransportError(QStringLiteral("the reply body is not valid %1 text")
+                                 .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*encoding))),
+                             "decoding the reply body");
+    return text;
+}
+
+// Errors that mean no complete HTTP reply arrived (connection, TLS, proxy, protocol); HTTP error statuses
+// come as content (2xx codes) and server (4xx codes) errors and are replies like any other.
+bool isTransportFailure(QNetworkReply::NetworkError error)
+{
+    const int code = int(error);
+    const bool httpStatus = (code > 200 && code < 300) || (code > 400 && code < 500);
+    return error != QNetworkReply::NoError && !httpStatus;
+}
+
+struct ExchangeObjects {
+    QNetworkAccessManager *manager = new QNetworkAccessManager;
+    QTimer *deadline = new QTimer(manager);
+
+    ExchangeObjects() = default;
+    ExchangeObjects(const ExchangeObjects &) = delete;
+    ExchangeObjects &operator=(const ExchangeObjects &) = delete;
+    ~ExchangeObjects()
+    {
+        deadline->stop();
+        manager->deleteLater(); // with the reply and the timer
+    }
+};
+
+ApiResult failed(const QString &url, const QString &error, const char *where, const QString &headers)
+{
+    AppLogger::error(ApiTag, QStringLiteral("Request failed: ") + url,
+                     error + QStringLiteral("\n    at sendPostRequest (%1)").arg(QLatin1String(where)));
+    return ApiResult::failure(QStringLiteral("NET-999"),
+                              QStringLiteral("An error occurred while processing the request."), headers);
+}
+
+QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url, QString &headers)
+{
+    const QUrl target(url, QUrl::StrictMode);
+    if (!target.isValid() || target.host().isEmpty())
+        throw TransportError(QStringLiteral("no host specified in URI %1").arg(url), "parsing the URL");
+
+    // A reply resumes this coroutine from inside a Qt signal (finished, or the deadline's timeout through
+    // abort()), and the frame may end before that emission returns: its Qt objects are deleted later,
+    // from the event loop, never while one of their signals runs.
+    ExchangeObjects objects;
+    QNetworkRequest request(target);
+    request.setRawHeader("Content-Type", "application/json");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(0);
+    QNetworkReply *reply = objects.manager->post(request, body);
+
+    bool timedOut = false;
+    QObject::connect(objects.deadline, &QTimer::timeout, reply, [&timedOut, reply] {
+        timedOut = true;
+        reply->abort();
+    });
+    objects.deadline->setSingleShot(true);
+    objects.deadline->start(deadline);
+    co_await reply;
+    objects.deadline->stop();
+
+    if (timedOut) {
+        AppLogger::error(ApiTag, QStringLiteral("Timeout: ") + url);
+        co_return ApiResult::failure(QStringLiteral("NET-408"),
+                                     QStringLiteral("Request timed out. Please try again."));
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        headers = headerText(*reply);
+    if (!status.isValid() || isTransportFailure(reply->error()))
+        throw TransportError(reply->errorString(), "exchanging the request");
+
+    const QByteArray payload = reply->readAll();
+    const QByteArray contentType = reply->rawHeader("Content-Type");
+    const int statusCode = status.toInt();
+    if (statusCode >= 200 && statusCode <= 299) {
+        ApiResult result = decodeReply(payload, contentType);
+        result.apiresponseHeader = headers;
+        co_return result;
+    }
+    const QString text = decodeBody(payload, contentType);
+    AppLogger::error(ApiTag, QStringLiteral("HTTP %1: %2").arg(statusCode).arg(url), cutForLog(text));
+    co_return ApiResult::failure(QStringLiteral("HTTP-%1").arg(statusCode), text, headers);
+}
+
+} // namespace
+
+QString cutForLog(const QString &body)
+{
+    constexpr qsizetype Limit = 500;
+    return body.size() <= Limit ? body : body.left(Limit) + QStringLiteral("…");
+}
+
+ApiResult decodeReply(const QByteArray &body, const QByteArray &contentType)
+{
+    const QString text = decodeBody(body, contentType);
+    const auto json = JsonUtil::tryParse(text.toUtf8());
+    // The parser's own message quotes the body, which may hold a session token: name the problem only.
+    if (!json)
+        throw TransportError(QStringLiteral("the reply body is not JSON"), "decoding the reply body");
+    if (!json->is_object())
+        throw TransportError(QStringLiteral("the reply body is not a JSON object"),
+                             "decoding the reply body");
+    try {
+        return ApiResult::fromJson(*json);
+    } catch (const JsonUtil::JsonReadError &e) {
+        throw TransportError(QStringLiteral("the reply is not an ApiResult: ") + QString::fromUtf8(e.what()),
+                             "reading the reply");
+    }
+}
+
+QCoro::Task<ApiResult> sendPostRequest(Deadline deadline, QByteArray body, QString url)
+{
+    QString headers;
+    try {
+        co_return co_await exchange(deadline, std::move(body), url, headers);
+    } catch (const TransportError &e) {
+        co_return failed(url, QString::fromUtf8(e.what()), e.where(), headers);
+    } catch (const std::exception &e) {
+        co_return failed(url, QString::fromUtf8(e.what()), "unexpected error", headers);
+    } catch (...) {
+        co_return failed(url, QStringLiteral("unknown error"), "unexpected error", headers);
+    }
+}
+
+QCoro::Task<ApiResult> postJson(const Json &body, const QString &url, Deadline deadline)
+{
+    return sendPostRequest(deadline, JsonUtil::dumpUtf8(body), url);
+}
+
+} // namespace GatewayTransport

@@ -1,0 +1,5 @@
+#include "Feedback.h"
+
+const Provider<FeedbackSlot> feedbackSlotProvider{
+    "feedbackSlot", [](ProviderContainer &) { return std::make_unique<FeedbackSlot>(); },
+    ProviderLifetime::KeepAlive};

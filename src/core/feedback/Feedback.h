@@ -1,0 +1,48 @@
+#pragma once
+
+#include "lib/state/ProviderContainer.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// How base code asks for what the user sees: dialogs, floating bars and busy overlays. The root window
+// installs the one that draws them; tests install a recording one. `context` is the screen element the
+// request belongs to (its window shows it); null means the root window.
+class Feedback {
+public:
+    virtual ~Feedback() = default;
+
+    virtual void alert(QWidget *context, const QString &title, const QString &message) = 0;
+    virtual void confirm(QWidget *context, const QString &title, const QString &message,
+                         std::function<void()> onConfirm, const QString &confirmText) = 0;
+    virtual void showErrorBar(QWidget *context, const QString &message) = 0;
+    virtual void showSuccessBar(QWidget *context, const QString &message) = 0;
+    virtual void showBusyOverlay(const QString &status) = 0;
+    virtual void dismissBusyOverlay() = 0;
+    virtual void showLoadingModal(QWidget *context) = 0;
+    virtual void hideLoadingModal(QWidget *context) = 0;
+    // Hides it once the current frame is done (a screen asks while it is being built).
+    virtual void autoHideLoadingModal(QWidget *context) = 0;
+};
+
+// The run's installed feedback. Requests made while none is installed are dropped.
+class FeedbackSlot : public ProviderState {
+    Q_OBJECT
+public:
+    void install(Feedback *feedback) { m_feedback = feedback; }
+    // Only the installed one uninstalls itself, so a later installation is kept.
+    void uninstall(Feedback *feedback)
+    {
+        if (m_feedback == feedback)
+            m_feedback = nullptr;
+    }
+    Feedback *get() const { return m_feedback; }
+
+private:
+    Feedback *m_feedback = nullptr;
+};
+
+extern const Provider<FeedbackSlot> feedbackSlotProvider;

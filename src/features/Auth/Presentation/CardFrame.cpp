@@ -1,0 +1,13 @@
+#include "CardFrame.h"
+
+#include "LoginCard.h"
+
+#include <QVBoxLayout>
+
+CardFrame::CardFrame(QWidget *form, const CardFrameLayout &layout, QWidget *parent)
+    : LoginBackdrop(layout.backdropOpacity, {}, parent)
+{
+    auto *card = new LoginCard(20, 20, layout.stripHeight);
+    card->body()->addWidget(form);
+    placeCard(card, layout.width, layout.verticalMargin, layout.withBack);
+}

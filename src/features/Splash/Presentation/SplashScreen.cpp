@@ -1,0 +1,223 @@
+#include "SplashScreen.h"
+
+#include "core/navigation/AppNavigator.h"
+#include "core/navigation/Navigator.h"
+#include "core/navigation/Routes.h"
+#include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QVariantAnimation>
+#include <QtMath>
+
+#include <qcorotimer.h>
+
+namespace {
+
+constexpr int logoSize = 180;
+constexpr int dividerMaxWidth = 220;
+
+QColor blend(const QColor &from, const QColor &to, qreal t)
+{
+    return QColor::fromRgbF(
+        from.redF() + (to.redF() - from.redF()) * t, from.greenF() + (to.greenF() - from.greenF()) * t,
+        from.blueF() + (to.blueF() - from.blueF()) * t, from.alphaF() + (to.alphaF() - from.alphaF()) * t);
+}
+
+// The part of `t` that falls within [begin, end], eased out.
+qreal interval(qreal t, qreal begin, qreal end)
+{
+    return QEasingCurve(QEasingCurve::OutCubic)
+        .valueForProgress(qBound(0.0, (t - begin) / (end - begin), 1.0));
+}
+
+} // namespace
+
+SplashScreen::SplashScreen(QCoro::Task<BaseResult> startupResult, SplashTimings timings, QWidget *parent)
+    : QWidget(parent), m_timings(timings)
+{
+    setObjectName(QStringLiteral("splashScreen"));
+    m_logo = BrandLook::logo(logoSize, this);
+    m_logoOpacity = new QGraphicsOpacityEffect(m_logo);
+    m_logoOpacity->setOpacity(0);
+    m_logo->setGraphicsEffect(m_logoOpacity);
+
+    m_logoRun = animation(timings.logo, 0, 1, false);
+    m_textRun = animation(timings.text, 0, 1, false);
+    m_exitRun = animation(timings.exit, 1, 0, false);
+    m_exitRun->setEasingCurve(QEasingCurve::InCubic);
+    m_shimmer = animation(std::chrono::milliseconds(1800), 0, 1, true);
+    m_dots = animation(std::chrono::milliseconds(1200), 0, 1, true);
+    connect(m_logoRun, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_logoOpacity->setOpacity(QEasingCurve(QEasingCurve::OutCubic).valueForProgress(value.toReal()));
+        placeLogo();
+    });
+    connect(m_exitRun, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        if (!m_exitOpacity) {
+            m_exitOpacity = new QGraphicsOpacityEffect(this);
+            setGraphicsEffect(m_exitOpacity);
+        }
+        m_exitOpacity->setOpacity(value.toReal());
+    });
+    m_shimmer->start();
+    m_dots->start();
+    Zone::spawn(startSequence(std::move(startupResult)));
+}
+
+SplashScreen::~SplashScreen() = default;
+
+QVariantAnimation *SplashScreen::animation(std::chrono::milliseconds duration, qreal from, qreal to,
+                                           bool repeat)
+{
+    auto *run = new QVariantAnimation(this);
+    run->setDuration(int(qMax<qint64>(1, duration.count())));
+    run->setStartValue(from);
+    run->setEndValue(to);
+    run->setLoopCount(repeat ? -1 : 1);
+    connect(run, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    return run;
+}
+
+QCoro::Task<std::optional<BaseResult>> SplashScreen::resolveInit(QCoro::Task<BaseResult> startupResult)
+{
+    try {
+        co_return co_await std::move(startupResult);
+    } catch (const std::exception &) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> SplashScreen::startSequence(QCoro::Task<BaseResult> startupResult)
+{
+    QPointer<SplashScreen> self(this);
+    const SplashTimings t = m_timings;
+    co_await QCoro::sleepFor(t.beforeLogo);
+    if (!self)
+        co_return;
+    m_logoRun->start();
+    co_await QCoro::sleepFor(t.logo);
+    if (!self)
+        co_return;
+
+    // The hold, the text animation and the start-up result run together; all three must end.
+    QElapsedTimer since;
+    since.start();
+    m_textRun->start();
+    const std::optional<BaseResult> result = co_await resolveInit(std::move(startupResult));
+    const auto rest = std::max(t.hold, t.text) - std::chrono::milliseconds(since.elapsed());
+    if (rest.count() > 0)
+        co_await QCoro::sleepFor(rest);
+    if (!self)
+        co_return;
+
+    m_exitRun->start();
+    co_await QCoro::sleepFor(t.exit);
+    auto *navigator = AppNavigator::navigatorKey();
+    if (!self || !navigator)
+        co_return;
+    navigator->replaceNamed(result && result->Status == 1 ? Routes::login : Routes::serverSetup,
+                            int(t.transition.count()));
+}
+
+void SplashScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeLogo();
+}
+
+void SplashScreen::placeLogo()
+{
+    const qreal progress = m_logoRun->currentValue().toReal();
+    const qreal scale = 0.7 + 0.3 * QEasingCurve(QEasingCurve::OutBack).valueForProgress(progress);
+    const int side = qMax(1, int(logoSize * scale));
+    const int columnTop = height() / 2 - 160;
+    const int centreY = columnTop + logoSize / 2;
+    m_logo->setFixedSize(side, side);
+    m_logo->move(width() / 2 - side / 2, centreY - side / 2);
+}
+
+void SplashScreen::paintEvent(QPaintEvent *)
+{
+    const auto c = BrandLook::colors();
+    const QColor deep = blend(c.primary, Qt::black, 0.4);
+    const QColor accent = c.secondary;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = rect();
+
+    QLinearGradient background(area.topLeft(), area.bottomRight());
+    background.setColorAt(0, deep);
+    background.setColorAt(0.5, c.primary);
+    background.setColorAt(1, blend(deep, Qt::black, 0.2));
+    p.fillRect(area, background);
+    p.save();
+    p.setPen(QPen(BrandLook::withAlpha(c.primary, 0.25), 0.8));
+    const qreal diagonal = std::hypot(area.width(), area.height());
+    for (qreal x = -diagonal; x < 2 * diagonal; x += 48)
+        p.drawLine(QPointF(x, 0), QPointF(x + area.height(), area.height()));
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(BrandLook::withAlpha(accent, 0.15));
+    p.drawEllipse(QPointF(area.right() + 60, area.top() - 60), 280, 280);
+    p.setBrush(BrandLook::withAlpha(accent, 0.08));
+    p.drawEllipse(QPointF(area.left() - 80, area.bottom() + 60), 220, 220);
+
+    const qreal text = m_textRun->currentValue().toReal();
+    const qreal columnTop = height() / 2.0 - 160;
+    qreal y = columnTop + logoSize + 24;
+
+    // The shimmer divider: its highlight turns once per shimmer cycle.
+    const qreal dividerWidth = dividerMaxWidth * interval(text, 0.0, 0.45);
+    if (dividerWidth > 0) {
+        const QRectF bar(area.center().x() - dividerWidth / 2, y, dividerWidth, 2);
+        const qreal angle = m_shimmer->currentValue().toReal() * 2 * M_PI;
+        const QPointF half(std::cos(angle) * bar.width() / 2, std::sin(angle) * bar.width() / 2);
+        QLinearGradient shimmer(bar.center() - half, bar.center() + half);
+        const QColor highlight = blend(accent, Qt::white, 0.5);
+        shimmer.setColorAt(0.0, accent);
+        shimmer.setColorAt(0.3, accent);
+        shimmer.setColorAt(0.5, highlight);
+        shimmer.setColorAt(0.7, accent);
+        shimmer.setColorAt(1.0, accent);
+        p.setBrush(shimmer);
+        p.drawRoundedRect(bar, 1, 1);
+    }
+    y += 22;
+
+    const QFont productFont = BrandLook::splashFont(38, QFont::Bold, 8);
+    const qreal productHeight = QFontMetricsF(productFont).height();
+    const qreal productShown = interval(text, 0.3, 0.7);
+    p.setFont(productFont);
+    p.setPen(BrandLook::withAlpha(c.onPrimary, productShown));
+    p.drawText(QRectF(0, y + productHeight * 0.6 * (1 - productShown), width(), productHeight),
+               Qt::AlignHCenter, BrandLook::productName);
+    y += productHeight + 6;
+
+    const QFont companyFont = BrandLook::splashFont(13, QFont::Medium, 4);
+    const qreal companyHeight = QFontMetricsF(companyFont).height();
+    const qreal companyShown = interval(text, 0.55, 0.95);
+    p.setFont(companyFont);
+    p.setPen(BrandLook::withAlpha(accent, companyShown));
+    p.drawText(QRectF(0, y + companyHeight * 0.5 * (1 - companyShown), width(), companyHeight),
+               Qt::AlignHCenter, QStringLiteral("BRACKETT HARVEST GROUP"));
+    y += companyHeight + 24;
+
+    // Pulsing dots: each lights up a third of a cycle after the one before.
+    const QColor resting = blend(deep, Qt::white, 0.15);
+    const qreal cycle = m_dots->currentValue().toReal();
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        const qreal phase = qBound(0.0, cycle - i / 3.0, 1.0);
+        QColor dot = blend(resting, accent, std::sin(phase * M_PI));
+        dot.setAlphaF(dot.alphaF() * companyShown);
+        p.setBrush(dot);
+        p.drawEllipse(QPointF(area.center().x() + (i - 1) * 16, y + 4), 4, 4);
+    }
+
+    p.setFont(BrandLook::splashFont(11, QFont::Normal, 2));
+    p.setPen(BrandLook::withAlpha(c.onPrimary, 0.25 * companyShown));
+    p.drawText(QRectF(0, height() - 24 - 16, width(), 16), Qt::AlignHCenter | Qt::AlignBottom,
+               QStringLiteral(TARNEL_VERSION));
+}

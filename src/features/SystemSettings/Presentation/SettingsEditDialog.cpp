@@ -1,0 +1,47 @@
+#include "SettingsEditDialog.h"
+
+#include "lib/zone/Zone.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SettingsEditDialog::SettingsEditDialog(QWidget *parent, const QString &title, const QString &text,
+                                       Keyboard keyboard)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("settingsEditDialog"));
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    m_field = new QLineEdit(text, this);
+    m_field->setObjectName(QStringLiteral("editField"));
+    m_field->setInputMethodHints(keyboard == Keyboard::Number ? Qt::ImhFormattedNumbersOnly
+                                                              : Qt::ImhUrlCharactersOnly);
+    m_field->setMinimumWidth(320);
+    layout->addWidget(m_field);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto *save = new QPushButton(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("saveButton"));
+    save->setDefault(true);
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    layout->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save, &QPushButton::clicked, this, &QDialog::accept);
+    m_field->setFocus();
+}
+
+SettingsEditDialog *SettingsEditDialog::edit(QWidget *parent, const QString &title, const QString &text,
+                                             Keyboard keyboard, std::function<void(const QString &)> onSave)
+{
+    auto *dialog = new SettingsEditDialog(parent, title, text, keyboard);
+    connect(dialog, &QDialog::accepted, dialog,
+            Zone::wrap([dialog, onSave = std::move(onSave)] { onSave(dialog->m_field->text().trimmed()); }));
+    dialog->open();
+    return dialog;
+}

@@ -1,0 +1,189 @@
+#include "BrandLook.h"
+
+#include "core/navigation/AppNavigator.h"
+#include "core/navigation/Navigator.h"
+#include "core/theme/AppFonts.h"
+#include "core/theme/ThemeNotifier.h"
+#include "widgets/BhgLogoLottie.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtMath>
+
+namespace BrandLook {
+
+namespace {
+
+QFont familyFont(const QString &family, int pixelSize, int weight, qreal letterSpacing)
+{
+    QFont font(AppFonts::resolve(family));
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Weight(weight));
+    if (letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return font;
+}
+
+class AccentBar : public QWidget {
+public:
+    AccentBar(int width, qreal height, QWidget *parent) : QWidget(parent), m_height(height)
+    {
+        setFixedSize(width, qCeil(height));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colors().secondary);
+        p.drawRoundedRect(QRectF(0, 0, width(), m_height), m_height / 2, m_height / 2);
+    }
+
+private:
+    qreal m_height;
+};
+
+} // namespace
+
+AppColorScheme colors()
+{
+    return ProviderContainer::current().read(themeProvider).theme().colors;
+}
+
+PinCodeField::Colors pinFieldColors()
+{
+    const AppColorScheme c = colors();
+    return {.primary = c.primary,
+            .surface = c.surface,
+            .surfaceContainerHighest = c.surfaceContainerHighest,
+            .outlineVariant = c.outlineVariant,
+            .error = c.error,
+            .errorContainer = c.errorContainer,
+            .onSurface = c.onSurface};
+}
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(alpha);
+    return color;
+}
+
+QFont condensedFont(int pixelSize, int weight, qreal letterSpacing)
+{
+    return familyFont(AppFonts::condensedFamily(), pixelSize, weight, letterSpacing);
+}
+
+QFont textFont(int pixelSize, int weight, qreal letterSpacing)
+{
+    return familyFont(AppFonts::textFamily(), pixelSize, weight, letterSpacing);
+}
+
+QFont splashFont(int pixelSize, int weight, qreal letterSpacing)
+{
+    return familyFont(AppFonts::displayFamily(), pixelSize, weight, letterSpacing);
+}
+
+QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    return l;
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12);"));
+    return line;
+}
+
+QLabel *addHeader(QVBoxLayout *layout, const QString &title, const QFont &titleFont, const QString &subtitle,
+                  QWidget *parent)
+{
+    const AppColorScheme c = colors();
+    auto *titleLabel = label(title, titleFont, c.onSurface, parent);
+    layout->addWidget(titleLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(label(subtitle, textFont(13), c.onSurfaceVariant, parent), 0, Qt::AlignHCenter);
+    layout->addWidget(divider(parent));
+    layout->addSpacing(8);
+    return titleLabel;
+}
+
+QWidget *logo(int size, QWidget *parent)
+{
+    return new BhgLogoLottie(size, parent);
+}
+
+QWidget *backButton(QWidget *parent)
+{
+    auto *back = new QToolButton(parent);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setText(QStringLiteral("←"));
+    back->setToolTip(QStringLiteral("Back"));
+    back->setAutoRaise(true);
+    back->setFixedSize(48, 48);
+    back->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; font-size: 24px; }")
+                            .arg(colors().onPrimary.name()));
+    QObject::connect(back, &QToolButton::clicked, back, [] {
+        if (auto *navigator = AppNavigator::navigatorKey())
+            navigator->pop();
+    });
+    return back;
+}
+
+QWidget *accentBar(int width, qreal height, QWidget *parent)
+{
+    return new AccentBar(width, height, parent);
+}
+
+QLabel *addBrand(QVBoxLayout *column, const Brand &brand, QWidget *parent)
+{
+    const AppColorScheme c = colors();
+    column->addWidget(logo(brand.logoSize, parent), 0, Qt::AlignHCenter);
+    QWidget *bar = accentBar(brand.barWidth, brand.barHeight, parent);
+    if (brand.bar == Brand::Bar::AboveProduct)
+        column->addWidget(bar, 0, Qt::AlignHCenter);
+    column->addWidget(label(productName, condensedFont(brand.productSize, QFont::Bold, brand.productSpacing),
+                            c.onPrimary, parent),
+                      0, Qt::AlignHCenter);
+    if (brand.bar == Brand::Bar::BelowProduct)
+        column->addWidget(bar, 0, Qt::AlignHCenter);
+    auto *company = label(brand.company, textFont(brand.companySize, QFont::Medium, 1),
+                          withAlpha(c.onPrimary, 0.85), parent);
+    column->addWidget(company, 0, Qt::AlignHCenter);
+    return company;
+}
+
+void paintDiagonalLines(QPainter &painter, const QRectF &area, qreal spacing, const QColor &color)
+{
+    const qreal diagonal = std::hypot(area.width(), area.height());
+    painter.save();
+    painter.setClipRect(area);
+    painter.setPen(QPen(color, 1));
+    for (qreal x = -diagonal; x < 2 * diagonal; x += spacing)
+        painter.drawLine(QPointF(area.left() + x, area.top()),
+                         QPointF(area.left() + x + area.height(), area.top() + area.height()));
+    painter.restore();
+}
+
+void paintPhoneBackdrop(QPainter &painter, const QRectF &area, const QColor &primary)
+{
+    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+    gradient.setColorAt(0.0, withAlpha(primary, 0.55));
+    gradient.setColorAt(0.45, withAlpha(primary, 0.85));
+    gradient.setColorAt(1.0, withAlpha(primary, 0.97));
+    painter.fillRect(area, gradient);
+}
+
+} // namespace BrandLook

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/theme/AppThemeBuilder.h"
+#include "lib/ui/PinCodeField.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPainter;
+class QRectF;
+class QVBoxLayout;
+class QWidget;
+
+// The brand look shared by the splash and the sign-in, PIN and server setup pages: the theme's colours they
+// use, their fonts, the brand texts and the patterns painted on their backdrops.
+namespace BrandLook {
+
+// The current theme's colours.
+AppColorScheme colors();
+// The PIN cells in the current theme's colours.
+PinCodeField::Colors pinFieldColors();
+
+QColor withAlpha(QColor color, qreal alpha);
+// Condensed titles (Barlow Condensed), body texts (Nunito Sans), splash texts (Rajdhani); the system's
+// sans-serif face stands in when the family is not installed.
+QFont condensedFont(int pixelSize, int weight = QFont::Bold, qreal letterSpacing = 0);
+QFont textFont(int pixelSize, int weight = QFont::Normal, qreal letterSpacing = 0);
+QFont splashFont(int pixelSize, int weight = QFont::Normal, qreal letterSpacing = 0);
+
+inline const QString productName = QStringLiteral("TARNEL");
+inline const QString companyName = QStringLiteral("Brackett Harvest Group");
+
+QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidget *parent = nullptr);
+// A thin horizontal rule in black at 12 %.
+QFrame *divider(QWidget *parent);
+// The centred header of a card: the title, the subtitle below it, a divider and a gap of 8. Returns the
+// title.
+QLabel *addHeader(QVBoxLayout *layout, const QString &title, const QFont &titleFont, const QString &subtitle,
+                  QWidget *parent);
+// The animated company logo at the given height.
+QWidget *logo(int size, QWidget *parent = nullptr);
+// The back control of a page pushed above another (in the on-primary colour); it pops the page.
+QWidget *backButton(QWidget *parent);
+// A short rounded accent bar in the secondary colour.
+QWidget *accentBar(int width, qreal height, QWidget *parent = nullptr);
+
+// The brand on the primary colour: the logo, the product name and the accent bar (in the order given), the
+// company name in the on-primary colour at 85 %, all centred. Returns the company name's label.
+struct Brand {
+    enum class Bar { AboveProduct, BelowProduct };
+    int logoSize;
+    int barWidth;
+    qreal barHeight;
+    Bar bar;
+    int productSize;
+    qreal productSpacing;
+    int companySize;
+    QString company = companyName;
+};
+QLabel *addBrand(QVBoxLayout *column, const Brand &brand, QWidget *parent);
+
+// 45-degree lines from (x, 0) to (x + height, height), x from minus the diagonal up to twice the diagonal.
+void paintDiagonalLines(QPainter &painter, const QRectF &area, qreal spacing, const QColor &color);
+// Vertical gradient of the primary colour used behind the phone layouts: 55 %, 85 % at 45 %, 97 %.
+void paintPhoneBackdrop(QPainter &painter, const QRectF &area, const QColor &primary);
+
+} // namespace BrandLook

@@ -1,0 +1,174 @@
+#include "RouteStack.h"
+
+#include <QCoroSignal>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QStackedWidget>
+
+#include <stdexcept>
+
+// Tells an awaiting pushForResult() how its page ended.
+class RouteCompletion : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void finished(const QVariant &result);
+};
+
+struct RouteStack::Entry {
+    QPointer<QWidget> page;
+    QString name;
+    QPointer<RouteCompletion> completion;
+};
+
+RouteStack::RouteStack(QStackedWidget *stack, QObject *parent) : QObject(parent), m_stack(stack) {}
+
+RouteStack::~RouteStack()
+{
+    // Awaiting callers learn that their page is gone.
+    while (!m_entries.isEmpty())
+        removeEntry(int(m_entries.size()) - 1, QVariant());
+}
+
+void RouteStack::registerRoute(const QString &name, PageBuilder builder)
+{
+    m_routes.insert(name, std::move(builder));
+}
+
+QWidget *RouteStack::build(const QString &name)
+{
+    const auto it = m_routes.constFind(name);
+    if (it == m_routes.constEnd())
+        throw std::invalid_argument("unknown route: " + name.toStdString());
+    return (*it)();
+}
+
+void RouteStack::replace(QWidget *page, int fadeMs)
+{
+    const int top = int(m_entries.size()) - 1;
+    pushEntry(page, QString());
+    if (top >= 0)
+        removeEntry(top, QVariant());
+    showTop(fadeMs);
+}
+
+void RouteStack::replaceNamed(const QString &name, int fadeMs)
+{
+    QWidget *page = build(name);
+    replace(page, fadeMs);
+    m_entries.last()->name = name;
+}
+
+void RouteStack::resetToNamed(const QString &name)
+{
+    QWidget *page = build(name);
+    pushEntry(page, name);
+    while (m_entries.size() > 1)
+        removeEntry(0, QVariant());
+    showTop();
+}
+
+void RouteStack::push(QWidget *page)
+{
+    pushEntry(page, QString());
+    showTop();
+}
+
+void RouteStack::pushNamed(const QString &name)
+{
+    pushEntry(build(name), name);
+    showTop();
+}
+
+QCoro::Task<QVariant> RouteStack::pushForResult(QWidget *page)
+{
+    // Owned by this task, not by the navigator: its resumption is queued on it, so it must outlive the
+    // page and the navigator alike.
+    RouteCompletion completion;
+    pushEntry(page, QString()).completion = &completion;
+    showTop();
+    co_return co_await qCoro(&completion, &RouteCompletion::finished);
+}
+
+bool RouteStack::pop(const QVariant &result)
+{
+    if (!canPop())
+        return false;
+    removeEntry(int(m_entries.size()) - 1, result);
+    showTop();
+    return true;
+}
+
+void RouteStack::popUntil(const std::function<bool(QWidget *)> &isTarget)
+{
+    bool popped = false;
+    while (canPop() && !isTarget(currentPage())) {
+        removeEntry(int(m_entries.size()) - 1, QVariant());
+        popped = true;
+    }
+    if (popped)
+        showTop();
+}
+
+QWidget *RouteStack::currentPage() const
+{
+    return m_entries.isEmpty() ? nullptr : m_entries.last()->page.data();
+}
+
+QString RouteStack::currentRouteName() const
+{
+    return m_entries.isEmpty() ? QString() : m_entries.last()->name;
+}
+
+QList<QWidget *> RouteStack::pages() const
+{
+    QList<QWidget *> result;
+    for (const Entry *entry : m_entries)
+        result << entry->page.data();
+    return result;
+}
+
+RouteStack::Entry &RouteStack::pushEntry(QWidget *page, const QString &name)
+{
+    m_stack->addWidget(page);
+    m_entries.append(new Entry{page, name, nullptr});
+    return *m_entries.last();
+}
+
+void RouteStack::removeEntry(int index, const QVariant &result)
+{
+    Entry *entry = m_entries.takeAt(index);
+    if (entry->page) {
+        if (m_stack)
+            m_stack->removeWidget(entry->page);
+        entry->page->hide();
+        entry->page->deleteLater();
+    }
+    if (RouteCompletion *completion = entry->completion)
+        Q_EMIT completion->finished(result);
+    delete entry;
+}
+
+void RouteStack::showTop(int fadeMs)
+{
+    QWidget *page = currentPage();
+    if (!page || !m_stack)
+        return;
+    m_stack->setCurrentWidget(page);
+    if (fadeMs > 0) {
+        auto *effect = new QGraphicsOpacityEffect(page);
+        effect->setOpacity(0.0);
+        page->setGraphicsEffect(effect);
+        auto *fade = new QPropertyAnimation(effect, "opacity", effect);
+        fade->setDuration(fadeMs);
+        fade->setStartValue(0.0);
+        fade->setEndValue(1.0);
+        // The effect costs on every paint; drop it once the page is fully shown.
+        connect(fade, &QPropertyAnimation::finished, page, [page] { page->setGraphicsEffect(nullptr); });
+        fade->start();
+    }
+    Q_EMIT currentPageChanged(page);
+}
+
+#include "RouteStack.moc"

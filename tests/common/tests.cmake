@@ -1,1 +1,0 @@
-tarnel_add_test(common_helpers_tests SOURCES FormattingTest.cpp)

@@ -1,1 +1,0 @@
-tarnel_add_test(data_tests SOURCES UserProfileAccessModelTest.cpp)

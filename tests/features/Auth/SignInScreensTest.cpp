@@ -1,0 +1,424 @@
+#include "ScreenFixture.h"
+#include "core/session/UserSession.h"
+
+#include "core/CCommon.h"
+#include "core/connectivity/ServerCheck.h"
+#include "core/navigation/AppNavigator.h"
+#include "core/settings/GeneralSettingsModel.h"
+#include "data/AppBoxes.h"
+#include "features/Auth/Data/LoginAuthFacade.h"
+#include "features/Auth/Presentation/LoginConnectionBanner.h"
+#include "features/Auth/Presentation/LoginPage.h"
+#include "features/Auth/Presentation/LoginPageDesktop.h"
+#include "features/Auth/Presentation/LoginPageForm.h"
+#include "features/Auth/Presentation/LoginPageMobile.h"
+#include "features/Auth/Presentation/LoginPin.h"
+#include "features/Auth/Presentation/LoginPinForm.h"
+#include "features/Auth/Presentation/LoginSettings.h"
+#include "features/Home/Presentation/WidgetTree.h"
+#include "features/Home/State/MenuListProvider.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "features/Splash/Presentation/SplashScreen.h"
+#include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
+#include "lib/ui/BusyOverlay.h"
+#include "lib/ui/MessageDialog.h"
+#include "lib/ui/PinCodeField.h"
+#include "widgets/ResponsiveBuilder.h"
+
+#include "TestDeployment.h"
+#include "core/settings/GeneralSettings.h"
+
+#include <QCoroTimer>
+#include <QLabel>
+#include <QLineEdit>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+const SplashTimings quick{std::chrono::milliseconds(1), std::chrono::milliseconds(1),
+                          std::chrono::milliseconds(5), std::chrono::milliseconds(5),
+                          std::chrono::milliseconds(1), std::chrono::milliseconds(0)};
+
+QCoro::Task<BaseResult> resultNow(int status)
+{
+    co_return BaseResult{status, status == 1 ? QStringLiteral("OK") : QStringLiteral("NO_ENDPOINT"), {}};
+}
+
+QCoro::Task<BaseResult> failingResult()
+{
+    throw std::runtime_error("start-up failed");
+    co_return BaseResult{};
+}
+
+// Sample employees of the stand-in.
+const QString employeeId = QStringLiteral("1201");
+const QString rightPin = QStringLiteral("2468");
+const QString wrongPin = QStringLiteral("9999");
+
+class SignInScreens : public ScreenFixture {
+protected:
+    bool bannerIs(LoginConnectionBanner::ConnStatus status)
+    {
+        auto *login = pageAs<LoginPage>();
+        return login && login->connStatus() == status;
+    }
+    QString pinError()
+    {
+        auto *label = on<QLabel>("pinError");
+        return label && label->isVisible() ? label->text() : QString();
+    }
+    std::optional<ScreenSize> screenSize()
+    {
+        auto *frames = page() ? page()->findChild<ResponsiveBuilder *>() : nullptr;
+        return frames ? frames->screenSize() : std::nullopt;
+    }
+    // Across the width classes, one after the other, while a call is in flight.
+    void resizeThroughEveryWidthClass()
+    {
+        for (const int width : {390, 700, 1000, 1440}) {
+            app->resize(width, 800);
+            ASSERT_TRUE(waitUntil([&] { return screenSize() == screenSizeOf(width); })) << width;
+        }
+    }
+    void enterEmployeeId()
+    {
+        type("employeeIdField", employeeId);
+        QTest::keyClick(on("employeeIdField"), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPin>() != nullptr; }));
+    }
+};
+
+TEST_F(SignInScreens, RootWindowStartsOnTheSplash)
+{
+    EXPECT_TRUE(pageAs<SplashScreen>());
+    EXPECT_EQ(navigator().depth(), 1);
+}
+
+TEST_F(SignInScreens, SplashLeadsToServerSetupWithoutAStoredAddressOrWhenStartUpFails)
+{
+    for (auto *result : {+[] { return resultNow(0); }, +[] { return failingResult(); }}) {
+        navigator().replace(new SplashScreen(result(), quick));
+        ASSERT_TRUE(waitUntil([this] { return pageAs<LoginSettings>() != nullptr; }));
+    }
+}
+
+TEST_F(SignInScreens, SplashWaitsForTheStartUpResult)
+{
+    storeServer();
+    auto released = std::make_shared<bool>(false);
+    auto result = [](std::shared_ptr<bool> released) -> QCoro::Task<BaseResult> {
+        while (!*released)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        co_return BaseResult{1, QStringLiteral("OK"), {}};
+    };
+    navigator().replace(new SplashScreen(result(released), quick));
+    QTest::qWait(100); // well past the quick intro
+    EXPECT_TRUE(pageAs<SplashScreen>());
+    *released = true;
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+}
+
+TEST_F(SignInScreens, SplashLeadsToSignInWhenAnAddressIsStored)
+{
+    storeServer();
+    navigator().replace(new SplashScreen(resultNow(1), quick));
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+}
+
+TEST_F(SignInScreens, FirstRunConnectStoresTheAddressAndOpensSignIn)
+{
+    navigator().replace(new LoginSettings);
+    auto *address = on<QLineEdit>("serverAddressField");
+    ASSERT_TRUE(waitUntil([address] { return address->hasFocus(); }));
+    EXPECT_EQ(address->text(), QString());
+    EXPECT_EQ(on<QLineEdit>("apiPathField")->text(), QStringLiteral("/MobileApi/api"));
+
+    QTest::keyClicks(address, sim.address());
+    QTest::keyClick(address, Qt::Key_Return); // Enter in the field connects
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/login"));
+    EXPECT_EQ(CCommon::getGeneralSettings().endpointIpAddress, sim.address());
+    ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::ok); }));
+    EXPECT_EQ(requestsTo(QStringLiteral("/Authenticate/ConnectionCheck")), 2)
+        << "setup, then the sign-in page";
+    EXPECT_EQ(overlays, QStringList{QStringLiteral("Connecting...")});
+}
+
+TEST_F(SignInScreens, ServerSetupKeepsTheTypedAddressAcrossLayouts)
+{
+    navigator().replace(new LoginSettings);
+    type("serverAddressField", QStringLiteral("10.0.0.5"));
+    app->resize(390, 844);
+    ASSERT_TRUE(waitUntil([this] { return screenSize() == ScreenSize::mobile; }));
+    EXPECT_EQ(on<QLineEdit>("serverAddressField")->text(), QStringLiteral("10.0.0.5"));
+}
+
+TEST_F(SignInScreens, AResizeDuringTheServerCheckKeepsTheAddressAndStillLandsOnSignIn)
+{
+    sim.setFault(CheckRoute, GatewaySim::Fault::delay(400));
+    navigator().replace(new LoginSettings);
+    type("serverAddressField", sim.address());
+    QPointer<QWidget> form = on("serverAddressField");
+    click("connectButton");
+    resizeThroughEveryWidthClass();
+    EXPECT_EQ(requestsTo(CheckRoute), 0) << "the check was still in flight";
+    EXPECT_EQ(on<QLineEdit>("serverAddressField"), form.data()) << "the same field all along";
+    EXPECT_EQ(on<QLineEdit>("serverAddressField")->text(), sim.address());
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    EXPECT_EQ(CCommon::getGeneralSettings().endpointIpAddress, sim.address());
+}
+
+TEST_F(SignInScreens, ConnectWithAnEmptyAddressShowsTheMessageAndChecksNothing)
+{
+    navigator().replace(new LoginSettings);
+    click("connectButton");
+    ASSERT_TRUE(waitUntil([this] { return on<QLabel>("serverAddressError")->isVisible(); }));
+    EXPECT_EQ(on<QLabel>("serverAddressError")->text(), QStringLiteral("Enter the server endpoint address"));
+    EXPECT_EQ(requestsTo(QStringLiteral("/Authenticate/ConnectionCheck")), 0);
+    EXPECT_TRUE(pageAs<LoginSettings>());
+}
+
+TEST_F(SignInScreens, FailedConnectShowsTheErrorAlertAndKeepsTheTypedAddress)
+{
+    sim.setFault(QStringLiteral("/Authenticate/ConnectionCheck"), GatewaySim::Fault::dropped());
+    navigator().replace(new LoginSettings);
+    type("serverAddressField", sim.address());
+    click("connectButton");
+    ASSERT_TRUE(waitUntil([this] { return alert() != nullptr; }));
+    EXPECT_EQ(alertText(), QStringLiteral("Error: ") + ServerCheckResult::failedText);
+    EXPECT_TRUE(pageAs<LoginSettings>());
+    EXPECT_EQ(CCommon::getGeneralSettings().endpointIpAddress, sim.address());
+}
+
+TEST_F(SignInScreens, ACheckAnsweredWithAnotherStatusIsReportedNotSwallowed)
+{
+    const struct {
+        const char *message;
+        QString shown;
+    } cases[] = {{"Server under maintenance", QStringLiteral("Server under maintenance")},
+                 {"", ServerCheckResult::failedText}};
+    for (const auto &c : cases) {
+        sim.setFault(QStringLiteral("/Authenticate/ConnectionCheck"),
+                     GatewaySim::Fault::forcedReply(Json{
+                         {"BHGResposneBase", {{"Status", 2}, {"Code", "WAIT"}, {"Message", c.message}}}}));
+        navigator().replace(new LoginSettings);
+        type("serverAddressField", sim.address());
+        click("connectButton");
+        ASSERT_TRUE(waitUntil([this] { return alert() != nullptr; })) << c.message;
+        EXPECT_EQ(alertText(), QStringLiteral("Error: ") + c.shown);
+        EXPECT_TRUE(pageAs<LoginSettings>());
+        alert()->close();
+        ASSERT_TRUE(waitUntil([this] { return alert() == nullptr; }));
+    }
+}
+
+TEST_F(SignInScreens, EmployeeIdThenPinReachesHomeWithWelcome)
+{
+    storeServer();
+    container.read(selectedAppDrawerMenuProvider).setState(2); // a previous user's page
+    const MenuList *previousModules = &container.read(menuListProvider);
+    navigator().replaceNamed(QStringLiteral("/login"));
+    ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::ok); }));
+    EXPECT_FALSE(on("connectionBanner")->isVisible());
+
+    // Keyboard only: the ID field has the focus, Enter goes on, the PIN cells have the focus.
+    ASSERT_TRUE(waitUntil([this] { return on("employeeIdField")->hasFocus(); }));
+    QTest::keyClicks(QApplication::focusWidget(), employeeId);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPin>() != nullptr; }));
+    ASSERT_TRUE(waitUntil([this] { return on("pinField")->hasFocus(); }));
+    EXPECT_EQ(on<QLabel>("employeeLabel")->text(), QStringLiteral("Employee #") + employeeId);
+    QTest::keyClicks(QApplication::focusWidget(), rightPin);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+    EXPECT_EQ(navigator().currentRouteName(), QStringLiteral("/home"));
+    EXPECT_EQ(navigator().depth(), 1);
+    EXPECT_EQ(bars, QStringList{QStringLiteral("Welcome!")});
+    ASSERT_TRUE(UserSession::current().user());
+    EXPECT_EQ(UserSession::current().user()->EmployeeID, employeeId);
+    EXPECT_EQ(on<QLabel>("signedInUserLabel")->text(),
+              QStringLiteral("Signed in as Oliver Reyes (Employee #1201)"));
+    EXPECT_EQ(container.read(selectedAppDrawerMenuProvider).state(), 0);
+    EXPECT_NE(&container.read(menuListProvider), previousModules) << "the PIN page renews the module list";
+    // The desktop-class window shows "loading" before the PIN page, then "Verifying..." during the check.
+    EXPECT_EQ(overlays, (QStringList{QStringLiteral("loading"), QStringLiteral("Verifying...")}));
+    EXPECT_FALSE(app->busyOverlay()->isShowing());
+}
+
+TEST_F(SignInScreens, AResizeDuringThePinCheckKeepsThePinAndStillLandsOnHome)
+{
+    storeServer();
+    sim.setFault(LoginRoute, GatewaySim::Fault::delay(400));
+    navigator().replaceNamed(QStringLiteral("/login"));
+    enterEmployeeId();
+    QTest::keyClicks(on("pinField"), rightPin);
+    resizeThroughEveryWidthClass();
+    EXPECT_EQ(requestsTo(LoginRoute), 0) << "the sign-in was still in flight";
+    auto *pin = pageAs<LoginPin>();
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(pin->form()->pin(), rightPin);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+    EXPECT_EQ(bars, QStringList{QStringLiteral("Welcome!")});
+}
+
+TEST_F(SignInScreens, WrongPinShowsIncorrectPinAndStays)
+{
+    storeServer();
+    navigator().replaceNamed(QStringLiteral("/login"));
+    enterEmployeeId();
+    EXPECT_EQ(pinError(), QString());
+    QTest::keyClicks(on("pinField"), QStringLiteral("999"));
+    EXPECT_EQ(pinError(), QString()) << "no message before the check";
+    QTest::keyClicks(on("pinField"), QStringLiteral("9"));
+    ASSERT_TRUE(waitUntil([this] { return pinError() == QStringLiteral("Incorrect PIN"); }));
+    EXPECT_TRUE(pageAs<LoginPin>());
+    EXPECT_FALSE(UserSession::current().user());
+    EXPECT_TRUE(bars.isEmpty());
+    // The focus moved to "Clear PIN": Enter clears and gives the cells the focus again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(on<PinCodeField>("pinField")->text(), QString());
+    EXPECT_EQ(pinError(), QString());
+    EXPECT_TRUE(on("pinField")->hasFocus());
+}
+
+TEST_F(SignInScreens, DeletingACharacterClearsIncorrectPin)
+{
+    storeServer();
+    navigator().replaceNamed(QStringLiteral("/login"));
+    enterEmployeeId();
+    QTest::keyClicks(on("pinField"), wrongPin);
+    ASSERT_TRUE(waitUntil([this] { return pinError() == QStringLiteral("Incorrect PIN"); }));
+    QTest::keyClick(on("pinField"), Qt::Key_Backspace);
+    EXPECT_EQ(pinError(), QString());
+}
+
+TEST_F(SignInScreens, BackFromPinKeepsTheEmployeeId)
+{
+    storeServer();
+    navigator().replaceNamed(QStringLiteral("/login"));
+    enterEmployeeId();
+    QTest::keyClick(page(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    EXPECT_EQ(on<QLineEdit>("employeeIdField")->text(), employeeId);
+}
+
+TEST_F(SignInScreens, EmptyEmployeeIdIsRefusedOnEveryLayout)
+{
+    storeServer();
+    const struct {
+        int width;
+        bool overlay;
+    } layouts[] = {{390, false}, {768, false}, {1024, true}, {1440, true}};
+    for (const auto [width, overlay] : layouts) {
+        overlays.clear();
+        app->resize(width, 800);
+        navigator().replaceNamed(QStringLiteral("/login"));
+        click("nextButton");
+        ASSERT_TRUE(waitUntil([this] { return on<QLabel>("employeeIdError")->isVisible(); })) << width;
+        EXPECT_EQ(on<QLabel>("employeeIdError")->text(), QStringLiteral("Enter a valid employee ID"));
+        EXPECT_TRUE(pageAs<LoginPage>());
+        EXPECT_EQ(overlays, overlay ? QStringList{QStringLiteral("loading")} : QStringList()) << width;
+        EXPECT_TRUE(waitUntil([this] { return !app->busyOverlay()->isShowing(); }));
+    }
+}
+
+TEST_F(SignInScreens, EmployeeIdFieldDropsEverythingButDigits)
+{
+    storeServer();
+    navigator().replaceNamed(QStringLiteral("/login"));
+    type("employeeIdField", QStringLiteral("1a0 0-1"));
+    EXPECT_EQ(on<QLineEdit>("employeeIdField")->text(), QStringLiteral("1001"));
+}
+
+TEST_F(SignInScreens, LayoutFollowsTheWidthAndKeepsTheTypedId)
+{
+    storeServer();
+    app->resize(1440, 900);
+    navigator().replaceNamed(QStringLiteral("/login"));
+    ASSERT_TRUE(waitUntil([this] { return page()->findChild<LoginPageDesktop *>() != nullptr; }));
+    type("employeeIdField", employeeId);
+    app->resize(390, 844);
+    ASSERT_TRUE(waitUntil([this] { return page()->findChild<LoginPageMobile *>() != nullptr; }));
+    EXPECT_EQ(page()->findChild<LoginPageDesktop *>(), nullptr) << "the old frame is gone";
+    EXPECT_EQ(on<QLineEdit>("employeeIdField")->text(), employeeId);
+}
+
+TEST_F(SignInScreens, UnreachableServerShowsTheBannerWhileSignInStillWorks)
+{
+    storeServer();
+    sim.setFault(QStringLiteral("/Authenticate/ConnectionCheck"), GatewaySim::Fault::dropped());
+    navigator().replaceNamed(QStringLiteral("/login"));
+    EXPECT_TRUE(bannerIs(LoginConnectionBanner::ConnStatus::checking));
+    ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::error); }));
+    EXPECT_EQ(on<QLabel>("bannerErrorText")->text(), QStringLiteral("Unable to reach server."));
+    EXPECT_TRUE(on("bannerSettingsButton")->isVisible());
+
+    click("bannerSettingsButton");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<SystemsSettingsPage>() != nullptr; }));
+    QTest::keyClick(page(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    EXPECT_TRUE(bannerIs(LoginConnectionBanner::ConnStatus::error)) << "the banner keeps its state";
+
+    sim.clearFaults(); // the server is back
+    enterEmployeeId();
+    QTest::keyClicks(on("pinField"), rightPin);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+}
+
+TEST_F(SignInScreens, NoStoredAddressShowsTheBannerAndTheFormStaysUsable)
+{
+    navigator().replaceNamed(QStringLiteral("/login"));
+    ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::error); }));
+    click("settingsButton");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<SystemsSettingsPage>() != nullptr; }));
+}
+
+// A run is its container: two complete sign-ins, one run after the other in one process, each starting
+// signed out and ending with its own user, rights and screens.
+TEST(TwoRuns, EachSignsInOnItsOwn)
+{
+    GatewaySimServer sim;
+    TestDeployment::install();
+    const struct {
+        QString id;
+        QString pin;
+        QString shown;
+        QString profile;
+    } runs[] = {{QStringLiteral("7"), QStringLiteral("1234"),
+                 QStringLiteral("Signed in as Marta Kovac (Employee #7)"), QStringLiteral("SYS_M_ADMIN")},
+                {employeeId, rightPin, QStringLiteral("Signed in as Oliver Reyes (Employee #1201)"),
+                 QStringLiteral("STORE_ORDER_CLERK")}};
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.id.toStdString());
+        BoxStore boxes(TestUtils::homeDir() + QStringLiteral("/two-runs"));
+        ProviderContainer container;
+        AppBoxes::registerAdapters(boxes);
+        TestUtils::await(AppBoxes::openAll(boxes));
+        UserSession &session = container.read(userSessionProvider);
+        EXPECT_FALSE(session.user()) << "a new run starts signed out";
+        container.read(generalSettingsProvider).updateEndpoint(sim.address(), GatewaySim::DefaultApiPath);
+        LoginPageForm::wideSubmitDelay = std::chrono::milliseconds(1);
+        MyApp app;
+        app.resize(1024, 768);
+        app.show();
+        app.navigator()->replaceNamed(QStringLiteral("/login"));
+        auto *field =
+            app.navigator()->currentPage()->findChild<QLineEdit *>(QStringLiteral("employeeIdField"));
+        ASSERT_TRUE(field);
+        QTest::keyClicks(field, run.id);
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return qobject_cast<LoginPin *>(app.navigator()->currentPage()); }));
+        QTest::keyClicks(app.navigator()->currentPage()->findChild<PinCodeField *>(), run.pin);
+        ASSERT_TRUE(waitUntil([&] { return qobject_cast<WidgetTree *>(app.navigator()->currentPage()); }));
+        EXPECT_EQ(
+            app.navigator()->currentPage()->findChild<QLabel *>(QStringLiteral("signedInUserLabel"))->text(),
+            run.shown);
+        EXPECT_EQ(CCommon::getUserProfileMenuAccessByMenuCode(QStringLiteral("EQM_EM_LOCATION_MANAGE"),
+                                                              QStringLiteral("EQM"))
+                      .profileCode,
+                  run.profile);
+        EXPECT_FALSE(session.idleDetector().isPaused());
+    }
+}
+
+} // namespace

@@ -1,1 +1,0 @@
-tarnel_add_test(idle_tests SOURCES IdleDetectorTest.cpp IdleCountdownTest.cpp)

@@ -1,0 +1,370 @@
+#include "BoxTestSupport.h"
+
+#include "data/StoredUserMenuAccessAdapter.h"
+#include "lib/zone/Zone.h"
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+const QString settingsBox = QStringLiteral("PrefGeneralSettings");
+
+StoredUserMenuAccess rightsRow(const QString &menu, QVariant view)
+{
+    return {QStringLiteral("P_STAFF"),
+            menu,
+            QStringLiteral("EQM"),
+            view,
+            false,
+            QVariant::fromValue(qint64(1)),
+            false,
+            qint64(0),
+            false,
+            false};
+}
+
+using BoxStoreTest = BoxStoreFixture;
+
+TEST_F(BoxStoreTest, ReadsHandBuiltFramesAndWritesTheSameBytes)
+{
+    writeFile(dataPath(settingsBox), endpointPathFrame() + timeoutFrame());
+    Box &box = open(settingsBox);
+    EXPECT_EQ(box.get("endpointPath"), QVariant(QStringLiteral("/MobileApi/api")));
+    EXPECT_EQ(box.get("timeoutInSeconds").typeId(), QMetaType::LongLong);
+    EXPECT_EQ(box.get("timeoutInSeconds").toLongLong(), 900);
+    EXPECT_TRUE(s_console.isEmpty());
+}
+
+TEST_F(BoxStoreTest, WritesTheReferenceBytes)
+{
+    Box &box = open(settingsBox);
+    TestUtils::await(box.put("endpointPath", QStringLiteral("/MobileApi/api")));
+    TestUtils::await(box.put("timeoutInSeconds", 900));
+    EXPECT_EQ(fileBytes(settingsBox).toHex(), (endpointPathFrame() + timeoutFrame()).toHex());
+}
+
+TEST_F(BoxStoreTest, ChangesAreVisibleAtOnceAndReachTheFileInOrder)
+{
+    Box &box = open(settingsBox);
+    for (int i = 0; i < 20; ++i)
+        Zone::spawn(box.put("endpointIpAddress", QStringLiteral("host-%1").arg(i)));
+    Zone::spawn(box.put("localEndpoint", QStringLiteral("10.0.0.5")));
+    Zone::spawn(box.deleteKey("localEndpoint"));
+    EXPECT_EQ(box.get("endpointIpAddress").toString(), QStringLiteral("host-19"));
+    EXPECT_FALSE(box.containsKey("localEndpoint"));
+    EXPECT_TRUE(fileBytes(settingsBox).isEmpty()); // nothing written before the loop turns
+
+    Box &again = reopen(settingsBox);
+    EXPECT_EQ(again.get("endpointIpAddress").toString(), QStringLiteral("host-19"));
+    EXPECT_FALSE(again.containsKey("localEndpoint"));
+    EXPECT_EQ(again.deletedEntries(), 20); // 19 overwritten, one deleted
+}
+
+TEST_F(BoxStoreTest, AbsentKeyGivesTheDefaultStoredNoneGivesNone)
+{
+    Box &box = open(settingsBox);
+    TestUtils::await(box.put("cleared", QVariant()));
+    Box &again = reopen(settingsBox);
+    EXPECT_EQ(again.get("missing", QStringLiteral("fallback")), QVariant(QStringLiteral("fallback")));
+    EXPECT_TRUE(again.containsKey("cleared"));
+    EXPECT_FALSE(again.get("cleared", QStringLiteral("fallback")).isValid());
+}
+
+TEST_F(BoxStoreTest, IntegersTravelAsDoubles)
+{
+    const qint64 big = (qint64(1) << 53) + 1;
+    Box &box = open(settingsBox);
+    TestUtils::await(box.put("big", QVariant::fromValue(big)));
+    TestUtils::await(box.put("negative", -5));
+    TestUtils::await(box.put("real", 2.0));
+    Box &again = reopen(settingsBox);
+    EXPECT_EQ(again.get("big").toLongLong(), qint64(1) << 53);
+    EXPECT_EQ(again.get("negative").toLongLong(), -5);
+    EXPECT_EQ(again.get("real").typeId(), QMetaType::Double);
+}
+
+TEST_F(BoxStoreTest, ValuesOfEveryKindSurviveAReopen)
+{
+    QVariantMap map{{QStringLiteral("a"), 1}, {QStringLiteral("b"), QStringList{QStringLiteral("x")}}};
+    const QList<std::pair<BoxKey, QVariant>> values{
+        {"bool", true},
+        {"text", QStringLiteral("Zürich ✓")},
+        {"bytes", QByteArray("\x00\x01\xff", 3)},
+        {"ints", QVariant::fromValue(QList<qint64>{1, -2, 3})},
+        {"reals", QVariant::fromValue(QList<double>{0.5, -1.25})},
+        {"bools", QVariant::fromValue(QList<bool>{true, false})},
+        {"texts", QStringList{QStringLiteral("a"), QString()}},
+        {"mixed", QVariantList{QVariant::fromValue(qint64(1)), QStringLiteral("two"), QVariant(), 3.5}},
+        {"map", map},
+        {7, QVariant::fromValue(rightsRow(QStringLiteral("M"), true))},
+    };
+    TestUtils::await(open(settingsBox).putAll(values));
+    Box &again = reopen(settingsBox);
+    for (const auto &[key, value] : values) {
+        if (key.isInt())
+            continue;
+        EXPECT_EQ(again.get(key), value) << key.toString().toStdString();
+    }
+    const auto row = again.get(7).value<StoredUserMenuAccess>();
+    EXPECT_EQ(row.menuCode, QStringLiteral("M"));
+    EXPECT_EQ(row.hasView, QVariant(true));
+    EXPECT_EQ(row.hasEdit.toLongLong(), 1);
+    EXPECT_EQ(row.hasEdit.typeId(), QMetaType::LongLong);
+}
+
+TEST_F(BoxStoreTest, RightsRowsComeBackInServerOrder)
+{
+    const QString rights = AppBoxes::userAccessCache;
+    Box &box = open(rights);
+    const QVariantList rows{QVariant::fromValue(rightsRow(QStringLiteral("C"), true)),
+                            QVariant::fromValue(rightsRow(QStringLiteral("A"), qint64(1))),
+                            QVariant::fromValue(rightsRow(QStringLiteral("B"), false))};
+    EXPECT_EQ(TestUtils::await(box.addAll(rows)), (QList<quint32>{0, 1, 2}));
+    Box &again = reopen(rights);
+    QStringList order;
+    for (const QVariant &v : again.values())
+        order << v.value<StoredUserMenuAccess>().menuCode;
+    EXPECT_EQ(order, (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(TestUtils::await(again.addAll({QVariant::fromValue(rightsRow(QStringLiteral("D"), true))})),
+              QList<quint32>{3});
+}
+
+TEST_F(BoxStoreTest, KeysSortIntegersFirstThenTexts)
+{
+    Box &box = open(settingsBox);
+    TestUtils::await(box.putAll({{"b", 1}, {10, 2}, {"a", 3}, {2, 4}}));
+    QStringList keys;
+    for (const BoxKey &k : box.keys())
+        keys << k.toString();
+    EXPECT_EQ(keys, (QStringList{"2", "10", "a", "b"}));
+}
+
+TEST_F(BoxStoreTest, StrayBytesAtTheEndAreCutOff)
+{
+    writeFile(dataPath(settingsBox), endpointPathFrame() + QByteArray("\x01\x02\x03", 3));
+    Box &box = open(settingsBox);
+    EXPECT_EQ(s_console, QStringList{QStringLiteral("Recovering corrupted box.")});
+    EXPECT_EQ(box.get("endpointPath").toString(), QStringLiteral("/MobileApi/api"));
+    EXPECT_EQ(fileBytes(settingsBox), endpointPathFrame());
+    EXPECT_TRUE(damagedCopies().isEmpty());
+    EXPECT_FALSE(box.recoveryNote().isEmpty());
+}
+
+TEST_F(BoxStoreTest, AFlippedBitLosesTheFrameAndEverythingAfterIt)
+{
+    QByteArray second = timeoutFrame();
+    second[10] = static_cast<char>(second[10] ^ 0x04);
+    writeFile(dataPath(settingsBox), endpointPathFrame() + second + endpointPathFrame());
+    Box &box = open(settingsBox);
+    EXPECT_EQ(s_console, QStringList{QStringLiteral("Recovering corrupted box.")});
+    EXPECT_EQ(box.length(), 1);
+    EXPECT_FALSE(box.containsKey("timeoutInSeconds"));
+    EXPECT_EQ(fileBytes(settingsBox), endpointPathFrame());
+}
+
+// A frame whose checksum holds but whose content cannot be read: the opening succeeds, the file is kept
+// aside as it was, and the frames before it survive.
+TEST_F(BoxStoreTest, AnUnreadableSoundFrameIsCopiedAsideAndCut)
+{
+    const struct {
+        const char *what;
+        QByteArray content;
+        const char *error;
+    } cases[] = {
+        {"unknown key type", QByteArray::fromHex("02616263"),
+         "Unsupported key type. Frame might be corrupted."},
+        {"unknown value type", QByteArray::fromHex("010161") + QByteArray(1, char(99)),
+         "Cannot read, unknown typeId: 99. Did you forget to register an adapter?"},
+        {"unregistered record",
+         QByteArray::fromHex("010161") + QByteArray(1, char(32 + 5)) + QByteArray(1, 0),
+         "Cannot read, unknown typeId: 37."},
+        {"text overrunning the frame", QByteArray::fromHex("01016104ff000000616263"),
+         "past the end of its frame"},
+        {"key overrunning the frame", QByteArray::fromHex("0109616263"), "past the end of its frame"},
+        {"empty frame", QByteArray(), "past the end of its frame"},
+        {"rights row without its menu code",
+         QByteArray::fromHex("0000000000"
+                             "21"
+                             "01"
+                             "00"
+                             "04"
+                             "01000000"
+                             "50"),
+         "Record field 1 is not a text."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        store.reset();
+        for (const QString &copy : damagedCopies())
+            QFile::remove(dir + QLatin1Char('/') + copy);
+        s_console.clear();
+        const QByteArray original = endpointPathFrame() + frameAround(c.content) + timeoutFrame();
+        writeFile(dataPath(settingsBox), original);
+
+        Box &box = reopen(settingsBox);
+        EXPECT_EQ(box.length(), 1);
+        EXPECT_EQ(box.get("endpointPath").toString(), QStringLiteral("/MobileApi/api"));
+        EXPECT_EQ(fileBytes(settingsBox), endpointPathFrame());
+        EXPECT_EQ(s_console, QStringList{QStringLiteral("Recovering corrupted box.")});
+        EXPECT_TRUE(box.recoveryNote().contains(QLatin1String(c.error))) << box.recoveryNote().toStdString();
+        const QStringList copies = damagedCopies();
+        ASSERT_EQ(copies.size(), 1);
+        QFile copy(dir + QLatin1Char('/') + copies.first());
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), original);
+        // The box goes on working after the repair.
+        TestUtils::await(box.put("timeoutInSeconds", 60));
+        EXPECT_EQ(reopen(settingsBox).get("timeoutInSeconds").toLongLong(), 60);
+    }
+}
+
+TEST_F(BoxStoreTest, OpeningTheAppBoxesGivesWhatWasRepairedForTheLog)
+{
+    writeFile(dataPath(AppBoxes::zizirOrderCache),
+              endpointPathFrame() + frameAround(QByteArray::fromHex("02")));
+    const QStringList notes = TestUtils::await(AppBoxes::openAll(*store));
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.first().contains(QLatin1String("prefzizirordercache")));
+    EXPECT_TRUE(notes.first().contains(QLatin1String("Unsupported key type.")));
+    for (const QString &name :
+         {AppBoxes::generalSettings, AppBoxes::userAccessCache, AppBoxes::zizirOrderCache})
+        EXPECT_TRUE(store->isBoxOpen(name));
+}
+
+TEST_F(BoxStoreTest, CompactsAfterTheSixtyFirstRewriteNotTheSixtieth)
+{
+    for (int key = 0; key < 10; ++key)
+        TestUtils::await(open(settingsBox).put(key, key));
+    const qint64 tenFrames = fileBytes(settingsBox).size();
+    Box &box = reopen(settingsBox); // values read from the file only when asked for
+    for (int i = 1; i <= 60; ++i)
+        TestUtils::await(box.put(3, 1000 + i));
+    EXPECT_EQ(box.deletedEntries(), 60);
+    EXPECT_EQ(fileBytes(settingsBox).size(), tenFrames * 7);
+
+    TestUtils::await(box.put(3, 2000));
+    EXPECT_EQ(box.deletedEntries(), 0);
+    EXPECT_EQ(fileBytes(settingsBox).size(), tenFrames);
+    EXPECT_FALSE(QFile::exists(BoxFiles::compactPath(dir, settingsBox.toLower())));
+
+    TestUtils::await(box.put(4, 44)); // appends after the compacted frames
+    Box &again = reopen(settingsBox);
+    EXPECT_TRUE(s_console.isEmpty());
+    EXPECT_EQ(again.get(3).toLongLong(), 2000);
+    EXPECT_EQ(again.get(4).toLongLong(), 44);
+    EXPECT_EQ(again.get(9).toLongLong(), 9);
+    EXPECT_EQ(again.deletedEntries(), 1);
+}
+
+TEST_F(BoxStoreTest, AnEmptiedBoxCompactsOnceTheCountPassesSixty)
+{
+    Box &box = open(settingsBox);
+    for (int i = 0; i < 61; ++i) {
+        TestUtils::await(box.put("k", i));
+        TestUtils::await(box.deleteKey("k"));
+    }
+    EXPECT_EQ(box.length(), 0);
+    EXPECT_EQ(box.deletedEntries(), 0);
+    EXPECT_TRUE(fileBytes(settingsBox).isEmpty());
+}
+
+TEST_F(BoxStoreTest, OnlyACompactionFileLeftIsRestored)
+{
+    writeFile(BoxFiles::compactPath(dir, settingsBox.toLower()), endpointPathFrame());
+    Box &box = open(settingsBox);
+    EXPECT_EQ(s_console, QStringList{QStringLiteral("Restoring compacted file.")});
+    EXPECT_EQ(box.get("endpointPath").toString(), QStringLiteral("/MobileApi/api"));
+    EXPECT_EQ(fileBytes(settingsBox), endpointPathFrame());
+    EXPECT_FALSE(QFile::exists(BoxFiles::compactPath(dir, settingsBox.toLower())));
+}
+
+TEST_F(BoxStoreTest, ALeftoverCompactionFileBesideTheDataFileIsDropped)
+{
+    writeFile(dataPath(settingsBox), timeoutFrame());
+    writeFile(BoxFiles::compactPath(dir, settingsBox.toLower()), endpointPathFrame());
+    Box &box = open(settingsBox);
+    EXPECT_TRUE(box.containsKey("timeoutInSeconds"));
+    EXPECT_FALSE(box.containsKey("endpointPath"));
+    EXPECT_FALSE(QFile::exists(BoxFiles::compactPath(dir, settingsBox.toLower())));
+}
+
+TEST_F(BoxStoreTest, DeletingABoxRemovesItsFiles)
+{
+    Box &box = open(settingsBox);
+    TestUtils::await(box.put("a", 1));
+    TestUtils::await(store->deleteBoxFromDisk(settingsBox));
+    EXPECT_FALSE(store->isBoxOpen(settingsBox));
+    EXPECT_FALSE(QFile::exists(dataPath(settingsBox)));
+    EXPECT_FALSE(QFile::exists(BoxFiles::lockPath(dir, settingsBox.toLower())));
+    EXPECT_EQ(open(settingsBox).length(), 0);
+}
+
+TEST_F(BoxStoreTest, NamesAreCaseInsensitiveAndFilesLowerCase)
+{
+    Box &box = open(settingsBox);
+    EXPECT_EQ(&box, &open(QStringLiteral("prefgeneralsettings")));
+    EXPECT_EQ(&box, &store->box(QStringLiteral("PREFGENERALSETTINGS")));
+    EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/prefgeneralsettings.lock")));
+}
+
+TEST_F(BoxStoreTest, AdapterNumbersAreCheckedOnRegistration)
+{
+    EXPECT_THROW(AppBoxes::registerAdapters(*store), BoxError); // 0 and 1 are taken
+    class Adapter224 : public StoredUserMenuAccessAdapter {
+    public:
+        int typeId() const override { return 224; }
+    };
+    EXPECT_THROW(store->registerAdapter(std::make_shared<Adapter224>()), BoxError);
+}
+
+TEST_F(BoxStoreTest, AValueWithoutAdapterChangesNothing)
+{
+    struct Unknown {};
+    Box &box = open(settingsBox);
+    EXPECT_THROW(TestUtils::await(box.put("x", QVariant::fromValue(Unknown{}))), BoxFormatError);
+    EXPECT_FALSE(box.containsKey("x"));
+    EXPECT_THROW(TestUtils::await(box.put(QString(256, QLatin1Char('k')), 1)), BoxFormatError);
+}
+
+#ifdef Q_OS_LINUX
+// A real short write: the file-size limit lets only part of the batch reach the disk.
+TEST_F(BoxStoreTest, AFailedAppendLeavesFileAndMemoryAsBefore)
+{
+    Box &box = open(settingsBox);
+    TestUtils::await(
+        box.putAll({{"endpointPath", QStringLiteral("/MobileApi/api")}, {"timeoutInSeconds", 900}}));
+    const QByteArray before = fileBytes(settingsBox);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = static_cast<rlim_t>(before.size() + 10);
+    setrlimit(RLIMIT_FSIZE, &limited);
+
+    auto failing =
+        box.putAll({{"timeoutInSeconds", 60}, {"endpointIpAddress", QString(500, QLatin1Char('h'))}});
+    auto queuedBehind = box.put("endpointPath", QStringLiteral("/other"));
+    EXPECT_EQ(box.get("timeoutInSeconds").toLongLong(), 60); // visible at once
+    EXPECT_THROW(TestUtils::await(std::move(failing)), BoxError);
+    EXPECT_THROW(TestUtils::await(std::move(queuedBehind)), BoxError);
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    EXPECT_EQ(fileBytes(settingsBox), before);
+    EXPECT_EQ(box.get("timeoutInSeconds").toLongLong(), 900);
+    EXPECT_EQ(box.get("endpointPath").toString(), QStringLiteral("/MobileApi/api"));
+    EXPECT_FALSE(box.containsKey("endpointIpAddress"));
+    EXPECT_EQ(box.deletedEntries(), 0);
+
+    TestUtils::await(box.put("timeoutInSeconds", 30));
+    Box &again = reopen(settingsBox);
+    EXPECT_TRUE(s_console.isEmpty());
+    EXPECT_EQ(again.get("timeoutInSeconds").toLongLong(), 30);
+    EXPECT_EQ(again.length(), 2);
+}
+#endif
+
+} // namespace

@@ -1,0 +1,13 @@
+add_executable(box_lock_probe ${CMAKE_CURRENT_LIST_DIR}/boxstore/BoxLockProbe.cpp)
+target_link_libraries(box_lock_probe PRIVATE tarnel_base)
+target_compile_options(box_lock_probe PRIVATE ${TARNEL_WARNINGS})
+
+tarnel_add_test(lib_boxstore_tests SOURCES
+  boxstore/BoxTestSupport.h boxstore/BoxStoreTest.cpp boxstore/BoxLockTest.cpp boxstore/BoxRobustnessTest.cpp)
+target_compile_definitions(lib_boxstore_tests PRIVATE BOX_LOCK_PROBE="$<TARGET_FILE:box_lock_probe>")
+add_dependencies(lib_boxstore_tests box_lock_probe)
+
+tarnel_add_test(lib_state_tests SOURCES state/ProviderContainerTest.cpp)
+tarnel_add_test(lib_idle_tests SOURCES idle/IdleDetectorTest.cpp)
+tarnel_add_test(lib_zone_tests SOURCES zone/ZoneTest.cpp)
+tarnel_add_test(lib_ui_tests SOURCES ui/BusyOverlayTest.cpp ui/PinCodeFieldTest.cpp)

@@ -1,1 +1,0 @@
-tarnel_add_test(navigation_tests SOURCES NavigatorTest.cpp MyAppTest.cpp)

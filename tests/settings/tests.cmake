@@ -1,1 +1,0 @@
-tarnel_add_test(settings_tests SOURCES GeneralSettingsTest.cpp DeviceSettingsTest.cpp)

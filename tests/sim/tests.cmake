@@ -1,2 +1,0 @@
-tarnel_add_test(sim_tests SOURCES GatewaySimTest.cpp HttpConnectionTest.cpp SimCertificatesTest.cpp SampleDataTest.cpp)
-tarnel_add_test(trust_store_tests SOURCES TrustStoreTest.cpp)

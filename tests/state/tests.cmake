@@ -1,1 +1,0 @@
-tarnel_add_test(state_tests SOURCES ProviderContainerTest.cpp)

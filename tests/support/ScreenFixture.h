@@ -1,0 +1,44 @@
+#pragma once
+
+// The client of ClientFixture with its root window, for driving the screens as a user does: real widgets
+// offscreen, real HTTPS to 127.0.0.1.
+
+#include "ClientFixture.h"
+#include "TestUtils.h"
+#include "app/MyApp.h"
+#include "widgets/RouteStack.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTest>
+
+class MessageDialog;
+
+class ScreenFixture : public ClientFixture {
+protected:
+    ~ScreenFixture() override;
+
+    // Opens the root window (1024 x 768), which starts on the splash.
+    void SetUp() override;
+
+    RouteStack &navigator() { return *app->navigator(); }
+    QWidget *page() { return navigator().currentPage(); }
+    template <typename W> W *pageAs() { return qobject_cast<W *>(page()); }
+    // The named widget on the page on show; fails the test when there is none.
+    template <typename W = QWidget> W *on(const char *name)
+    {
+        W *widget = page() ? page()->findChild<W *>(QLatin1String(name)) : nullptr;
+        EXPECT_TRUE(widget) << "no " << name << " on the page on show";
+        return widget;
+    }
+    void click(const char *name);
+    void type(const char *name, const QString &text);
+    // The alert on show, if any.
+    MessageDialog *alert();
+    QString alertText();
+    std::unique_ptr<MyApp> app;
+    QStringList bars;
+    // The status text of each showing of the global busy overlay, in order.
+    QStringList overlays;
+};

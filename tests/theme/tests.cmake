@@ -1,1 +1,0 @@
-tarnel_add_test(theme_tests SOURCES AppThemeBuilderTest.cpp ThemeNotifierTest.cpp BackgroundImageTest.cpp)

@@ -1,1 +1,0 @@
-tarnel_add_test(ui_notifier_tests SOURCES BusyOverlayTest.cpp NotifierTest.cpp)

@@ -1,0 +1,146 @@
+#include "widgets/RouteStack.h"
+
+#include "TestUtils.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+QWidget *page(const QString &name)
+{
+    auto *w = new QLabel(name);
+    w->setObjectName(name);
+    return w;
+}
+
+struct NavigatorFixture : ::testing::Test {
+    QStackedWidget stack;
+    RouteStack nav{&stack};
+
+    void SetUp() override
+    {
+        nav.registerRoute(QStringLiteral("/login"), [] { return page(QStringLiteral("login")); });
+        nav.registerRoute(QStringLiteral("/home"), [] { return page(QStringLiteral("home")); });
+        nav.replace(page(QStringLiteral("splash")));
+    }
+
+    QString shown() const { return stack.currentWidget() ? stack.currentWidget()->objectName() : QString(); }
+};
+
+// Starts pushForResult and keeps what it ends with.
+struct PendingResult {
+    bool done = false;
+    QVariant value;
+};
+
+QCoro::Task<> awaitInto(QCoro::Task<QVariant> task, PendingResult &out)
+{
+    out.value = co_await task;
+    out.done = true;
+}
+
+} // namespace
+
+TEST_F(NavigatorFixture, ReplaceNamedSwapsTheTopPageAndDeletesTheOldOne)
+{
+    QPointer<QWidget> splash = nav.currentPage();
+    nav.replaceNamed(QStringLiteral("/login"), 50);
+    EXPECT_EQ(shown(), QStringLiteral("login"));
+    EXPECT_EQ(nav.currentRouteName(), QStringLiteral("/login"));
+    EXPECT_EQ(nav.depth(), 1);
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return splash.isNull(); }));
+    // The fade-in ends with the page fully drawn and its effect gone.
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return nav.currentPage()->graphicsEffect() == nullptr; }));
+}
+
+TEST_F(NavigatorFixture, UnknownRouteThrowsAndLeavesTheStackAlone)
+{
+    EXPECT_THROW(nav.replaceNamed(QStringLiteral("/nowhere")), std::invalid_argument);
+    EXPECT_EQ(shown(), QStringLiteral("splash"));
+    EXPECT_EQ(nav.depth(), 1);
+}
+
+TEST_F(NavigatorFixture, PushKeepsThePageBelowAndPopReturnsToIt)
+{
+    QWidget *below = nav.currentPage();
+    nav.push(page(QStringLiteral("detail")));
+    EXPECT_EQ(shown(), QStringLiteral("detail"));
+    EXPECT_EQ(nav.depth(), 2);
+    ASSERT_TRUE(nav.pop());
+    EXPECT_EQ(nav.currentPage(), below);
+    EXPECT_EQ(shown(), QStringLiteral("splash"));
+    // The last page is never popped.
+    EXPECT_FALSE(nav.pop());
+    EXPECT_EQ(nav.depth(), 1);
+}
+
+TEST_F(NavigatorFixture, PopHandsItsResultToThePusher)
+{
+    PendingResult result;
+    awaitInto(nav.pushForResult(page(QStringLiteral("scanner"))), result);
+    EXPECT_FALSE(result.done);
+    EXPECT_EQ(shown(), QStringLiteral("scanner"));
+    ASSERT_TRUE(nav.pop(QStringLiteral("TAG-001")));
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return result.done; }));
+    EXPECT_EQ(result.value.toString(), QStringLiteral("TAG-001"));
+    EXPECT_EQ(shown(), QStringLiteral("splash"));
+}
+
+TEST_F(NavigatorFixture, PageRemovedOtherwiseEndsItsPusherWithNoValue)
+{
+    PendingResult result;
+    awaitInto(nav.pushForResult(page(QStringLiteral("scanner"))), result);
+    nav.resetToNamed(QStringLiteral("/login"));
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return result.done; }));
+    EXPECT_FALSE(result.value.isValid());
+    EXPECT_EQ(nav.depth(), 1);
+    EXPECT_EQ(shown(), QStringLiteral("login"));
+}
+
+TEST_F(NavigatorFixture, PopUntilRemovesThePagesAboveTheTarget)
+{
+    nav.replaceNamed(QStringLiteral("/home"));
+    QWidget *home = nav.currentPage();
+    nav.push(page(QStringLiteral("a")));
+    nav.push(page(QStringLiteral("b")));
+    nav.push(page(QStringLiteral("c")));
+    nav.popUntil([home](QWidget *p) { return p == home; });
+    EXPECT_EQ(nav.depth(), 1);
+    EXPECT_EQ(nav.currentPage(), home);
+
+    // A target that is not there stops at the last page.
+    nav.push(page(QStringLiteral("d")));
+    nav.popUntil([](QWidget *) { return false; });
+    EXPECT_EQ(nav.depth(), 1);
+    EXPECT_EQ(shown(), QStringLiteral("home"));
+}
+
+TEST_F(NavigatorFixture, ThePoppedPageMayPopItselfFromItsOwnHandler)
+{
+    auto *button = new QPushButton(QStringLiteral("Back"));
+    QObject::connect(button, &QPushButton::clicked, [this] { nav.pop(42); });
+    PendingResult result;
+    awaitInto(nav.pushForResult(button), result);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return result.done; }));
+    EXPECT_EQ(result.value.toInt(), 42);
+}
+
+TEST(NavigatorLifetime, NavigatorGoingAwayEndsItsPushersWithNoValue)
+{
+    QStackedWidget stack;
+    auto nav = std::make_unique<RouteStack>(&stack);
+    nav->replace(page(QStringLiteral("home")));
+    PendingResult result;
+    awaitInto(nav->pushForResult(page(QStringLiteral("scanner"))), result);
+    nav.reset();
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return result.done; }));
+    EXPECT_FALSE(result.value.isValid());
+}
