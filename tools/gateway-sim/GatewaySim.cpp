@@ -12,12 +12,12 @@ namespace {
 
 HttpReply jsonReply(const Json &json)
 {
-    return {200, "application/json; charset=utf-8", JsonUtil::dumpUtf8(json)};
+    return {200, "application/json; charset=utf-8", JsonUtil::dumpUtf8(json), {}};
 }
 
 HttpReply textReply(int status, const QByteArray &text)
 {
-    return {status, "text/plain; charset=utf-8", text};
+    return {status, "text/plain; charset=utf-8", text, {}};
 }
 
 Json parseBody(const QByteArray &body)
@@ -34,11 +34,12 @@ GatewaySim::Fault GatewaySim::Fault::forcedReply(Json json)
     return fault;
 }
 
-GatewaySim::Fault GatewaySim::Fault::status(int status, QByteArray body)
+GatewaySim::Fault GatewaySim::Fault::status(int status, QByteArray body, HttpHeaders headers)
 {
     Fault fault;
     fault.httpStatus = status;
     fault.body = std::move(body);
+    fault.headers = std::move(headers);
     return fault;
 }
 
@@ -177,7 +178,7 @@ void GatewaySim::handle(HttpConnection *connection, const HttpRequest &request)
     if (fault.reply)
         reply = jsonReply(*fault.reply);
     if (fault.httpStatus != 0)
-        reply = HttpReply{fault.httpStatus, "text/plain; charset=utf-8", fault.body};
+        reply = HttpReply{fault.httpStatus, "text/plain; charset=utf-8", fault.body, fault.headers};
     if (fault.breakage == Fault::Breakage::Malformed)
         reply->body = reply->body.left(reply->body.size() / 2) + "\x01<not json";
 

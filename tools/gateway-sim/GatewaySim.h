@@ -33,12 +33,13 @@ public:
         enum class Breakage { None, Malformed, Drop, Partial };
         int delayMs = 0; // wait this long before answering (applies to every kind)
         Breakage breakage = Breakage::None;
-        int httpStatus = 0; // when not 0: answer with this status and `body`
+        int httpStatus = 0; // when not 0: answer with this status, `body` and `headers`
         QByteArray body;
+        HttpHeaders headers;
         std::optional<Json> reply; // answer with this JSON instead of the handler's reply
 
         static Fault forcedReply(Json json);
-        static Fault status(int status, QByteArray body);
+        static Fault status(int status, QByteArray body, HttpHeaders headers = {});
         static Fault delay(int ms);
         static Fault malformed();
         // Qt's HTTP client sends a request once more when its connection closes before any reply byte,

@@ -131,7 +131,7 @@ void HttpConnection::drop()
 void HttpConnection::fail(int status, const QByteArray &text)
 {
     m_buffer.clear();
-    write({status, "text/plain; charset=utf-8", text}, text.size(), true);
+    write({status, "text/plain; charset=utf-8", text, {}}, text.size(), true);
 }
 
 void HttpConnection::write(const HttpReply &reply, qsizetype bodyBytes, bool close)
@@ -141,6 +141,8 @@ void HttpConnection::write(const HttpReply &reply, qsizetype bodyBytes, bool clo
     head += "Content-Type: " + reply.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     head += close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
+    for (const auto &[name, value] : reply.headers)
+        head += name + ": " + value + "\r\n";
     head += "Server: gateway-sim\r\n\r\n";
     m_socket->write(head + reply.body.left(bodyBytes));
     m_waitingForReply = false;

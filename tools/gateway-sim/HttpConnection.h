@@ -26,6 +26,7 @@ struct HttpReply {
     int status = 200;
     QByteArray contentType = "application/json; charset=utf-8";
     QByteArray body;
+    HttpHeaders headers; // further headers, e.g. "Location" or an authentication challenge
 };
 
 class HttpConnection : public QObject {

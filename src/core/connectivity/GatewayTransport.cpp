@@ -72,13 +72,17 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType)
     return text;
 }
 
-// Errors that mean no complete HTTP reply arrived (connection, TLS, proxy, protocol); HTTP error statuses
-// come as content (2xx codes) and server (4xx codes) errors and are replies like any other.
-bool isTransportFailure(QNetworkReply::NetworkError error)
+// Whether the exchange failed rather than the server answering. Qt reports an error status as an error of
+// its own, and not only as a content or server error: 400 and 418 come as protocol errors, 407 as a proxy
+// error. So once a status line arrived, only a network-layer error (the connection broke before the
+// whole reply was read) makes it a failure; 2xx and 3xx replies carry no error of their own.
+bool isTransportFailure(const QVariant &status, QNetworkReply::NetworkError error)
 {
-    const int code = int(error);
-    const bool httpStatus = (code > 200 && code < 300) || (code > 400 && code < 500);
-    return error != QNetworkReply::NoError && !httpStatus;
+    if (!status.isValid())
+        return true;
+    if (error == QNetworkReply::NoError)
+        return false;
+    return status.toInt() < 400 || error <= QNetworkReply::UnknownNetworkError;
 }
 
 struct ExchangeObjects {
@@ -137,7 +141,7 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid())
         headers = headerText(*reply);
-    if (!status.isValid() || isTransportFailure(reply->error()))
+    if (isTransportFailure(status, reply->error()))
         throw TransportError(reply->errorString(), "exchanging the request");
 
     const QByteArray payload = reply->readAll();

@@ -252,6 +252,8 @@ std::shared_ptr<Box::Outcome> Box::enqueue(const std::vector<Change> &changes)
         Undo undo{changes[i].key, std::nullopt};
         insert(changes[i].key, changes[i].value ? &entry : nullptr, &undo.previous);
         batch.undo.push_back(std::move(undo));
+        if (changes[i].value && changes[i].key.isInt())
+            batch.largestIntKeyPut = std::max<qint64>(batch.largestIntKeyPut, changes[i].key.intKey());
         offset += lengths[i];
     }
     m_pendingEnd = offset;
@@ -305,15 +307,10 @@ void Box::flush()
             const QString error =
                 QStringLiteral("Cannot append to box \"%1\": %2").arg(m_name, m_data.errorString());
             m_data.resize(m_writePos);
-            // Newest first, so each undo finds memory exactly as its batch left it.
-            while (!m_queue.empty()) {
-                Batch last = std::move(m_queue.back());
-                m_queue.pop_back();
-                rollBack(last);
-                finish(last.outcome, error);
-            }
-            m_pendingEnd = m_writePos;
-            break;
+            const auto outcome = batch.outcome;
+            dropFailedBatch();
+            finish(outcome, error);
+            continue;
         }
         m_writePos += written;
         wrote = true;
@@ -325,17 +322,55 @@ void Box::flush()
         compact();
 }
 
-void Box::rollBack(Batch &batch)
+// Undoes the front batch, which never reached the file, and keeps the batches behind it: they are
+// independent writes. A key that a later batch changed keeps that batch's value, and that batch's undo
+// now leads back past the dropped one. The later frames move down into the dropped batch's place.
+void Box::dropFailedBatch()
 {
-    for (auto it = batch.undo.rbegin(); it != batch.undo.rend(); ++it) {
-        if (it->previous) {
+    Batch failed = std::move(m_queue.front());
+    m_queue.pop_front();
+    for (auto it = failed.undo.rbegin(); it != failed.undo.rend(); ++it) {
+        if (Undo *later = laterUndoOf(it->key)) {
+            // The later frame made the dropped one obsolete; now it makes the one before obsolete, if any.
+            if (later->previous)
+                --m_deletedEntries;
+            later->previous = std::move(it->previous);
+        } else if (it->previous) {
             m_entries.insert_or_assign(it->key, std::move(*it->previous));
             --m_deletedEntries;
         } else {
             m_entries.erase(it->key);
         }
     }
-    m_largestIntKey = batch.largestIntKeyBefore;
+
+    const qint64 start = m_writePos;
+    const qint64 shift = failed.bytes.size();
+    const auto moveDown = [start, shift](Entry &entry) {
+        if (entry.offset >= start)
+            entry.offset -= shift;
+    };
+    for (auto &[key, entry] : m_entries)
+        moveDown(entry);
+    qint64 largest = failed.largestIntKeyBefore;
+    for (Batch &batch : m_queue) {
+        for (Undo &undo : batch.undo)
+            if (undo.previous)
+                moveDown(*undo.previous);
+        batch.largestIntKeyBefore = largest;
+        largest = std::max(largest, batch.largestIntKeyPut);
+    }
+    m_largestIntKey = largest;
+    m_pendingEnd -= shift;
+}
+
+// The first queued change of `key`.
+Box::Undo *Box::laterUndoOf(const BoxKey &key)
+{
+    for (Batch &batch : m_queue)
+        for (Undo &undo : batch.undo)
+            if (undo.key == key)
+                return &undo;
+    return nullptr;
 }
 
 void Box::finish(const std::shared_ptr<Outcome> &outcome, const QString &error)

@@ -21,8 +21,8 @@
 // One open box: every entry held in memory, every change appended to the data file as a frame.
 // Reads are answered from memory; a write changes memory at once and reaches the file on a later turn of
 // the event loop, batch by batch in the order issued. A batch that cannot be appended is cut from the file
-// and undone in memory, together with the batches queued behind it (they were built on top of it), and
-// their tasks fail with the error.
+// and undone in memory, and its task fails with the error; the batches queued behind it still go to the
+// file.
 class Box : public QObject {
     Q_OBJECT
 public:
@@ -82,6 +82,7 @@ private:
     struct Batch {
         QByteArray bytes;
         qint64 largestIntKeyBefore = -1;
+        qint64 largestIntKeyPut = -1;
         std::vector<Undo> undo;
         std::shared_ptr<Outcome> outcome;
     };
@@ -109,7 +110,8 @@ private:
     const QVariant &valueOf(const Entry &entry) const;
     void scheduleFlush();
     void flush();
-    void rollBack(Batch &batch);
+    void dropFailedBatch();
+    Undo *laterUndoOf(const BoxKey &key);
     static void finish(const std::shared_ptr<Outcome> &outcome, const QString &error);
     bool needsCompaction() const;
     void compact();

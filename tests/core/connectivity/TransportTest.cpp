@@ -121,31 +121,58 @@ struct HttpErrorCase {
     int status;
     qsizetype length;
     bool cut;
+    HttpHeaders headers = {}; // "{url}" stands for the request's own URL
 };
+
+void PrintTo(const HttpErrorCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class TransportHttpErrorTest : public TransportTest, public ::testing::WithParamInterface<HttpErrorCase> {};
 
+// Every status line that arrived is an HTTP error, whatever Qt makes of the status (a protocol, proxy or
+// authentication error): no redirect is followed, no credentials are asked for, nothing is sent twice.
 // Characters, not bytes: each "ü" is two bytes in UTF-8.
 TEST_P(TransportHttpErrorTest, StatusInTheCodeBodyInTheMessageAndACutBodyInTheLog)
 {
     const auto &c = GetParam();
     const QString body = QString(c.length, QChar(u'ü'));
-    sim.setFault(Procedure, GatewaySim::Fault::status(c.status, body.toUtf8()));
-    const ApiResult result = post(url());
+    HttpHeaders headers = c.headers;
+    for (auto &[name, value] : headers)
+        value.replace("{url}", url().toUtf8());
+    sim.setFault(Procedure, GatewaySim::Fault::status(c.status, body.toUtf8(), headers));
+    const ApiResult result = post(url(), 5s); // a reply held back for credentials would end as NET-408
     expectFailure(result, QStringLiteral("HTTP-%1").arg(c.status), body);
     EXPECT_FALSE(result.apiresponseHeader.isEmpty());
+    EXPECT_EQ(sim.requests().size(), 1);
 
     const AppLogEntry entry = loggedEntry();
     EXPECT_EQ(entry.tag, QStringLiteral("API"));
+    EXPECT_EQ(entry.level, AppLogLevel::error);
     EXPECT_EQ(entry.message, QStringLiteral("HTTP %1: ").arg(c.status) + url());
     EXPECT_EQ(entry.details, c.cut ? QString(500, QChar(u'ü')) + QStringLiteral("…") : body);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TransportHttpErrorTest,
-                         ::testing::Values(HttpErrorCase{"Long500", 500, 600, true},
-                                           HttpErrorCase{"Exactly500", 500, 500, false},
-                                           HttpErrorCase{"NotFound", 404, 3, false},
-                                           HttpErrorCase{"Redirect", 302, 0, false}),
+const HttpErrorCase httpErrorCases[] = {
+    {"MovedPermanently", 301, 8, false, {{"Location", "{url}"}}},
+    {"Found", 302, 0, false, {{"Location", "{url}"}}},
+    {"BadRequest", 400, 11, false},
+    {"Unauthorized", 401, 12, false, {{"WWW-Authenticate", "Basic realm=\"plant\""}}},
+    {"UnauthorizedWithoutChallenge", 401, 12, false},
+    {"Forbidden", 403, 9, false},
+    {"NotFound", 404, 3, false},
+    {"ProxyAuthenticationRequired", 407, 7, false, {{"Proxy-Authenticate", "Basic realm=\"proxy\""}}},
+    {"ProxyAuthenticationRequiredWithoutChallenge", 407, 7, false},
+    {"RequestTimeout", 408, 5, false},
+    {"Teapot", 418, 4, false},
+    {"TooManyRequests", 429, 6, false},
+    {"Long500", 500, 600, true},
+    {"Exactly500", 500, 500, false},
+    {"ServiceUnavailable", 503, 10, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TransportHttpErrorTest, ::testing::ValuesIn(httpErrorCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TransportTest, DeadlineAbortsTheWholeExchange)
@@ -186,7 +213,9 @@ TEST_F(TransportTest, EmptyServerAddressFailsAtOnce)
 
 TEST_F(TransportTest, DroppedAndCutRepliesAreFailures)
 {
-    for (const auto &fault : {GatewaySim::Fault::dropped(), GatewaySim::Fault::partial()}) {
+    GatewaySim::Fault cutErrorReply = GatewaySim::Fault::status(500, "database is down");
+    cutErrorReply.breakage = GatewaySim::Fault::Breakage::Partial;
+    for (const auto &fault : {GatewaySim::Fault::dropped(), GatewaySim::Fault::partial(), cutErrorReply}) {
         TestUtils::runLog().clearAll();
         sim.setFault(Procedure, fault);
         const ApiResult result = post(url());

@@ -1,6 +1,7 @@
 // Opens one box in a separate process, the way a second instance of the application would.
-// Usage: box_lock_probe <dir> <box> [crash]. Exit code 0 opened, 2 lock held elsewhere, 1 other failure.
-// With "crash" the process ends right after opening, without closing the box.
+// Usage: box_lock_probe <dir> <box> [crash|hold]. Exit code 0 opened, 2 lock held elsewhere, 1 other failure.
+// With "crash" the process ends right after opening, without closing the box. With "hold" it prints "held"
+// once the box is open and keeps it until its standard input closes, then ends the same way.
 #include "lib/boxstore/BoxError.h"
 #include "lib/boxstore/BoxStore.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
@@ -26,7 +28,14 @@ int main(int argc, char **argv)
         }
     };
     run(); // opening does not suspend
-    if (rc == 0 && argc > 3)
+    if (rc == 0 && argc > 3) {
+        if (std::strcmp(argv[3], "hold") == 0) {
+            std::puts("held");
+            std::fflush(stdout);
+            while (std::getchar() != EOF) {
+            }
+        }
         std::_Exit(0);
+    }
     return rc;
 }

@@ -1,10 +1,9 @@
 #include "BoxTestSupport.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include <optional>
-
-#include <unistd.h>
 
 namespace {
 
@@ -20,7 +19,6 @@ protected:
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
     QString lockPath() const { return BoxFiles::lockPath(dir, settingsBox.toLower()); }
-    static bool runningAsRoot() { return ::geteuid() == 0; }
     // What the safe opening of the settings box in `s` fails with; nothing when it opens.
     static std::optional<BoxError> safeOpenError(BoxStore &s)
     {
@@ -63,26 +61,40 @@ TEST_F(BoxLockTest, SafeOpeningOfABoxHeldByALiveInstanceSaysTheAppIsRunning)
     EXPECT_TRUE(store->isLockHeld(settingsBox));
 }
 
-// A lock file this process may not write to: the path-access retry must not delete it while its owner
-// lives, and deletes it when the owner is gone.
+// The safe opening never deletes the lock file of a box that a live process holds; once that process is
+// gone, a lock file it left behind that cannot even be opened is deleted and the opening retried. Neither
+// half leans on file permissions, so both bind root as well.
 TEST_F(BoxLockTest, PathAccessRetryDeletesOnlyAStaleLockFile)
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "file permissions do not bind root";
-    open(settingsBox);
-    QFile::setPermissions(lockPath(), QFileDevice::ReadOwner);
-    auto second = makeStore();
-    const auto error = safeOpenError(*second);
+    QProcess holder;
+    holder.start(QStringLiteral(BOX_LOCK_PROBE), QStringList{dir, settingsBox, QStringLiteral("hold")});
+    ASSERT_TRUE(holder.waitForReadyRead(20000));
+    ASSERT_EQ(holder.readAllStandardOutput().trimmed(), QByteArray("held"));
+
+    const auto error = safeOpenError(*store);
     ASSERT_TRUE(error) << "opened a held box";
     EXPECT_EQ(error->kind(), BoxError::Kind::LockHeld);
-    EXPECT_TRUE(QString::fromUtf8(error->what()).contains(QLatin1String("already running")));
-    EXPECT_TRUE(QFile::exists(lockPath()));
+    EXPECT_TRUE(store->isLockHeld(settingsBox)) << "the holder's lock file was deleted";
+    EXPECT_FALSE(store->isBoxOpen(settingsBox));
 
-    store.reset(); // the owner goes, its lock file stays behind unwritable
-    EXPECT_EQ(probe({QStringLiteral("crash")}), 0);
-    QFile::setPermissions(lockPath(), QFileDevice::ReadOwner);
-    EXPECT_THROW(TestUtils::await(second->openBox(settingsBox)), BoxError);
-    EXPECT_NO_THROW(TestUtils::await(second->openBoxSafe(settingsBox)));
+    holder.closeWriteChannel(); // it ends without closing the box
+    ASSERT_TRUE(holder.waitForFinished(20000));
+    ASSERT_EQ(holder.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(lockPath()));
+    EXPECT_FALSE(store->isLockHeld(settingsBox));
+
+    // A link into a folder that is gone: no process can open it, root included.
+    ASSERT_TRUE(QFile::remove(lockPath()));
+    ASSERT_TRUE(QFile::link(dir + QStringLiteral("/gone/box.lock"), lockPath()));
+    try {
+        TestUtils::await(store->openBox(settingsBox));
+        ADD_FAILURE() << "opened through an unusable lock file";
+    } catch (const BoxError &e) {
+        EXPECT_EQ(e.kind(), BoxError::Kind::PathAccess);
+    }
+    EXPECT_FALSE(safeOpenError(*store));
+    EXPECT_FALSE(QFileInfo(lockPath()).isSymLink());
+    EXPECT_TRUE(store->isLockHeld(settingsBox));
 }
 
 TEST_F(BoxLockTest, PathAccessFailingTwiceIsReported)

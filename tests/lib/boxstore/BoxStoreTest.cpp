@@ -330,32 +330,41 @@ TEST_F(BoxStoreTest, AValueWithoutAdapterChangesNothing)
 }
 
 #ifdef Q_OS_LINUX
-// A real short write: the file-size limit lets only part of the batch reach the disk.
+// A real short write: while it lives, the file-size limit lets at most `bytes` into a file.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = static_cast<rlim_t>(bytes);
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+};
+
+const QString longAddress(500, QLatin1Char('h'));
+
 TEST_F(BoxStoreTest, AFailedAppendLeavesFileAndMemoryAsBefore)
 {
     Box &box = open(settingsBox);
     TestUtils::await(
         box.putAll({{"endpointPath", QStringLiteral("/MobileApi/api")}, {"timeoutInSeconds", 900}}));
     const QByteArray before = fileBytes(settingsBox);
-
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limited = old;
-    limited.rlim_cur = static_cast<rlim_t>(before.size() + 10);
-    setrlimit(RLIMIT_FSIZE, &limited);
-
-    auto failing =
-        box.putAll({{"timeoutInSeconds", 60}, {"endpointIpAddress", QString(500, QLatin1Char('h'))}});
-    auto queuedBehind = box.put("endpointPath", QStringLiteral("/other"));
-    EXPECT_EQ(box.get("timeoutInSeconds").toLongLong(), 60); // visible at once
-    EXPECT_THROW(TestUtils::await(std::move(failing)), BoxError);
-    EXPECT_THROW(TestUtils::await(std::move(queuedBehind)), BoxError);
-    setrlimit(RLIMIT_FSIZE, &old);
-
+    {
+        FileSizeLimit limit(before.size() + 10);
+        auto failing = box.putAll({{"timeoutInSeconds", 60}, {"endpointIpAddress", longAddress}});
+        EXPECT_EQ(box.get("timeoutInSeconds").toLongLong(), 60); // visible at once
+        EXPECT_THROW(TestUtils::await(std::move(failing)), BoxError);
+    }
     EXPECT_EQ(fileBytes(settingsBox), before);
     EXPECT_EQ(box.get("timeoutInSeconds").toLongLong(), 900);
-    EXPECT_EQ(box.get("endpointPath").toString(), QStringLiteral("/MobileApi/api"));
     EXPECT_FALSE(box.containsKey("endpointIpAddress"));
     EXPECT_EQ(box.deletedEntries(), 0);
 
@@ -364,6 +373,63 @@ TEST_F(BoxStoreTest, AFailedAppendLeavesFileAndMemoryAsBefore)
     EXPECT_TRUE(s_console.isEmpty());
     EXPECT_EQ(again.get("timeoutInSeconds").toLongLong(), 30);
     EXPECT_EQ(again.length(), 2);
+}
+
+// Batches queued behind a failed one are independent writes: each lands or fails on its own, also where
+// they change the same keys, and the box in memory stays the box in the file (its frames' places
+// included, which the compaction copies by).
+TEST_F(BoxStoreTest, ALaterBatchLandsAfterAnEarlierOneFailed)
+{
+    Box &box = open(settingsBox);
+    TestUtils::await(
+        box.putAll({{"endpointPath", QStringLiteral("/MobileApi/api")}, {"timeoutInSeconds", 900}}));
+    QByteArray expected = fileBytes(settingsBox);
+    {
+        FileSizeLimit limit(expected.size() + 100); // room for small batches only
+        auto failing = box.putAll({{"timeoutInSeconds", 60}, {"endpointIpAddress", longAddress}});
+        auto later = box.putAll({{"timeoutInSeconds", 45}, {"endpointPath", QStringLiteral("/other")}});
+        auto failingToo = box.putAll({{"timeoutInSeconds", 10}, {"endpointIpAddress", longAddress}});
+        EXPECT_THROW(TestUtils::await(std::move(failing)), BoxError);
+        EXPECT_NO_THROW(TestUtils::await(std::move(later)));
+        EXPECT_THROW(TestUtils::await(std::move(failingToo)), BoxError);
+    }
+    const QVariant timeout(45);
+    const QVariant path(QStringLiteral("/other"));
+    store->codec().appendFrame(expected, "timeoutInSeconds", &timeout);
+    store->codec().appendFrame(expected, "endpointPath", &path);
+    EXPECT_EQ(fileBytes(settingsBox).toHex(), expected.toHex());
+
+    const auto expectLanded = [](const Box &b) {
+        EXPECT_EQ(b.get("timeoutInSeconds").toLongLong(), 45);
+        EXPECT_EQ(b.get("endpointPath").toString(), QStringLiteral("/other"));
+        EXPECT_FALSE(b.containsKey("endpointIpAddress"));
+        EXPECT_EQ(b.length(), 2);
+    };
+    expectLanded(box);
+    EXPECT_EQ(box.deletedEntries(), 2);
+    for (int i = 0; i < 59; ++i)
+        TestUtils::await(box.put("timeoutInSeconds", 45));
+    EXPECT_EQ(box.deletedEntries(), 0) << "not compacted";
+    expectLanded(reopen(settingsBox));
+    EXPECT_TRUE(s_console.isEmpty());
+}
+// Added values are numbered from the largest key written: the failed batch's keys are not taken again
+// while a later batch holds larger ones, in memory as after a reopen.
+TEST_F(BoxStoreTest, AddingAfterAFailedAddNumbersOnFromTheLaterBatch)
+{
+    Box &box = open(QStringLiteral("PrefUserAccessCache"));
+    {
+        FileSizeLimit limit(100);
+        auto failing = box.addAll({longAddress});
+        auto later = box.addAll({QStringLiteral("row")});
+        EXPECT_THROW(TestUtils::await(std::move(failing)), BoxError);
+        EXPECT_EQ(TestUtils::await(std::move(later)), QList<quint32>{1});
+    }
+    EXPECT_EQ(TestUtils::await(box.addAll({QStringLiteral("next")})), QList<quint32>{2});
+    Box &again = reopen(QStringLiteral("PrefUserAccessCache"));
+    EXPECT_EQ(again.keys(), (QList<BoxKey>{1, 2}));
+    EXPECT_EQ(again.values(), (QVariantList{QStringLiteral("row"), QStringLiteral("next")}));
+    EXPECT_EQ(TestUtils::await(again.addAll({QStringLiteral("last")})), QList<quint32>{3});
 }
 #endif
 
