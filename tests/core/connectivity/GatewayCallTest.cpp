@@ -81,6 +81,35 @@ TEST_F(GatewayCallTest, LoginIdIsReadFromTheSlotAtEachCall)
     EXPECT_EQ(GatewaySim::parseGatewayCall(sim.requests()[1].body).innerRequest["LoginID"], 0);
 }
 
+// The call never throws: stored settings it cannot read (a value of another type, a closed settings box)
+// are a failure naming the problem, logged once under "API", and nothing is sent.
+TEST_F(GatewayCallTest, UnreadableConnectionSettingsAreAFailureResult)
+{
+    const auto expectFailureResult = [this] {
+        TestUtils::runLog().clearAll();
+        ApiResult result;
+        EXPECT_NO_THROW(
+            result = TestUtils::await(CCommon::sendGenericAPIRequest(LocationList, QStringLiteral("{}"))));
+        EXPECT_EQ(result.BHGResposneBase.Status, 0);
+        EXPECT_EQ(result.BHGResposneBase.Code, QStringLiteral("NET-999"));
+        EXPECT_TRUE(result.BHGResposneBase.Message.startsWith(
+            QStringLiteral("The stored connection settings cannot be read: ")))
+            << result.BHGResposneBase.Message.toStdString();
+        ASSERT_EQ(TestUtils::runLog().state().size(), 1);
+        EXPECT_EQ(TestUtils::runLog().state().first().tag, QStringLiteral("API"));
+        EXPECT_TRUE(sim.requests().isEmpty());
+    };
+    Box &settings = store.box(AppBoxes::generalSettings);
+    TestUtils::await(settings.put(QStringLiteral("endpointPath"), 5));
+    expectFailureResult();
+    EXPECT_TRUE(TestUtils::runLog().state().first().message.contains(QStringLiteral("\"endpointPath\"")))
+        << "the message names the setting";
+    TestUtils::await(settings.put(QStringLiteral("endpointPath"), QStringLiteral("/MobileApi/api")));
+
+    TestUtils::await(store.closeBox(AppBoxes::generalSettings));
+    expectFailureResult();
+}
+
 TEST_F(GatewayCallTest, NoStoredServerGivesAnEmptyHostAndNet999)
 {
     EXPECT_EQ(CCommon::getBHGAPI(QStringLiteral("/DAService/PostData")),
