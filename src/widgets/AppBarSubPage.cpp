@@ -39,13 +39,11 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     QFont captionFont = m_caption->font();
     captionFont.setPixelSize(12);
     m_caption->setFont(captionFont);
-    m_caption->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 204); background: transparent;"));
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(18);
     titleFont.setWeight(QFont::DemiBold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
     m_title->setFont(titleFont);
-    m_title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
@@ -78,25 +76,37 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     for (QWidget *action : actions)
         row->addWidget(action);
 
-    auto *toolbar = new QWidget;
-    toolbar->setFixedHeight(ToolbarHeight);
-    toolbar->setLayout(row);
-    // Icons and tool buttons of the bar are white, like its texts.
-    toolbar->setStyleSheet(
-        QStringLiteral("QToolButton { color: white; background: transparent; border: none; "
-                       "border-radius: 20px; padding: 8px; } "
-                       "QToolButton:hover { background: rgba(255, 255, 255, 30); }"));
+    m_toolbar = new QWidget;
+    m_toolbar->setFixedHeight(ToolbarHeight);
+    m_toolbar->setLayout(row);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(toolbar);
+    column->addWidget(m_toolbar);
     if (bottom)
         column->addWidget(bottom);
 
     setFixedHeight(preferredHeight());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { update(); });
+    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { applyColours(); });
+    applyColours();
+}
+
+void AppBarSubPage::applyColours()
+{
+    const AppTheme &theme = m_theme->theme();
+    const auto css = [](const QColor &c) { return c.name(QColor::HexArgb); };
+    m_caption->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(css(theme.subPageBarCaption)));
+    m_title->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(css(theme.subPageBarForeground)));
+    // Icons and tool buttons of the bar take the colour of its texts.
+    m_toolbar->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
+                                            "border-radius: 20px; padding: 8px; } "
+                                            "QToolButton:hover { background: rgba(255, 255, 255, 30); }")
+                                 .arg(css(theme.subPageBarForeground)));
+    update();
 }
 
 int AppBarSubPage::preferredHeight() const
@@ -125,9 +135,7 @@ QString AppBarSubPage::title() const
 
 QColor AppBarSubPage::backgroundColor() const
 {
-    const AppTheme &theme = m_theme->theme();
-    const QColor base = theme.appBarBackground.isValid() ? theme.appBarBackground : theme.colors.primary;
-    return AppThemeBuilder::blend(AppThemeBuilder::withOpacity(Qt::white, 0.13), base);
+    return m_theme->theme().subPageBarBackground;
 }
 
 void AppBarSubPage::showEvent(QShowEvent *event)

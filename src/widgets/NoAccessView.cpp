@@ -66,7 +66,7 @@ void NoAccessView::applyColours()
 {
     const AppColorScheme &colors = m_theme->theme().colors;
     QPalette lock = m_lock->palette();
-    lock.setColor(QPalette::WindowText, colors.outlineVariant);
+    lock.setColor(QPalette::WindowText, colors.outline);
     m_lock->setPalette(lock);
     QPalette text = m_message->palette();
     text.setColor(QPalette::WindowText, colors.onSurfaceVariant);

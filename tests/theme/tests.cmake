@@ -1,1 +1,1 @@
-tarnel_add_test(theme_tests SOURCES AppThemeBuilderTest.cpp ThemeNotifierTest.cpp BackgroundImageTest.cpp)
+tarnel_add_test(theme_tests SOURCES AppThemeBuilderTest.cpp ThemeContrastTest.cpp ThemeNotifierTest.cpp BackgroundImageTest.cpp)

@@ -2,6 +2,7 @@
 
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "core/theme/ThemeNotifier.h"
 #include "core/utils/Zone.h"
 #include "features/Auth/Presentation/LoginLook.h"
 #include "features/Auth/Presentation/LoginPage.h"
@@ -142,20 +143,21 @@ void SplashScreen::placeLogo()
 
 void SplashScreen::paintEvent(QPaintEvent *)
 {
-    const auto c = LoginLook::colors();
-    const QColor deep = blend(c.primary, Qt::black, 0.4);
-    const QColor accent = c.secondary;
+    const AppTheme &theme = ProviderContainer::current().read(themeProvider).theme();
+    const QColor base = theme.brandBackdrop;
+    const QColor deep = blend(base, Qt::black, 0.4);
+    const QColor accent = theme.colors.secondary;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = rect();
 
     QLinearGradient background(area.topLeft(), area.bottomRight());
     background.setColorAt(0, deep);
-    background.setColorAt(0.5, c.primary);
+    background.setColorAt(0.5, base);
     background.setColorAt(1, blend(deep, Qt::black, 0.2));
     p.fillRect(area, background);
     p.save();
-    p.setPen(QPen(LoginLook::withAlpha(c.primary, 0.25), 0.8));
+    p.setPen(QPen(LoginLook::withAlpha(base, 0.25), 0.8));
     const qreal diagonal = std::hypot(area.width(), area.height());
     for (qreal x = -diagonal; x < 2 * diagonal; x += 48)
         p.drawLine(QPointF(x, 0), QPointF(x + area.height(), area.height()));
@@ -192,7 +194,7 @@ void SplashScreen::paintEvent(QPaintEvent *)
     const qreal productHeight = QFontMetricsF(productFont).height();
     const qreal productShown = interval(text, 0.3, 0.7);
     p.setFont(productFont);
-    p.setPen(LoginLook::withAlpha(c.onPrimary, productShown));
+    p.setPen(LoginLook::withAlpha(theme.onBrandBackdrop, productShown));
     p.drawText(QRectF(0, y + productHeight * 0.6 * (1 - productShown), width(), productHeight),
                Qt::AlignHCenter, LoginLook::productName);
     y += productHeight + 6;
@@ -201,7 +203,7 @@ void SplashScreen::paintEvent(QPaintEvent *)
     const qreal companyHeight = QFontMetricsF(companyFont).height();
     const qreal companyShown = interval(text, 0.55, 0.95);
     p.setFont(companyFont);
-    p.setPen(LoginLook::withAlpha(accent, companyShown));
+    p.setPen(LoginLook::withAlpha(theme.brandAccentText, companyShown));
     p.drawText(QRectF(0, y + companyHeight * 0.5 * (1 - companyShown), width(), companyHeight),
                Qt::AlignHCenter, QStringLiteral("BRACKETT HARVEST GROUP"));
     y += companyHeight + 24;
@@ -219,7 +221,7 @@ void SplashScreen::paintEvent(QPaintEvent *)
     }
 
     p.setFont(LoginLook::splashFont(11, QFont::Normal, 2));
-    p.setPen(LoginLook::withAlpha(c.onPrimary, 0.25 * companyShown));
+    p.setPen(LoginLook::withAlpha(theme.onBrandBackdrop, companyShown));
     p.drawText(QRectF(0, height() - 24 - 16, width(), 16), Qt::AlignHCenter | Qt::AlignBottom,
                QStringLiteral(TARNEL_VERSION));
 }

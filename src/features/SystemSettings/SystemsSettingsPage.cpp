@@ -118,7 +118,9 @@ QFrame *indentedDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12); margin-left: 56px;"));
+    line->setProperty("role", "divider");
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("margin-left: 56px;"));
     return line;
 }
 
@@ -154,9 +156,10 @@ SystemsSettingsPage::SystemsSettingsPage(QWidget *parent) : QWidget(parent)
     auto *appBar = new QWidget(this);
     appBar->setObjectName(QStringLiteral("appBar"));
     appBar->setAutoFillBackground(true);
-    appBar->setStyleSheet(
-        QStringLiteral("#appBar { background: #1B2A3B; } #appBar QLabel, #appBar QToolButton "
-                       "{ color: white; border: none; }"));
+    const AppTheme &theme = ProviderContainer::current().read(themeProvider).theme();
+    appBar->setStyleSheet(QStringLiteral("#appBar { background: %1; } #appBar QLabel, #appBar QToolButton "
+                                         "{ color: %2; border: none; }")
+                              .arg(theme.appBarBackground.name(), theme.appBarForeground.name()));
     auto *barRow = new QHBoxLayout(appBar);
     barRow->setContentsMargins(4, 4, 12, 4);
     m_back = new QToolButton(appBar);
@@ -184,6 +187,7 @@ SystemsSettingsPage::SystemsSettingsPage(QWidget *parent) : QWidget(parent)
     m_list = buildSectionList();
     m_divider = new QFrame(this);
     static_cast<QFrame *>(m_divider)->setFrameShape(QFrame::VLine);
+    m_divider->setProperty("role", "divider");
     m_divider->setFixedWidth(1);
     m_content = new QStackedWidget(this);
     m_content->setObjectName(QStringLiteral("sectionContent"));
@@ -233,6 +237,8 @@ QWidget *SystemsSettingsPage::buildSectionList()
     }
     auto *line = new QFrame(list);
     line->setFrameShape(QFrame::HLine);
+    line->setProperty("role", "divider");
+    line->setFixedHeight(1);
     layout->addWidget(line);
     auto *appLog = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxInformation),
                                    QStringLiteral("App Log"), list);

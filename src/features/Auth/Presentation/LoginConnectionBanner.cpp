@@ -60,6 +60,8 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     settings->setObjectName(QStringLiteral("bannerSettingsButton"));
     settings->setAutoDefault(true);
     settings->setProperty("role", "text");
+    // On the error strip the action takes the strip's text colour: the primary colour does not read there.
+    settings->setStyleSheet(QStringLiteral("color: %1;").arg(c.onErrorContainer.name()));
     errorRow->addWidget(settings);
     layout->addWidget(m_error);
 

@@ -104,7 +104,8 @@ QFrame *divider(QWidget *parent)
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12);"));
+    line->setProperty("role", "divider");
+    line->setFixedHeight(1);
     return line;
 }
 
@@ -159,8 +160,7 @@ QLabel *addBrand(QVBoxLayout *column, const Brand &brand, QWidget *parent)
                       0, Qt::AlignHCenter);
     if (brand.bar == Brand::Bar::BelowProduct)
         column->addWidget(bar, 0, Qt::AlignHCenter);
-    auto *company = label(brand.company, textFont(brand.companySize, QFont::Medium, 1),
-                          withAlpha(c.onPrimary, 0.85), parent);
+    auto *company = label(brand.company, textFont(brand.companySize, QFont::Medium, 1), c.onPrimary, parent);
     column->addWidget(company, 0, Qt::AlignHCenter);
     return company;
 }

@@ -65,8 +65,7 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
     settings->setProperty("role", "text");
     QLabel *address = nullptr;
     if (!ipAddress.isEmpty()) {
-        address = LoginLook::label(ipAddress, LoginLook::textFont(11), LoginLook::withAlpha(c.onSurface, 0.6),
-                                   this);
+        address = LoginLook::label(ipAddress, LoginLook::textFont(11), c.onSurfaceVariant, this);
         address->setObjectName(QStringLiteral("ipAddressLabel"));
     }
     if (footer == Footer::Row) {
