@@ -3,31 +3,12 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/utils/Zone.h"
+#include "lib/ui/MaterialIcon.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// A white arrow pointing back, 24 by 24, sharp at any pixel ratio up to 3.
-QIcon backArrow()
-{
-    QPixmap pixmap(72, 72);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(3, 3);
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawLine(QPointF(5, 12), QPointF(20, 12));
-    painter.drawPolyline(QPolygonF({QPointF(12, 5), QPointF(5, 12), QPointF(12, 19)}));
-    painter.end();
-    pixmap.setDevicePixelRatio(3);
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidget *leading,
                              const QList<QWidget *> &actions, QWidget *bottom, QWidget *parent)
@@ -59,7 +40,6 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     if (!leading) {
         m_back = new QToolButton;
         m_back->setObjectName(QStringLiteral("appBarBack"));
-        m_back->setIcon(backArrow());
         m_back->setIconSize(QSize(24, 24));
         m_back->setAutoRaise(true);
         m_back->setFixedSize(40, 40);
@@ -106,6 +86,8 @@ void AppBarSubPage::applyColours()
                                             "border-radius: 20px; padding: 8px; } "
                                             "QToolButton:hover { background: rgba(255, 255, 255, 30); }")
                                  .arg(css(theme.subPageBarForeground)));
+    if (m_back)
+        m_back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), theme.subPageBarForeground));
     update();
 }
 

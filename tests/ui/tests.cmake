@@ -1,1 +1,1 @@
-tarnel_add_test(ui_notifier_tests SOURCES BusyOverlayTest.cpp NotifierTest.cpp)
+tarnel_add_test(ui_notifier_tests SOURCES BusyOverlayTest.cpp NotifierTest.cpp MaterialIconTest.cpp)

@@ -1,13 +1,13 @@
 #include "LoginConnectionBanner.h"
 
 #include "LoginLook.h"
+#include "lib/ui/MaterialIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
@@ -50,7 +50,9 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     auto *errorRow = new QHBoxLayout(m_error);
     errorRow->setContentsMargins(12, 4, 8, 4);
     auto *icon = new QLabel(m_error);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(18, 18));
+    icon->setObjectName(QStringLiteral("bannerErrorIcon"));
+    icon->setPixmap(
+        MaterialIcon::pixmap(QStringLiteral("wifi_off"), c.onErrorContainer, 18, devicePixelRatioF()));
     errorRow->addWidget(icon);
     auto *errorText = LoginLook::label(QStringLiteral("Unable to reach server."), LoginLook::textFont(13),
                                        c.onErrorContainer, m_error);

@@ -4,6 +4,7 @@
 #include "core/navigation/Navigator.h"
 #include "core/theme/AppFonts.h"
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/MaterialIcon.h"
 #include "widgets/BhgLogoLottie.h"
 
 #include <QFrame>
@@ -130,12 +131,12 @@ QWidget *backButton(QWidget *parent)
 {
     auto *back = new QToolButton(parent);
     back->setObjectName(QStringLiteral("backButton"));
-    back->setText(QStringLiteral("←"));
+    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), colors().onPrimary));
+    back->setIconSize(QSize(24, 24));
     back->setToolTip(QStringLiteral("Back"));
     back->setAutoRaise(true);
     back->setFixedSize(48, 48);
-    back->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; font-size: 24px; }")
-                            .arg(colors().onPrimary.name()));
+    back->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
     QObject::connect(back, &QToolButton::clicked, back, [] {
         if (auto *navigator = AppNavigator::navigatorKey())
             navigator->pop();

@@ -4,11 +4,11 @@
 #include "LoginLook.h"
 #include "core/CCommon.h"
 #include "core/utils/Zone.h"
+#include "lib/ui/MaterialIcon.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -39,7 +39,7 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
     m_field->setPlaceholderText(QStringLiteral("e.g. 1001"));
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);
     m_field->setMinimumHeight(46);
-    m_field->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::LeadingPosition);
+    m_field->addAction(MaterialIcon::icon(QStringLiteral("badge"), c.primary), QLineEdit::LeadingPosition);
     fieldLabel->setBuddy(m_field);
     layout->addWidget(m_field);
     m_error = LoginLook::label(QString(), LoginLook::textFont(12), c.error, this);
@@ -58,7 +58,7 @@ LoginPageForm::LoginPageForm(const QString &employeeId, const QString &ipAddress
 
     if (footer != Footer::RightAlignedNoDivider)
         layout->addWidget(LoginLook::divider(this));
-    auto *settings = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+    auto *settings = new QPushButton(MaterialIcon::icon(QStringLiteral("settings"), c.primary),
                                      QStringLiteral("Settings"), this);
     settings->setObjectName(QStringLiteral("settingsButton"));
     settings->setAutoDefault(true);
