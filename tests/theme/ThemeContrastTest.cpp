@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
+
 namespace {
 
 TEST(ColorContrastTest, RatiosFollowTheWcagFormula)
@@ -112,6 +115,62 @@ TEST(ThemeContrastTest, EveryPairReadsInEveryPaletteLightAndDark)
             }
         }
     }
+}
+
+// The contrast of the text drawn in the middle of a widget: there the most common colour is the ground,
+// and the pixel that differs most from it is the ink (the stems of bold text are fully inked).
+double drawnContrast(QWidget &widget)
+{
+    // Grabbed from the window, so that a translucent background is seen over the page as on screen.
+    const QRect middle(widget.width() / 4, widget.height() / 4, widget.width() / 2, widget.height() / 2);
+    const QImage image = widget.window()
+                             ->grab(middle.translated(widget.pos()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QColor ground =
+        QColor::fromRgb(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
+                            return a.second < b.second;
+                        })->first);
+    double best = 1;
+    for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
+        best = std::max(best, ColorContrast::ratio(QColor::fromRgb(*it), ground));
+    return best;
+}
+
+TEST(ThemeContrastTest, StyledButtonsReadAsDrawn)
+{
+    for (const AppPaletteInfo &info : AppPaletteInfo::all()) {
+        for (bool dark : {false, true}) {
+            const AppTheme theme = AppThemeBuilder::build(info.palette, dark);
+            qApp->setPalette(theme.qpalette);
+            qApp->setStyleSheet(theme.styleSheet);
+            QWidget page;
+            page.setAutoFillBackground(true);
+            page.resize(300, 400);
+            const auto button = [&page](const char *role, bool checked) {
+                auto *b = new QPushButton(QStringLiteral("NEXT"), &page);
+                b->setProperty("role", role);
+                b->setCheckable(checked);
+                b->setChecked(checked);
+                QFont bold = b->font();
+                bold.setBold(true);
+                b->setFont(bold);
+                b->setGeometry(QRect(QPoint(0, 80 * page.children().size()), b->sizeHint()));
+                return b;
+            };
+            for (QPushButton *b : {button("filled", false), button("chip", false), button("chip", true)}) {
+                EXPECT_GE(drawnContrast(*b), ColorContrast::bodyText)
+                    << info.key.toStdString() << (dark ? " dark " : " light ")
+                    << b->property("role").toString().toStdString() << (b->isChecked() ? " checked" : "");
+            }
+        }
+    }
+    qApp->setStyleSheet({});
+    qApp->setPalette(QPalette());
 }
 
 } // namespace
