@@ -2,32 +2,13 @@
 
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// A white arrow pointing back, 24 by 24, sharp at any pixel ratio up to 3.
-QIcon backArrow()
-{
-    QPixmap pixmap(72, 72);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(3, 3);
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawLine(QPointF(5, 12), QPointF(20, 12));
-    painter.drawPolyline(QPolygonF({QPointF(12, 5), QPointF(5, 12), QPointF(12, 19)}));
-    painter.end();
-    pixmap.setDevicePixelRatio(3);
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidget *leading,
                              const QList<QWidget *> &actions, QWidget *bottom, QWidget *parent)
@@ -39,13 +20,11 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     QFont captionFont = m_caption->font();
     captionFont.setPixelSize(12);
     m_caption->setFont(captionFont);
-    m_caption->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 204); background: transparent;"));
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(18);
     titleFont.setWeight(QFont::DemiBold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
     m_title->setFont(titleFont);
-    m_title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
@@ -61,7 +40,6 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     if (!leading) {
         m_back = new QToolButton;
         m_back->setObjectName(QStringLiteral("appBarBack"));
-        m_back->setIcon(backArrow());
         m_back->setIconSize(QSize(24, 24));
         m_back->setAutoRaise(true);
         m_back->setFixedSize(40, 40);
@@ -78,25 +56,39 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     for (QWidget *action : actions)
         row->addWidget(action);
 
-    auto *toolbar = new QWidget;
-    toolbar->setFixedHeight(ToolbarHeight);
-    toolbar->setLayout(row);
-    // Icons and tool buttons of the bar are white, like its texts.
-    toolbar->setStyleSheet(
-        QStringLiteral("QToolButton { color: white; background: transparent; border: none; "
-                       "border-radius: 20px; padding: 8px; } "
-                       "QToolButton:hover { background: rgba(255, 255, 255, 30); }"));
+    m_toolbar = new QWidget;
+    m_toolbar->setFixedHeight(ToolbarHeight);
+    m_toolbar->setLayout(row);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(toolbar);
+    column->addWidget(m_toolbar);
     if (bottom)
         column->addWidget(bottom);
 
     setFixedHeight(preferredHeight());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { update(); });
+    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { applyColours(); });
+    applyColours();
+}
+
+void AppBarSubPage::applyColours()
+{
+    const AppTheme &theme = m_theme->theme();
+    const auto css = [](const QColor &c) { return c.name(QColor::HexArgb); };
+    m_caption->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(css(theme.subPageBarCaption)));
+    m_title->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(css(theme.subPageBarForeground)));
+    // Icons and tool buttons of the bar take the colour of its texts.
+    m_toolbar->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
+                                            "border-radius: 20px; padding: 8px; } "
+                                            "QToolButton:hover { background: rgba(255, 255, 255, 30); }")
+                                 .arg(css(theme.subPageBarForeground)));
+    if (m_back)
+        m_back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), theme.subPageBarForeground));
+    update();
 }
 
 int AppBarSubPage::preferredHeight() const
@@ -125,9 +117,7 @@ QString AppBarSubPage::title() const
 
 QColor AppBarSubPage::backgroundColor() const
 {
-    const AppTheme &theme = m_theme->theme();
-    const QColor base = theme.appBarBackground.isValid() ? theme.appBarBackground : theme.colors.primary;
-    return AppThemeBuilder::blend(AppThemeBuilder::withOpacity(Qt::white, 0.13), base);
+    return m_theme->theme().subPageBarBackground;
 }
 
 void AppBarSubPage::showEvent(QShowEvent *event)

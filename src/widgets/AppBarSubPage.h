@@ -11,8 +11,8 @@ class QToolButton;
 
 // The two-line bar of a module page: the module's name small over the page's title, a leading control
 // (without one, a back button while the page sits above another on the navigator), actions at the end and
-// an optional fixed-height strip below. Its colour is the theme's app-bar
-// colour under white at 13 %.
+// an optional fixed-height strip below. Its colours are the theme's module page bar colours: the app-bar
+// colour under white at 13 % (black where white would not read), white texts in the light form.
 class AppBarSubPage : public QWidget {
     Q_OBJECT
 public:
@@ -34,10 +34,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void applyColours();
+
     Watch<ThemeNotifier> m_theme;
     QLabel *m_caption;
     QLabel *m_title;
     QHBoxLayout *m_row = nullptr;
+    QWidget *m_toolbar = nullptr;
     QToolButton *m_back = nullptr; // only when no leading control is given
     QWidget *m_bottom;
 };

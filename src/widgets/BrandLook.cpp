@@ -4,6 +4,7 @@
 #include "core/navigation/Navigator.h"
 #include "core/theme/AppFonts.h"
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/MaterialIcon.h"
 #include "widgets/BhgLogoLottie.h"
 
 #include <QFrame>
@@ -104,7 +105,8 @@ QFrame *divider(QWidget *parent)
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12);"));
+    line->setProperty("role", "divider");
+    line->setFixedHeight(1);
     return line;
 }
 
@@ -129,12 +131,12 @@ QWidget *backButton(QWidget *parent)
 {
     auto *back = new QToolButton(parent);
     back->setObjectName(QStringLiteral("backButton"));
-    back->setText(QStringLiteral("←"));
+    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), colors().onPrimary));
+    back->setIconSize(QSize(24, 24));
     back->setToolTip(QStringLiteral("Back"));
     back->setAutoRaise(true);
     back->setFixedSize(48, 48);
-    back->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; font-size: 24px; }")
-                            .arg(colors().onPrimary.name()));
+    back->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
     QObject::connect(back, &QToolButton::clicked, back, [] {
         if (auto *navigator = AppNavigator::navigatorKey())
             navigator->pop();
@@ -159,8 +161,7 @@ QLabel *addBrand(QVBoxLayout *column, const Brand &brand, QWidget *parent)
                       0, Qt::AlignHCenter);
     if (brand.bar == Brand::Bar::BelowProduct)
         column->addWidget(bar, 0, Qt::AlignHCenter);
-    auto *company = label(brand.company, textFont(brand.companySize, QFont::Medium, 1),
-                          withAlpha(c.onPrimary, 0.85), parent);
+    auto *company = label(brand.company, textFont(brand.companySize, QFont::Medium, 1), c.onPrimary, parent);
     column->addWidget(company, 0, Qt::AlignHCenter);
     return company;
 }

@@ -34,7 +34,7 @@ inline const QString productName = QStringLiteral("TARNEL");
 inline const QString companyName = QStringLiteral("Brackett Harvest Group");
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidget *parent = nullptr);
-// A thin horizontal rule in black at 12 %.
+// A thin horizontal rule in the theme's divider colour.
 QFrame *divider(QWidget *parent);
 // The centred header of a card: the title, the subtitle below it, a divider and a gap of 8. Returns the
 // title.
@@ -48,7 +48,7 @@ QWidget *backButton(QWidget *parent);
 QWidget *accentBar(int width, qreal height, QWidget *parent = nullptr);
 
 // The brand on the primary colour: the logo, the product name and the accent bar (in the order given), the
-// company name in the on-primary colour at 85 %, all centred. Returns the company name's label.
+// company name in the on-primary colour, all centred. Returns the company name's label.
 struct Brand {
     enum class Bar { AboveProduct, BelowProduct };
     int logoSize;

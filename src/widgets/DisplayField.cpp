@@ -63,7 +63,7 @@ void DisplayField::paintEvent(QPaintEvent *)
     clip.addRect(QRectF(gapStart, 0, gapEnd - gapStart, top + kBorderWidth));
     clip.setFillRule(Qt::OddEvenFill);
     painter.setClipPath(clip);
-    painter.setPen(QPen(colors.outlineVariant, kBorderWidth));
+    painter.setPen(QPen(colors.outline, kBorderWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box, kRadius, kRadius);
     painter.restore();

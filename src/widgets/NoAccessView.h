@@ -20,6 +20,6 @@ private:
     void applyColours();
 
     Watch<ThemeNotifier> m_theme;
-    QWidget *m_lock;
+    QLabel *m_lock;
     QLabel *m_message;
 };

@@ -106,7 +106,7 @@ TEST_F(MyAppFixture, ThemeChangeCrossFadesWithoutRebuildingPages)
     const QPalette dark = AppThemeBuilder::build(AppColorPalette::navy, true).qpalette;
     EXPECT_NE(QApplication::palette().color(QPalette::Window), dark.color(QPalette::Window));
 
-    container.read(themeProvider).setDarkMode(true);
+    ASSERT_TRUE(TestUtils::await(container.read(themeProvider).setDarkMode(true)));
     // The new look is in place at once; the old one fades out above it.
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), dark.color(QPalette::Window));
     EXPECT_NE(app.findChild<QWidget *>(QStringLiteral("crossFadeSnapshot")), nullptr);
@@ -119,7 +119,7 @@ TEST_F(MyAppFixture, ThemeChangeCrossFadesWithoutRebuildingPages)
 TEST(MyAppTheme, StartsWithTheStoredTheme)
 {
     ProviderContainer container;
-    container.read(themeProvider).setPalette(AppColorPalette::forest);
+    ASSERT_TRUE(TestUtils::await(container.read(themeProvider).setPalette(AppColorPalette::forest)));
     MyApp app;
     EXPECT_EQ(QApplication::palette().color(QPalette::Window),
               AppThemeBuilder::build(AppColorPalette::forest, false).qpalette.color(QPalette::Window));

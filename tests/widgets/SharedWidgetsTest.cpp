@@ -103,7 +103,7 @@ TEST_F(SharedWidgetsTest, AppBarIsTheThemeColourUnderWhiteAndFollowsTheTheme)
     EXPECT_EQ(bar.backgroundColor(), QColor(57, 70, 84));
     EXPECT_EQ(QColor(pixelAt(bar, {200, 50})), QColor(57, 70, 84));
 
-    container.read(themeProvider).setDarkMode(true);
+    ASSERT_TRUE(TestUtils::await(container.read(themeProvider).setDarkMode(true)));
     // Dark app bars use the surface 0x121417.
     EXPECT_EQ(bar.backgroundColor(), QColor(49, 50, 53));
     EXPECT_EQ(QColor(pixelAt(bar, {200, 50})), QColor(49, 50, 53));

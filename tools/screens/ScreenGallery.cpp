@@ -49,7 +49,10 @@ bool ScreenGallery::renderOne(const Screen &screen, QSize size, bool dark)
                                  .arg(size.height())
                                  .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
     ProviderContainer container;
-    container.read(themeProvider).setDarkMode(dark);
+    if (!QCoro::waitFor(container.read(themeProvider).setDarkMode(dark))) {
+        std::fprintf(stderr, "screens: cannot store the theme for %s\n", qPrintable(file));
+        return false;
+    }
     MyApp window;
     window.resize(size);
     if (screen.build)

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <stdexcept>
+
 const Provider<SharedPreferences> sharedPrefsProvider{
     "sharedPrefs", [](ProviderContainer &) { return std::make_unique<SharedPreferences>(); },
     ProviderLifetime::KeepAlive};
@@ -58,12 +60,20 @@ QCoro::Task<std::optional<bool>> SharedPreferences::getBoolAsync(QString key) co
 
 bool SharedPreferences::write(const QString &key, const QVariant &value)
 {
-    if (value.isValid())
-        m_settings->setValue(key, value);
-    else
-        m_settings->remove(key);
+    const auto put = [this, &key](const QVariant &v) {
+        if (v.isValid())
+            m_settings->setValue(key, v);
+        else
+            m_settings->remove(key);
+    };
+    const QVariant stored = m_settings->value(key);
+    put(value);
     m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    if (m_settings->status() == QSettings::NoError)
+        return true;
+    // Back to what the file holds, so that the next write of another key does not store this one after all.
+    put(stored);
+    return false;
 }
 
 QCoro::Task<bool> SharedPreferences::setString(const QString &key, const QString &value)
@@ -83,5 +93,8 @@ QCoro::Task<bool> SharedPreferences::remove(const QString &key)
 
 void startPrefsWrite(QCoro::Task<bool> write)
 {
-    Zone::spawn([](QCoro::Task<bool> task) -> QCoro::Task<> { co_await task; }(std::move(write)));
+    Zone::spawn([](QCoro::Task<bool> task) -> QCoro::Task<> {
+        if (!co_await task)
+            throw std::runtime_error("A preference could not be written.");
+    }(std::move(write)));
 }

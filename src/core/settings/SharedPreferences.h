@@ -23,6 +23,7 @@ public:
     QCoro::Task<std::optional<QString>> getStringAsync(QString key) const;
     QCoro::Task<std::optional<bool>> getBoolAsync(QString key) const;
 
+    // True when stored; on false the value in memory stays what the file holds.
     QCoro::Task<bool> setString(const QString &key, const QString &value);
     QCoro::Task<bool> setBool(const QString &key, bool value);
     QCoro::Task<bool> remove(const QString &key);
@@ -35,5 +36,6 @@ private:
 
 extern const Provider<SharedPreferences> sharedPrefsProvider;
 
-// Starts a write that nobody waits for; a failure reaches the guarded zone's reporter.
+// Starts a write that nobody waits for; a failure (an error or a write that did not store) reaches the
+// guarded zone's reporter.
 void startPrefsWrite(QCoro::Task<bool> write);

@@ -36,8 +36,9 @@ Hsl toHsl(const QColor &color)
             hue = 60 * ((red - green) / delta + 4);
     }
     const double lightness = (max + min) / 2;
+    // A grey (black and white included) has no saturation; dividing would give 0/0 at both ends.
     const double saturation =
-        lightness == 1.0 ? 0.0 : std::clamp(delta / (1.0 - std::fabs(2 * lightness - 1)), 0.0, 1.0);
+        delta == 0 ? 0.0 : std::clamp(delta / (1.0 - std::fabs(2 * lightness - 1)), 0.0, 1.0);
     return {color.alpha() / 255.0, hue, saturation, lightness};
 }
 
@@ -87,6 +88,16 @@ QString css(const QColor &c)
 
 } // namespace
 
+QColor AppThemeBuilder::readableOn(const QColor &color, const QColor &background, double minimum)
+{
+    const double towardWhite =
+        ColorContrast::ratio(white, background) >= ColorContrast::ratio(black, background) ? 1 : -1;
+    QColor readable = color;
+    for (int step = 1; step <= 50 && ColorContrast::ratio(readable, background) < minimum; ++step)
+        readable = shiftLightness(color, towardWhite * step / 50.0);
+    return readable;
+}
+
 QColor AppThemeBuilder::lighten(const QColor &color, double amount)
 {
     return shiftLightness(color, amount);
@@ -119,7 +130,8 @@ AppColorScheme AppThemeBuilder::buildLight(const QColor &p, const QColor &a)
     c.primary = p;
     c.onPrimary = white;
     c.secondary = a;
-    c.onSecondary = white;
+    // White does not read on every accent (a yellow, a teal): it is deepened where it would not.
+    c.onSecondary = readableOn(white, a);
     c.error = argb(0xFFB00020);
     c.onError = white;
     c.surface = argb(0xFFF9F8F6);
@@ -129,7 +141,7 @@ AppColorScheme AppThemeBuilder::buildLight(const QColor &p, const QColor &a)
     c.secondaryContainer = withOpacity(a, 0.12);
     c.onSecondaryContainer = darken(a, 0.25);
     c.tertiary = lighten(p, 0.25);
-    c.onTertiary = white;
+    c.onTertiary = readableOn(white, c.tertiary);
     c.tertiaryContainer = lighten(p, 0.55);
     c.onTertiaryContainer = p;
     c.errorContainer = argb(0xFFFDE7E9);
@@ -198,11 +210,22 @@ void AppThemeBuilder::buildThemeData(AppTheme &theme)
     const bool dark = c.isDark;
     theme.appBarBackground = dark ? c.surface : theme.brand;
     theme.appBarForeground = dark ? c.onSurface : white;
+    theme.subPageBarForeground = theme.appBarForeground;
+    theme.subPageBarCaption = withOpacity(theme.appBarForeground, 0.8);
+    theme.subPageBarBackground = blend(withOpacity(white, 0.13), theme.appBarBackground);
+    if (ColorContrast::ratio(blend(theme.subPageBarCaption, theme.subPageBarBackground),
+                             theme.subPageBarBackground) < ColorContrast::bodyText)
+        theme.subPageBarBackground = blend(withOpacity(black, 0.13), theme.appBarBackground);
     theme.cardBackground = dark ? c.surfaceContainerHighest : white;
     theme.drawerBackground = dark ? argb(0xFF1A1D21) : theme.brand;
-    theme.dividerColor = dark ? c.outlineVariant : withOpacity(white, 0.15);
+    theme.dividerColor = c.outlineVariant;
     theme.textFieldFill = dark ? c.surfaceContainerHighest : argb(0xFFF9F8F6);
     theme.messageBarBackground = dark ? c.surfaceContainerHighest : theme.brand;
+    // The dark form's primary is a light tint: a dark backdrop keeps the dark form dark and its texts
+    // legible.
+    theme.brandBackdrop = dark ? c.primaryContainer : c.primary;
+    theme.onBrandBackdrop = dark ? c.onPrimaryContainer : c.onPrimary;
+    theme.brandAccentText = readableOn(c.secondary, theme.brandBackdrop);
     theme.font = AppFonts::font(AppTextStyle::bodyMedium);
     theme.qpalette = buildPalette(c, theme);
     theme.styleSheet = buildStyleSheet(theme);
@@ -261,9 +284,9 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
 
     rule(QStringLiteral("QPushButton[role=\"filled\"]"),
          QStringLiteral(
-             "background-color: %1; color: white; min-height: 50px; border: none; border-radius: 10px; "
-             "padding: 0 16px; font-family: \"%2\"; font-weight: 600; font-size: 18px;")
-             .arg(css(theme.brand), condensed));
+             "background-color: %1; color: %2; min-height: 50px; border: none; border-radius: 10px; "
+             "padding: 0 16px; font-family: \"%3\"; font-weight: 600; font-size: 18px;")
+             .arg(css(theme.brand), css(c.onPrimary), condensed));
     rule(QStringLiteral("QPushButton[role=\"filled\"]:hover"),
          QStringLiteral("background-color: %1;").arg(css(lighten(theme.brand, 0.05))));
     rule(QStringLiteral("QPushButton[role=\"filled\"]:pressed"),
@@ -284,15 +307,15 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
          QStringLiteral(
              "background-color: %1; color: %2; border: none; border-radius: 8px; padding: 6px 12px; "
              "font-family: \"%3\"; font-size: 13px;")
-             .arg(css(withOpacity(theme.brand, 0.7)), css(theme.brand), text));
+             .arg(css(withOpacity(theme.brand, chipTint)), css(theme.brand), text));
     rule(QStringLiteral("QPushButton[role=\"chip\"]:checked"),
-         QStringLiteral("background-color: %1; color: white;").arg(css(theme.brand)));
+         QStringLiteral("background-color: %1; color: %2;").arg(css(theme.brand), css(c.onPrimary)));
 
     const QString fields = QStringLiteral(
         "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit");
     rule(fields, QStringLiteral("background-color: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
                                 "padding: 14px 16px;")
-                     .arg(css(theme.textFieldFill), css(c.onSurface), css(c.outlineVariant)));
+                     .arg(css(theme.textFieldFill), css(c.onSurface), css(c.outline)));
     rule(QStringLiteral(
              "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, QSpinBox:focus, "
              "QDoubleSpinBox:focus, QDateEdit:focus"),
@@ -303,8 +326,7 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     rule(QStringLiteral("[role=\"drawer\"]"),
          QStringLiteral("background-color: %1; border-radius: 0;").arg(css(theme.drawerBackground)));
     rule(QStringLiteral("QFrame[role=\"divider\"]"),
-         QStringLiteral("background-color: %1; border: none; min-height: 1px; max-height: 1px;")
-             .arg(css(theme.dividerColor)));
+         QStringLiteral("background-color: %1; border: none;").arg(css(theme.dividerColor)));
     rule(QStringLiteral("[role=\"messageBar\"]"),
          QStringLiteral("background-color: %1; border-radius: 10px; color: white; font-family: \"%2\"; "
                         "font-size: 14px;")

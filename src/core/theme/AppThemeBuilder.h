@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppPaletteInfo.h"
+#include "ColorContrast.h"
 
 #include <QColor>
 #include <QFont>
@@ -32,7 +33,8 @@ struct AppColorScheme {
 //
 // The style sheet styles widgets by their dynamic property "role" (set it before the widget is shown):
 //   "appBar" (and "appBarTitle" for its title label), "card", "filled" / "elevated" / "text" (push
-//   buttons), "chip" (checkable push button), "drawer", "divider" (a QFrame line), "messageBar";
+//   buttons), "chip" (checkable push button), "drawer", "divider" (a QFrame line 1 pixel thick, sized by
+//   its owner), "messageBar";
 // text fields are styled by class, and an input with the property "error" set to true shows the error border.
 struct AppTheme {
     AppColorPalette palette = AppColorPalette::navy;
@@ -40,11 +42,17 @@ struct AppTheme {
     QColor brand;  // primary of the light form, lightened in the dark form
     QColor accent; // accent of the light form, lightened in the dark form
     QColor appBarBackground, appBarForeground;
+    // The bar of module pages: the app bar's colour under white at 13 %, or under black at 13 % where white
+    // would leave its texts unreadable; its caption is the foreground at 80 %.
+    QColor subPageBarBackground, subPageBarForeground, subPageBarCaption;
     QColor cardBackground;
     QColor drawerBackground;
-    QColor dividerColor;
+    QColor dividerColor; // outline variant: visible on the surfaces of both forms
     QColor textFieldFill;
     QColor messageBarBackground;
+    // The brand as a full-screen backdrop (the splash): the primary colour, in the dark form its deep
+    // container; the text on it and the accent made readable on it.
+    QColor brandBackdrop, onBrandBackdrop, brandAccentText;
     QPalette qpalette;
     QFont font;
     QString styleSheet;
@@ -53,6 +61,9 @@ struct AppTheme {
 class AppThemeBuilder {
 public:
     AppThemeBuilder() = delete;
+
+    // The unselected chip is the brand colour at this opacity over the surface, so its brand label reads.
+    static constexpr double chipTint = 0.08;
 
     static AppTheme build(AppColorPalette palette, bool isDark);
 
@@ -63,6 +74,10 @@ public:
     static QColor withOpacity(const QColor &color, double opacity);
     // `top` laid over the opaque `bottom`.
     static QColor blend(const QColor &top, const QColor &bottom);
+    // `color` with its lightness moved away from the opaque `background` (toward white on dark grounds,
+    // toward black on light ones) until the two reach `minimum` contrast; unchanged when they already do.
+    static QColor readableOn(const QColor &color, const QColor &background,
+                             double minimum = ColorContrast::bodyText);
 
 private:
     static AppColorScheme buildLight(const QColor &p, const QColor &a);

@@ -2,6 +2,8 @@
 
 #include "core/settings/SharedPreferences.h"
 
+#include <QPointer>
+
 namespace {
 
 const QString kPaletteKey = QStringLiteral("prefThemePalette");
@@ -27,16 +29,22 @@ ThemeNotifier::ThemeNotifier(SharedPreferences &prefs) : StateNotifier(loadState
     m_theme = AppThemeBuilder::build(state().palette, state().isDark);
 }
 
-void ThemeNotifier::setPalette(AppColorPalette palette)
+QCoro::Task<bool> ThemeNotifier::setPalette(AppColorPalette palette)
 {
-    startPrefsWrite(m_prefs.setString(kPaletteKey, AppPaletteInfo::of(palette).key));
-    publish(state().copyWith(palette));
+    QPointer<ThemeNotifier> self(this);
+    const bool stored = co_await m_prefs.setString(kPaletteKey, AppPaletteInfo::of(palette).key);
+    if (stored && self)
+        publish(state().copyWith(palette));
+    co_return stored;
 }
 
-void ThemeNotifier::setDarkMode(bool isDark)
+QCoro::Task<bool> ThemeNotifier::setDarkMode(bool isDark)
 {
-    startPrefsWrite(m_prefs.setBool(kDarkKey, isDark));
-    publish(state().copyWith(std::nullopt, isDark));
+    QPointer<ThemeNotifier> self(this);
+    const bool stored = co_await m_prefs.setBool(kDarkKey, isDark);
+    if (stored && self)
+        publish(state().copyWith(std::nullopt, isDark));
+    co_return stored;
 }
 
 void ThemeNotifier::publish(const ThemeState &state)

@@ -4,6 +4,8 @@
 #include "AppThemeBuilder.h"
 #include "lib/state/ProviderContainer.h"
 
+#include <QCoroTask>
+
 #include <optional>
 
 class SharedPreferences;
@@ -21,13 +23,15 @@ struct ThemeState {
 };
 
 // The theme chosen by the user; read from the preferences when first needed, written back on each change.
-// A change is published at once; its preference write runs on without being awaited.
+// A change is published once its preference is stored; a write that fails publishes nothing.
 class ThemeNotifier : public StateNotifier<ThemeState> {
 public:
     explicit ThemeNotifier(SharedPreferences &prefs);
 
-    void setPalette(AppColorPalette palette);
-    void setDarkMode(bool isDark);
+    // True once the choice is stored and in force; false when it could not be stored, and the earlier
+    // theme stays (the caller tells the user).
+    [[nodiscard]] QCoro::Task<bool> setPalette(AppColorPalette palette);
+    [[nodiscard]] QCoro::Task<bool> setDarkMode(bool isDark);
 
     // The full theme of the current state (rebuilt on each change).
     const AppTheme &theme() const { return m_theme; }

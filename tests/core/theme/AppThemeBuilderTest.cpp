@@ -1,5 +1,6 @@
 #include "core/theme/AppThemeBuilder.h"
 #include "core/theme/AppFonts.h"
+#include "core/theme/ColorContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,8 @@ TEST(AppThemeBuilderTest, LightnessStaysInRangeAndAlphaIsKept)
     } cases[] = {
         {0xFFFFFFFF, 0.5, 0xFFFFFFFF},  // lighten(white, 0.5) is white
         {0xFF000000, -0.5, 0xFF000000}, // darken(black, 0.5) is black
+        {0xFF000000, 0.5, 0xFF808080},  // lighten(black, 0.5) is mid grey (black has no saturation)
+        {0xFFFFFFFF, -0.5, 0xFF808080}, // and darken(white, 0.5) too
         {0xFF808080, 0.0, 0xFF808080},  // a grey (no hue) comes back as it was
         {0x801B2A3B, 1.0, 0x80FFFFFF},  // alpha survives
         {0xFFC0392B, -1.0, 0xFF000000},
@@ -92,6 +95,46 @@ TEST(AppThemeBuilderTest, LightnessStaysInRangeAndAlphaIsKept)
         EXPECT_EQ(hex(AppThemeBuilder::darken(QColor::fromRgba(c.color), -c.amount)),
                   hex(QColor::fromRgba(c.expected)));
     }
+}
+
+TEST(AppThemeBuilderTest, ReadableOnMovesLightnessOnlyAsFarAsNeeded)
+{
+    enum Move { None, Lighter, Darker };
+    struct Case {
+        const char *what;
+        QRgb color, background;
+        double minimum;
+        Move move;
+    } cases[] = {
+        {"already readable: unchanged", 0xFF1A1C1E, 0xFFF9F8F6, 4.5, None},
+        {"white on a yellow accent: deepened", 0xFFFFFFFF, 0xFFD4AC0D, 4.5, Darker},
+        {"red accent on navy: lightened", 0xFFC0392B, 0xFF1B2A3B, 4.5, Lighter},
+        {"green accent on blue: lightened", 0xFF42B72A, 0xFF1464D8, 4.5, Lighter},
+        {"icons ask for less", 0xFF808080, 0xFFFFFFFF, 3.0, None},
+    };
+    for (const Case &c : cases) {
+        const QColor color = QColor::fromRgba(c.color);
+        const QColor background = QColor::fromRgba(c.background);
+        const QColor readable = AppThemeBuilder::readableOn(color, background, c.minimum);
+        EXPECT_GE(ColorContrast::ratio(readable, background), c.minimum) << c.what;
+        EXPECT_NEAR(readable.hslHueF(), color.hslHueF(), 0.02) << c.what;
+        switch (c.move) {
+        case None:
+            EXPECT_EQ(hex(readable), hex(color)) << c.what;
+            break;
+        case Lighter: // a step back toward the colour would not read
+            EXPECT_LT(ColorContrast::ratio(AppThemeBuilder::darken(readable, 0.03), background), c.minimum)
+                << c.what;
+            break;
+        case Darker:
+            EXPECT_LT(ColorContrast::ratio(AppThemeBuilder::lighten(readable, 0.03), background), c.minimum)
+                << c.what;
+            break;
+        }
+    }
+    // As far as white when nothing less reaches the contrast asked for.
+    EXPECT_EQ(hex(AppThemeBuilder::readableOn(QColor(0x80, 0x80, 0x80), Qt::black, 21)),
+              QStringLiteral("0xFFFFFFFF"));
 }
 
 TEST(AppThemeBuilderTest, ComponentColoursFollowBrightness)

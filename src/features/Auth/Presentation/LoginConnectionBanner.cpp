@@ -1,5 +1,6 @@
 #include "LoginConnectionBanner.h"
 
+#include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
 
 #include <QHBoxLayout>
@@ -7,7 +8,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
@@ -50,7 +50,9 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     auto *errorRow = new QHBoxLayout(m_error);
     errorRow->setContentsMargins(12, 4, 8, 4);
     auto *icon = new QLabel(m_error);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(18, 18));
+    icon->setObjectName(QStringLiteral("bannerErrorIcon"));
+    icon->setPixmap(
+        MaterialIcon::pixmap(QStringLiteral("wifi_off"), c.onErrorContainer, 18, devicePixelRatioF()));
     errorRow->addWidget(icon);
     auto *errorText = BrandLook::label(QStringLiteral("Unable to reach server."), BrandLook::textFont(13),
                                        c.onErrorContainer, m_error);
@@ -60,6 +62,8 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     settings->setObjectName(QStringLiteral("bannerSettingsButton"));
     settings->setAutoDefault(true);
     settings->setProperty("role", "text");
+    // On the error strip the action takes the strip's text colour: the primary colour does not read there.
+    settings->setStyleSheet(QStringLiteral("color: %1;").arg(c.onErrorContainer.name()));
     errorRow->addWidget(settings);
     layout->addWidget(m_error);
 

@@ -2,6 +2,7 @@
 
 #include "core/CCommon.h"
 #include "features/Auth/Model/LoginFormRules.h"
+#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,7 +38,7 @@ LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidge
     m_field->setPlaceholderText(QStringLiteral("e.g. 1001"));
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);
     m_field->setMinimumHeight(46);
-    m_field->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QLineEdit::LeadingPosition);
+    m_field->addAction(MaterialIcon::icon(QStringLiteral("badge"), c.primary), QLineEdit::LeadingPosition);
     fieldLabel->setBuddy(m_field);
     layout->addWidget(m_field);
     m_error = BrandLook::label(QString(), BrandLook::textFont(12), c.error, this);
@@ -57,14 +57,13 @@ LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidge
 
     m_divider = BrandLook::divider(this);
     layout->addWidget(m_divider);
-    m_settings = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+    m_settings = new QPushButton(MaterialIcon::icon(QStringLiteral("settings"), c.primary),
                                  QStringLiteral("Settings"), this);
     m_settings->setObjectName(QStringLiteral("settingsButton"));
     m_settings->setAutoDefault(true);
     m_settings->setProperty("role", "text");
     if (!ipAddress.isEmpty()) {
-        m_address = BrandLook::label(ipAddress, BrandLook::textFont(11),
-                                     BrandLook::withAlpha(c.onSurface, 0.6), this);
+        m_address = BrandLook::label(ipAddress, BrandLook::textFont(11), c.onSurfaceVariant, this);
         m_address->setObjectName(QStringLiteral("ipAddressLabel"));
     }
     m_footer = new QGridLayout;

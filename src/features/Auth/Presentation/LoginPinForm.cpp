@@ -6,6 +6,7 @@
 #include "features/Auth/Model/LoginFormRules.h"
 #include "features/Home/State/MenuListProvider.h"
 #include "lib/state/ProviderContainer.h"
+#include "lib/ui/MaterialIcon.h"
 #include "lib/ui/PinCodeField.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
@@ -18,39 +19,29 @@
 
 namespace {
 
-// The round badge with a person glyph above the employee number.
+// The round badge with a person icon above the employee number.
 class Badge : public QWidget {
 public:
-    explicit Badge(QWidget *parent) : QWidget(parent) { setFixedSize(68, 68); }
+    explicit Badge(QWidget *parent) : QWidget(parent)
+    {
+        setFixedSize(68, 68);
+        m_person = MaterialIcon::icon(QStringLiteral("person"), BrandLook::colors().primary);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const auto c = BrandLook::colors();
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(BrandLook::withAlpha(c.primary, 0.1));
+        p.setBrush(BrandLook::withAlpha(BrandLook::colors().primary, 0.1));
         p.drawEllipse(rect());
-        p.setBrush(c.primary);
-        p.drawEllipse(QRectF(24, 14, 20, 20));
-        p.drawChord(QRectF(16, 36, 36, 32), 0, 180 * 16);
+        m_person.paint(&p, rect().adjusted(16, 16, -16, -16));
     }
-};
 
-// A backspace key: a tag pointing left with a cross in it.
-QIcon backspaceIcon(const QColor &color)
-{
-    QPixmap pixmap(40, 40);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolygon(QPolygonF{{4, 20}, {14, 8}, {36, 8}, {36, 32}, {14, 32}});
-    p.drawLine(QPointF(19, 14), QPointF(30, 26));
-    p.drawLine(QPointF(30, 14), QPointF(19, 26));
-    return QIcon(pixmap);
-}
+private:
+    QIcon m_person;
+};
 
 } // namespace
 
@@ -79,7 +70,8 @@ LoginPinForm::LoginPinForm(const QString &employeeId, QWidget *parent)
     layout->addWidget(m_error);
     layout->addSpacing(8);
 
-    m_clear = new QPushButton(backspaceIcon(c.onSurface), QStringLiteral("Clear PIN"), this);
+    m_clear = new QPushButton(MaterialIcon::icon(QStringLiteral("backspace"), c.onSurface),
+                              QStringLiteral("Clear PIN"), this);
     m_clear->setObjectName(QStringLiteral("clearPinButton"));
     m_clear->setAutoDefault(true);
     m_clear->setMinimumHeight(44);

@@ -6,13 +6,13 @@
 #include "core/settings/EndpointRules.h"
 #include "core/settings/GeneralSettings.h"
 #include "lib/state/ProviderContainer.h"
+#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,7 +23,7 @@ GeneralSettings &generalSettings()
     return ProviderContainer::current().read(generalSettingsProvider);
 }
 
-QLineEdit *field(const QString &label, const QString &hint, QStyle::StandardPixmap icon, QVBoxLayout *layout,
+QLineEdit *field(const QString &label, const QString &hint, const QString &icon, QVBoxLayout *layout,
                  QWidget *parent)
 {
     const auto c = BrandLook::colors();
@@ -33,7 +33,7 @@ QLineEdit *field(const QString &label, const QString &hint, QStyle::StandardPixm
     edit->setPlaceholderText(hint);
     edit->setInputMethodHints(Qt::ImhUrlCharactersOnly);
     edit->setMinimumHeight(46);
-    edit->addAction(parent->style()->standardIcon(icon), QLineEdit::LeadingPosition);
+    edit->addAction(MaterialIcon::icon(icon, c.primary), QLineEdit::LeadingPosition);
     caption->setBuddy(edit);
     layout->addWidget(edit);
     return edit;
@@ -67,13 +67,13 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
                          QStringLiteral("Configure your connection to continue"), this);
 
     m_address = field(QStringLiteral("Server Address"), QStringLiteral("e.g. 192.168.1.100"),
-                      QStyle::SP_DriveNetIcon, layout, this);
+                      QStringLiteral("dns"), layout, this);
     m_address->setObjectName(QStringLiteral("serverAddressField"));
     m_address->setText(address);
     m_addressError = errorLabel(QStringLiteral("serverAddressError"), layout, this);
     layout->addSpacing(6);
     m_path =
-        field(QStringLiteral("API Path"), QStringLiteral("/api/v1"), QStyle::SP_FileLinkIcon, layout, this);
+        field(QStringLiteral("API Path"), QStringLiteral("/api/v1"), QStringLiteral("link"), layout, this);
     m_path->setObjectName(QStringLiteral("apiPathField"));
     m_path->setText(path);
     m_path->setEnabled(false);
@@ -81,7 +81,8 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
     layout->addSpacing(12);
 
     auto *connectButton =
-        new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Connect"), this);
+        new QPushButton(MaterialIcon::icon(QStringLiteral("wifi"), BrandLook::colors().onPrimary),
+                        QStringLiteral("Connect"), this);
     connectButton->setObjectName(QStringLiteral("connectButton"));
     connectButton->setAutoDefault(true);
     connectButton->setFixedHeight(50);

@@ -3,6 +3,7 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/navigation/Routes.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
@@ -140,20 +141,21 @@ void SplashScreen::placeLogo()
 
 void SplashScreen::paintEvent(QPaintEvent *)
 {
-    const auto c = BrandLook::colors();
-    const QColor deep = blend(c.primary, Qt::black, 0.4);
-    const QColor accent = c.secondary;
+    const AppTheme &theme = ProviderContainer::current().read(themeProvider).theme();
+    const QColor base = theme.brandBackdrop;
+    const QColor deep = blend(base, Qt::black, 0.4);
+    const QColor accent = theme.colors.secondary;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = rect();
 
     QLinearGradient background(area.topLeft(), area.bottomRight());
     background.setColorAt(0, deep);
-    background.setColorAt(0.5, c.primary);
+    background.setColorAt(0.5, base);
     background.setColorAt(1, blend(deep, Qt::black, 0.2));
     p.fillRect(area, background);
     p.save();
-    p.setPen(QPen(BrandLook::withAlpha(c.primary, 0.25), 0.8));
+    p.setPen(QPen(BrandLook::withAlpha(base, 0.25), 0.8));
     const qreal diagonal = std::hypot(area.width(), area.height());
     for (qreal x = -diagonal; x < 2 * diagonal; x += 48)
         p.drawLine(QPointF(x, 0), QPointF(x + area.height(), area.height()));
@@ -190,7 +192,7 @@ void SplashScreen::paintEvent(QPaintEvent *)
     const qreal productHeight = QFontMetricsF(productFont).height();
     const qreal productShown = interval(text, 0.3, 0.7);
     p.setFont(productFont);
-    p.setPen(BrandLook::withAlpha(c.onPrimary, productShown));
+    p.setPen(BrandLook::withAlpha(theme.onBrandBackdrop, productShown));
     p.drawText(QRectF(0, y + productHeight * 0.6 * (1 - productShown), width(), productHeight),
                Qt::AlignHCenter, BrandLook::productName);
     y += productHeight + 6;
@@ -199,7 +201,7 @@ void SplashScreen::paintEvent(QPaintEvent *)
     const qreal companyHeight = QFontMetricsF(companyFont).height();
     const qreal companyShown = interval(text, 0.55, 0.95);
     p.setFont(companyFont);
-    p.setPen(BrandLook::withAlpha(accent, companyShown));
+    p.setPen(BrandLook::withAlpha(theme.brandAccentText, companyShown));
     p.drawText(QRectF(0, y + companyHeight * 0.5 * (1 - companyShown), width(), companyHeight),
                Qt::AlignHCenter, QStringLiteral("BRACKETT HARVEST GROUP"));
     y += companyHeight + 24;
@@ -217,7 +219,7 @@ void SplashScreen::paintEvent(QPaintEvent *)
     }
 
     p.setFont(BrandLook::splashFont(11, QFont::Normal, 2));
-    p.setPen(BrandLook::withAlpha(c.onPrimary, 0.25 * companyShown));
+    p.setPen(BrandLook::withAlpha(theme.onBrandBackdrop, companyShown));
     p.drawText(QRectF(0, height() - 24 - 16, width(), 16), Qt::AlignHCenter | Qt::AlignBottom,
                QStringLiteral(TARNEL_VERSION));
 }

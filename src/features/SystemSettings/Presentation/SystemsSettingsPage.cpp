@@ -8,6 +8,7 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/PlaceholderPage.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,11 +28,26 @@ namespace {
 constexpr int narrowBelow = 700;
 const QStringList sectionNames{QStringLiteral("Connectivity"), QStringLiteral("Security")};
 
+const AppColorScheme &colors()
+{
+    return ProviderContainer::current().read(themeProvider).theme().colors;
+}
+
+// An icon of the settings lists, in the muted text colour.
+QLabel *iconLabel(const QString &name, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("icon"));
+    label->setPixmap(
+        MaterialIcon::pixmap(name, colors().onSurfaceVariant, size, parent->devicePixelRatioF()));
+    return label;
+}
+
 // A settings row: icon, title, the value on one line cut with an ellipsis, and a chevron. Enter, Space or
 // a click opens its editor.
 class SettingsTile : public QPushButton {
 public:
-    SettingsTile(const QString &name, QStyle::StandardPixmap icon, const QString &title, QWidget *parent)
+    SettingsTile(const QString &name, const QString &icon, const QString &title, QWidget *parent)
         : QPushButton(parent)
     {
         setObjectName(name);
@@ -42,10 +57,9 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(16, 8, 12, 8);
-        auto *iconLabel = new QLabel(this);
-        iconLabel->setPixmap(style()->standardIcon(icon).pixmap(22, 22));
-        iconLabel->setFixedWidth(28);
-        row->addWidget(iconLabel);
+        QLabel *glyph = iconLabel(icon, 22, this);
+        glyph->setFixedWidth(28);
+        row->addWidget(glyph);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
         auto *titleLabel = new QLabel(title, this);
@@ -58,7 +72,8 @@ public:
         m_value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         texts->addWidget(m_value);
         row->addLayout(texts, 1);
-        auto *chevron = new QLabel(QStringLiteral("›"), this);
+        QLabel *chevron = iconLabel(QStringLiteral("chevron_right"), 20, this);
+        chevron->setObjectName(QStringLiteral("chevron"));
         row->addWidget(chevron);
         for (auto *child : findChildren<QLabel *>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -98,8 +113,7 @@ QLabel *header(const QString &text, QWidget *parent)
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     label->setFont(font);
     label->setStyleSheet(
-        QStringLiteral("color: %1; padding: 16px 16px 6px 16px;")
-            .arg(ProviderContainer::current().read(themeProvider).theme().colors.primary.name()));
+        QStringLiteral("color: %1; padding: 16px 16px 6px 16px;").arg(colors().primary.name()));
     return label;
 }
 
@@ -118,7 +132,9 @@ QFrame *indentedDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.12); margin-left: 56px;"));
+    line->setProperty("role", "divider");
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("margin-left: 56px;"));
     return line;
 }
 
@@ -154,14 +170,16 @@ SystemsSettingsPage::SystemsSettingsPage(QWidget *parent) : QWidget(parent)
     auto *appBar = new QWidget(this);
     appBar->setObjectName(QStringLiteral("appBar"));
     appBar->setAutoFillBackground(true);
-    appBar->setStyleSheet(
-        QStringLiteral("#appBar { background: #1B2A3B; } #appBar QLabel, #appBar QToolButton "
-                       "{ color: white; border: none; }"));
+    const AppTheme &theme = ProviderContainer::current().read(themeProvider).theme();
+    appBar->setStyleSheet(QStringLiteral("#appBar { background: %1; } #appBar QLabel, #appBar QToolButton "
+                                         "{ color: %2; border: none; }")
+                              .arg(theme.appBarBackground.name(), theme.appBarForeground.name()));
     auto *barRow = new QHBoxLayout(appBar);
     barRow->setContentsMargins(4, 4, 12, 4);
     m_back = new QToolButton(appBar);
     m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    m_back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), theme.appBarForeground));
+    m_back->setIconSize(QSize(24, 24));
     m_back->setToolTip(QStringLiteral("Back"));
     m_back->setFixedSize(48, 48);
     barRow->addWidget(m_back);
@@ -184,6 +202,7 @@ SystemsSettingsPage::SystemsSettingsPage(QWidget *parent) : QWidget(parent)
     m_list = buildSectionList();
     m_divider = new QFrame(this);
     static_cast<QFrame *>(m_divider)->setFrameShape(QFrame::VLine);
+    m_divider->setProperty("role", "divider");
     m_divider->setFixedWidth(1);
     m_content = new QStackedWidget(this);
     m_content->setObjectName(QStringLiteral("sectionContent"));
@@ -213,9 +232,10 @@ QWidget *SystemsSettingsPage::buildSectionList()
     auto *layout = new QVBoxLayout(list);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(2);
-    const QList<QStyle::StandardPixmap> icons{QStyle::SP_DriveNetIcon, QStyle::SP_VistaShield};
+    const QStringList icons{QStringLiteral("dns"), QStringLiteral("shield")};
     for (int i = 0; i < sectionNames.size(); ++i) {
-        auto *entry = new QPushButton(style()->standardIcon(icons[i]), sectionNames[i], list);
+        auto *entry =
+            new QPushButton(MaterialIcon::icon(icons[i], colors().onSurfaceVariant), sectionNames[i], list);
         entry->setObjectName(QStringLiteral("section") + sectionNames[i]);
         entry->setCheckable(true);
         entry->setFlat(true);
@@ -233,9 +253,12 @@ QWidget *SystemsSettingsPage::buildSectionList()
     }
     auto *line = new QFrame(list);
     line->setFrameShape(QFrame::HLine);
+    line->setProperty("role", "divider");
+    line->setFixedHeight(1);
     layout->addWidget(line);
-    auto *appLog = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxInformation),
-                                   QStringLiteral("App Log"), list);
+    auto *appLog =
+        new QPushButton(MaterialIcon::icon(QStringLiteral("bug_report"), colors().onSurfaceVariant),
+                        QStringLiteral("App Log"), list);
     appLog->setObjectName(QStringLiteral("appLogEntry"));
     appLog->setFlat(true);
     appLog->setAutoDefault(true);
@@ -258,9 +281,9 @@ QWidget *SystemsSettingsPage::buildConnectivity()
     layout->setSpacing(0);
     layout->addWidget(header(QStringLiteral("Server"), panel));
     auto *server = card(panel);
-    m_addressTile = new SettingsTile(QStringLiteral("serverAddressTile"), QStyle::SP_ComputerIcon,
+    m_addressTile = new SettingsTile(QStringLiteral("serverAddressTile"), QStringLiteral("computer"),
                                      QStringLiteral("Server Address"), server);
-    m_pathTile = new SettingsTile(QStringLiteral("apiPathTile"), QStyle::SP_DirLinkIcon,
+    m_pathTile = new SettingsTile(QStringLiteral("apiPathTile"), QStringLiteral("route"),
                                   QStringLiteral("API Path"), server);
     server->layout()->addWidget(m_addressTile);
     server->layout()->addWidget(indentedDivider(server));
@@ -271,9 +294,10 @@ QWidget *SystemsSettingsPage::buildConnectivity()
     auto *actions = card(panel);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(16, 12, 16, 12);
-    auto *icon = new QLabel(actions);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(22, 22));
-    row->addWidget(icon, 0, Qt::AlignTop);
+    QLabel *wifi = iconLabel(QStringLiteral("wifi_find"), 22, actions);
+    wifi->setObjectName(QStringLiteral("testSaveIcon"));
+    wifi->setFixedWidth(28);
+    row->addWidget(wifi, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(QStringLiteral("Test & Save"), actions);
     QFont bold = title->font();
@@ -317,7 +341,7 @@ QWidget *SystemsSettingsPage::buildSecurity()
     layout->setSpacing(0);
     layout->addWidget(header(QStringLiteral("Session"), panel));
     auto *session = card(panel);
-    m_autoLogoutTile = new SettingsTile(QStringLiteral("autoLogoutTile"), QStyle::SP_BrowserStop,
+    m_autoLogoutTile = new SettingsTile(QStringLiteral("autoLogoutTile"), QStringLiteral("timer"),
                                         QStringLiteral("Auto Logout"), session);
     session->layout()->addWidget(m_autoLogoutTile);
     layout->addWidget(session);
