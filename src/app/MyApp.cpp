@@ -43,7 +43,7 @@ MyApp::MyApp(QWidget *parent)
 
     ProviderContainer &run = ProviderContainer::current();
     run.read(navigatorKeyProvider).set(m_navigator);
-    run.read(feedbackSlotProvider).install(m_feedback.get());
+    run.read(feedbackSlotProvider).set(m_feedback.get());
     connect(&run.read(userSessionProvider), &UserSession::expired, this, &MyApp::onSessionExpired);
 
     // Our palette and style sheet are made for Fusion; set once per process, before any style sheet wraps it.
@@ -61,7 +61,7 @@ MyApp::~MyApp()
 {
     if (ProviderContainer *run = ProviderContainer::currentOrNull()) {
         run->read(navigatorKeyProvider).clear(m_navigator);
-        run->read(feedbackSlotProvider).uninstall(m_feedback.get());
+        run->read(feedbackSlotProvider).clear(m_feedback.get());
     }
 }
 

@@ -94,7 +94,7 @@ TEST(AlertQuit, OkOnTheLastWindowDoesNotQuit)
 {
     // No root window: the alert is the last window there is.
     WindowFeedback feedback;
-    ProviderContainer::current().read(feedbackSlotProvider).install(&feedback);
+    ProviderContainer::current().read(feedbackSlotProvider).set(&feedback);
     QTimer::singleShot(0, [] {
         CCNotifiers().alert(QStringLiteral("Notice"), QStringLiteral("Last window"));
         QTimer::singleShot(0, [] {

@@ -13,12 +13,12 @@ ClientFixture::ClientFixture() : boxes(TestUtils::homeDir() + QStringLiteral("/b
     AppBoxes::registerAdapters(boxes);
     TestUtils::await(AppBoxes::openAll(boxes));
     session().setDeviceFacts({DeviceInfo, IpAddress});
-    container.read(feedbackSlotProvider).install(&feedback);
+    container.read(feedbackSlotProvider).set(&feedback);
 }
 
 ClientFixture::~ClientFixture()
 {
-    container.read(feedbackSlotProvider).uninstall(&feedback);
+    container.read(feedbackSlotProvider).clear(&feedback);
 }
 
 void ClientFixture::storeEndpoint(const QString &address, const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/state/ProviderContainer.h"
+#include "lib/state/RunSlot.h"
 
 #include <QString>
 
@@ -29,20 +30,6 @@ public:
 };
 
 // The run's installed feedback. Requests made while none is installed are dropped.
-class FeedbackSlot : public ProviderState {
-    Q_OBJECT
-public:
-    void install(Feedback *feedback) { m_feedback = feedback; }
-    // Only the installed one uninstalls itself, so a later installation is kept.
-    void uninstall(Feedback *feedback)
-    {
-        if (m_feedback == feedback)
-            m_feedback = nullptr;
-    }
-    Feedback *get() const { return m_feedback; }
-
-private:
-    Feedback *m_feedback = nullptr;
-};
+using FeedbackSlot = RunSlot<Feedback>;
 
 extern const Provider<FeedbackSlot> feedbackSlotProvider;

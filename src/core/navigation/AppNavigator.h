@@ -1,26 +1,13 @@
 #pragma once
 
 #include "lib/state/ProviderContainer.h"
+#include "lib/state/RunSlot.h"
 
 class Navigator;
 
 // The run's navigator key: the root window registers its route stack here, and code outside any screen's
 // parent chain reaches it through `AppNavigator::navigatorKey()`.
-class NavigatorKey : public ProviderState {
-    Q_OBJECT
-public:
-    void set(Navigator *navigator) { m_navigator = navigator; }
-    // Only the registered one unregisters itself.
-    void clear(Navigator *navigator)
-    {
-        if (m_navigator == navigator)
-            m_navigator = nullptr;
-    }
-    Navigator *get() const { return m_navigator; }
-
-private:
-    Navigator *m_navigator = nullptr;
-};
+using NavigatorKey = RunSlot<Navigator>;
 
 extern const Provider<NavigatorKey> navigatorKeyProvider;
 

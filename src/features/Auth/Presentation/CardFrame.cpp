@@ -11,3 +11,8 @@ CardFrame::CardFrame(QWidget *form, const CardFrameLayout &layout, QWidget *pare
     card->body()->addWidget(form);
     placeCard(card, layout.width, layout.verticalMargin, layout.withBack);
 }
+
+std::function<QWidget *(ScreenSize, QWidget *)> CardFrame::builder(Layouts layouts)
+{
+    return [layouts](ScreenSize size, QWidget *form) { return new CardFrame(form, layouts[int(size)]); };
+}

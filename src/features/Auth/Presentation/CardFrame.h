@@ -2,6 +2,10 @@
 
 #include "CardScroller.h"
 #include "LoginBackdrop.h"
+#include "core/utils/ScreenSize.h"
+
+#include <array>
+#include <functional>
 
 // The numbers of a frame that shows one form on one card over the sign-in backdrop.
 struct CardFrameLayout {
@@ -17,5 +21,11 @@ struct CardFrameLayout {
 class CardFrame : public LoginBackdrop {
     Q_OBJECT
 public:
+    // The layouts of the four width classes, mobile first (ScreenSize order).
+    using Layouts = std::array<CardFrameLayout, 4>;
+
     CardFrame(QWidget *form, const CardFrameLayout &layout, QWidget *parent = nullptr);
+
+    // A ResponsiveBuilder frame builder over the four layouts.
+    static std::function<QWidget *(ScreenSize, QWidget *)> builder(Layouts layouts);
 };

@@ -17,12 +17,8 @@ LoginPin::LoginPin(const QString &employeeId, QWidget *parent)
     setObjectName(QStringLiteral("loginPin"));
     auto *body = new ResponsiveBuilder(
         m_form,
-        [](ScreenSize size, QWidget *form) -> QWidget * {
-            using namespace LoginPinFrames;
-            constexpr CardFrameLayout frames[] = {LoginPinMobile, LoginPinTabletPortrait,
-                                                  LoginPinTabletLandscape, LoginPinDesktop};
-            return new CardFrame(form, frames[int(size)]);
-        },
+        CardFrame::builder({LoginPinFrames::LoginPinMobile, LoginPinFrames::LoginPinTabletPortrait,
+                            LoginPinFrames::LoginPinTabletLandscape, LoginPinFrames::LoginPinDesktop}),
         this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

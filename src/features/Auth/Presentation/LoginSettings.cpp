@@ -14,15 +14,12 @@ LoginSettings::LoginSettings(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("loginSettings"));
     const auto stored = CCommon::getGeneralSettings();
     m_form = new LoginSettingsForm(stored.endpointIpAddress, stored.endpointPath);
-    auto *body = new ResponsiveBuilder(
-        m_form,
-        [](ScreenSize size, QWidget *form) -> QWidget * {
-            using namespace LoginSettingsFrames;
-            constexpr CardFrameLayout frames[] = {LoginSettingsMobile, LoginSettingsTabletPortrait,
-                                                  LoginSettingsTabletLandscape, LoginSettingsDesktop};
-            return new CardFrame(form, frames[int(size)]);
-        },
-        this);
+    auto *body = new ResponsiveBuilder(m_form,
+                                       CardFrame::builder({LoginSettingsFrames::LoginSettingsMobile,
+                                                           LoginSettingsFrames::LoginSettingsTabletPortrait,
+                                                           LoginSettingsFrames::LoginSettingsTabletLandscape,
+                                                           LoginSettingsFrames::LoginSettingsDesktop}),
+                                       this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(body);
