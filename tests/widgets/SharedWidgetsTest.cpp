@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <rlottie.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,15 @@ protected:
 QRgb pixelAt(QWidget &widget, QPoint point)
 {
     return widget.grab().toImage().pixel(point);
+}
+
+// What the widget itself paints, over no background.
+int paintedAlphaAt(QWidget &widget, QPoint point)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    return qAlpha(image.pixel(point));
 }
 
 TEST_F(SharedWidgetsTest, AppBarHeightFollowsTheBottomStrip)
@@ -143,36 +154,66 @@ TEST_F(SharedWidgetsTest, NoAccessViewShowsItsMessage)
     EXPECT_EQ(custom.message(), QStringLiteral("No entry."));
 }
 
-TEST_F(SharedWidgetsTest, LogoAnimationShowsTheTopOfItsCanvasAndPlaysOnce)
+TEST_F(SharedWidgetsTest, LogoAnimationShowsTheTopOfItsCanvasAndPlaysOnceAfterItsFirstPaint)
 {
     BhgLogoLottie logo(100);
-    ASSERT_TRUE(logo.isAnimated());
-    EXPECT_EQ(logo.frameCount(), 27);
     // The square canvas is laid out 125 high (100 / 0.8), so 125 wide, and clipped to 100.
     EXPECT_EQ(logo.size(), QSize(125, 100));
-
     QSignalSpy finished(&logo, &BhgLogoLottie::finished);
     logo.setFrameInterval(1);
     logo.show();
+    EXPECT_FALSE(logo.isAnimated()) << "nothing of the animation is loaded before the first paint";
+
     ASSERT_TRUE(TestUtils::waitUntil([&] { return logo.isFinished(); }));
+    EXPECT_EQ(logo.frameCount(), 27);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(logo.currentFrame(), 26);
     // The logo's navy disc sits in the middle of the shown part.
-    EXPECT_EQ(qAlpha(pixelAt(logo, {62, 50})), 255);
+    EXPECT_EQ(paintedAlphaAt(logo, {62, 50}), 255);
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(SharedWidgetsTest, PreparedFirstFrameIsTheAnimationsFirstFrame)
+{
+    const QImage prepared(BhgLogoLottie::preparedFirstFrame(BhgLogoLottie::defaultAnimation()));
+    ASSERT_FALSE(prepared.isNull());
+    QFile file(BhgLogoLottie::defaultAnimation());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto animation =
+        rlottie::Animation::loadFromData(file.readAll().toStdString(), std::string(), std::string(), false);
+    ASSERT_TRUE(animation);
+    size_t width = 0, height = 0;
+    animation->size(width, height);
+    ASSERT_EQ(prepared.size(), QSize(int(width), int(height)));
+
+    QImage rendered(prepared.size(), QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::transparent);
+    rlottie::Surface surface(reinterpret_cast<uint32_t *>(rendered.bits()), width, height,
+                             size_t(rendered.bytesPerLine()));
+    animation->renderSync(0, surface);
+    const QImage expected = rendered.convertToFormat(QImage::Format_ARGB32);
+    const QImage actual = prepared.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
+            differing += std::abs(qAlpha(a) - qAlpha(e)) > 2 || std::abs(qRed(a) - qRed(e)) > 2 ||
+                         std::abs(qGreen(a) - qGreen(e)) > 2 || std::abs(qBlue(a) - qBlue(e)) > 2;
+        }
+    EXPECT_EQ(differing, 0) << "render frame 0 of the animation again into the prepared PNG";
 }
 
 TEST_F(SharedWidgetsTest, MissingAnimationLeavesTheStillLogoAtTheRequestedHeight)
 {
     BhgLogoLottie logo(96, nullptr, QStringLiteral(":/assets/lotties/missing.json"));
-    EXPECT_FALSE(logo.isAnimated());
     EXPECT_EQ(logo.height(), 96);
     EXPECT_EQ(logo.width(), 96);
     QSignalSpy finished(&logo, &BhgLogoLottie::finished);
     logo.show();
-    EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(qAlpha(pixelAt(logo, {48, 48})), 255);
+    EXPECT_EQ(paintedAlphaAt(logo, {48, 48}), 255);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return finished.count() == 1; }));
+    EXPECT_FALSE(logo.isAnimated());
 }
 
 TEST_F(SharedWidgetsTest, BrokenAnimationFallsBackToo)
@@ -182,9 +223,32 @@ TEST_F(SharedWidgetsTest, BrokenAnimationFallsBackToo)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{\"v\":\"5.5.2\",\"layers\":");
     file.close();
+    QImage frame(200, 100, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    ASSERT_TRUE(frame.save(BhgLogoLottie::preparedFirstFrame(path)));
     BhgLogoLottie logo(56, nullptr, path);
+    EXPECT_EQ(logo.size(), QSize(56, 56));
+    EXPECT_EQ(paintedAlphaAt(logo, {28, 28}), 255);
+}
+
+TEST_F(SharedWidgetsTest, AnimationThatCannotPlayShowsItsPreparedFrameThenTheStill)
+{
+    // Its canvas is readable, but it has no frames.
+    const QString path = TestUtils::homeDir() + QStringLiteral("/frameless.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"v\":\"5.5.2\",\"w\":200,\"h\":100,\"layers\":[]}");
+    file.close();
+    QImage frame(200, 100, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    ASSERT_TRUE(frame.save(BhgLogoLottie::preparedFirstFrame(path)));
+
+    BhgLogoLottie logo(56, nullptr, path);
+    EXPECT_EQ(logo.size(), QSize(140, 56)) << "laid out at the canvas's proportions";
+    EXPECT_EQ(paintedAlphaAt(logo, {70, 28}), 0);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return logo.isFinished(); }));
     EXPECT_FALSE(logo.isAnimated());
-    EXPECT_EQ(logo.height(), 56);
+    EXPECT_EQ(paintedAlphaAt(logo, {70, 28}), 255) << "the still logo, centred at the widget's height";
 }
 
 TEST_F(SharedWidgetsTest, BackgroundBoxDrawsTheChosenPicture)
