@@ -1,11 +1,13 @@
 #include "TestUtils.h"
 
+#include "core/settings/SharedPreferences.h"
 #include "lib/ui/MessageDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QThread>
 
 namespace TestUtils {
@@ -35,6 +37,15 @@ void await(QCoro::Task<> task, int timeoutMs)
 QString homeDir()
 {
     return qEnvironmentVariable("HOME");
+}
+
+std::unique_ptr<SharedPreferences> unwritablePreferences()
+{
+    const QString blocker = homeDir() + QStringLiteral("/not-a-folder");
+    QFile file(blocker);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot create " + blocker.toStdString());
+    return std::make_unique<SharedPreferences>(blocker + QStringLiteral("/prefs.ini"));
 }
 
 MessageDialog *visibleDialog()

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 class MessageDialog;
+class SharedPreferences;
 
 namespace TestUtils {
 
@@ -45,6 +46,10 @@ void await(QCoro::Task<> task, int timeoutMs = 20000);
 
 // Private folder of this test process (HOME points there).
 QString homeDir();
+
+// A preferences store whose writes always fail (the place of its folder is taken by a plain file, which
+// stops root too); what they wrote stays in its memory.
+std::unique_ptr<SharedPreferences> unwritablePreferences();
 
 // The message dialog on screen, if any.
 MessageDialog *visibleDialog();

@@ -14,6 +14,7 @@ namespace {
 
 const QString kPathKey = QStringLiteral("prefBgImagePath");
 const QString kUseOriginalKey = QStringLiteral("prefBgUseOriginal");
+const QString kStoreFailed = QStringLiteral("Could not save the background choice.");
 
 class BackgroundImageTest : public ::testing::Test {
 protected:
@@ -44,6 +45,13 @@ protected:
     {
         ProviderContainer container;
         return container.read(backgroundImageProvider).state();
+    }
+
+    SharedPreferences &useUnwritablePreferences()
+    {
+        container.overrideProvider(sharedPrefsProvider,
+                                   [](ProviderContainer &) { return TestUtils::unwritablePreferences(); });
+        return container.read(sharedPrefsProvider);
     }
 
     ProviderContainer container;
@@ -93,10 +101,53 @@ TEST_F(BackgroundImageTest, FailedCopyKeepsStateAndEarlierCopy)
     TestUtils::await(bg.pickAndSave(picking(makePicture("png", 0xFF112233))));
     const QByteArray earlier = bytesOf(BackgroundImageNotifier::customImagePath());
 
-    EXPECT_ANY_THROW(
-        TestUtils::await(bg.pickAndSave(picking(TestUtils::homeDir() + QStringLiteral("/gone.png")))));
+    EXPECT_EQ(TestUtils::await(bg.pickAndSave(picking(TestUtils::homeDir() + QStringLiteral("/gone.png")))),
+              QStringLiteral("Could not copy the picture."));
     EXPECT_EQ(bytesOf(BackgroundImageNotifier::customImagePath()), earlier);
     EXPECT_EQ(bg.state(), (BgImageState{BackgroundImageNotifier::customImagePath(), false}));
+}
+
+TEST_F(BackgroundImageTest, ChangeThatCannotBeStoredIsReturnedAndLeavesTheEarlierChoice)
+{
+    SharedPreferences &prefs = useUnwritablePreferences();
+    // The earlier choice, a custom copy on show, lives in the store's memory only.
+    const QString copy = BackgroundImageNotifier::customImagePath();
+    ASSERT_TRUE(QFile::copy(makePicture("png", 0xFF0F0F0F), copy));
+    EXPECT_FALSE(TestUtils::await(prefs.setString(kPathKey, copy)));
+    EXPECT_FALSE(TestUtils::await(prefs.setBool(kUseOriginalKey, false)));
+    auto &bg = container.read(backgroundImageProvider);
+    ASSERT_EQ(bg.state(), (BgImageState{copy, false}));
+    const QByteArray earlierBytes = bytesOf(copy);
+    int changes = 0;
+    auto watch = container.watch(backgroundImageProvider, nullptr, [&] { ++changes; });
+
+    const struct {
+        const char *change;
+        std::function<QCoro::Task<BackgroundImageNotifier::Failure>()> run;
+    } cases[] = {
+        {"pick a new picture", [&] { return bg.pickAndSave(picking(makePicture("png", 0xFFABCDEF))); }},
+        {"show the built-in picture", [&] { return bg.setActive(true); }},
+        {"remove the custom picture", [&] { return bg.removeCustomImage(); }},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TestUtils::await(c.run()), kStoreFailed) << c.change;
+        EXPECT_EQ(bg.state(), (BgImageState{copy, false})) << c.change;
+        EXPECT_EQ(prefs.getString(kPathKey), copy) << c.change;
+        EXPECT_EQ(prefs.getBool(kUseOriginalKey), false) << c.change;
+        EXPECT_EQ(bytesOf(copy), earlierBytes) << c.change;
+        EXPECT_FALSE(QFile::exists(copy + QStringLiteral(".part"))) << c.change;
+    }
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(BackgroundImageTest, FirstPickThatCannotBeStoredLeavesNoCopy)
+{
+    useUnwritablePreferences();
+    auto &bg = container.read(backgroundImageProvider);
+    EXPECT_EQ(TestUtils::await(bg.pickAndSave(picking(makePicture("jpg", 0xFF445566)))), kStoreFailed);
+    EXPECT_EQ(bg.state(), (BgImageState{std::nullopt, true}));
+    EXPECT_EQ(QDir(QFileInfo(BackgroundImageNotifier::customImagePath()).path()).entryList(QDir::Files),
+              QStringList());
 }
 
 TEST_F(BackgroundImageTest, PickingTheCurrentCopyAgainKeepsIt)

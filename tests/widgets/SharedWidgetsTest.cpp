@@ -1,8 +1,10 @@
 #include "core/navigation/MyApp.h"
 #include "core/navigation/Navigator.h"
+#include "core/settings/SharedPreferences.h"
 #include "core/theme/BackgroundImageNotifier.h"
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/DateTimeText.h"
+#include "lib/ui/MessageBarHost.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BackgroundDecorationBox.h"
 #include "widgets/BhgLogoLottie.h"
@@ -325,39 +327,68 @@ TEST_F(SharedWidgetsTest, TimeAgoOfAnEarlierDayShowsTheDate)
     }
 }
 
+// Runs `task` until the picker it opens over `window` shows, answers it (a file, or cancel), and returns
+// the task's value.
+template <typename T>
+T answerPicker(QWidget &window, QCoro::Task<T> task, const std::optional<QString> &file)
+{
+    struct Outcome {
+        std::optional<T> value;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    [](QCoro::Task<T> t, std::shared_ptr<Outcome> out) -> QCoro::Task<> {
+        out->value.emplace(co_await std::move(t));
+    }(std::move(task), outcome);
+    QFileDialog *dialog = nullptr;
+    EXPECT_TRUE(TestUtils::waitUntil([&] {
+        dialog = window.findChild<QFileDialog *>(QStringLiteral("galleryImagePicker"));
+        return dialog && dialog->isVisible();
+    }));
+    if (!dialog)
+        return T{};
+    if (file) {
+        dialog->selectFile(*file);
+        static_cast<QDialog *>(dialog)->accept();
+    } else {
+        dialog->reject();
+    }
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return outcome->value.has_value(); }));
+    return outcome->value.value_or(T{});
+}
+
 TEST_F(SharedWidgetsTest, GalleryPickerReturnsTheChosenFileOrNothing)
 {
     const QString picture = TestUtils::homeDir() + QStringLiteral("/pick.png");
     QImage(4, 4, QImage::Format_RGB32).save(picture);
     QWidget window;
     window.show();
+    EXPECT_EQ(answerPicker(window, GalleryImagePicker::pick(&window), picture), picture);
+    EXPECT_EQ(answerPicker(window, GalleryImagePicker::pick(&window), std::nullopt), std::nullopt);
+}
 
-    auto choose = [&](bool accept) {
-        std::optional<QString> result;
-        bool done = false;
-        auto run = [&]() -> QCoro::Task<> {
-            result = co_await GalleryImagePicker::pick(&window);
-            done = true;
-        };
-        run();
-        QFileDialog *dialog = nullptr;
-        EXPECT_TRUE(TestUtils::waitUntil([&] {
-            dialog = window.findChild<QFileDialog *>(QStringLiteral("galleryImagePicker"));
-            return dialog && dialog->isVisible();
-        }));
-        if (!dialog)
-            return result;
-        if (accept) {
-            dialog->selectFile(picture);
-            static_cast<QDialog *>(dialog)->accept();
-        } else {
-            dialog->reject();
-        }
-        EXPECT_TRUE(TestUtils::waitUntil([&] { return done; }));
-        return result;
-    };
-    EXPECT_EQ(choose(true), picture);
-    EXPECT_EQ(choose(false), std::nullopt);
+TEST_F(SharedWidgetsTest, BackgroundPickThatCannotBeStoredIsShownAndChangesNothing)
+{
+    container.overrideProvider(sharedPrefsProvider,
+                               [](ProviderContainer &) { return TestUtils::unwritablePreferences(); });
+    const QString picture = TestUtils::homeDir() + QStringLiteral("/red.png");
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save(picture));
+    MyApp app;
+    QStringList bars;
+    QObject::connect(app.messageBars(), &MessageBarHost::barShown, &app,
+                     [&](const QString &text) { bars << text; });
+    auto *box = new BackgroundDecorationBox(nullptr, QColor(Qt::blue));
+    app.navigator()->replace(box);
+    app.resize(400, 600);
+    app.show();
+
+    const auto failure = answerPicker(app, GalleryImagePicker::pickBackground(&app), picture);
+    EXPECT_EQ(failure, QStringLiteral("Could not save the background choice."));
+    EXPECT_EQ(bars, QStringList{QStringLiteral("Could not save the background choice.")});
+    EXPECT_EQ(container.read(backgroundImageProvider).state(), (BgImageState{std::nullopt, true}));
+    EXPECT_NE(QColor(pixelAt(*box, {5, 5})), QColor(255, 0, 0));
+    EXPECT_EQ(box->shownPicture(), BackgroundImageNotifier::builtInImage());
 }
 
 TEST_F(SharedWidgetsTest, ResponsiveLayoutSwitchesAtEachBreakpoint)
