@@ -3,6 +3,7 @@
 
 #include "TestUtils.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -205,6 +206,30 @@ TEST_F(BackgroundImageTest, StoredPathWhoseFileIsGoneIsDroppedAtLoad)
     EXPECT_EQ(BackgroundImageNotifier::pictureFor(state), BackgroundImageNotifier::builtInImage());
     ASSERT_TRUE(TestUtils::waitUntil([] { return !SharedPreferences().containsKey(kPathKey); }));
     EXPECT_EQ(SharedPreferences().getBool(kUseOriginalKey), false);
+}
+
+TEST_F(BackgroundImageTest, PictureIsDecodedOnceAtTheSizeShown)
+{
+    const QString path = TestUtils::homeDir() + QStringLiteral("/wide.jpg");
+    QImage wide(2000, 1000, QImage::Format_RGB32);
+    wide.fill(0xFF336699);
+    ASSERT_TRUE(wide.save(path));
+    auto &bg = container.read(backgroundImageProvider);
+
+    // Halved twice: a third time, 250 wide, would not cover 300.
+    const QImage first = bg.coverPicture(path, QSize(300, 200));
+    EXPECT_EQ(first.size(), QSize(500, 250));
+    EXPECT_EQ(bg.coverPicture(path, QSize(200, 100)).cacheKey(), first.cacheKey()) << "a smaller box";
+    EXPECT_EQ(bg.coverPicture(path, QSize(500, 250)).cacheKey(), first.cacheKey()) << "still covered";
+    EXPECT_EQ(bg.coverPicture(path, QSize(600, 200)).size(), QSize(1000, 500)) << "a larger box";
+    EXPECT_EQ(bg.coverPicture(path, QSize(4000, 4000)).size(), QSize(2000, 1000)) << "never enlarged";
+
+    const QImage before = bg.coverPicture(path, QSize(300, 200));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    file.close();
+    EXPECT_NE(bg.coverPicture(path, QSize(300, 200)).cacheKey(), before.cacheKey()) << "a newer file";
 }
 
 TEST_F(BackgroundImageTest, CopyThatDisappearsWhileRunningShowsTheBuiltInPicture)

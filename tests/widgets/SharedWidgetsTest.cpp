@@ -280,7 +280,8 @@ TEST_F(SharedWidgetsTest, BackgroundBoxDrawsTheChosenPicture)
     TestUtils::await(bg.setActive(false));
     QFile::remove(BackgroundImageNotifier::customImagePath());
     pixelAt(box, {5, 5});
-    EXPECT_EQ(box.shownPicture(), BackgroundImageNotifier::builtInImage());
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return box.shownPicture() == BackgroundImageNotifier::builtInImage(); }));
+    EXPECT_NE(QColor(pixelAt(box, {5, 5})), QColor(255, 0, 0));
 }
 
 TEST_F(SharedWidgetsTest, TimeAgoRefreshesItsWords)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -114,6 +115,27 @@ QString BackgroundImageNotifier::pictureFor(const BgImageState &state)
     if (!state.useOriginal && state.path && QFileInfo::exists(*state.path))
         return *state.path;
     return builtInImage();
+}
+
+QImage BackgroundImageNotifier::coverPicture(const QString &file, QSize size)
+{
+    // The user's copy keeps its name when replaced, so the file's time tells a new picture apart.
+    const QDateTime stamp = QFileInfo(file).lastModified();
+    const bool covers = m_decoded.width() >= size.width() && m_decoded.height() >= size.height();
+    if (file == m_decodedFile && stamp == m_decodedStamp && covers)
+        return m_decoded;
+    QImageReader reader(file);
+    // The largest halving that still covers: a JPEG decoder skips straight to it, the costly part being
+    // the full picture it never makes.
+    QSize wanted = reader.size();
+    while (wanted.isValid() && (wanted.width() + 1) / 2 >= size.width() && (wanted.height() + 1) / 2 >= size.height())
+        wanted = QSize((wanted.width() + 1) / 2, (wanted.height() + 1) / 2);
+    if (wanted != reader.size())
+        reader.setScaledSize(wanted);
+    m_decoded = reader.read();
+    m_decodedFile = file;
+    m_decodedStamp = stamp;
+    return m_decoded;
 }
 
 QCoro::Task<BackgroundImageNotifier::Failure> BackgroundImageNotifier::pickAndSave(ImagePicker pick)

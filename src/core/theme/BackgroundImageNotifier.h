@@ -3,6 +3,8 @@
 #include "lib/state/ProviderContainer.h"
 
 #include <QCoroTask>
+#include <QDateTime>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -39,9 +41,16 @@ public:
     static QString builtInImage(); // resource path of the built-in picture
     // The file to draw for a state, decided now: the custom copy when it is active and still exists.
     static QString pictureFor(const BgImageState &state);
+    // That file decoded by the image reader straight to a size that covers `size` (the picture halved as
+    // often as it still covers), kept for every box: decoded again only for another file (or a newer one
+    // under the same name) or a size it no longer covers.
+    QImage coverPicture(const QString &file, QSize size);
 
 private:
     SharedPreferences &m_prefs;
+    QString m_decodedFile;
+    QDateTime m_decodedStamp;
+    QImage m_decoded;
 };
 
 extern const Provider<BackgroundImageNotifier> backgroundImageProvider;
