@@ -1,12 +1,14 @@
 #pragma once
 
 // Shared by both measured programs: once `window` has painted for the first time, prints
-// "painted <CLOCK_REALTIME ns> <peak RSS kB>" and ends the process's event loop.
+// "painted <CLOCK_REALTIME ns> <peak RSS kB>" and ends the process's event loop. Any widget of the window
+// counts: a child that paints all of its area leaves the window itself no paint event.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
 #include <sys/resource.h>
 
@@ -15,12 +17,16 @@
 
 class FirstPaintProbe : public QObject {
 public:
-    explicit FirstPaintProbe(QObject *window) : QObject(window) { window->installEventFilter(this); }
+    explicit FirstPaintProbe(QWidget *window) : QObject(window), m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window) {
             m_seen = true;
             // Report once this paint has been handled and flushed.
             QTimer::singleShot(0, [] {
@@ -38,5 +44,6 @@ protected:
     }
 
 private:
+    QWidget *m_window;
     bool m_seen = false;
 };

@@ -1,7 +1,10 @@
 #include "BackgroundDecorationBox.h"
 
-#include <QFileInfo>
+#include "lib/zone/Zone.h"
+
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 BackgroundDecorationBox::BackgroundDecorationBox(QWidget *child, std::optional<QColor> color,
@@ -16,35 +19,48 @@ BackgroundDecorationBox::BackgroundDecorationBox(QWidget *child, std::optional<Q
     layout->setContentsMargins(0, 0, 0, 0);
     if (child)
         layout->addWidget(child);
-    m_background = ProviderContainer::current().watch(backgroundImageProvider, this, [this] { update(); });
+    m_background = ProviderContainer::current().watch(backgroundImageProvider, this, [this] {
+        refreshPicture();
+        update();
+    });
 }
 
-const QPixmap &BackgroundDecorationBox::pictureAt(const QString &path)
+void BackgroundDecorationBox::refreshPicture()
 {
-    // The user's copy keeps its name when replaced, so the file's time tells a new picture apart.
-    const QDateTime stamp = QFileInfo(path).lastModified();
-    if (path != m_cachedPath || stamp != m_cachedStamp) {
-        m_cached = QPixmap(path);
-        m_cachedPath = path;
-        m_cachedStamp = stamp;
+    if (width() <= 0 || height() <= 0)
+        return;
+    m_shown = BackgroundImageNotifier::pictureFor(m_background->state());
+    const QSize pixels = size() * devicePixelRatioF();
+    const QImage picture = m_background->coverPicture(m_shown, pixels);
+    if (picture.isNull()) {
+        m_picture = QImage();
+        return;
     }
-    return m_cached;
+    // Cover: scaled until both sides are filled, its middle shown; painting only copies pixels.
+    m_picture = picture.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    m_offset = QPoint((m_picture.width() - pixels.width()) / 2, (m_picture.height() - pixels.height()) / 2);
 }
 
-void BackgroundDecorationBox::paintEvent(QPaintEvent *)
+void BackgroundDecorationBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refreshPicture();
+}
+
+void BackgroundDecorationBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (m_color)
         painter.fillRect(rect(), *m_color);
-    m_shown = BackgroundImageNotifier::pictureFor(m_background->state());
-    const QPixmap &picture = pictureAt(m_shown);
-    if (picture.isNull() || width() <= 0 || height() <= 0)
-        return;
-    // Cover: scale until both sides are filled, then crop the middle.
-    const qreal scale = std::max(qreal(width()) / picture.width(), qreal(height()) / picture.height());
-    const QSizeF source(width() / scale, height() / scale);
-    const QRectF sourceRect((picture.width() - source.width()) / 2, (picture.height() - source.height()) / 2,
-                            source.width(), source.height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(rect()), picture, sourceRect);
+    // A copy that has gone since is replaced by the built-in picture, decoded outside this paint.
+    if (BackgroundImageNotifier::pictureFor(m_background->state()) != m_shown)
+        QTimer::singleShot(0, this, Zone::wrap([this] {
+            refreshPicture();
+            update();
+        }));
+    if (!m_picture.isNull()) {
+        const qreal dpr = devicePixelRatioF();
+        painter.drawImage(event->rect(), m_picture,
+                          QRectF(QPointF(event->rect().topLeft()) * dpr + m_offset, QSizeF(event->rect().size()) * dpr));
+    }
 }

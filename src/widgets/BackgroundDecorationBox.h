@@ -3,14 +3,14 @@
 #include "core/theme/BackgroundImageNotifier.h"
 
 #include <QColor>
-#include <QDateTime>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
 
 // The background picture (built-in or the user's copy) scaled to cover the box, over an optional colour,
-// with `child` on top. Fills the height it is given; redraws when the background choice changes.
+// with `child` on top. Fills the height it is given; redraws when the background choice changes. The picture
+// is decoded when the choice or the box's size changes, never while painting.
 class BackgroundDecorationBox : public QWidget {
     Q_OBJECT
 public:
@@ -23,15 +23,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    const QPixmap &pictureAt(const QString &path);
+    void refreshPicture();
 
     Watch<BackgroundImageNotifier> m_background;
     QWidget *m_child;
     std::optional<QColor> m_color;
     QString m_shown;
-    QString m_cachedPath;
-    QDateTime m_cachedStamp;
-    QPixmap m_cached;
+    QImage m_picture; // covers the box in device pixels; its middle, from m_offset, shows
+    QPoint m_offset;
 };

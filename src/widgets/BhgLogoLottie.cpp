@@ -1,8 +1,11 @@
 #include "BhgLogoLottie.h"
 
+#include "core/utils/Json.h"
 #include "lib/zone/Zone.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 #include <rlottie.h>
@@ -29,6 +32,23 @@ std::unique_ptr<rlottie::Animation> loadAnimation(const QString &path)
     return nullptr;
 }
 
+// The canvas an animation declares ("w", "h"), read without setting the animation up; empty when the file
+// or its prepared first frame is missing or the size unreadable.
+QSize preparedCanvas(const QString &animationPath, const QString &firstFrame)
+{
+    QFile file(animationPath);
+    if (!QFile::exists(firstFrame) || !file.open(QIODevice::ReadOnly))
+        return {};
+    const std::optional<Json> json = JsonUtil::tryParse(file.readAll());
+    if (!json || !json->is_object())
+        return {};
+    try {
+        return QSize(int(JsonUtil::readNumber(*json, "w")), int(JsonUtil::readNumber(*json, "h")));
+    } catch (const JsonUtil::JsonReadError &) {
+        return {};
+    }
+}
+
 } // namespace
 
 QString BhgLogoLottie::defaultAnimation()
@@ -41,19 +61,20 @@ QString BhgLogoLottie::stillImage()
     return QStringLiteral(":/assets/images/logoicon2.png");
 }
 
+QString BhgLogoLottie::preparedFirstFrame(const QString &animationPath)
+{
+    const QFileInfo info(animationPath);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".first.png");
+}
+
 BhgLogoLottie::BhgLogoLottie(qreal size, QWidget *parent, const QString &animationPath)
-    : QWidget(parent), m_size(size), m_animation(loadAnimation(animationPath))
+    : QWidget(parent), m_size(size), m_animationPath(animationPath),
+      m_canvas(preparedCanvas(animationPath, preparedFirstFrame(animationPath)))
 {
     setObjectName(QStringLiteral("bhgLogoLottie"));
-    if (m_animation) {
-        size_t width = 0, height = 0;
-        m_animation->size(width, height);
-        m_animationSize = QSize(int(width), int(height));
-        m_timer.setInterval(int(std::lround(1000.0 / m_animation->frameRate())));
-        connect(&m_timer, &QTimer::timeout, this, Zone::wrap([this](auto &&...) { advance(); }));
-    } else {
+    if (m_canvas.isEmpty())
         m_still = QPixmap(stillImage());
-    }
+    connect(&m_timer, &QTimer::timeout, this, Zone::wrap([this](auto &&...) { advance(); }));
     setFixedSize(sizeHint());
 }
 
@@ -67,36 +88,47 @@ int BhgLogoLottie::frameCount() const
 QSize BhgLogoLottie::sizeHint() const
 {
     const int height = int(std::lround(m_size));
-    if (m_animation) {
-        const qreal laidOut = m_size / kShownPart;
-        return {int(std::lround(laidOut * m_animationSize.width() / m_animationSize.height())), height};
-    }
+    if (!m_canvas.isEmpty())
+        return {int(std::lround(m_size / kShownPart * m_canvas.width() / m_canvas.height())), height};
     if (m_still.isNull() || m_still.height() == 0)
         return {height, height};
     return {int(std::lround(m_size * m_still.width() / m_still.height())), height};
 }
 
-void BhgLogoLottie::showEvent(QShowEvent *event)
+QRectF BhgLogoLottie::canvasRect() const
 {
-    QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
+    return QRectF(0, 0, width(), height() / kShownPart);
+}
+
+void BhgLogoLottie::begin()
+{
+    if (m_still.isNull())
+        m_animation = loadAnimation(m_animationPath);
     if (!m_animation) {
-        m_finished = true;
-        Q_EMIT finished();
+        m_frameImage = QImage();
+        if (m_still.isNull())
+            m_still = QPixmap(stillImage());
+        update();
+        finish();
         return;
     }
-    render();
+    // Frame 0 is on show already, prepared; rlottie renders from the next one.
+    m_timer.setInterval(m_frameInterval > 0 ? m_frameInterval
+                                            : int(std::lround(1000.0 / m_animation->frameRate())));
     m_timer.start();
+}
+
+void BhgLogoLottie::finish()
+{
+    m_timer.stop();
+    m_finished = true;
+    Q_EMIT finished();
 }
 
 void BhgLogoLottie::advance()
 {
     if (m_frame + 1 >= frameCount()) {
-        m_timer.stop();
-        m_finished = true;
-        Q_EMIT finished();
+        finish();
         return;
     }
     ++m_frame;
@@ -106,30 +138,46 @@ void BhgLogoLottie::advance()
 void BhgLogoLottie::render()
 {
     const qreal dpr = devicePixelRatioF();
-    const int fullHeight = int(std::lround(m_size / kShownPart * dpr));
-    const int fullWidth = int(std::lround(width() * dpr));
-    if (fullWidth <= 0 || fullHeight <= 0)
+    const QSize pixels = (canvasRect().size() * dpr).toSize();
+    if (pixels.isEmpty())
         return;
-    if (m_frameImage.size() != QSize(fullWidth, fullHeight))
-        m_frameImage = QImage(fullWidth, fullHeight, QImage::Format_ARGB32_Premultiplied);
+    if (m_frameImage.size() != pixels || m_frameImage.format() != QImage::Format_ARGB32_Premultiplied)
+        m_frameImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_frameImage.fill(Qt::transparent);
-    rlottie::Surface surface(reinterpret_cast<uint32_t *>(m_frameImage.bits()), size_t(fullWidth),
-                             size_t(fullHeight), size_t(m_frameImage.bytesPerLine()));
+    rlottie::Surface surface(reinterpret_cast<uint32_t *>(m_frameImage.bits()), size_t(pixels.width()),
+                             size_t(pixels.height()), size_t(m_frameImage.bytesPerLine()));
     m_animation->renderSync(size_t(m_frame), surface);
-    m_frameImage.setDevicePixelRatio(dpr);
     update();
+}
+
+void BhgLogoLottie::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A frame of the animation is redrawn at the new size rather than stretched.
+    if (m_animation && m_frame > 0)
+        render();
 }
 
 void BhgLogoLottie::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_animation) {
+    if (!m_still.isNull()) {
+        // The still keeps its own proportions, centred, at the widget's height.
+        const qreal width = qreal(height()) * m_still.width() / std::max(1, m_still.height());
+        painter.drawPixmap(QRectF((this->width() - width) / 2, 0, width, height()), m_still, m_still.rect());
+    } else {
+        if (m_frameImage.isNull()) {
+            // Decoded only when first drawn, at the size drawn.
+            QImageReader reader(preparedFirstFrame(m_animationPath));
+            reader.setScaledSize((canvasRect().size() * devicePixelRatioF()).toSize());
+            m_frameImage = reader.read();
+        }
         // Drawn from the top; the widget's height clips the lower fifth away.
-        if (!m_frameImage.isNull())
-            painter.drawImage(QPointF(0, 0), m_frameImage);
-        return;
+        painter.drawImage(canvasRect(), m_frameImage);
     }
-    if (!m_still.isNull())
-        painter.drawPixmap(rect(), m_still);
+    if (!m_begun) {
+        m_begun = true;
+        QTimer::singleShot(0, this, Zone::wrap([this] { begin(); }));
+    }
 }

@@ -11,45 +11,55 @@ namespace rlottie {
 class Animation;
 }
 
-// The company logo, animated once from our vector animation: laid out at height size / 0.8 and clipped to
-// its top `size` pixels. When the animation cannot be loaded, the still logo is shown at height `size`.
+// The company logo, animated once from our vector animation: laid out at height height() / 0.8 and clipped
+// to its top height() pixels (size hint: height `size`; a smaller or larger size scales the logo). Its first
+// paint shows the frame prepared beside the animation ("<name>.first.png"), so the animation is loaded and
+// played only after the window has painted. An animation without a prepared frame, or one that cannot be
+// loaded, leaves the still logo at the widget's height.
 class BhgLogoLottie : public QWidget {
     Q_OBJECT
 public:
     static QString defaultAnimation(); // ":/assets/lotties/bhglogo_lottie.json"
     static QString stillImage();       // ":/assets/images/logoicon2.png"
+    static QString preparedFirstFrame(const QString &animationPath);
 
     explicit BhgLogoLottie(qreal size, QWidget *parent = nullptr,
                            const QString &animationPath = defaultAnimation());
     ~BhgLogoLottie() override;
 
+    // Both false until the first paint has started the animation.
     bool isAnimated() const { return m_animation != nullptr; }
     bool isFinished() const { return m_finished; }
     int frameCount() const;
     int currentFrame() const { return m_frame; }
     QSize sizeHint() const override;
     // Tests play the animation faster.
-    void setFrameInterval(int ms) { m_timer.setInterval(ms); }
+    void setFrameInterval(int ms) { m_frameInterval = ms; }
 
 Q_SIGNALS:
-    // The animation reached its last frame (emitted at once for the still logo).
+    // The animation reached its last frame (at once after the first paint for the still logo).
     void finished();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void begin();
+    void finish();
     void advance();
     void render();
+    QRectF canvasRect() const;
 
     qreal m_size;
+    QString m_animationPath;
     std::unique_ptr<rlottie::Animation> m_animation;
-    QSize m_animationSize; // the animation's own canvas
     QPixmap m_still;
-    QImage m_frameImage;
+    QSize m_canvas;      // the animation's own canvas, as prepared (empty: none prepared)
+    QImage m_frameImage; // the prepared first frame until the animation renders its own
     QTimer m_timer;
+    int m_frameInterval = 0; // 0: the animation's own frame rate
     int m_frame = 0;
-    bool m_started = false;
+    bool m_begun = false;
     bool m_finished = false;
 };

@@ -1,5 +1,7 @@
 #include "GalleryImagePicker.h"
 
+#include "core/CCNotifiers.h"
+
 #include <QCoroSignal>
 #include <QFileDialog>
 #include <QPointer>
@@ -25,6 +27,18 @@ QCoro::Task<std::optional<QString>> pick(QWidget *parent)
     if (result != QDialog::Accepted || files.isEmpty())
         co_return std::nullopt;
     co_return files.first();
+}
+
+QCoro::Task<BackgroundImageNotifier::Failure> pickBackground(QWidget *parent)
+{
+    QPointer<QWidget> context(parent);
+    auto &background = ProviderContainer::current().read(backgroundImageProvider);
+    // A named picker: GCC 12 destroys a temporary inside an await twice.
+    BackgroundImageNotifier::ImagePicker picker = [context] { return pick(context); };
+    const BackgroundImageNotifier::Failure failure = co_await background.pickAndSave(std::move(picker));
+    if (failure)
+        CCNotifiers(context).showErrorMessage(*failure);
+    co_return failure;
 }
 
 } // namespace GalleryImagePicker

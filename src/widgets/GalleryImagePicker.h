@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/BackgroundImageNotifier.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -12,5 +14,9 @@ class QWidget;
 namespace GalleryImagePicker {
 
 QCoro::Task<std::optional<QString>> pick(QWidget *parent);
+
+// Lets the user pick a new background picture and makes it the custom background. A change that could not
+// be stored is shown in a red bar over `parent` (the earlier background stays) and returned.
+QCoro::Task<BackgroundImageNotifier::Failure> pickBackground(QWidget *parent);
 
 } // namespace GalleryImagePicker

@@ -1,12 +1,14 @@
 #include "TestUtils.h"
 
 #include "core/logging/AppLogNotifier.h"
+#include "core/settings/SharedPreferences.h"
 #include "lib/ui/MessageDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QThread>
 
 namespace TestUtils {
@@ -41,6 +43,15 @@ AppLogNotifier &runLog()
 QString homeDir()
 {
     return qEnvironmentVariable("HOME");
+}
+
+std::unique_ptr<SharedPreferences> unwritablePreferences()
+{
+    const QString blocker = homeDir() + QStringLiteral("/not-a-folder");
+    QFile file(blocker);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot create " + blocker.toStdString());
+    return std::make_unique<SharedPreferences>(blocker + QStringLiteral("/prefs.ini"));
 }
 
 MessageDialog *visibleDialog()

@@ -11,6 +11,7 @@
 
 class AppLogNotifier;
 class MessageDialog;
+class SharedPreferences;
 
 namespace TestUtils {
 
@@ -49,6 +50,10 @@ AppLogNotifier &runLog();
 
 // Private folder of this test process (HOME points there).
 QString homeDir();
+
+// A preferences store whose writes always fail (the place of its folder is taken by a plain file, which
+// stops root too); what they wrote stays in its memory.
+std::unique_ptr<SharedPreferences> unwritablePreferences();
 
 // The message dialog on screen, if any.
 MessageDialog *visibleDialog();

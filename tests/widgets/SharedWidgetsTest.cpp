@@ -1,7 +1,9 @@
 #include "app/MyApp.h"
+#include "core/settings/SharedPreferences.h"
 #include "core/theme/BackgroundImageNotifier.h"
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/DateTimeText.h"
+#include "lib/ui/MessageBarHost.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BackgroundDecorationBox.h"
 #include "widgets/BhgLogoLottie.h"
@@ -22,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <rlottie.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +38,15 @@ protected:
 QRgb pixelAt(QWidget &widget, QPoint point)
 {
     return widget.grab().toImage().pixel(point);
+}
+
+// What the widget itself paints, over no background.
+int paintedAlphaAt(QWidget &widget, QPoint point)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    return qAlpha(image.pixel(point));
 }
 
 TEST_F(SharedWidgetsTest, AppBarHeightFollowsTheBottomStrip)
@@ -142,36 +155,66 @@ TEST_F(SharedWidgetsTest, NoAccessViewShowsItsMessage)
     EXPECT_EQ(custom.message(), QStringLiteral("No entry."));
 }
 
-TEST_F(SharedWidgetsTest, LogoAnimationShowsTheTopOfItsCanvasAndPlaysOnce)
+TEST_F(SharedWidgetsTest, LogoAnimationShowsTheTopOfItsCanvasAndPlaysOnceAfterItsFirstPaint)
 {
     BhgLogoLottie logo(100);
-    ASSERT_TRUE(logo.isAnimated());
-    EXPECT_EQ(logo.frameCount(), 27);
     // The square canvas is laid out 125 high (100 / 0.8), so 125 wide, and clipped to 100.
     EXPECT_EQ(logo.size(), QSize(125, 100));
-
     QSignalSpy finished(&logo, &BhgLogoLottie::finished);
     logo.setFrameInterval(1);
     logo.show();
+    EXPECT_FALSE(logo.isAnimated()) << "nothing of the animation is loaded before the first paint";
+
     ASSERT_TRUE(TestUtils::waitUntil([&] { return logo.isFinished(); }));
+    EXPECT_EQ(logo.frameCount(), 27);
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(logo.currentFrame(), 26);
     // The logo's navy disc sits in the middle of the shown part.
-    EXPECT_EQ(qAlpha(pixelAt(logo, {62, 50})), 255);
+    EXPECT_EQ(paintedAlphaAt(logo, {62, 50}), 255);
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(SharedWidgetsTest, PreparedFirstFrameIsTheAnimationsFirstFrame)
+{
+    const QImage prepared(BhgLogoLottie::preparedFirstFrame(BhgLogoLottie::defaultAnimation()));
+    ASSERT_FALSE(prepared.isNull());
+    QFile file(BhgLogoLottie::defaultAnimation());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto animation =
+        rlottie::Animation::loadFromData(file.readAll().toStdString(), std::string(), std::string(), false);
+    ASSERT_TRUE(animation);
+    size_t width = 0, height = 0;
+    animation->size(width, height);
+    ASSERT_EQ(prepared.size(), QSize(int(width), int(height)));
+
+    QImage rendered(prepared.size(), QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::transparent);
+    rlottie::Surface surface(reinterpret_cast<uint32_t *>(rendered.bits()), width, height,
+                             size_t(rendered.bytesPerLine()));
+    animation->renderSync(0, surface);
+    const QImage expected = rendered.convertToFormat(QImage::Format_ARGB32);
+    const QImage actual = prepared.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
+            differing += std::abs(qAlpha(a) - qAlpha(e)) > 2 || std::abs(qRed(a) - qRed(e)) > 2 ||
+                         std::abs(qGreen(a) - qGreen(e)) > 2 || std::abs(qBlue(a) - qBlue(e)) > 2;
+        }
+    EXPECT_EQ(differing, 0) << "render frame 0 of the animation again into the prepared PNG";
 }
 
 TEST_F(SharedWidgetsTest, MissingAnimationLeavesTheStillLogoAtTheRequestedHeight)
 {
     BhgLogoLottie logo(96, nullptr, QStringLiteral(":/assets/lotties/missing.json"));
-    EXPECT_FALSE(logo.isAnimated());
     EXPECT_EQ(logo.height(), 96);
     EXPECT_EQ(logo.width(), 96);
     QSignalSpy finished(&logo, &BhgLogoLottie::finished);
     logo.show();
-    EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(qAlpha(pixelAt(logo, {48, 48})), 255);
+    EXPECT_EQ(paintedAlphaAt(logo, {48, 48}), 255);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return finished.count() == 1; }));
+    EXPECT_FALSE(logo.isAnimated());
 }
 
 TEST_F(SharedWidgetsTest, BrokenAnimationFallsBackToo)
@@ -181,9 +224,32 @@ TEST_F(SharedWidgetsTest, BrokenAnimationFallsBackToo)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{\"v\":\"5.5.2\",\"layers\":");
     file.close();
+    QImage frame(200, 100, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    ASSERT_TRUE(frame.save(BhgLogoLottie::preparedFirstFrame(path)));
     BhgLogoLottie logo(56, nullptr, path);
+    EXPECT_EQ(logo.size(), QSize(56, 56));
+    EXPECT_EQ(paintedAlphaAt(logo, {28, 28}), 255);
+}
+
+TEST_F(SharedWidgetsTest, AnimationThatCannotPlayShowsItsPreparedFrameThenTheStill)
+{
+    // Its canvas is readable, but it has no frames.
+    const QString path = TestUtils::homeDir() + QStringLiteral("/frameless.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"v\":\"5.5.2\",\"w\":200,\"h\":100,\"layers\":[]}");
+    file.close();
+    QImage frame(200, 100, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    ASSERT_TRUE(frame.save(BhgLogoLottie::preparedFirstFrame(path)));
+
+    BhgLogoLottie logo(56, nullptr, path);
+    EXPECT_EQ(logo.size(), QSize(140, 56)) << "laid out at the canvas's proportions";
+    EXPECT_EQ(paintedAlphaAt(logo, {70, 28}), 0);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return logo.isFinished(); }));
     EXPECT_FALSE(logo.isAnimated());
-    EXPECT_EQ(logo.height(), 56);
+    EXPECT_EQ(paintedAlphaAt(logo, {70, 28}), 255) << "the still logo, centred at the widget's height";
 }
 
 TEST_F(SharedWidgetsTest, BackgroundBoxDrawsTheChosenPicture)
@@ -213,7 +279,8 @@ TEST_F(SharedWidgetsTest, BackgroundBoxDrawsTheChosenPicture)
     TestUtils::await(bg.setActive(false));
     QFile::remove(BackgroundImageNotifier::customImagePath());
     pixelAt(box, {5, 5});
-    EXPECT_EQ(box.shownPicture(), BackgroundImageNotifier::builtInImage());
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return box.shownPicture() == BackgroundImageNotifier::builtInImage(); }));
+    EXPECT_NE(QColor(pixelAt(box, {5, 5})), QColor(255, 0, 0));
 }
 
 TEST_F(SharedWidgetsTest, TimeAgoRefreshesItsWords)
@@ -260,39 +327,68 @@ TEST_F(SharedWidgetsTest, TimeAgoOfAnEarlierDayShowsTheDate)
     }
 }
 
+// Runs `task` until the picker it opens over `window` shows, answers it (a file, or cancel), and returns
+// the task's value.
+template <typename T>
+T answerPicker(QWidget &window, QCoro::Task<T> task, const std::optional<QString> &file)
+{
+    struct Outcome {
+        std::optional<T> value;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    [](QCoro::Task<T> t, std::shared_ptr<Outcome> out) -> QCoro::Task<> {
+        out->value.emplace(co_await std::move(t));
+    }(std::move(task), outcome);
+    QFileDialog *dialog = nullptr;
+    EXPECT_TRUE(TestUtils::waitUntil([&] {
+        dialog = window.findChild<QFileDialog *>(QStringLiteral("galleryImagePicker"));
+        return dialog && dialog->isVisible();
+    }));
+    if (!dialog)
+        return T{};
+    if (file) {
+        dialog->selectFile(*file);
+        static_cast<QDialog *>(dialog)->accept();
+    } else {
+        dialog->reject();
+    }
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return outcome->value.has_value(); }));
+    return outcome->value.value_or(T{});
+}
+
 TEST_F(SharedWidgetsTest, GalleryPickerReturnsTheChosenFileOrNothing)
 {
     const QString picture = TestUtils::homeDir() + QStringLiteral("/pick.png");
     QImage(4, 4, QImage::Format_RGB32).save(picture);
     QWidget window;
     window.show();
+    EXPECT_EQ(answerPicker(window, GalleryImagePicker::pick(&window), picture), picture);
+    EXPECT_EQ(answerPicker(window, GalleryImagePicker::pick(&window), std::nullopt), std::nullopt);
+}
 
-    auto choose = [&](bool accept) {
-        std::optional<QString> result;
-        bool done = false;
-        auto run = [&]() -> QCoro::Task<> {
-            result = co_await GalleryImagePicker::pick(&window);
-            done = true;
-        };
-        run();
-        QFileDialog *dialog = nullptr;
-        EXPECT_TRUE(TestUtils::waitUntil([&] {
-            dialog = window.findChild<QFileDialog *>(QStringLiteral("galleryImagePicker"));
-            return dialog && dialog->isVisible();
-        }));
-        if (!dialog)
-            return result;
-        if (accept) {
-            dialog->selectFile(picture);
-            static_cast<QDialog *>(dialog)->accept();
-        } else {
-            dialog->reject();
-        }
-        EXPECT_TRUE(TestUtils::waitUntil([&] { return done; }));
-        return result;
-    };
-    EXPECT_EQ(choose(true), picture);
-    EXPECT_EQ(choose(false), std::nullopt);
+TEST_F(SharedWidgetsTest, BackgroundPickThatCannotBeStoredIsShownAndChangesNothing)
+{
+    container.overrideProvider(sharedPrefsProvider,
+                               [](ProviderContainer &) { return TestUtils::unwritablePreferences(); });
+    const QString picture = TestUtils::homeDir() + QStringLiteral("/red.png");
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save(picture));
+    MyApp app;
+    QStringList bars;
+    QObject::connect(app.messageBars(), &MessageBarHost::barShown, &app,
+                     [&](const QString &text) { bars << text; });
+    auto *box = new BackgroundDecorationBox(nullptr, QColor(Qt::blue));
+    app.navigator()->replace(box);
+    app.resize(400, 600);
+    app.show();
+
+    const auto failure = answerPicker(app, GalleryImagePicker::pickBackground(&app), picture);
+    EXPECT_EQ(failure, QStringLiteral("Could not save the background choice."));
+    EXPECT_EQ(bars, QStringList{QStringLiteral("Could not save the background choice.")});
+    EXPECT_EQ(container.read(backgroundImageProvider).state(), (BgImageState{std::nullopt, true}));
+    EXPECT_NE(QColor(pixelAt(*box, {5, 5})), QColor(255, 0, 0));
+    EXPECT_EQ(box->shownPicture(), BackgroundImageNotifier::builtInImage());
 }
 
 } // namespace

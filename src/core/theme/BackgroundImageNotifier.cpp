@@ -5,15 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPointer>
 #include <QStandardPaths>
-
-#include <stdexcept>
 
 namespace {
 
 const QString kPathKey = QStringLiteral("prefBgImagePath");
 const QString kUseOriginalKey = QStringLiteral("prefBgUseOriginal");
+const QString kCopyFailed = QStringLiteral("Could not copy the picture.");
+const QString kStoreFailed = QStringLiteral("Could not save the background choice.");
+const QString kDeleteFailed = QStringLiteral("Could not delete the picture.");
 
 BgImageState loadState(SharedPreferences &prefs)
 {
@@ -27,21 +29,60 @@ BgImageState loadState(SharedPreferences &prefs)
     return state;
 }
 
-// Replaces `destination` with a copy of `source`; the earlier copy survives a failed one.
-void copyReplacing(const QString &source, const QString &destination)
+// The two keys as the store holds them; none: the key is absent.
+struct StoredChoice {
+    std::optional<QString> path;
+    std::optional<bool> useOriginal;
+};
+
+StoredChoice storedChoice(const SharedPreferences &prefs)
 {
-    if (QFileInfo(source).canonicalFilePath() == QFileInfo(destination).canonicalFilePath())
-        return;
+    return {prefs.getString(kPathKey), prefs.getBool(kUseOriginalKey)};
+}
+
+// Writes both keys (none removes a key); true when every write was stored.
+QCoro::Task<bool> store(SharedPreferences &prefs, StoredChoice choice)
+{
+    // One await per statement: GCC 12 miscompiles an await of a conditional expression.
+    bool pathStored = false;
+    if (choice.path)
+        pathStored = co_await prefs.setString(kPathKey, *choice.path);
+    else
+        pathStored = co_await prefs.remove(kPathKey);
+    bool flagStored = false;
+    if (choice.useOriginal)
+        flagStored = co_await prefs.setBool(kUseOriginalKey, *choice.useOriginal);
+    else
+        flagStored = co_await prefs.remove(kUseOriginalKey);
+    co_return pathStored && flagStored;
+}
+
+// Stores `choice`; when a write fails, the store gets `earlier` back (its memory at least) and this is false.
+QCoro::Task<bool> storeOrRestore(SharedPreferences &prefs, StoredChoice choice, StoredChoice earlier)
+{
+    const bool stored = co_await store(prefs, choice);
+    if (!stored)
+        co_await store(prefs, earlier);
+    co_return stored;
+}
+
+// A new picture waits beside the copy until its choice is stored, so a failure leaves the earlier one.
+QString stagedPath(const QString &destination)
+{
+    return destination + QStringLiteral(".part");
+}
+
+bool stageCopy(const QString &source, const QString &destination)
+{
     QDir().mkpath(QFileInfo(destination).absolutePath());
-    const QString partial = destination + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial))
-        throw std::runtime_error("Could not copy the picture " + source.toStdString());
+    QFile::remove(stagedPath(destination));
+    return QFile::copy(source, stagedPath(destination));
+}
+
+bool putStagedInPlace(const QString &destination)
+{
     QFile::remove(destination);
-    if (!QFile::rename(partial, destination)) {
-        QFile::remove(partial);
-        throw std::runtime_error("Could not save the picture as " + destination.toStdString());
-    }
+    return QFile::rename(stagedPath(destination), destination);
 }
 
 } // namespace
@@ -76,43 +117,85 @@ QString BackgroundImageNotifier::pictureFor(const BgImageState &state)
     return builtInImage();
 }
 
-QCoro::Task<> BackgroundImageNotifier::pickAndSave(ImagePicker pick)
+QImage BackgroundImageNotifier::coverPicture(const QString &file, QSize size)
+{
+    // The user's copy keeps its name when replaced, so the file's time tells a new picture apart.
+    const QDateTime stamp = QFileInfo(file).lastModified();
+    const bool covers = m_decoded.width() >= size.width() && m_decoded.height() >= size.height();
+    if (file == m_decodedFile && stamp == m_decodedStamp && covers)
+        return m_decoded;
+    QImageReader reader(file);
+    // The largest halving that still covers: a JPEG decoder skips straight to it, the costly part being
+    // the full picture it never makes.
+    QSize wanted = reader.size();
+    while (wanted.isValid() && (wanted.width() + 1) / 2 >= size.width() && (wanted.height() + 1) / 2 >= size.height())
+        wanted = QSize((wanted.width() + 1) / 2, (wanted.height() + 1) / 2);
+    if (wanted != reader.size())
+        reader.setScaledSize(wanted);
+    m_decoded = reader.read();
+    m_decodedFile = file;
+    m_decodedStamp = stamp;
+    return m_decoded;
+}
+
+QCoro::Task<BackgroundImageNotifier::Failure> BackgroundImageNotifier::pickAndSave(ImagePicker pick)
 {
     QPointer<BackgroundImageNotifier> self(this);
     const std::optional<QString> picked = co_await pick();
     if (!self || !picked)
-        co_return;
+        co_return std::nullopt;
     const QString destination = customImagePath();
-    copyReplacing(*picked, destination);
-    co_await m_prefs.setString(kPathKey, destination);
+    const bool alreadyInPlace =
+        QFileInfo(*picked).canonicalFilePath() == QFileInfo(destination).canonicalFilePath();
+    const StoredChoice earlier = storedChoice(m_prefs);
+    if (!alreadyInPlace && !stageCopy(*picked, destination)) {
+        QFile::remove(stagedPath(destination));
+        co_return kCopyFailed;
+    }
+    const StoredChoice chosen{destination, false};
+    const bool stored = co_await storeOrRestore(m_prefs, chosen, earlier);
     if (!self)
-        co_return;
-    co_await m_prefs.setBool(kUseOriginalKey, false);
-    if (!self)
-        co_return;
+        co_return std::nullopt;
+    if (!stored) {
+        QFile::remove(stagedPath(destination));
+        co_return kStoreFailed;
+    }
+    if (!alreadyInPlace && !putStagedInPlace(destination)) {
+        QFile::remove(stagedPath(destination));
+        co_await store(m_prefs, earlier);
+        co_return kCopyFailed;
+    }
     setState({destination, false});
+    co_return std::nullopt;
 }
 
-QCoro::Task<> BackgroundImageNotifier::setActive(bool useOriginal)
+QCoro::Task<BackgroundImageNotifier::Failure> BackgroundImageNotifier::setActive(bool useOriginal)
 {
     QPointer<BackgroundImageNotifier> self(this);
-    co_await m_prefs.setBool(kUseOriginalKey, useOriginal);
+    const StoredChoice earlier = storedChoice(m_prefs);
+    const StoredChoice chosen{earlier.path, useOriginal};
+    const bool stored = co_await storeOrRestore(m_prefs, chosen, earlier);
     if (!self)
-        co_return;
+        co_return std::nullopt;
+    if (!stored)
+        co_return kStoreFailed;
     setState({state().path, useOriginal});
+    co_return std::nullopt;
 }
 
-QCoro::Task<> BackgroundImageNotifier::removeCustomImage()
+QCoro::Task<BackgroundImageNotifier::Failure> BackgroundImageNotifier::removeCustomImage()
 {
     QPointer<BackgroundImageNotifier> self(this);
     const std::optional<QString> path = state().path;
-    co_await m_prefs.remove(kPathKey);
+    const StoredChoice earlier = storedChoice(m_prefs);
+    const bool stored = co_await storeOrRestore(m_prefs, StoredChoice{}, earlier);
     if (!self)
-        co_return;
-    co_await m_prefs.remove(kUseOriginalKey);
-    if (!self)
-        co_return;
+        co_return std::nullopt;
+    if (!stored)
+        co_return kStoreFailed;
     setState({std::nullopt, true});
-    if (path && QFileInfo::exists(*path))
-        QFile::remove(*path);
+    // The choice is gone either way; a copy left behind is overwritten by the next pick.
+    if (path && QFileInfo::exists(*path) && !QFile::remove(*path))
+        co_return kDeleteFailed;
+    co_return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "lib/state/ProviderContainer.h"
 
 #include <QCoroTask>
+#include <QDateTime>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -18,28 +20,37 @@ struct BgImageState {
 };
 
 // The background picture behind the sign-in and setup pages: the built-in one or a copy of one the user
-// picked. Each change is published only after its preference writes have completed.
+// picked. Each change is published only after its preference writes have completed; a change that could not
+// be stored is not published, the earlier choice stays in force and the caller gets the reason.
 class BackgroundImageNotifier : public StateNotifier<BgImageState> {
 public:
     // Asks the user for a picture file; no value when the user cancels.
     using ImagePicker = std::function<QCoro::Task<std::optional<QString>>()>;
+    // What went wrong, in words for the user; none when everything was stored (or the pick was cancelled).
+    using Failure = std::optional<QString>;
 
     explicit BackgroundImageNotifier(SharedPreferences &prefs);
 
     // Copies the picked picture (bytes unchanged) to "bg_custom.jpg" in the documents folder and shows it.
-    // A failing copy throws and leaves the state and an earlier copy as they were.
-    QCoro::Task<> pickAndSave(ImagePicker pick);
-    QCoro::Task<> setActive(bool useOriginal);
+    QCoro::Task<Failure> pickAndSave(ImagePicker pick);
+    QCoro::Task<Failure> setActive(bool useOriginal);
     // Forgets the custom picture and deletes its file.
-    QCoro::Task<> removeCustomImage();
+    QCoro::Task<Failure> removeCustomImage();
 
     static QString customImagePath();
     static QString builtInImage(); // resource path of the built-in picture
     // The file to draw for a state, decided now: the custom copy when it is active and still exists.
     static QString pictureFor(const BgImageState &state);
+    // That file decoded by the image reader straight to a size that covers `size` (the picture halved as
+    // often as it still covers), kept for every box: decoded again only for another file (or a newer one
+    // under the same name) or a size it no longer covers.
+    QImage coverPicture(const QString &file, QSize size);
 
 private:
     SharedPreferences &m_prefs;
+    QString m_decodedFile;
+    QDateTime m_decodedStamp;
+    QImage m_decoded;
 };
 
 extern const Provider<BackgroundImageNotifier> backgroundImageProvider;

@@ -38,6 +38,7 @@ TEST(DeviceInformationTest, ReadsBothFacts)
 {
     const DeviceFacts facts = TestUtils::await(DeviceInformation::read());
     EXPECT_EQ(JsonUtil::parse(facts.deviceInfo).size(), 4u);
-    if (facts.ipAddress)
+    if (facts.ipAddress) {
         EXPECT_FALSE(QHostAddress(*facts.ipAddress).isNull());
+    }
 }

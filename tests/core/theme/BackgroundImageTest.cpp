@@ -3,6 +3,7 @@
 
 #include "TestUtils.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -14,6 +15,7 @@ namespace {
 
 const QString kPathKey = QStringLiteral("prefBgImagePath");
 const QString kUseOriginalKey = QStringLiteral("prefBgUseOriginal");
+const QString kStoreFailed = QStringLiteral("Could not save the background choice.");
 
 class BackgroundImageTest : public ::testing::Test {
 protected:
@@ -44,6 +46,13 @@ protected:
     {
         ProviderContainer container;
         return container.read(backgroundImageProvider).state();
+    }
+
+    SharedPreferences &useUnwritablePreferences()
+    {
+        container.overrideProvider(sharedPrefsProvider,
+                                   [](ProviderContainer &) { return TestUtils::unwritablePreferences(); });
+        return container.read(sharedPrefsProvider);
     }
 
     ProviderContainer container;
@@ -93,10 +102,59 @@ TEST_F(BackgroundImageTest, FailedCopyKeepsStateAndEarlierCopy)
     TestUtils::await(bg.pickAndSave(picking(makePicture("png", 0xFF112233))));
     const QByteArray earlier = bytesOf(BackgroundImageNotifier::customImagePath());
 
-    EXPECT_ANY_THROW(
-        TestUtils::await(bg.pickAndSave(picking(TestUtils::homeDir() + QStringLiteral("/gone.png")))));
+    EXPECT_EQ(TestUtils::await(bg.pickAndSave(picking(TestUtils::homeDir() + QStringLiteral("/gone.png")))),
+              QStringLiteral("Could not copy the picture."));
     EXPECT_EQ(bytesOf(BackgroundImageNotifier::customImagePath()), earlier);
     EXPECT_EQ(bg.state(), (BgImageState{BackgroundImageNotifier::customImagePath(), false}));
+}
+
+TEST_F(BackgroundImageTest, ChangeThatCannotBeStoredIsReturnedAndLeavesTheEarlierChoice)
+{
+    // The earlier choice, a custom copy on show, is stored; then the store's folder becomes a file, so no
+    // later write can land.
+    const QString folder = TestUtils::homeDir() + QStringLiteral("/prefs-folder");
+    QDir().mkpath(folder);
+    SharedPreferences prefs(folder + QStringLiteral("/prefs.ini"));
+    const QString copy = BackgroundImageNotifier::customImagePath();
+    ASSERT_TRUE(QFile::copy(makePicture("png", 0xFF0F0F0F), copy));
+    ASSERT_TRUE(TestUtils::await(prefs.setString(kPathKey, copy)));
+    ASSERT_TRUE(TestUtils::await(prefs.setBool(kUseOriginalKey, false)));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    BackgroundImageNotifier bg(prefs);
+    ASSERT_EQ(bg.state(), (BgImageState{copy, false}));
+    const QByteArray earlierBytes = bytesOf(copy);
+    int changes = 0;
+    QObject::connect(&bg, &ProviderState::changed, [&] { ++changes; });
+
+    const struct {
+        const char *change;
+        std::function<QCoro::Task<BackgroundImageNotifier::Failure>()> run;
+    } cases[] = {
+        {"pick a new picture", [&] { return bg.pickAndSave(picking(makePicture("png", 0xFFABCDEF))); }},
+        {"show the built-in picture", [&] { return bg.setActive(true); }},
+        {"remove the custom picture", [&] { return bg.removeCustomImage(); }},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(TestUtils::await(c.run()), kStoreFailed) << c.change;
+        EXPECT_EQ(bg.state(), (BgImageState{copy, false})) << c.change;
+        EXPECT_EQ(prefs.getString(kPathKey), copy) << c.change;
+        EXPECT_EQ(prefs.getBool(kUseOriginalKey), false) << c.change;
+        EXPECT_EQ(bytesOf(copy), earlierBytes) << c.change;
+        EXPECT_FALSE(QFile::exists(copy + QStringLiteral(".part"))) << c.change;
+    }
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(BackgroundImageTest, FirstPickThatCannotBeStoredLeavesNoCopy)
+{
+    useUnwritablePreferences();
+    auto &bg = container.read(backgroundImageProvider);
+    EXPECT_EQ(TestUtils::await(bg.pickAndSave(picking(makePicture("jpg", 0xFF445566)))), kStoreFailed);
+    EXPECT_EQ(bg.state(), (BgImageState{std::nullopt, true}));
+    EXPECT_EQ(QDir(QFileInfo(BackgroundImageNotifier::customImagePath()).path()).entryList(QDir::Files),
+              QStringList());
 }
 
 TEST_F(BackgroundImageTest, PickingTheCurrentCopyAgainKeepsIt)
@@ -154,6 +212,30 @@ TEST_F(BackgroundImageTest, StoredPathWhoseFileIsGoneIsDroppedAtLoad)
     EXPECT_EQ(BackgroundImageNotifier::pictureFor(state), BackgroundImageNotifier::builtInImage());
     ASSERT_TRUE(TestUtils::waitUntil([] { return !SharedPreferences().containsKey(kPathKey); }));
     EXPECT_EQ(SharedPreferences().getBool(kUseOriginalKey), false);
+}
+
+TEST_F(BackgroundImageTest, PictureIsDecodedOnceAtTheSizeShown)
+{
+    const QString path = TestUtils::homeDir() + QStringLiteral("/wide.jpg");
+    QImage wide(2000, 1000, QImage::Format_RGB32);
+    wide.fill(0xFF336699);
+    ASSERT_TRUE(wide.save(path));
+    auto &bg = container.read(backgroundImageProvider);
+
+    // Halved twice: a third time, 250 wide, would not cover 300.
+    const QImage first = bg.coverPicture(path, QSize(300, 200));
+    EXPECT_EQ(first.size(), QSize(500, 250));
+    EXPECT_EQ(bg.coverPicture(path, QSize(200, 100)).cacheKey(), first.cacheKey()) << "a smaller box";
+    EXPECT_EQ(bg.coverPicture(path, QSize(500, 250)).cacheKey(), first.cacheKey()) << "still covered";
+    EXPECT_EQ(bg.coverPicture(path, QSize(600, 200)).size(), QSize(1000, 500)) << "a larger box";
+    EXPECT_EQ(bg.coverPicture(path, QSize(4000, 4000)).size(), QSize(2000, 1000)) << "never enlarged";
+
+    const QImage before = bg.coverPicture(path, QSize(300, 200));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    file.close();
+    EXPECT_NE(bg.coverPicture(path, QSize(300, 200)).cacheKey(), before.cacheKey()) << "a newer file";
 }
 
 TEST_F(BackgroundImageTest, CopyThatDisappearsWhileRunningShowsTheBuiltInPicture)

@@ -23,6 +23,7 @@
 #include "lib/ui/BusyOverlay.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/ui/PinCodeField.h"
+#include "widgets/BhgLogoLottie.h"
 #include "widgets/ResponsiveBuilder.h"
 
 #include "TestDeployment.h"
@@ -93,6 +94,22 @@ TEST_F(SignInScreens, RootWindowStartsOnTheSplash)
 {
     EXPECT_TRUE(pageAs<SplashScreen>());
     EXPECT_EQ(navigator().depth(), 1);
+}
+
+TEST_F(SignInScreens, SplashShowsTheWholeLogoAtSize180)
+{
+    SplashTimings longHold = quick;
+    longHold.logo = std::chrono::milliseconds(30);
+    longHold.hold = std::chrono::hours(1);
+    auto *splash = new SplashScreen(resultNow(1), longHold);
+    navigator().replace(splash);
+    auto *logo = splash->findChild<BhgLogoLottie *>(QStringLiteral("bhgLogoLottie"));
+    ASSERT_TRUE(logo);
+    // Laid out like any logo of size 180: the canvas's proportions kept, 180 high.
+    EXPECT_EQ(logo->sizeHint(), BhgLogoLottie(180).size());
+    // The logo grows from 0.7 of that (never squeezed into a square) to all of it.
+    EXPECT_EQ(logo->size(), QSize(158, 126));
+    EXPECT_TRUE(waitUntil([logo] { return logo->size() == QSize(225, 180); }));
 }
 
 TEST_F(SignInScreens, SplashLeadsToServerSetupWithoutAStoredAddressOrWhenStartUpFails)

@@ -1,0 +1,306 @@
+// Event-loop stall probe: drives the client offscreen through scripted flows (start-up to the sign-in
+// page, choosing a 24-megapixel background picture, a sign-in against the in-process stand-in, a settings
+// change, a theme switch) and prints, for each, the longest gap of the event loop and the slowest single
+// event. A zero-interval timer ticks on every turn of the loop; the gap is the longest time between ticks.
+//
+//   eventloop_probe   (run by scripts/bench)
+#include "GatewaySimServer.h"
+#include "TestDeployment.h"
+#include "app/AppStartup.h"
+#include "app/GuardedApplication.h"
+#include "app/MyApp.h"
+#include "core/settings/GeneralSettingsModel.h"
+#include "core/theme/BackgroundImageNotifier.h"
+#include "core/theme/ThemeNotifier.h"
+#include "data/AppBoxes.h"
+#include "features/Auth/Presentation/LoginPage.h"
+#include "features/Auth/Presentation/LoginPin.h"
+#include "features/Home/Presentation/WidgetTree.h"
+#include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
+#include "lib/boxstore/BoxStore.h"
+#include "lib/state/ProviderContainer.h"
+#include "lib/zone/Zone.h"
+#include "widgets/BackgroundDecorationBox.h"
+#include "widgets/RouteStack.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <qcorotimer.h>
+
+#include <cstdio>
+
+namespace {
+
+// Times every event the loop delivers (not the ones sent from inside another) and keeps the slowest.
+class ProbeApplication : public GuardedApplication {
+public:
+    using GuardedApplication::GuardedApplication;
+
+    struct Slowest {
+        qint64 ns = 0;
+        QString what;
+    };
+    // Events already under way when the flow began are not counted.
+    Slowest takeSlowest()
+    {
+        m_flowStart = m_clock.nsecsElapsed();
+        return std::exchange(m_slowest, {});
+    }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0)
+            return GuardedApplication::notify(receiver, event);
+        const char *className = receiver->metaObject()->className();
+        const int eventType = event->type();
+        const qint64 start = m_clock.nsecsElapsed();
+        ++m_depth;
+        const bool handled = GuardedApplication::notify(receiver, event);
+        --m_depth;
+        if (const qint64 ns = m_clock.nsecsElapsed() - start; start >= m_flowStart && ns > m_slowest.ns)
+            m_slowest = {ns, QStringLiteral("event %1 to %2").arg(eventType).arg(QLatin1String(className))};
+        return handled;
+    }
+
+private:
+    QElapsedTimer m_clock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+    qint64 m_flowStart = 0;
+    int m_depth = 0;
+    Slowest m_slowest;
+};
+
+// The longest time between two turns of the event loop since the last take.
+class LoopGaps : public QObject {
+public:
+    LoopGaps()
+    {
+        m_ticker.setInterval(0);
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        connect(&m_ticker, &QTimer::timeout, this, [this] {
+            m_longestNs = std::max(m_longestNs, m_sinceTick.nsecsElapsed());
+            m_sinceTick.restart();
+        });
+        m_sinceTick.start();
+        m_ticker.start();
+    }
+    qint64 takeLongestNs()
+    {
+        m_sinceTick.restart();
+        return std::exchange(m_longestNs, 0);
+    }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestNs = 0;
+};
+
+struct Probe {
+    ProbeApplication &app;
+    LoopGaps gaps;
+
+    // Starts a flow on a fresh turn of the loop, so its first step counts as an event of its own.
+    QCoro::Task<> begin()
+    {
+        gaps.takeLongestNs();
+        app.takeSlowest();
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+    }
+    void report(const char *flow)
+    {
+        const qint64 gap = gaps.takeLongestNs();
+        const auto slowest = app.takeSlowest();
+        std::printf("%-44s longest gap %7.1f ms   slowest event %7.1f ms (%s)\n", flow, gap / 1e6,
+                    slowest.ns / 1e6, qPrintable(slowest.what));
+        std::fflush(stdout);
+    }
+};
+
+// Lets the loop run until `done` holds; throws after `seconds`. The predicate is taken as it is, not as a
+// std::function: GCC 12 destroys a temporary inside an await twice.
+template <typename Done> QCoro::Task<> until(Done done, const char *what, int seconds = 30)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > seconds * 1000)
+            throw std::runtime_error(std::string("timed out waiting for ") + what);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+    }
+}
+
+// Types like a person: one key at a time, the loop running in between.
+QCoro::Task<> type(QWidget *field, QString text)
+{
+    for (const QChar c : text) {
+        QTest::keyClick(field, c.toLatin1());
+        co_await QCoro::sleepFor(std::chrono::milliseconds(30));
+    }
+}
+
+template <typename W> W *shown(MyApp &app, const char *name)
+{
+    QWidget *page = app.navigator()->currentPage();
+    return page ? page->findChild<W *>(QLatin1String(name)) : nullptr;
+}
+
+QString makeBigPicture(const QString &folder)
+{
+    QImage picture(6000, 4000, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qRgb((x / 24) % 256, (y / 16) % 256, ((x ^ y) / 8) % 256);
+    }
+    const QString path = folder + QStringLiteral("/big.jpg");
+    if (!picture.save(path, "JPEG", 90))
+        throw std::runtime_error("cannot write the 24-megapixel picture");
+    return path;
+}
+
+QCoro::Task<> storeServer(const QString &supportDir, QString address)
+{
+    BoxStore store(supportDir);
+    AppBoxes::registerAdapters(store);
+    co_await AppBoxes::openAll(store);
+    Box &settings = store.box(AppBoxes::generalSettings);
+    const QVariant endpoint(address), path(GatewaySim::DefaultApiPath);
+    co_await settings.put(GeneralSettingsKeys::endpointIpAddress, endpoint);
+    co_await settings.put(GeneralSettingsKeys::endpointPath, path);
+}
+
+QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString &scratch)
+{
+    GatewaySimServer server;
+    TestDeployment::install();
+    const QString supportDir = scratch + QStringLiteral("/support");
+    const QString address = server.address();
+    co_await storeServer(supportDir, address);
+    const QString bigPicture = makeBigPicture(scratch);
+
+    co_await probe.begin();
+    AppStartup startup(container, {supportDir});
+    co_await startup.run();
+    MyApp &app = *startup.window();
+    co_await until([&] { return qobject_cast<LoginPage *>(app.navigator()->currentPage()); },
+                   "the sign-in page");
+    co_await QCoro::sleepFor(std::chrono::milliseconds(500));
+    probe.report("start-up to the sign-in page");
+
+    co_await probe.begin();
+    auto &background = container.read(backgroundImageProvider);
+    BackgroundImageNotifier::ImagePicker picker = [bigPicture]() -> QCoro::Task<std::optional<QString>> {
+        co_return bigPicture;
+    };
+    co_await background.pickAndSave(std::move(picker));
+    co_await until(
+        [&] {
+            auto *box = shown<BackgroundDecorationBox>(app, "backgroundDecorationBox");
+            return box && box->shownPicture() == BackgroundImageNotifier::customImagePath();
+        },
+        "the picked background");
+    co_await QCoro::sleepFor(std::chrono::milliseconds(300));
+    probe.report("choosing a 24-megapixel background picture");
+
+    co_await probe.begin();
+    co_await until([&] { return shown<QLineEdit>(app, "employeeIdField") != nullptr; }, "the ID field");
+    QWidget *idField = shown<QWidget>(app, "employeeIdField");
+    idField->setFocus();
+    const QString employeeId = QStringLiteral("1201");
+    co_await type(idField, employeeId);
+    QTest::keyClick(idField, Qt::Key_Return);
+    co_await until([&] { return qobject_cast<LoginPin *>(app.navigator()->currentPage()); }, "the PIN page");
+    co_await until(
+        [&] {
+            auto *pin = shown<QWidget>(app, "pinField");
+            return pin && pin->hasFocus();
+        },
+        "the PIN field's focus");
+    const QString pin = QStringLiteral("2468");
+    co_await type(QApplication::focusWidget(), pin);
+    co_await until([&] { return qobject_cast<WidgetTree *>(app.navigator()->currentPage()); }, "home");
+    co_await QCoro::sleepFor(std::chrono::milliseconds(500));
+    probe.report("sign-in against the stand-in");
+
+    co_await probe.begin();
+    app.navigator()->push(new SystemsSettingsPage);
+    co_await until([&] { return shown<QAbstractButton>(app, "sectionSecurity") != nullptr; }, "settings");
+    QTest::mouseClick(shown<QAbstractButton>(app, "sectionSecurity"), Qt::LeftButton);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+    QTest::mouseClick(shown<QAbstractButton>(app, "autoLogoutTile"), Qt::LeftButton);
+    QDialog *dialog = nullptr;
+    co_await until(
+        [&] {
+            dialog = app.findChild<QDialog *>(QStringLiteral("settingsEditDialog"));
+            return dialog && dialog->isVisible();
+        },
+        "the edit dialog");
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("editField"));
+    field->selectAll();
+    const QString seconds = QStringLiteral("60");
+    co_await type(field, seconds);
+    QTest::keyClick(field, Qt::Key_Return);
+    const QPointer<QDialog> editDialog(dialog);
+    co_await until([&editDialog] { return !editDialog || !editDialog->isVisible(); }, "saving");
+    co_await QCoro::sleepFor(std::chrono::milliseconds(300));
+    probe.report("a settings change (auto sign-out after 60 s)");
+
+    co_await probe.begin();
+    const bool stored = co_await container.read(themeProvider).setDarkMode(true);
+    if (!stored)
+        throw std::runtime_error("the theme switch could not be stored");
+    co_await QCoro::sleepFor(std::chrono::milliseconds(600));
+    probe.report("a theme switch (to dark)");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A scratch home, so nothing of a real installation is read or written.
+    QTemporaryDir scratch;
+    for (const char *sub : {"config", "data", "cache", "Documents", "runtime"})
+        QDir().mkpath(scratch.path() + QLatin1Char('/') + QLatin1String(sub));
+    QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", scratch.path().toLocal8Bit());
+    for (const auto &[variable, sub] : {std::pair{"XDG_CONFIG_HOME", "config"},
+                                        {"XDG_DATA_HOME", "data"},
+                                        {"XDG_CACHE_HOME", "cache"},
+                                        {"XDG_RUNTIME_DIR", "runtime"}})
+        qputenv(variable, (scratch.path() + QLatin1Char('/') + QLatin1String(sub)).toLocal8Bit());
+    qunsetenv("SSL_CERT_FILE");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    ProbeApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tarnel"));
+    QApplication::setApplicationName(QStringLiteral("tarnel"));
+    ProviderContainer container;
+    Probe probe{app, {}};
+    int rc = 0;
+    Zone::spawn([](Probe &p, ProviderContainer &c, QString home, int &code) -> QCoro::Task<> {
+        try {
+            co_await runFlows(p, c, home);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "eventloop_probe: %s\n", e.what());
+            code = 1;
+        }
+        QCoreApplication::exit(code);
+    }(probe, container, scratch.path(), rc));
+    QApplication::exec();
+    return rc;
+}
