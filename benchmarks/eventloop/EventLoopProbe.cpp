@@ -195,7 +195,8 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
     AppStartup startup(container, {supportDir});
     co_await startup.run();
     MyApp &app = *startup.window();
-    co_await until([&] { return qobject_cast<LoginPage *>(app.navigator()->currentPage()); }, "the sign-in page");
+    co_await until([&] { return qobject_cast<LoginPage *>(app.navigator()->currentPage()); },
+                   "the sign-in page");
     co_await QCoro::sleepFor(std::chrono::milliseconds(500));
     probe.report("start-up to the sign-in page");
 
@@ -274,8 +275,10 @@ int main(int argc, char **argv)
     QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", scratch.path().toLocal8Bit());
-    for (const auto &[variable, sub] : {std::pair{"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
-                                        {"XDG_CACHE_HOME", "cache"}, {"XDG_RUNTIME_DIR", "runtime"}})
+    for (const auto &[variable, sub] : {std::pair{"XDG_CONFIG_HOME", "config"},
+                                        {"XDG_DATA_HOME", "data"},
+                                        {"XDG_CACHE_HOME", "cache"},
+                                        {"XDG_RUNTIME_DIR", "runtime"}})
         qputenv(variable, (scratch.path() + QLatin1Char('/') + QLatin1String(sub)).toLocal8Bit());
     qunsetenv("SSL_CERT_FILE");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

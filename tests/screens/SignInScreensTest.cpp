@@ -18,8 +18,8 @@
 #include "lib/ui/BusyOverlay.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/ui/PinCodeField.h"
-#include "widgets/BhgLogoLottie.h"
 #include "widgets/AppDrawer/MenuListProvider.h"
+#include "widgets/BhgLogoLottie.h"
 
 #include <QCoroTimer>
 #include <QLabel>
