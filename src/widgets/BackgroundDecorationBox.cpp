@@ -19,16 +19,15 @@ BackgroundDecorationBox::BackgroundDecorationBox(QWidget *child, std::optional<Q
     layout->setContentsMargins(0, 0, 0, 0);
     if (child)
         layout->addWidget(child);
-    m_background = ProviderContainer::current().watch(backgroundImageProvider, this, [this] {
-        refreshPicture();
-        update();
-    });
+    m_background =
+        ProviderContainer::current().watch(backgroundImageProvider, this, [this] { refreshPicture(); });
 }
 
 void BackgroundDecorationBox::refreshPicture()
 {
     if (width() <= 0 || height() <= 0)
         return;
+    update();
     m_shown = BackgroundImageNotifier::pictureFor(m_background->state());
     const QSize pixels = size() * devicePixelRatioF();
     const QImage picture = m_background->coverPicture(m_shown, pixels);
@@ -54,13 +53,11 @@ void BackgroundDecorationBox::paintEvent(QPaintEvent *event)
         painter.fillRect(rect(), *m_color);
     // A copy that has gone since is replaced by the built-in picture, decoded outside this paint.
     if (BackgroundImageNotifier::pictureFor(m_background->state()) != m_shown)
-        QTimer::singleShot(0, this, Zone::wrap([this] {
-            refreshPicture();
-            update();
-        }));
+        QTimer::singleShot(0, this, Zone::wrap([this] { refreshPicture(); }));
     if (!m_picture.isNull()) {
         const qreal dpr = devicePixelRatioF();
-        painter.drawImage(event->rect(), m_picture,
-                          QRectF(QPointF(event->rect().topLeft()) * dpr + m_offset, QSizeF(event->rect().size()) * dpr));
+        painter.drawImage(
+            event->rect(), m_picture,
+            QRectF(QPointF(event->rect().topLeft()) * dpr + m_offset, QSizeF(event->rect().size()) * dpr));
     }
 }

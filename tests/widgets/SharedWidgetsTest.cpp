@@ -279,7 +279,8 @@ TEST_F(SharedWidgetsTest, BackgroundBoxDrawsTheChosenPicture)
     TestUtils::await(bg.setActive(false));
     QFile::remove(BackgroundImageNotifier::customImagePath());
     pixelAt(box, {5, 5});
-    EXPECT_TRUE(TestUtils::waitUntil([&] { return box.shownPicture() == BackgroundImageNotifier::builtInImage(); }));
+    EXPECT_TRUE(
+        TestUtils::waitUntil([&] { return box.shownPicture() == BackgroundImageNotifier::builtInImage(); }));
     EXPECT_NE(QColor(pixelAt(box, {5, 5})), QColor(255, 0, 0));
 }
 
@@ -329,8 +330,7 @@ TEST_F(SharedWidgetsTest, TimeAgoOfAnEarlierDayShowsTheDate)
 
 // Runs `task` until the picker it opens over `window` shows, answers it (a file, or cancel), and returns
 // the task's value.
-template <typename T>
-T answerPicker(QWidget &window, QCoro::Task<T> task, const std::optional<QString> &file)
+template <typename T> T answerPicker(QWidget &window, QCoro::Task<T> task, const std::optional<QString> &file)
 {
     struct Outcome {
         std::optional<T> value;

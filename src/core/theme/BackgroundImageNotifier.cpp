@@ -54,7 +54,8 @@ QCoro::Task<bool> store(SharedPreferences &prefs, StoredChoice choice)
         flagStored = co_await prefs.setBool(kUseOriginalKey, *choice.useOriginal);
     else
         flagStored = co_await prefs.remove(kUseOriginalKey);
-    co_return pathStored && flagStored;
+    const bool stored = pathStored && flagStored;
+    co_return stored;
 }
 
 // Stores `choice`; when a write fails, the store gets `earlier` back (its memory at least) and this is false.
@@ -128,7 +129,8 @@ QImage BackgroundImageNotifier::coverPicture(const QString &file, QSize size)
     // The largest halving that still covers: a JPEG decoder skips straight to it, the costly part being
     // the full picture it never makes.
     QSize wanted = reader.size();
-    while (wanted.isValid() && (wanted.width() + 1) / 2 >= size.width() && (wanted.height() + 1) / 2 >= size.height())
+    while (wanted.isValid() && (wanted.width() + 1) / 2 >= size.width() &&
+           (wanted.height() + 1) / 2 >= size.height())
         wanted = QSize((wanted.width() + 1) / 2, (wanted.height() + 1) / 2);
     if (wanted != reader.size())
         reader.setScaledSize(wanted);
