@@ -148,9 +148,11 @@ TEST_F(SystemsSettings, TestUrlStaysOneElidedLineAtPhoneWidth)
     EXPECT_FALSE(url->wordWrap());
     EXPECT_LT(url->height(), 2 * url->fontMetrics().lineSpacing()) << "one line";
     EXPECT_GT(url->fontMetrics().horizontalAdvance(url->text()), url->width()) << "the line is cut";
-    EXPECT_LE(url->mapTo(app, QPoint(url->width(), 0)).x(), app->width()) << "nothing runs off the window";
+    EXPECT_LE(url->mapTo(app.get(), QPoint(url->width(), 0)).x(), app->width())
+        << "nothing runs off the window";
     EXPECT_TRUE(on("testSaveButton")->isVisible());
-    EXPECT_LE(on("testSaveButton")->mapTo(app, QPoint(on("testSaveButton")->width(), 0)).x(), app->width());
+    EXPECT_LE(on("testSaveButton")->mapTo(app.get(), QPoint(on("testSaveButton")->width(), 0)).x(),
+              app->width());
 }
 
 TEST_F(SystemsSettings, EmptyAddressDisablesTestAndSave)
