@@ -69,8 +69,9 @@ TEST_F(SignInLooks, InvalidFieldsShowTheErrorBorderWhileTheirMessageShows)
         const char *field;
         const char *button;
         const char *message;
-    } cases[] = {{"/login", "employeeIdField", "nextButton", "employeeIdError"},
-                 {nullptr, "serverAddressField", "connectButton", "serverAddressError"}};
+    } cases[] = {// First, while no address is stored: with one, "Connect" would leave the page.
+                 {nullptr, "serverAddressField", "connectButton", "serverAddressError"},
+                 {"/login", "employeeIdField", "nextButton", "employeeIdError"}};
     for (const auto &[route, field, button, message] : cases) {
         if (route) {
             storeServer();
