@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -98,6 +99,19 @@ QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidg
     pal.setColor(QPalette::WindowText, color);
     l->setPalette(pal);
     return l;
+}
+
+void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error)
+{
+    message->setText(error.value_or(QString()));
+    message->setVisible(error.has_value());
+    if (field->property("error").toBool() == error.has_value())
+        return;
+    field->setProperty("error", error.has_value());
+    // The style sheet reads dynamic properties only when the widget is polished again.
+    field->style()->unpolish(field);
+    field->style()->polish(field);
+    field->update();
 }
 
 QFrame *divider(QWidget *parent)

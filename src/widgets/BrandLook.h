@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QPainter;
@@ -34,6 +36,8 @@ inline const QString productName = QStringLiteral("TARNEL");
 inline const QString companyName = QStringLiteral("Brackett Harvest Group");
 
 QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidget *parent = nullptr);
+// Shows `error` under a field (the label hidden when there is none) and the field's error border with it.
+void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error);
 // A thin horizontal rule in the theme's divider colour.
 QFrame *divider(QWidget *parent);
 // The centred header of a card: the title, the subtitle below it, a divider and a gap of 8. Returns the

@@ -1,14 +1,19 @@
-// The screen gallery. Add each new screen with one line in `screens` below.
+// The screen gallery. Add each new screen with one line in `screens` below; a state function after the
+// page puts it into the state to picture.
 //
 // It runs the gateway stand-in in-process with its sample data and stores its address as the server
 // address, so screens that load data show the stand-in's.
 #include "ScreenGallery.h"
 
 #include "GatewaySim.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "core/connectivity/ServerCheck.h"
 #include "core/connectivity/TrustStore.h"
 #include "core/logging/AppLogger.h"
 #include "core/settings/GeneralSettingsModel.h"
 #include "data/AppBoxes.h"
+#include "features/Auth/Presentation/LoginConnectionBanner.h"
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginPin.h"
 #include "features/Auth/Presentation/LoginSettings.h"
@@ -16,11 +21,14 @@
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
 #include "handlers/SampleHandlers.h"
 #include "lib/boxstore/BoxStore.h"
+#include "lib/ui/PinCodeField.h"
 #include "widgets/PlaceholderPage.h"
 
 #include <QApplication>
 #include <QCoroTask>
 #include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QLabel>
 
 #include <cstdio>
 
@@ -68,6 +76,26 @@ QCoro::Task<BaseResult> startupNeverEnds()
     co_return BaseResult{};
 }
 
+void bannerShows(QWidget *page, LoginConnectionBanner::ConnStatus status)
+{
+    page->findChild<LoginConnectionBanner *>()->setStatus(status);
+}
+
+auto overlay(const QString &status)
+{
+    return [status](QWidget *) { CCommon::showBusyOverlay(status); };
+}
+
+// A wrong PIN typed in full: the stand-in refuses it and the form shows "Incorrect PIN".
+void incorrectPin(QWidget *page)
+{
+    page->findChild<PinCodeField *>()->setText(QStringLiteral("9999"));
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000 && !page->findChild<QLabel *>(QStringLiteral("pinError"))->isVisible())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -96,8 +124,30 @@ int main(int argc, char **argv)
             {QStringLiteral("splash"), [] { return new SplashScreen(startupNeverEnds(), quickIntro); }},
             {QStringLiteral("server_setup"), [] { return new LoginSettings; }},
             {QStringLiteral("sign_in"), [] { return new LoginPage; }},
+            {QStringLiteral("sign_in_checking"), [] { return new LoginPage; },
+             [](QWidget *page) { bannerShows(page, LoginConnectionBanner::ConnStatus::checking); }},
+            {QStringLiteral("sign_in_unreachable"), [] { return new LoginPage; },
+             [](QWidget *page) { bannerShows(page, LoginConnectionBanner::ConnStatus::error); }},
+            {QStringLiteral("sign_in_loading"), [] { return new LoginPage; },
+             overlay(QStringLiteral("loading"))},
             {QStringLiteral("pin"), [] { return new LoginPin(QStringLiteral("1201")); }},
+            {QStringLiteral("pin_verifying"), [] { return new LoginPin(QStringLiteral("1201")); },
+             overlay(QStringLiteral("Verifying..."))},
+            {QStringLiteral("pin_incorrect"), [] { return new LoginPin(QStringLiteral("1201")); },
+             incorrectPin},
+            {QStringLiteral("server_setup_connecting"), [] { return new LoginSettings; },
+             overlay(QStringLiteral("Connecting..."))},
             {QStringLiteral("system_settings"), [] { return new SystemsSettingsPage; }},
+            {QStringLiteral("alert"), [] { return new SystemsSettingsPage; },
+             [](QWidget *page) {
+                 CCNotifiers(page).alert(QStringLiteral("Error"), ServerCheckResult::failedText);
+             }},
+            {QStringLiteral("confirm"), [] { return new SystemsSettingsPage; },
+             [](QWidget *page) {
+                 CCommon::confirm(
+                     page, QStringLiteral("Do you really want to sign-out?"), QString(), [] {},
+                     QStringLiteral("Yes"));
+             }},
         };
 
         const int written = ScreenGallery(QDir(out)).render(screens);

@@ -303,6 +303,13 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
              "background: transparent; color: %1; border: none; padding: 8px 12px; font-weight: 600;")
              .arg(css(c.primary)));
 
+    rule(QStringLiteral("QPushButton[role=\"outlined\"]"),
+         QStringLiteral("background: transparent; color: %1; border: 1px solid %2; border-radius: 10px; "
+                        "padding: 8px 16px; font-weight: 600;")
+             .arg(css(c.primary), css(c.outline)));
+    rule(QStringLiteral("QPushButton[role=\"outlined\"]:pressed"),
+         QStringLiteral("background-color: %1;").arg(css(withOpacity(c.primary, 0.12))));
+
     rule(QStringLiteral("QPushButton[role=\"chip\"]"),
          QStringLiteral(
              "background-color: %1; color: %2; border: none; border-radius: 8px; padding: 6px 12px; "
@@ -320,7 +327,15 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
              "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, QSpinBox:focus, "
              "QDoubleSpinBox:focus, QDateEdit:focus"),
          QStringLiteral("border: 2px solid %1;").arg(css(theme.brand)));
+    rule(
+        QStringLiteral("QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled, QComboBox:disabled, "
+                       "QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled"),
+        QStringLiteral("background-color: %1; color: %2; border: 1px solid %3;")
+            .arg(css(withOpacity(c.onSurface, 0.04)), css(withOpacity(c.onSurface, 0.38)),
+                 css(withOpacity(c.onSurface, 0.12))));
     rule(QStringLiteral("[error=\"true\"]"), QStringLiteral("border: 1px solid %1;").arg(css(c.error)));
+    rule(QStringLiteral("[error=\"true\"]:disabled"),
+         QStringLiteral("border: 1px solid %1;").arg(css(c.error)));
     rule(QStringLiteral("[error=\"true\"]:focus"), QStringLiteral("border: 2px solid %1;").arg(css(c.error)));
 
     rule(QStringLiteral("[role=\"drawer\"]"),

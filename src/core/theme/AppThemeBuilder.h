@@ -32,10 +32,11 @@ struct AppColorScheme {
 // setFont(font) and setStyleSheet(styleSheet) on top of the Fusion style.
 //
 // The style sheet styles widgets by their dynamic property "role" (set it before the widget is shown):
-//   "appBar" (and "appBarTitle" for its title label), "card", "filled" / "elevated" / "text" (push
-//   buttons), "chip" (checkable push button), "drawer", "divider" (a QFrame line 1 pixel thick, sized by
-//   its owner), "messageBar";
-// text fields are styled by class, and an input with the property "error" set to true shows the error border.
+//   "appBar" (and "appBarTitle" for its title label), "card", "filled" / "elevated" / "outlined" / "text"
+//   (push buttons), "chip" (checkable push button), "drawer", "divider" (a QFrame line 1 pixel thick, sized
+//   by its owner), "messageBar";
+// text fields are styled by class (a disabled one in the disabled roles), and an input with the property
+// "error" set to true shows the error border.
 struct AppTheme {
     AppColorPalette palette = AppColorPalette::navy;
     AppColorScheme colors;

@@ -1,5 +1,7 @@
 #include "BusyOverlay.h"
 
+#include "ProgressRing.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,8 +14,7 @@ namespace {
 
 BusyOverlay::Style &configuredGlobalStyle()
 {
-    static BusyOverlay::Style style{QColor(0, 0, 0, 0), QColor(0x21, 0x21, 0x21, 0xE6), Qt::white, Qt::white,
-                                    0};
+    static BusyOverlay::Style style = BusyOverlay::darkStyle();
     return style;
 }
 
@@ -65,7 +66,8 @@ BusyOverlay::Style BusyOverlay::globalStyle()
 
 BusyOverlay::Style BusyOverlay::darkStyle()
 {
-    return Style{QColor(0, 0, 0, 0), QColor(0x21, 0x21, 0x21, 0xE6), Qt::white, Qt::white, 0};
+    // The mask dims the window so it reads as blocked; the box keeps the text legible on any page.
+    return Style{QColor(0, 0, 0, 0x8A), QColor(0x21, 0x21, 0x21, 0xE6), Qt::white, Qt::white, 0};
 }
 
 BusyOverlay::Style BusyOverlay::screenStyle()
@@ -208,12 +210,11 @@ void BusyOverlay::paintEvent(QPaintEvent *)
     }
     content.moveCenter(rect().center());
 
-    QRectF ring(content.center().x() - indicatorSize / 2.0 + 3, content.top() + 3, indicatorSize - 6,
-                indicatorSize - 6);
+    const QRectF ring(content.center().x() - indicatorSize / 2.0, content.top(), indicatorSize,
+                      indicatorSize);
     const QColor indicator =
         m_style.indicator.isValid() ? m_style.indicator : palette().color(QPalette::Highlight);
-    p.setPen(QPen(indicator, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(ring, -m_angle * 16, 270 * 16);
+    ProgressRing::paint(p, ring, indicator, 4, m_angle);
     if (withText) {
         p.setPen(m_style.text);
         p.drawText(QRect(content.left(), content.top() + indicatorSize + 12, content.width(), fm.height()),

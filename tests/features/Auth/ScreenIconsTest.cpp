@@ -119,7 +119,7 @@ TEST_F(ScreenIcons, SignInPagesShowTheNamedIcons)
 
     navigator().push(new LoginPin(QStringLiteral("1001")));
     expectIcons({
-        {"clearPinButton", nullptr, "backspace", &AppColorScheme::onSurface},
+        {"clearPinButton", nullptr, "backspace", &AppColorScheme::primary},
         {"backButton", nullptr, "arrow_back", &AppColorScheme::onPrimary},
     });
 

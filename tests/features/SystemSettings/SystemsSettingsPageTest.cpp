@@ -112,6 +112,49 @@ TEST_F(SystemsSettings, TestAndSaveStoresNothingWhenTheCheckFails)
     }
 }
 
+TEST_F(SystemsSettings, EditDialogShowsItsTitleInside)
+{
+    for (const auto &[tile, title] :
+         {std::pair{"serverAddressTile", "Server Address"}, std::pair{"apiPathTile", "API Path"},
+          std::pair{"autoLogoutTile", "Auto Logout Duration"}}) {
+        if (std::string(tile) == "autoLogoutTile")
+            click("sectionSecurity");
+        click(tile);
+        QDialog *dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            dialog = app->findChild<QDialog *>(QStringLiteral("settingsEditDialog"));
+            return dialog && dialog->isVisible();
+        })) << tile;
+        auto *heading = dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"));
+        ASSERT_TRUE(heading) << tile;
+        EXPECT_TRUE(heading->isVisible()) << tile;
+        EXPECT_EQ(heading->text(), QString::fromLatin1(title));
+        dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+        ASSERT_TRUE(
+            waitUntil([dialog = QPointer<QDialog>(dialog)] { return !dialog || !dialog->isVisible(); }));
+    }
+}
+
+TEST_F(SystemsSettings, TestUrlStaysOneElidedLineAtPhoneWidth)
+{
+    const QString longAddress = QStringLiteral("plant-gateway.brackett-harvest-group.example:44321");
+    edit("serverAddressTile", longAddress);
+    app->resize(390, 844);
+    ASSERT_TRUE(waitUntil([this] { return !on("sectionContent")->isVisible(); }));
+    click("sectionConnectivity");
+    auto *url = on<QLabel>("testUrlLabel");
+    ASSERT_TRUE(waitUntil([&] { return url->isVisible(); }));
+    EXPECT_EQ(url->text(), QStringLiteral("https://") + longAddress + QStringLiteral("/MobileApi/api"));
+    EXPECT_FALSE(url->wordWrap());
+    EXPECT_LT(url->height(), 2 * url->fontMetrics().lineSpacing()) << "one line";
+    EXPECT_GT(url->fontMetrics().horizontalAdvance(url->text()), url->width()) << "the line is cut";
+    EXPECT_LE(url->mapTo(app.get(), QPoint(url->width(), 0)).x(), app->width())
+        << "nothing runs off the window";
+    EXPECT_TRUE(on("testSaveButton")->isVisible());
+    EXPECT_LE(on("testSaveButton")->mapTo(app.get(), QPoint(on("testSaveButton")->width(), 0)).x(),
+              app->width());
+}
+
 TEST_F(SystemsSettings, EmptyAddressDisablesTestAndSave)
 {
     edit("serverAddressTile", QString());

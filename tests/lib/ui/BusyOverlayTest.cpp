@@ -73,6 +73,20 @@ TEST_F(OverlayFixture, GlobalOverlayBlocksInputUntilDismissed)
     EXPECT_TRUE(inputGetsThrough());
 }
 
+TEST_F(OverlayFixture, GlobalOverlayDimsTheWholeWindow)
+{
+    EXPECT_EQ(BusyOverlay::globalStyle().mask, BusyOverlay::darkStyle().mask)
+        << "start-up's style is the default";
+    EXPECT_GE(BusyOverlay::darkStyle().mask.alphaF(), 0.3);
+    const QPoint corner(4, 4); // outside the centred box
+    const QColor before = app.grab().toImage().pixelColor(corner);
+    CCommon::showBusyOverlay(QStringLiteral("Verifying..."));
+    const QColor masked = app.grab().toImage().pixelColor(corner);
+    EXPECT_LT(masked.lightness(), before.lightness() - 40)
+        << before.name().toStdString() << " -> " << masked.name().toStdString();
+    CCommon::dismissBusyOverlay();
+}
+
 TEST_F(OverlayFixture, ScreenOverlayBlocksInputFadesInAndGoesAtOnce)
 {
     CCommon::showLoadingModal(button);

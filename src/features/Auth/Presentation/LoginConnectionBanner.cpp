@@ -1,6 +1,7 @@
 #include "LoginConnectionBanner.h"
 
 #include "lib/ui/MaterialIcon.h"
+#include "lib/ui/ProgressRing.h"
 #include "widgets/BrandLook.h"
 
 #include <QHBoxLayout>
@@ -32,10 +33,8 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     checking->addWidget(progress);
     auto *checkingRow = new QHBoxLayout;
     checkingRow->setContentsMargins(12, 6, 12, 6);
-    auto *spinner = new QProgressBar(m_checking);
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedSize(12, 12);
+    auto *spinner = new ProgressRing(12, 2, c.primary, m_checking);
+    spinner->setObjectName(QStringLiteral("bannerSpinner"));
     checkingRow->addStretch();
     checkingRow->addWidget(spinner);
     auto *checkingText = BrandLook::label(QStringLiteral("Verifying server connection…"),

@@ -128,8 +128,7 @@ bool LoginPageForm::validate()
 
 void LoginPageForm::showError(const std::optional<QString> &error)
 {
-    m_error->setText(error.value_or(QString()));
-    m_error->setVisible(error.has_value());
+    BrandLook::showFieldError(m_field, m_error, error);
 }
 
 void LoginPageForm::submit()

@@ -70,11 +70,12 @@ LoginPinForm::LoginPinForm(const QString &employeeId, QWidget *parent)
     layout->addWidget(m_error);
     layout->addSpacing(8);
 
-    m_clear = new QPushButton(MaterialIcon::icon(QStringLiteral("backspace"), c.onSurface),
+    m_clear = new QPushButton(MaterialIcon::icon(QStringLiteral("backspace"), c.primary),
                               QStringLiteral("Clear PIN"), this);
     m_clear->setObjectName(QStringLiteral("clearPinButton"));
     m_clear->setAutoDefault(true);
     m_clear->setMinimumHeight(44);
+    m_clear->setProperty("role", "outlined");
     layout->addWidget(m_clear);
     setTabOrder(m_field, m_clear);
 

@@ -48,12 +48,6 @@ QLabel *errorLabel(const QString &name, QVBoxLayout *layout, QWidget *parent)
     return label;
 }
 
-void showError(QLabel *label, const std::optional<QString> &error)
-{
-    label->setText(error.value_or(QString()));
-    label->setVisible(error.has_value());
-}
-
 } // namespace
 
 LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path, QWidget *parent)
@@ -104,8 +98,8 @@ bool LoginSettingsForm::validate()
 {
     const auto addressError = EndpointRules::validateServerAddress(m_address->text());
     const auto pathError = EndpointRules::validateApiPath(m_path->text());
-    showError(m_addressError, addressError);
-    showError(m_pathError, pathError);
+    BrandLook::showFieldError(m_address, m_addressError, addressError);
+    BrandLook::showFieldError(m_path, m_pathError, pathError);
     return !addressError && !pathError;
 }
 

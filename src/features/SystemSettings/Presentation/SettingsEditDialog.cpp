@@ -3,6 +3,7 @@
 #include "lib/zone/Zone.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,6 +16,16 @@ SettingsEditDialog::SettingsEditDialog(QWidget *parent, const QString &title, co
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(16);
+    // Shown inside too: a frameless or full-screen window has no title bar to carry it.
+    auto *heading = new QLabel(title, this);
+    heading->setObjectName(QStringLiteral("dialogTitle"));
+    QFont headingFont = heading->font();
+    headingFont.setPixelSize(20);
+    headingFont.setWeight(QFont::DemiBold);
+    heading->setFont(headingFont);
+    layout->addWidget(heading);
     m_field = new QLineEdit(text, this);
     m_field->setObjectName(QStringLiteral("editField"));
     m_field->setInputMethodHints(keyboard == Keyboard::Number ? Qt::ImhFormattedNumbersOnly

@@ -17,9 +17,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -42,6 +44,27 @@ QLabel *iconLabel(const QString &name, int size, QWidget *parent)
         MaterialIcon::pixmap(name, colors().onSurfaceVariant, size, parent->devicePixelRatioF()));
     return label;
 }
+
+// One line of text cut with an ellipsis where it does not fit; text() keeps the whole text.
+class ElidedLabel : public QLabel {
+public:
+    explicit ElidedLabel(QWidget *parent) : QLabel(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect area = contentsRect();
+        style()->drawItemText(&p, area, int(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, area.width()),
+                              foregroundRole());
+    }
+};
 
 // A settings row: icon, title, the value on one line cut with an ellipsis, and a chevron. Enter, Space or
 // a click opens its editor.
@@ -67,9 +90,8 @@ public:
         bold.setWeight(QFont::DemiBold);
         titleLabel->setFont(bold);
         texts->addWidget(titleLabel);
-        m_value = new QLabel(this);
+        m_value = new ElidedLabel(this);
         m_value->setObjectName(QStringLiteral("value"));
-        m_value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         texts->addWidget(m_value);
         row->addLayout(texts, 1);
         QLabel *chevron = iconLabel(QStringLiteral("chevron_right"), 20, this);
@@ -81,27 +103,12 @@ public:
 
     void setValue(const QString &value)
     {
-        m_fullValue = value;
-        elide();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QPushButton::resizeEvent(event);
-        elide();
+        m_value->setText(value);
+        m_value->setToolTip(value);
     }
 
 private:
-    void elide()
-    {
-        m_value->setText(
-            m_value->fontMetrics().elidedText(m_fullValue, Qt::ElideRight, qMax(40, m_value->width())));
-        m_value->setToolTip(m_fullValue);
-    }
-
     QLabel *m_value;
-    QString m_fullValue;
 };
 
 QLabel *header(const QString &text, QWidget *parent)
@@ -304,9 +311,8 @@ QWidget *SystemsSettingsPage::buildConnectivity()
     bold.setWeight(QFont::DemiBold);
     title->setFont(bold);
     texts->addWidget(title);
-    m_testUrl = new QLabel(actions);
+    m_testUrl = new ElidedLabel(actions);
     m_testUrl->setObjectName(QStringLiteral("testUrlLabel"));
-    m_testUrl->setWordWrap(true);
     texts->addWidget(m_testUrl);
     m_unsaved = new QLabel(QStringLiteral("Unsaved changes — test to apply"), actions);
     m_unsaved->setObjectName(QStringLiteral("unsavedLabel"));
@@ -414,6 +420,7 @@ void SystemsSettingsPage::refresh()
     static_cast<SettingsTile *>(m_pathTile)->setValue(SystemSettingsEdits::tileValue(path));
     const auto url = m_edits.testUrl(settings.endpointIpAddress, settings.endpointPath);
     m_testUrl->setText(url.value_or(QStringLiteral("Configure server address first")));
+    m_testUrl->setToolTip(m_testUrl->text());
     m_unsaved->setVisible(m_edits.hasUnsavedChanges(settings.endpointIpAddress, settings.endpointPath));
     m_testSave->setEnabled(url.has_value());
     static_cast<SettingsTile *>(m_autoLogoutTile)
