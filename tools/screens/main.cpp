@@ -29,6 +29,7 @@
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 
 #include <cstdio>
 
@@ -90,9 +91,14 @@ auto overlay(const QString &status)
 void incorrectPin(QWidget *page)
 {
     page->findChild<PinCodeField *>()->setText(QStringLiteral("9999"));
+    const QPointer<QWidget> shown(page);
+    auto told = [&shown] {
+        auto *error = shown ? shown->findChild<QLabel *>(QStringLiteral("pinError")) : nullptr;
+        return !error || error->isVisible();
+    };
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 5000 && !page->findChild<QLabel *>(QStringLiteral("pinError"))->isVisible())
+    while (timer.elapsed() < 5000 && !told())
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
