@@ -14,7 +14,7 @@ const QString UserInfoKey = QStringLiteral("bhgtnUserInfo");
 
 template <typename Fn> void withFeedback(Fn &&fn)
 {
-    if (Feedback *feedback = ProviderContainer::current().read(feedbackSlotProvider).get())
+    if (Feedback *feedback = installedFeedback())
         fn(*feedback);
 }
 

@@ -33,3 +33,6 @@ public:
 using FeedbackSlot = RunSlot<Feedback>;
 
 extern const Provider<FeedbackSlot> feedbackSlotProvider;
+
+// The current run's installed feedback; null while none is installed.
+Feedback *installedFeedback();
