@@ -1,8 +1,10 @@
 #include "MyApp.h"
 
+#include "AppPages.h"
 #include "WindowFeedback.h"
 #include "core/CCommon.h"
 #include "core/navigation/AppNavigator.h"
+#include "core/navigation/AppPageFactories.h"
 #include "core/navigation/Routes.h"
 #include "core/platform/WindowCloseGuard.h"
 #include "core/session/UserSession.h"
@@ -11,6 +13,7 @@
 #include "features/Auth/Presentation/LoginSettings.h"
 #include "features/Home/Presentation/WidgetTree.h"
 #include "features/Splash/Presentation/SplashScreen.h"
+#include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
 #include "lib/ui/BusyOverlay.h"
 #include "lib/ui/CrossFade.h"
@@ -44,6 +47,7 @@ MyApp::MyApp(QWidget *parent)
     ProviderContainer &run = ProviderContainer::current();
     run.read(navigatorKeyProvider).set(m_navigator);
     run.read(feedbackSlotProvider).set(m_feedback.get());
+    registerAppPages(run.read(appPageFactoriesProvider));
     connect(&run.read(userSessionProvider), &UserSession::expired, this, &MyApp::onSessionExpired);
 
     // Our palette and style sheet are made for Fusion; set once per process, before any style sheet wraps it.
@@ -85,6 +89,7 @@ void MyApp::registerRoutes()
     m_navigator->registerRoute(Routes::home, [] { return new WidgetTree; });
     m_navigator->registerRoute(Routes::serverSetup, [] { return new LoginSettings; });
     m_navigator->registerRoute(Routes::systemSettings, [] { return new SystemsSettingsPage; });
+    m_navigator->registerRoute(Routes::systemsConfiguration, [] { return new SystemsConfigurationPage; });
 }
 
 void MyApp::applyTheme()

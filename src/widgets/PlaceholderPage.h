@@ -2,9 +2,16 @@
 
 #include <QWidget>
 
-// A page that only names what will stand in its place; used by routes whose screens are not built yet.
+// A page whose screen is not built yet: its title and "Not available yet", centred.
 class PlaceholderPage : public QWidget {
     Q_OBJECT
 public:
+    static inline const QString notYet = QStringLiteral("Not available yet");
+
     explicit PlaceholderPage(const QString &title, QWidget *parent = nullptr);
+
+    QString title() const;
+
+private:
+    class QLabel *m_title;
 };

@@ -63,8 +63,9 @@ TEST(ResponsiveBuilder, FramesTheOneFormByWidthClassAndKeepsWhatWasTyped)
         EXPECT_TRUE(form->isVisible()) << c.width;
         EXPECT_EQ(form->text(), QStringLiteral("1201")) << c.width;
         EXPECT_TRUE(form->hasFocus()) << c.width;
-        if (before != builder.frame())
+        if (before != builder.frame()) {
             EXPECT_TRUE(before.isNull()) << "the old frame goes at " << c.width;
+        }
     }
 }
 

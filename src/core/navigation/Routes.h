@@ -10,5 +10,7 @@ inline const QString login = QStringLiteral("/login");
 inline const QString home = QStringLiteral("/home");
 inline const QString serverSetup = QStringLiteral("/serverSetup");
 inline const QString systemSettings = QStringLiteral("/systemSettings");
+// The system configuration page, pushed above the signed-in shell.
+inline const QString systemsConfiguration = QStringLiteral("/systemsConfiguration");
 
 } // namespace Routes

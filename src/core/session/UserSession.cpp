@@ -89,6 +89,13 @@ QString UserSession::currentUserFullName() const
     return (m_user->FirstName + QLatin1Char(' ') + m_user->LastName).trimmed();
 }
 
+QString UserSession::currentUserInitials() const
+{
+    if (!m_user)
+        return {};
+    return (m_user->FirstName.left(1) + m_user->LastName.left(1)).toUpper();
+}
+
 UserProfileAccessModel UserSession::menuAccess(const QString &menuCode, const QString &menuCategCode) const
 {
     UserProfileAccessModel rights;
@@ -118,6 +125,22 @@ UserProfileAccessModel UserSession::menuAccess(const QString &menuCode, const QS
         // The lookup never fails: rights not yet read stay false.
     }
     return rights;
+}
+
+QStringList UserSession::menuCodesWithView() const
+{
+    QStringList codes;
+    try {
+        const Box &box = BoxStore::current().box(AppBoxes::userAccessCache);
+        for (const QVariant &value : box.values()) {
+            const auto row = MenuAccessRecords::fromStored(value.value<StoredUserMenuAccess>());
+            if (UserProfileAccessModel::isGranted(row.hasView))
+                codes << row.menuCode;
+        }
+    } catch (const std::exception &) {
+        // Rights that cannot be read grant nothing.
+    }
+    return codes;
 }
 
 RequestOrigin UserSession::requestOrigin() const
@@ -164,6 +187,13 @@ std::optional<UserInfoModel> UserSession::end()
 {
     m_idleDetector.pause();
     return std::exchange(m_user, std::nullopt);
+}
+
+QCoro::Task<> UserSession::signOut(LogoutCall tellServer)
+{
+    std::optional<UserInfoModel> signedOut = end();
+    co_await CCommon::removeUserInfo();
+    co_await tellServer(std::move(signedOut));
 }
 
 void UserSession::onIdle()

@@ -12,6 +12,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -35,9 +36,15 @@ public:
     void setUser(std::optional<UserInfoModel> user);
     // First and last name, trimmed; "" when nobody is signed in.
     QString currentUserFullName() const;
+    // The first letters of the first and last names, upper-cased; an empty name gives nothing.
+    QString currentUserInitials() const;
     // The signed-in profile's rights for one menu from the first matching row of the menu-rights box; all
     // false when nobody is signed in, no row matches or the box cannot be read.
     UserProfileAccessModel menuAccess(const QString &menuCode, const QString &menuCategCode) const;
+    // The menu code of every row of the menu-rights box whose view right is granted, in the box's key
+    // order (the order of the server's rows; a duplicated row gives its code twice). Empty when the box
+    // cannot be read.
+    QStringList menuCodesWithView() const;
 
     const DeviceFacts &deviceFacts() const { return m_deviceFacts; }
     void setDeviceFacts(DeviceFacts facts) { m_deviceFacts = std::move(facts); }
@@ -60,6 +67,13 @@ public:
     // Ends the session at once (the idle detector paused, the slot emptied) and gives the user who was
     // signed in, whose token the sign-out call then presents.
     std::optional<UserInfoModel> end();
+
+    // The sign-out of a user who is still here (the drawer's "Sign Out", the window's close): ends the
+    // session at once (see `end`), removes the stored user ("bhgtnUserInfo"), then tells the server
+    // through `tellServer` with the user who was signed in. Its outcome changes nothing here: a user who
+    // signs in meanwhile stays signed in.
+    using LogoutCall = std::function<QCoro::Task<>(std::optional<UserInfoModel> signedOut)>;
+    QCoro::Task<> signOut(LogoutCall tellServer);
 
 Q_SIGNALS:
     // The idle time-out ended the signed-in user's session (already ended: see `end`).

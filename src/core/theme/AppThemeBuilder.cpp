@@ -218,6 +218,17 @@ void AppThemeBuilder::buildThemeData(AppTheme &theme)
         theme.subPageBarBackground = blend(withOpacity(black, 0.13), theme.appBarBackground);
     theme.cardBackground = dark ? c.surfaceContainerHighest : white;
     theme.drawerBackground = dark ? argb(0xFF1A1D21) : theme.brand;
+    theme.drawerForeground = dark ? c.onSurface : c.onPrimary;
+    const auto drawerTint = [&theme](double opacity) {
+        const QColor tint = blend(withOpacity(theme.drawerForeground, opacity), theme.drawerBackground);
+        if (ColorContrast::ratio(theme.drawerForeground, tint) >= ColorContrast::bodyText)
+            return tint;
+        return blend(withOpacity(black, opacity), theme.drawerBackground);
+    };
+    theme.drawerHovered = drawerTint(0.12);
+    theme.drawerSelected = drawerTint(0.18);
+    theme.drawerSubSelected = drawerTint(0.10);
+    theme.drawerSignOut = readableOn(argb(0xFFFF5252), theme.drawerBackground);
     theme.dividerColor = c.outlineVariant;
     theme.textFieldFill = dark ? c.surfaceContainerHighest : argb(0xFFF9F8F6);
     theme.messageBarBackground = dark ? c.surfaceContainerHighest : theme.brand;

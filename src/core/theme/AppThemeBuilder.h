@@ -47,7 +47,10 @@ struct AppTheme {
     // would leave its texts unreadable; its caption is the foreground at 80 %.
     QColor subPageBarBackground, subPageBarForeground, subPageBarCaption;
     QColor cardBackground;
-    QColor drawerBackground;
+    // The navigation drawer: its texts and icons (on-surface in the dark form, on-primary otherwise), the
+    // tints of a hovered (12 %), selected (18 %) and selected sub-entry (10 %) row, each the text colour
+    // over the drawer or, where that would not read, black; and "Sign Out" in a readable red accent.
+    QColor drawerBackground, drawerForeground, drawerHovered, drawerSelected, drawerSubSelected, drawerSignOut;
     QColor dividerColor; // outline variant: visible on the surfaces of both forms
     QColor textFieldFill;
     QColor messageBarBackground;

@@ -91,6 +91,12 @@ bool BoxStore::isLockHeld(const QString &name) const
     return BoxFileLock::isHeld(BoxFiles::lockPath(m_home, name.toLower()));
 }
 
+void BoxStore::flushAll()
+{
+    for (auto &[name, box] : m_boxes)
+        box->flush();
+}
+
 QCoro::Task<> BoxStore::closeBox(QString name)
 {
     const auto it = m_boxes.find(name.toLower());

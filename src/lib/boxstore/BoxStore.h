@@ -39,6 +39,8 @@ public:
     // Whether a live process (this one included) holds the lock of the box `name`.
     bool isLockHeld(const QString &name) const;
 
+    // Writes the pending changes of every open box now (before the process ends).
+    void flushAll();
     // Waits for the box's pending writes, closes its files and deletes its lock file.
     QCoro::Task<> closeBox(QString name);
     // Closes the box when open, then deletes its data, compaction and lock files.

@@ -2,10 +2,9 @@
 #include "core/models/DropdownItemModel.h"
 #include "core/models/EMPriorityLevel.h"
 #include "core/models/PaginatedState.h"
-#include "core/models/UserAppDrawerMenuModel.h"
+#include "core/navigation/AppPageFactories.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -110,20 +109,51 @@ TEST(EMPriorityLevelTest, IdsLabelsAndNames)
         EXPECT_EQ(EMPriorityLevel::fromName(QString::fromLatin1(name)), EMPriorityLevel::medium);
 }
 
-TEST(UserAppDrawerMenuModelTest, PagesAreToldApartByTypeAndMadeOnDemand)
-{
-    const UserAppDrawerMenuModel entry(
-        QStringLiteral("EQM_EM_LOCATION_MANAGE"), QIcon(), QStringLiteral("Manage Locations"),
-        AppPage::of<QLabel>(QStringLiteral("Locations")), {AppPage::of<QLineEdit>()});
-    EXPECT_EQ(entry.menuCode, QStringLiteral("EQM_EM_LOCATION_MANAGE"));
-    EXPECT_EQ(entry.title, QStringLiteral("Manage Locations"));
-    EXPECT_TRUE(entry.subMenus.isEmpty());
-    EXPECT_EQ(entry.page.type, &QLabel::staticMetaObject);
-    ASSERT_EQ(entry.pages.size(), 1);
-    EXPECT_EQ(entry.pages.first().type, &QLineEdit::staticMetaObject);
+namespace {
 
-    std::unique_ptr<QWidget> page(entry.page.create());
-    EXPECT_EQ(page->metaObject(), entry.page.type);
-    EXPECT_EQ(static_cast<QLabel *>(page.get())->text(), QStringLiteral("Locations"));
-    EXPECT_FALSE(AppPage{}.isValid());
+struct Listing {
+    static constexpr auto pageName = "Listing";
+};
+struct Form {
+    static constexpr auto pageName = "Form";
+    std::optional<AppPage> returnPage;
+    int value = 0;
+};
+
+} // namespace
+
+TEST(AppPageTest, PagesAreToldApartByTypeAloneAndKeepTheirValues)
+{
+    const AppPage list = AppPage::of<Listing>();
+    const AppPage form = AppPage::of<Form>({.returnPage = list, .value = 7});
+    const AppPage otherForm = AppPage::of<Form>();
+    EXPECT_TRUE(form.sameType(otherForm));
+    EXPECT_FALSE(form.sameType(list));
+    EXPECT_FALSE(form.sameType(AppPage()));
+    EXPECT_FALSE(AppPage().isValid());
+    EXPECT_EQ(form.name(), QStringLiteral("Form"));
+    ASSERT_TRUE(form.as<Form>());
+    EXPECT_EQ(form.as<Form>()->value, 7);
+    EXPECT_TRUE(form.as<Form>()->returnPage->is<Listing>());
+    EXPECT_EQ(form.as<Listing>(), nullptr);
+    // Copies are the same page; two values made alike are two pages (a new form replaces the old one).
+    const AppPage copy = form;
+    EXPECT_TRUE(copy.isSameInstance(form));
+    EXPECT_FALSE(otherForm.isSameInstance(AppPage::of<Form>()));
+    EXPECT_EQ(pageNames({list, form}), (QStringList{"Listing", "Form"}));
+}
+
+TEST(AppPageTest, FactoriesMakeTheWidgetOfARegisteredTypeOnly)
+{
+    AppPageFactories factories;
+    factories.add<Form>([](const Form &values) {
+        auto *label = new QLabel;
+        label->setText(QString::number(values.value));
+        return label;
+    });
+    std::unique_ptr<QWidget> made(factories.create(AppPage::of<Form>({.returnPage = {}, .value = 3})));
+    ASSERT_TRUE(qobject_cast<QLabel *>(made.get()));
+    EXPECT_EQ(static_cast<QLabel *>(made.get())->text(), QStringLiteral("3"));
+    EXPECT_EQ(factories.create(AppPage::of<Listing>()), nullptr);
+    EXPECT_FALSE(factories.has(AppPage::of<Listing>()));
 }

@@ -253,8 +253,8 @@ TEST_F(SignInScreens, EmployeeIdThenPinReachesHomeWithWelcome)
     EXPECT_EQ(bars, QStringList{QStringLiteral("Welcome!")});
     ASSERT_TRUE(UserSession::current().user());
     EXPECT_EQ(UserSession::current().user()->EmployeeID, employeeId);
-    EXPECT_EQ(on<QLabel>("signedInUserLabel")->text(),
-              QStringLiteral("Signed in as Oliver Reyes (Employee #1201)"));
+    ASSERT_TRUE(waitUntil([this] { return page()->findChild<QLabel *>(QStringLiteral("appBarTitle")); }));
+    EXPECT_EQ(on<QLabel>("appBarTitle")->text(), QStringLiteral("Welcome, Oliver Reyes"));
     EXPECT_EQ(container.read(selectedAppDrawerMenuProvider).state(), 0);
     EXPECT_NE(&container.read(menuListProvider), previousModules) << "the PIN page renews the module list";
     // The desktop-class window shows "loading" before the PIN page, then "Verifying..." during the check.
@@ -402,9 +402,8 @@ TEST(TwoRuns, EachSignsInOnItsOwn)
         QString shown;
         QString profile;
     } runs[] = {{QStringLiteral("7"), QStringLiteral("1234"),
-                 QStringLiteral("Signed in as Marta Kovac (Employee #7)"), QStringLiteral("SYS_M_ADMIN")},
-                {employeeId, rightPin, QStringLiteral("Signed in as Oliver Reyes (Employee #1201)"),
-                 QStringLiteral("STORE_ORDER_CLERK")}};
+                 QStringLiteral("Welcome, Marta Kovac"), QStringLiteral("SYS_M_ADMIN")},
+                {employeeId, rightPin, QStringLiteral("Welcome, Oliver Reyes"), QStringLiteral("STORE_ORDER_CLERK")}};
     for (const auto &run : runs) {
         SCOPED_TRACE(run.id.toStdString());
         BoxStore boxes(TestUtils::homeDir() + QStringLiteral("/two-runs"));
@@ -427,9 +426,11 @@ TEST(TwoRuns, EachSignsInOnItsOwn)
         ASSERT_TRUE(waitUntil([&] { return qobject_cast<LoginPin *>(app.navigator()->currentPage()); }));
         QTest::keyClicks(app.navigator()->currentPage()->findChild<PinCodeField *>(), run.pin);
         ASSERT_TRUE(waitUntil([&] { return qobject_cast<WidgetTree *>(app.navigator()->currentPage()); }));
-        EXPECT_EQ(
-            app.navigator()->currentPage()->findChild<QLabel *>(QStringLiteral("signedInUserLabel"))->text(),
-            run.shown);
+        QLabel *welcome = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            return (welcome = app.navigator()->currentPage()->findChild<QLabel *>(QStringLiteral("appBarTitle")));
+        }));
+        EXPECT_EQ(welcome->text(), run.shown);
         EXPECT_EQ(CCommon::getUserProfileMenuAccessByMenuCode(QStringLiteral("EQM_EM_LOCATION_MANAGE"),
                                                               QStringLiteral("EQM"))
                       .profileCode,

@@ -5,6 +5,8 @@
 #include "core/logging/AppLogger.h"
 #include "core/session/UserSession.h"
 
+#include <QDebug>
+
 namespace {
 
 const QString LogTag = QStringLiteral("Auth");
@@ -84,4 +86,14 @@ QCoro::Task<BaseResult> LoginAuthFacade::logOut(QString remarks, std::optional<U
     } catch (const std::exception &) {
         co_return BaseResult{0, ExceptionCode, ExceptionMessage};
     }
+}
+
+QCoro::Task<> LoginAuthFacade::signOut() const
+{
+    // Named, not a temporary in the co_await expression (see signIn).
+    UserSession::LogoutCall tellServer = [facade = *this](std::optional<UserInfoModel> user) -> QCoro::Task<> {
+        const BaseResult result = co_await facade.logOut(QString(), std::move(user));
+        qDebug().noquote() << "Logout status: " << result.Status;
+    };
+    co_await UserSession::current().signOut(std::move(tellServer));
 }

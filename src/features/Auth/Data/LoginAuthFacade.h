@@ -42,6 +42,10 @@ public:
     // session. EX9999 when the call could not be made.
     QCoro::Task<BaseResult> logOut(QString remarks, std::optional<UserInfoModel> user) const;
 
+    // The sign-out of the user who is here: the session ends at once (UserSession::signOut), then the
+    // server is told with an empty remark. Never fails: the user is signed out whatever the server says.
+    QCoro::Task<> signOut() const;
+
 private:
     std::shared_ptr<IloginAuthService> m_service;
 };

@@ -6,8 +6,17 @@
 
 #include <QList>
 
-// The module list of the signed-in profile, computed when first read and kept until it is invalidated:
-// each opening of the PIN page does so, so that the next user's rights decide it.
-class MenuList : public StateNotifier<QList<UserAppDrawerMenuModel>> {};
+#include <optional>
+
+// The module list of the signed-in profile (AppDrawerMenus::mainAppDrawerList), computed when first read
+// and kept until it is invalidated: each opening of the PIN page does so, so that the next user's rights
+// decide it.
+class MenuList : public ProviderState {
+public:
+    const QList<UserAppDrawerMenuModel> &modules();
+
+private:
+    std::optional<QList<UserAppDrawerMenuModel>> m_modules;
+};
 
 extern const Provider<MenuList> menuListProvider;

@@ -1,5 +1,65 @@
 #include "SelectedAppDrawerMenu.h"
 
+#include "PagesUtility.h"
+#include "core/feedback/Feedback.h"
+#include "features/ZizirOrders/State/BhgOrderListProviders.h"
+#include "features/ZizirOrders/State/SelectedZizirOrderPage.h"
+#include "lib/zone/Zone.h"
+
+#include <QCoroTimer>
+#include <QPointer>
+
 const Provider<SelectedAppDrawerMenu> selectedAppDrawerMenuProvider{
-    "selectedAppDrawerMenu", [](ProviderContainer &) { return std::make_unique<SelectedAppDrawerMenu>(); },
+    "selectedAppDrawerMenu", [](ProviderContainer &run) { return std::make_unique<SelectedAppDrawerMenu>(run); },
     ProviderLifetime::KeepAlive};
+
+const Provider<IsSidebarVisible> isSidebarVisibleProvider{
+    "isSidebarVisible", [](ProviderContainer &) { return std::make_unique<IsSidebarVisible>(); },
+    ProviderLifetime::KeepAlive};
+
+int indexOfType(const QList<AppPage> &pages, const AppPage &page)
+{
+    for (int i = 0; i < pages.size(); ++i) {
+        if (pages[i].sameType(page))
+            return i;
+    }
+    return -1;
+}
+
+QCoro::Task<> SelectedAppDrawerMenu::moveToWidget(AppPage page)
+{
+    const int storeTab = indexOfType(PagesUtility::pagesListZizirOrders(), page);
+    if (Feedback *feedback = installedFeedback())
+        feedback->showBusyOverlay(QStringLiteral("loading"));
+    if (storeTab >= 0)
+        m_run.read(selectedZizirOrderPage).setState(storeTab);
+
+    PageListMainMenu &list = m_run.read(pageListMainMenuProvider);
+    QList<AppPage> pages = list.state();
+    int position = indexOfType(pages, page);
+    if (position < 0) {
+        pages.append(page);
+        position = int(pages.size()) - 1;
+    } else {
+        pages[position] = page;
+    }
+    list.setState(std::move(pages));
+    setState(position);
+
+    // The overlay belongs to the window, not to this state: it is hidden even if the run ends meanwhile.
+    const std::chrono::milliseconds hold = m_overlayHold;
+    co_await QCoro::sleepFor(hold);
+    if (Feedback *feedback = installedFeedback())
+        feedback->dismissBusyOverlay();
+}
+
+void SelectedAppDrawerMenu::openModule(const UserAppDrawerMenuModel &module)
+{
+    const int storeTab = indexOfType(PagesUtility::pagesListZizirOrders(), module.page);
+    m_run.read(selectedZizirOrderPage).setState(qMax(storeTab, 0));
+    if (storeTab >= 0) {
+        m_run.invalidate(bhgOrderPendingListProvider);
+        m_run.invalidate(bhgOrderShippedListProvider);
+    }
+    Zone::spawn(moveToWidget(module.page));
+}

@@ -1,0 +1,60 @@
+#include "AppPages.h"
+
+#include "core/navigation/AppPageFactories.h"
+#include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/Home/Model/HomePages.h"
+#include "features/Home/Presentation/HomePage.h"
+#include "features/Home/Presentation/MyActivityList.h"
+#include "features/Home/Presentation/UserProfilePage.h"
+#include "features/ManageClients/Model/ManageClientsPages.h"
+#include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/ZizirOrders/Model/ZizirOrdersPages.h"
+#include "widgets/PlaceholderPage.h"
+
+namespace {
+
+template <typename P> void placeholder(AppPageFactories &factories, const QString &title)
+{
+    factories.add<P>([title](const P &) { return new PlaceholderPage(title); });
+}
+
+} // namespace
+
+void registerAppPages(AppPageFactories &factories)
+{
+    using namespace Pages;
+    factories.add<Pages::HomePage>([](const Pages::HomePage &) { return new ::HomePage; });
+    factories.add<Pages::UserProfilePage>([](const Pages::UserProfilePage &) { return new ::UserProfilePage; });
+    factories.add<Pages::MyActivityList>([](const Pages::MyActivityList &) { return new ::MyActivityList; });
+
+    placeholder<BarCodeScanPage>(factories, QStringLiteral("Scan"));
+    placeholder<TagScannerPage>(factories, QStringLiteral("OCR Scan"));
+    placeholder<OrderFulfillment>(factories, QStringLiteral("Order Fullfillment"));
+    placeholder<ClientsList>(factories, QStringLiteral("Client List"));
+    placeholder<ClientAddEdit>(factories, QStringLiteral("New Client"));
+
+    placeholder<EquipmentMaintenance>(factories, QStringLiteral("Equipment Maintenance"));
+    placeholder<EmWorkOrderMain>(factories, QStringLiteral("Work Orders"));
+    placeholder<EMEquipments>(factories, QStringLiteral("Equipments"));
+    placeholder<EMMaintenanceSchedule>(factories, QStringLiteral("Maintenance Schedule"));
+    placeholder<EmEquipmentAdd>(factories, QStringLiteral("New Equipment"));
+    placeholder<EmLocationManage>(factories, QStringLiteral("Manage Locations"));
+    placeholder<EmLocationView>(factories, QStringLiteral("View Location"));
+    placeholder<EmLocationAdd>(factories, QStringLiteral("New Location"));
+    placeholder<EmRoomManage>(factories, QStringLiteral("Manage Rooms"));
+    placeholder<EmRoomEdit>(factories, QStringLiteral("Edit Room"));
+    placeholder<EmRoomAddnew>(factories, QStringLiteral("New Room"));
+    placeholder<EmHolidayManage>(factories, QStringLiteral("Holiday Calendar"));
+    placeholder<EmPMScheduleManage>(factories, QStringLiteral("Preventive Maintenance"));
+    placeholder<EmWorkOrderBatch>(factories, QStringLiteral("Generate Work Orders"));
+
+    placeholder<ZizirOrderMain>(factories, QStringLiteral("Ordering"));
+    placeholder<ZizirOrderManage>(factories, QStringLiteral("Manage Orders"));
+    placeholder<ZizirOrderPending>(factories, QStringLiteral("Pending Orders"));
+    placeholder<ZizirOrderShipped>(factories, QStringLiteral("Shipped Orders"));
+    placeholder<ZizirOrderProcessed>(factories, QStringLiteral("Completed Orders"));
+    placeholder<ZizirOrderReturns>(factories, QStringLiteral("Returned Orders"));
+    placeholder<ZizirOrderCancellations>(factories, QStringLiteral("Cancelled Orders"));
+    placeholder<ZizirOrderAddNew>(factories, QStringLiteral("Create Order"));
+    placeholder<ZizirOrderProductSearch>(factories, QStringLiteral("Product Search"));
+}

@@ -1,0 +1,375 @@
+// The signed-in shell as a user meets it: sign in through the real pages against the gateway stand-in,
+// then cards, drawer, frames, sign-out and the window's close question.
+
+#include "ScreenFixture.h"
+#include "data/AppBoxes.h"
+#include "features/Auth/Presentation/LoginPage.h"
+#include "features/Auth/Presentation/LoginPin.h"
+#include "features/Home/Presentation/AuthenticatedAppDrawer.h"
+#include "features/Home/Presentation/HomePage.h"
+#include "features/Home/Presentation/ScaffoldResponsive.h"
+#include "features/Home/Presentation/UserProfilePage.h"
+#include "features/Home/Presentation/WidgetTree.h"
+#include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
+#include "lib/ui/BusyOverlay.h"
+#include "lib/ui/MessageDialog.h"
+#include "widgets/AppBarSubPage.h"
+#include "widgets/BHGMenuCardItem.h"
+#include "widgets/DisplayField.h"
+#include "widgets/MenuCardGrid.h"
+#include "widgets/PlaceholderPage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+struct Profile {
+    const char *employeeId;
+    const char *pin;
+};
+const Profile admin{"7", "1234"};
+const Profile clerk{"1201", "2468"};
+const Profile technician{"2305", "1357"};
+const Profile fulfillment{"3110", "8642"};
+const Profile guest{"4001", "1111"};
+const Profile noRows{"4002", "2222"};
+const Profile shiftLead{"5001", "3333"};
+
+class ShellScreens : public ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        storeServer();
+        container.read(selectedAppDrawerMenuProvider).setOverlayHold(std::chrono::milliseconds(1));
+        app->resize(1440, 900);
+    }
+
+    void signIn(const Profile &profile)
+    {
+        navigator().replaceNamed(QStringLiteral("/login"));
+        ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() && on("employeeIdField")->isVisible(); }));
+        type("employeeIdField", QString::fromLatin1(profile.employeeId));
+        QTest::keyClick(on("employeeIdField"), Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPin>() && on("pinField")->hasFocus(); }));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(profile.pin));
+        ASSERT_TRUE(waitUntil([this] { return shell() && body(); }));
+        ASSERT_TRUE(waitUntil([this] { return !app->busyOverlay()->isShowing(); }));
+    }
+
+    WidgetTree *shell() { return pageAs<WidgetTree>(); }
+    QWidget *body() { return shell() ? shell()->currentPage() : nullptr; }
+    QString placeholderTitle()
+    {
+        auto *placeholder = qobject_cast<PlaceholderPage *>(body());
+        return placeholder ? placeholder->title() : QString();
+    }
+
+    QStringList cardTitles()
+    {
+        QStringList titles;
+        for (auto *card : body()->findChildren<BHGMenuCardItem *>())
+            titles << card->entry().title;
+        return titles;
+    }
+    void clickCard(const QString &title)
+    {
+        for (auto *card : body()->findChildren<BHGMenuCardItem *>()) {
+            if (card->entry().title == title) {
+                QTest::mouseClick(card, Qt::LeftButton);
+                return;
+            }
+        }
+        FAIL() << "no card " << title.toStdString();
+    }
+
+    // The drawer's module rows ("Home" and the modules, no sub-entries or label).
+    QStringList drawerModules()
+    {
+        QStringList titles;
+        for (const DrawerRow &row : shell()->drawer()->rows()) {
+            if (row.kind == DrawerRow::Kind::Home || row.kind == DrawerRow::Kind::Module)
+                titles << row.title;
+        }
+        return titles;
+    }
+    void clickDrawerRow(const QString &title)
+    {
+        QListView *list = shell()->drawer()->entryList();
+        ASSERT_TRUE(list->isVisible());
+        const QList<DrawerRow> rows = shell()->drawer()->rows();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows[i].title == title) {
+                const QModelIndex index = list->model()->index(i, 0);
+                list->scrollTo(index);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+                return;
+            }
+        }
+        FAIL() << "no drawer row " << title.toStdString();
+    }
+    void waitForMoves()
+    {
+        ASSERT_TRUE(waitUntil([this] { return !app->busyOverlay()->isShowing(); }));
+    }
+    ScaffoldResponsive *scaffold() { return shell()->scaffold(); }
+};
+
+TEST_F(ShellScreens, EachProfileSeesExactlyItsModulesOnHomeAndInTheDrawer)
+{
+    struct Case {
+        const char *who;
+        Profile profile;
+        QStringList cards;
+        QStringList drawer;
+        QString welcome;
+    };
+    const Case cases[] = {
+        {"administrator",
+         admin,
+         {"Manage Clients", "Equipment Maintenance", "Order Fullfillment", "Ordering"},
+         {"Home", "Manage Clients", "Equipment Maintenance", "Order Fullfillment", "Ordering"},
+         "Welcome, Marta Kovac"},
+        {"clerk", clerk, {"Ordering"}, {"Home", "Ordering"}, "Welcome, Oliver Reyes"},
+        {"technician",
+         technician,
+         {"Equipment Maintenance"},
+         {"Home", "Equipment Maintenance"},
+         "Welcome, Tomas Lindqvist"},
+        {"fulfillment", fulfillment, {"Order Fullfillment"}, {"Home", "Order Fullfillment"}, "Welcome, Grace Okafor"},
+        {"rows granting nothing", guest, {}, {"Home"}, "Welcome, Nadia Petrov"},
+        {"no rows, no last name", noRows, {}, {"Home"}, "Welcome, Ivan"},
+        // Home keeps the fixed order; the drawer follows the rights rows, duplicate included.
+        {"shift lead",
+         shiftLead,
+         {"Manage Clients", "Equipment Maintenance", "Ordering"},
+         {"Home", "Ordering", "Equipment Maintenance", "Manage Clients", "Equipment Maintenance"},
+         "Welcome, Lena Hart"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.who);
+        signIn(c.profile);
+        ASSERT_TRUE(qobject_cast<HomePage *>(body()));
+        EXPECT_EQ(body()->findChild<AppBarSubPage *>()->title(), c.welcome);
+        EXPECT_EQ(body()->findChild<AppBarSubPage *>()->caption(), QStringLiteral("Tarnel Operations"));
+        EXPECT_EQ(cardTitles(), c.cards);
+        EXPECT_EQ(body()->findChild<QWidget *>(QStringLiteral("noModulesView")) != nullptr, c.cards.isEmpty());
+        EXPECT_EQ(drawerModules(), c.drawer);
+        click("signOutButton");
+        ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    }
+}
+
+TEST_F(ShellScreens, ModulesOpenByCardAndByDrawerAndHomeComesBack)
+{
+    signIn(admin);
+    clickCard(QStringLiteral("Equipment Maintenance"));
+    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Equipment Maintenance"); }));
+    waitForMoves();
+    EXPECT_TRUE(drawerModules().contains(QStringLiteral("Equipment Maintenance")));
+    clickDrawerRow(QStringLiteral("Manage Rooms")); // a sub-entry of the open module
+    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Manage Rooms"); }));
+    waitForMoves();
+
+    clickDrawerRow(QStringLiteral("Ordering"));
+    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Ordering"); }));
+    waitForMoves();
+    clickDrawerRow(QStringLiteral("Pending Orders"));
+    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Pending Orders"); }));
+    waitForMoves();
+
+    clickDrawerRow(QStringLiteral("Home"));
+    ASSERT_TRUE(waitUntil([this] { return qobject_cast<HomePage *>(body()) != nullptr; }));
+    EXPECT_EQ(cardTitles().size(), 4);
+}
+
+TEST_F(ShellScreens, APagesStateIsGoneAfterMovingAwayAndBack)
+{
+    signIn(technician);
+    QPointer<QWidget> home = body();
+    home->setProperty("visited", true);
+    clickCard(QStringLiteral("Equipment Maintenance"));
+    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Equipment Maintenance"); }));
+    waitForMoves();
+    EXPECT_TRUE(home.isNull()) << "the page left is deleted";
+    clickDrawerRow(QStringLiteral("Home"));
+    ASSERT_TRUE(waitUntil([this] { return qobject_cast<HomePage *>(body()) != nullptr; }));
+    EXPECT_FALSE(body()->property("visited").isValid());
+}
+
+TEST_F(ShellScreens, TheProfilePageShowsTheUserAndItsBackArrowGoesHome)
+{
+    signIn(shiftLead);
+    clickDrawerRow(QStringLiteral("Ordering"));
+    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Ordering"); }));
+    waitForMoves();
+    EXPECT_EQ(shell()->drawer()->findChild<QAbstractButton *>(QStringLiteral("drawerAvatar"))->text(),
+              QStringLiteral("LH"));
+    QTest::mouseClick(shell()->drawer()->findChild<QAbstractButton *>(QStringLiteral("drawerAvatar")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return qobject_cast<UserProfilePage *>(body()) != nullptr; }));
+    waitForMoves();
+    QStringList fields;
+    for (auto *field : body()->findChildren<DisplayField *>())
+        fields << field->label() + QStringLiteral(": ") + field->valueLabel()->text();
+    EXPECT_EQ(fields, (QStringList{"Full Name: Lena Hart", "Employee ID: 5001", "Profile / Role: SHIFT_LEAD"}));
+    EXPECT_EQ(drawerModules().size(), 5);
+    QTest::mouseClick(body()->findChild<QAbstractButton *>(QStringLiteral("profileBackButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return qobject_cast<HomePage *>(body()) != nullptr; }));
+}
+
+TEST_F(ShellScreens, SignOutAgainstARefusingServerStillEndsOnTheSignInPage)
+{
+    signIn(clerk);
+    sim.setFault(LogoutRoute, GatewaySim::Fault::status(500, "down"));
+    click("signOutButton");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    EXPECT_EQ(requestsTo(LogoutRoute), 1);
+    EXPECT_FALSE(UserSession::current().user());
+    EXPECT_EQ(bodiesOf(LogoutRoute)[0]["Remarks"], "");
+    // The idle time-out of the ended session can no longer fire.
+    EXPECT_TRUE(session().idleDetector().isPaused());
+    // Closing the window no longer asks.
+    app->close();
+    EXPECT_FALSE(app->isVisible());
+    EXPECT_FALSE(TestUtils::visibleDialog());
+}
+
+TEST_F(ShellScreens, TheCloseQuestionKeepsTheWindowOnNoAndOnEscape)
+{
+    signIn(clerk);
+    for (const bool escape : {false, true}) {
+        app->close();
+        MessageDialog *dialog = TestUtils::waitForDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), WidgetTree::closeQuestion);
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("signOutNoButton")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([] { return TestUtils::visibleDialog() == nullptr; }));
+        QTest::qWait(20);
+        EXPECT_TRUE(app->isVisible()) << escape;
+        EXPECT_TRUE(shell());
+        EXPECT_EQ(requestsTo(LogoutRoute), 0);
+    }
+}
+
+TEST_F(ShellScreens, YesSignsOutKeepsWhatWasJustStoredAndClosesTheWindow)
+{
+    signIn(clerk);
+    storeIdleTimeout(1234);
+    app->close();
+    MessageDialog *dialog = TestUtils::waitForDialog();
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("signOutYesButton")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return !app->isVisible(); }));
+    EXPECT_EQ(overlays.last(), QStringLiteral("loading"));
+    EXPECT_EQ(requestsTo(LogoutRoute), 1);
+    EXPECT_FALSE(UserSession::current().user());
+    // A restart reads the setting from the file.
+    TestUtils::await(boxes.closeBox(AppBoxes::generalSettings));
+    Box *reopened = TestUtils::await(boxes.openBox(AppBoxes::generalSettings));
+    EXPECT_EQ(reopened->get(QStringLiteral("timeoutInSeconds")).toInt(), 1234);
+}
+
+TEST_F(ShellScreens, TheSecondUserOfARunSeesTheirOwnModulesAndStartsOnHome)
+{
+    signIn(admin);
+    clickCard(QStringLiteral("Ordering"));
+    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Ordering"); }));
+    waitForMoves();
+    click("signOutButton");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    signIn(technician);
+    EXPECT_TRUE(qobject_cast<HomePage *>(body()));
+    EXPECT_EQ(cardTitles(), QStringList{"Equipment Maintenance"});
+    EXPECT_EQ(drawerModules(), (QStringList{"Home", "Equipment Maintenance"}));
+}
+
+TEST_F(ShellScreens, TheFourFramesKeepTheSameAppBarDrawerAndPage)
+{
+    signIn(technician);
+    QWidget *appBar = scaffold()->appBar();
+    QWidget *drawer = scaffold()->drawer();
+    QWidget *page = body();
+    QWidget *hub = shell()->hubSlot();
+    const std::pair<int, ScreenSize> widths[] = {{599, ScreenSize::mobile},
+                                                 {600, ScreenSize::tabletPortrait},
+                                                 {899, ScreenSize::tabletPortrait},
+                                                 {900, ScreenSize::tabletLandscape},
+                                                 {1279, ScreenSize::tabletLandscape},
+                                                 {1280, ScreenSize::desktop},
+                                                 {390, ScreenSize::mobile}};
+    for (const auto &[width, size] : widths) {
+        app->resize(width, 800);
+        ASSERT_TRUE(waitUntil([&] { return scaffold()->frame() == size; })) << width;
+        EXPECT_EQ(scaffold()->appBar(), appBar);
+        EXPECT_EQ(scaffold()->drawer(), drawer);
+        EXPECT_EQ(body(), page);
+        EXPECT_EQ(shell()->hubSlot(), hub);
+        EXPECT_TRUE(appBar->isAncestorOf(hub));
+        EXPECT_EQ(drawer->isVisible(), size == ScreenSize::desktop) << width;
+    }
+    app->resize(1280, 800);
+    ASSERT_TRUE(waitUntil([&] { return drawer->isVisible(); }));
+    EXPECT_EQ(drawer->parentWidget()->width(), 300);
+}
+
+TEST_F(ShellScreens, ToggleMenuOpensTheSlideInDrawerOrHidesTheSidebar)
+{
+    signIn(technician);
+    QWidget *drawer = scaffold()->drawer();
+    click("toggleMenuButton");
+    EXPECT_FALSE(drawer->isVisible()) << "the desktop sidebar hides";
+    click("toggleMenuButton");
+    EXPECT_TRUE(drawer->isVisible());
+
+    app->resize(390, 800);
+    ASSERT_TRUE(waitUntil([&] { return scaffold()->frame() == ScreenSize::mobile; }));
+    click("toggleMenuButton");
+    ASSERT_TRUE(waitUntil([&] { return drawer->isVisible(); }));
+    EXPECT_TRUE(scaffold()->isDrawerOpen());
+    EXPECT_EQ(QApplication::focusWidget(), shell()->drawer()->entryList()) << "the keyboard goes on in the drawer";
+    // Choosing a row shows the page and leaves the drawer open.
+    clickDrawerRow(QStringLiteral("Equipment Maintenance"));
+    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Equipment Maintenance"); }));
+    EXPECT_TRUE(scaffold()->isDrawerOpen());
+    waitForMoves();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !drawer->isVisible(); }));
+    // The flag flipped on the narrow frame too: widened, the desktop frame has no sidebar.
+    app->resize(1440, 800);
+    ASSERT_TRUE(waitUntil([&] { return scaffold()->frame() == ScreenSize::desktop; }));
+    EXPECT_FALSE(drawer->isVisible());
+}
+
+TEST_F(ShellScreens, SettingsOpensTheConfigurationPageAboveTheShell)
+{
+    signIn(technician);
+    click("settingsButton");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<SystemsConfigurationPage>() != nullptr; }));
+    EXPECT_EQ(navigator().depth(), 2);
+    QTest::keyClick(page(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return shell() != nullptr; }));
+}
+
+TEST(MenuCardGridTest, ColumnsAreTheWidthOver172RoundedUp)
+{
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {172, 1}, {173, 2}, {344, 2}, {345, 3}, {1000, 6}};
+    for (const auto &[width, columns] : cases)
+        EXPECT_EQ(MenuCardGrid::columnsFor(width), columns) << width;
+}
+
+TEST(HomePageTest, WelcomeUsesTheTrimmedName)
+{
+    EXPECT_EQ(HomePage::welcomeTitle(QStringLiteral("Ivan ")), QStringLiteral("Welcome, Ivan"));
+    EXPECT_EQ(HomePage::welcomeTitle(QStringLiteral(" ")), QStringLiteral("Welcome"));
+}
+
+} // namespace
