@@ -3,3 +3,5 @@ tarnel_add_test(features_auth_tests SOURCES
   Auth/SecretsNotLoggedTest.cpp Auth/SignInScreensTest.cpp Auth/ScreenIconsTest.cpp Auth/SignInLooksTest.cpp)
 tarnel_add_test(features_system_settings_tests SOURCES
   SystemSettings/SystemSettingsEditsTest.cpp SystemSettings/SystemsSettingsPageTest.cpp)
+tarnel_add_test(features_equipment_maintenance_tests SOURCES
+  EquipmentMaintenance/EquipmentRecordsTest.cpp EquipmentMaintenance/RecordTestSupport.h)
