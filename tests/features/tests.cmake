@@ -4,4 +4,5 @@ tarnel_add_test(features_auth_tests SOURCES
 tarnel_add_test(features_system_settings_tests SOURCES
   SystemSettings/SystemSettingsEditsTest.cpp SystemSettings/SystemsSettingsPageTest.cpp)
 tarnel_add_test(features_equipment_maintenance_tests SOURCES
-  EquipmentMaintenance/EquipmentRecordsTest.cpp EquipmentMaintenance/RecordTestSupport.h)
+  EquipmentMaintenance/EquipmentRecordsTest.cpp EquipmentMaintenance/LocationRoomRecordsTest.cpp
+  EquipmentMaintenance/RecordTestSupport.h)
