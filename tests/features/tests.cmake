@@ -5,4 +5,5 @@ tarnel_add_test(features_system_settings_tests SOURCES
   SystemSettings/SystemSettingsEditsTest.cpp SystemSettings/SystemsSettingsPageTest.cpp)
 tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentRecordsTest.cpp EquipmentMaintenance/LocationRoomRecordsTest.cpp
-  EquipmentMaintenance/ScheduleSectionRecordsTest.cpp EquipmentMaintenance/RecordTestSupport.h)
+  EquipmentMaintenance/ScheduleSectionRecordsTest.cpp EquipmentMaintenance/WorkOrderRecordTest.cpp
+  EquipmentMaintenance/RecordTestSupport.h)
