@@ -6,4 +6,4 @@ tarnel_add_test(features_system_settings_tests SOURCES
 tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentRecordsTest.cpp EquipmentMaintenance/LocationRoomRecordsTest.cpp
   EquipmentMaintenance/ScheduleSectionRecordsTest.cpp EquipmentMaintenance/WorkOrderRecordTest.cpp
-  EquipmentMaintenance/RecordTestSupport.h)
+  EquipmentMaintenance/EquipmentPaginatedStateTest.cpp EquipmentMaintenance/RecordTestSupport.h)
