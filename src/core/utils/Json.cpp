@@ -1,5 +1,10 @@
 #include "Json.h"
 
+#include "core/models/BaseResult.h"
+#include "core/utils/DateTimeText.h"
+
+#include <cmath>
+
 namespace JsonUtil {
 
 namespace {
@@ -47,7 +52,7 @@ template <typename T> T missing(std::string_view key, const std::optional<T> &fa
 
 JsonReadError::JsonReadError(const QString &key, const QString &problem)
     : std::runtime_error((key.isEmpty() ? problem : key + QStringLiteral(": ") + problem).toStdString()),
-      m_key(key)
+      m_key(key), m_problem(problem)
 {
 }
 
@@ -101,6 +106,39 @@ T readTyped(const Json &object, std::string_view key, const std::optional<T> &fa
     return convert(*v);
 }
 
+// Reals beyond this magnitude do not fit 64 bits (2^63 is exact as a double).
+constexpr double twoTo63 = 9223372036854775808.0;
+
+std::optional<qint64> truncated(const Json &value)
+{
+    if (value.is_number_unsigned()) {
+        if (value.get<quint64>() > quint64(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return qint64(value.get<quint64>());
+    }
+    if (value.is_number_integer())
+        return value.get<qint64>();
+    const double real = value.get<double>();
+    if (!std::isfinite(real) || real >= twoTo63 || real < -twoTo63)
+        return std::nullopt;
+    return qint64(real);
+}
+
+// The integer conversion of one value (nullptr for missing or null).
+qint64 converted(const Json *value, qint64 fallback)
+{
+    if (!value)
+        return fallback;
+    if (value->is_number())
+        return truncated(*value).value_or(fallback);
+    if (value->is_string()) {
+        bool ok = false;
+        const qint64 parsed = toQ(value->get_ref<const std::string &>()).trimmed().toLongLong(&ok, 10);
+        return ok ? parsed : fallback;
+    }
+    return fallback;
+}
+
 } // namespace
 
 qint64 readInt(const Json &object, std::string_view key, std::optional<qint64> fallback)
@@ -108,9 +146,10 @@ qint64 readInt(const Json &object, std::string_view key, std::optional<qint64> f
     return readTyped(
         object, key, fallback, "integer", [](const Json &v) { return v.is_number_integer(); },
         [key](const Json &v) {
-            if (v.is_number_unsigned() && v.get<quint64>() > quint64(std::numeric_limits<qint64>::max()))
+            const std::optional<qint64> whole = truncated(v);
+            if (!whole)
                 throw JsonReadError(keyText(key), QStringLiteral("integer out of range"));
-            return v.get<qint64>();
+            return *whole;
         });
 }
 
@@ -174,13 +213,9 @@ Json readObject(const Json &object, std::string_view key, std::optional<Json> fa
 QString readAsText(const Json &object, std::string_view key, const QString &fallback)
 {
     const Json *v = find(object, key);
-    if (!v)
-        return fallback;
-    if (v->is_string())
-        return toQ(v->get_ref<const std::string &>());
-    if (v->is_structured())
+    if (v && v->is_structured())
         fail(key, "scalar", *v);
-    return toQ(v->dump());
+    return readAnyAsText(object, key, fallback);
 }
 
 std::optional<QString> readOptionalText(const Json &object, std::string_view key)
@@ -211,6 +246,153 @@ const Json &requireArray(const Json &value, const QString &what)
         throw JsonReadError(
             what, QStringLiteral("expected a JSON array, found %1").arg(QLatin1String(typeName(value))));
     return value;
+}
+
+const Json *findValue(const Json &object, std::string_view key)
+{
+    return find(object, key);
+}
+
+QDateTime readDateTime(const Json &object, std::string_view key)
+{
+    const std::optional<QDateTime> value = readOptionalDateTime(object, key);
+    if (!value)
+        throw JsonReadError(keyText(key), QStringLiteral("missing"));
+    return *value;
+}
+
+std::optional<QDateTime> readOptionalDateTime(const Json &object, std::string_view key)
+{
+    const std::optional<QString> text = readOptionalText(object, key);
+    if (!text)
+        return std::nullopt;
+    std::optional<QDateTime> value = DateTimeText::parseIso(*text);
+    if (!value)
+        throw JsonReadError(keyText(key), QStringLiteral("not a date-time text: %1").arg(*text));
+    return value;
+}
+
+qint64 readTruncated(const Json &object, std::string_view key, std::optional<qint64> fallback)
+{
+    return readTyped(
+        object, key, fallback, "number", [](const Json &v) { return v.is_number(); },
+        [key](const Json &v) {
+            const std::optional<qint64> whole = truncated(v);
+            if (!whole)
+                throw JsonReadError(keyText(key), QStringLiteral("number out of range"));
+            return *whole;
+        });
+}
+
+BaseResult readOutcome(const Json &object, std::string_view key)
+{
+    const Json *value = find(object, key);
+    if (!value)
+        return BaseResult::empty();
+    try {
+        return BaseResult::fromJson(*value);
+    } catch (const JsonReadError &e) {
+        throw JsonReadError(keyText(key), e.what());
+    }
+}
+
+qint64 convertInt(const Json &object, std::string_view key, qint64 fallback)
+{
+    return converted(find(object, key), fallback);
+}
+
+std::optional<QDateTime> readLenientDate(const Json &object, std::string_view key)
+{
+    const Json *value = find(object, key);
+    if (!value || !value->is_string())
+        return std::nullopt;
+    const QString text = toQ(value->get_ref<const std::string &>()).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return DateTimeText::parseIso(text);
+}
+
+bool readTrueOrOne(const Json &object, std::string_view key)
+{
+    const Json *value = find(object, key);
+    if (!value)
+        return false;
+    if (value->is_boolean())
+        return value->get<bool>();
+    return value->is_number() && value->get<double>() == 1.0;
+}
+
+std::optional<Json> arrayInText(const Json &object, std::string_view key)
+{
+    const Json *value = find(object, key);
+    if (!value || !value->is_string())
+        return std::nullopt;
+    const QString text = toQ(value->get_ref<const std::string &>()).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    std::optional<Json> decoded = tryParse(text.toUtf8());
+    if (!decoded || !decoded->is_array())
+        return std::nullopt;
+    return decoded;
+}
+
+QList<qint64> readIntList(const Json &object, std::string_view key)
+{
+    const Json *value = find(object, key);
+    std::optional<Json> array;
+    if (value && value->is_array())
+        array = *value;
+    else
+        array = arrayInText(object, key);
+    QList<qint64> numbers;
+    if (!array)
+        return numbers;
+    for (const Json &element : *array)
+        numbers.append(converted(element.is_null() ? nullptr : &element, 0));
+    return numbers;
+}
+
+QString readAnyAsText(const Json &object, std::string_view key, const QString &fallback)
+{
+    const Json *value = find(object, key);
+    if (!value)
+        return fallback;
+    if (value->is_string())
+        return toQ(value->get_ref<const std::string &>());
+    return dump(*value);
+}
+
+std::optional<Json> readAnyValue(const Json &object, std::string_view key)
+{
+    const Json *value = find(object, key);
+    if (!value)
+        return std::nullopt;
+    return *value;
+}
+
+Json writeDateTime(const QDateTime &value)
+{
+    return toStd(DateTimeText::toIso(value));
+}
+
+Json writeDateTime(const std::optional<QDateTime> &value)
+{
+    return value ? writeDateTime(*value) : Json(nullptr);
+}
+
+Json writeText(const std::optional<QString> &value)
+{
+    return value ? Json(toStd(*value)) : Json(nullptr);
+}
+
+Json writeOutcome(const std::optional<BaseResult> &value)
+{
+    return value.value_or(BaseResult::empty()).toJson();
+}
+
+Json asJsonText(const Json &value)
+{
+    return toStd(dump(value));
 }
 
 } // namespace JsonUtil

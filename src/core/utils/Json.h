@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -14,6 +16,8 @@
 
 using Json = nlohmann::ordered_json;
 
+struct BaseResult;
+
 namespace JsonUtil {
 
 // A failed read or parse. `key()` names the key that failed ("" for the document itself).
@@ -21,9 +25,11 @@ class JsonReadError : public std::runtime_error {
 public:
     JsonReadError(const QString &key, const QString &problem);
     const QString &key() const { return m_key; }
+    const QString &problem() const { return m_problem; }
 
 private:
     QString m_key;
+    QString m_problem;
 };
 
 inline std::string toStd(const QString &text)
@@ -66,5 +72,109 @@ std::optional<qint64> readOptionalInt(const Json &object, std::string_view key);
 // The document must be an object (or an array); throws otherwise.
 const Json &requireObject(const Json &value, const QString &what = {});
 const Json &requireArray(const Json &value, const QString &what = {});
+
+// The value under `key`, or nullptr when it is missing or null. Fails when `object` is not an object.
+const Json *findValue(const Json &object, std::string_view key);
+
+// A required ISO-8601 date or date-time text (DateTimeText::parseIso); a text that does not parse fails.
+QDateTime readDateTime(const Json &object, std::string_view key);
+// As readDateTime, but missing or null gives nullopt.
+std::optional<QDateTime> readOptionalDateTime(const Json &object, std::string_view key);
+// Any JSON number truncated toward zero; one beyond 64 bits fails.
+qint64 readTruncated(const Json &object, std::string_view key, std::optional<qint64> fallback = std::nullopt);
+// An outcome object read by BaseResult::fromJson; missing or null is the "no outcome yet" result (Status 2).
+BaseResult readOutcome(const Json &object, std::string_view key);
+
+// Lenient conversions: they never fail, whatever the value.
+// A JSON integer as is, a real truncated toward zero, a trimmed decimal text; anything else, and any value
+// beyond 64 bits, gives `fallback`.
+qint64 convertInt(const Json &object, std::string_view key, qint64 fallback = 0);
+// A non-blank text that parses as an ISO-8601 date or date-time; anything else gives nullopt.
+std::optional<QDateTime> readLenientDate(const Json &object, std::string_view key);
+// True for JSON true or a number equal to 1, false for anything else (the text "1" included).
+bool readTrueOrOne(const Json &object, std::string_view key);
+// An array, or non-blank JSON text holding one, whose elements go through convertInt (0 each); anything
+// else gives an empty list.
+QList<qint64> readIntList(const Json &object, std::string_view key);
+// The text form of any value: a text as is, numbers in decimal (a real keeps its fraction: 7.0), flags as
+// true or false, arrays and objects as compact JSON text; missing or null gives `fallback`.
+QString readAnyAsText(const Json &object, std::string_view key, const QString &fallback = {});
+// The value as read, whatever its type; nullopt when missing or null.
+std::optional<Json> readAnyValue(const Json &object, std::string_view key);
+// The array held as non-blank JSON text under `key`; nullopt for anything else.
+std::optional<Json> arrayInText(const Json &object, std::string_view key);
+
+// Record lists: `read(element)` turns one element into a record or throws JsonReadError.
+// Reads every element in order; a refused element fails naming "key[index].innerKey".
+template <typename T, typename Read> QList<T> readEach(const Json &array, std::string_view key, Read read)
+{
+    QList<T> records;
+    records.reserve(qsizetype(array.size()));
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        try {
+            records.append(read(array[i]));
+        } catch (const JsonReadError &e) {
+            const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+            throw JsonReadError(QStringLiteral("%1[%2]%3")
+                                    .arg(name)
+                                    .arg(i)
+                                    .arg(e.key().isEmpty() ? QString() : QLatin1Char('.') + e.key()),
+                                e.problem());
+        }
+    }
+    return records;
+}
+
+// A lenient list: missing or null is empty; an array, or JSON text holding one, is read element by
+// element; any other value, or a refused element, fails.
+template <typename T, typename Read> QList<T> readRecords(const Json &object, std::string_view key, Read read)
+{
+    return readEach<T>(readList(object, key, Json::array()), key, read);
+}
+
+// Only JSON text holding an array counts: a plain array, other values, text that is not an array and a
+// refused element all give an empty list.
+template <typename T, typename Read>
+QList<T> readRecordsFromText(const Json &object, std::string_view key, Read read)
+{
+    const std::optional<Json> array = arrayInText(object, key);
+    if (!array)
+        return {};
+    try {
+        return readEach<T>(*array, key, read);
+    } catch (const JsonReadError &) {
+        return {};
+    }
+}
+
+// JSON text as readRecordsFromText; a plain array is read strictly (a refused element fails); anything
+// else gives an empty list.
+template <typename T, typename Read>
+QList<T> readRecordsLeniently(const Json &object, std::string_view key, Read read)
+{
+    const Json *value = findValue(object, key);
+    if (value && value->is_array())
+        return readEach<T>(*value, key, read);
+    return readRecordsFromText<T>(object, key, read);
+}
+
+// Writers.
+// Date-time text with milliseconds, "Z" for a UTC value (DateTimeText::toIso); null when unset.
+Json writeDateTime(const QDateTime &value);
+Json writeDateTime(const std::optional<QDateTime> &value);
+// Null when unset.
+Json writeText(const std::optional<QString> &value);
+// The held outcome, or the "no outcome yet" result when there is none.
+Json writeOutcome(const std::optional<BaseResult> &value);
+// A JSON string holding the compact JSON text of `value` (a list sent as text inside the record).
+Json asJsonText(const Json &value);
+// An array of each record's toJson().
+template <typename T> Json writeRecords(const QList<T> &records)
+{
+    Json array = Json::array();
+    for (const T &record : records)
+        array.push_back(record.toJson());
+    return array;
+}
 
 } // namespace JsonUtil

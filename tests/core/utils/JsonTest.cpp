@@ -1,4 +1,5 @@
 #include "core/utils/Json.h"
+#include "core/models/BaseResult.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +123,148 @@ TEST(JsonReaders, ReadingFromANonObjectFails)
     EXPECT_THROW(readInt(doc("[1]"), "a", 0), JsonReadError);
     EXPECT_THROW(requireObject(doc("[]")), JsonReadError);
     EXPECT_THROW(requireArray(doc("{}")), JsonReadError);
+}
+
+TEST(JsonReaders, RequiredIntegersBeyond64BitsFail)
+{
+    const Json o = doc(
+        R"({"max":9223372036854775807,"over":9223372036854775808,"huge":1e30,"neg":-9223372036854775808})");
+    EXPECT_EQ(readInt(o, "max"), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(readInt(o, "neg"), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(failingKey([&] { readInt(o, "over"); }), QStringLiteral("over"));
+    EXPECT_EQ(failingKey([&] { readInt(o, "huge"); }), QStringLiteral("huge"));
+    EXPECT_EQ(readTruncated(o, "max"), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(readTruncated(doc(R"({"p":-2.9})"), "p"), -2);
+    EXPECT_EQ(failingKey([&] { readTruncated(o, "huge"); }), QStringLiteral("huge"));
+    EXPECT_EQ(failingKey([&] { readTruncated(o, "over"); }), QStringLiteral("over"));
+    EXPECT_EQ(failingKey([] { readTruncated(doc(R"({"p":"2"})"), "p"); }), QStringLiteral("p"));
+}
+
+TEST(JsonReaders, IntegerConversionFallsBackInsteadOfFailing)
+{
+    struct Case {
+        const char *json;
+        qint64 expected;
+    } cases[] = {
+        {R"({"v":42})", 42},
+        {R"({"v":-7.9})", -7},
+        {R"({"v":" 15 "})", 15},
+        {R"({"v":"0"})", 0},
+        {R"({"v":"1.5"})", -1},
+        {R"({"v":"abc"})", -1},
+        {R"({"v":""})", -1},
+        {R"({"v":null})", -1},
+        {R"({})", -1},
+        {R"({"v":true})", -1},
+        {R"({"v":[1]})", -1},
+        {R"({"v":1e30})", -1},
+        {R"({"v":-1e30})", -1},
+        {R"({"v":9223372036854775808})", -1},
+        {R"({"v":"99999999999999999999"})", -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(convertInt(doc(c.json), "v", -1), c.expected) << c.json;
+}
+
+TEST(JsonReaders, DateTimes)
+{
+    const Json o = doc(R"({"local":"2024-03-07T16:45:10","utc":"2024-03-07 16:45:10.5Z","day":"2024-03-07",)"
+                       R"("bad":"07/03/2024","num":20240307,"blank":" ","n":null})");
+    EXPECT_EQ(readDateTime(o, "local"), QDateTime(QDate(2024, 3, 7), QTime(16, 45, 10), Qt::LocalTime));
+    EXPECT_EQ(readDateTime(o, "utc"), QDateTime(QDate(2024, 3, 7), QTime(16, 45, 10, 500), Qt::UTC));
+    EXPECT_EQ(readDateTime(o, "day"), QDateTime(QDate(2024, 3, 7), QTime(0, 0), Qt::LocalTime));
+    for (const char *key : {"bad", "num", "blank", "n", "absent"})
+        EXPECT_EQ(failingKey([&] { readDateTime(o, key); }), QLatin1String(key));
+    EXPECT_FALSE(readOptionalDateTime(o, "n").has_value());
+    EXPECT_FALSE(readOptionalDateTime(o, "absent").has_value());
+    EXPECT_EQ(failingKey([&] { readOptionalDateTime(o, "bad"); }), QStringLiteral("bad"));
+
+    EXPECT_EQ(readLenientDate(o, "utc"), readDateTime(o, "utc"));
+    for (const char *key : {"bad", "num", "blank", "n", "absent"})
+        EXPECT_FALSE(readLenientDate(o, key).has_value()) << key;
+
+    EXPECT_EQ(writeDateTime(readDateTime(o, "utc")), "2024-03-07T16:45:10.500Z");
+    EXPECT_EQ(writeDateTime(readDateTime(o, "local")), "2024-03-07T16:45:10.000");
+    EXPECT_TRUE(writeDateTime(std::optional<QDateTime>()).is_null());
+}
+
+TEST(JsonReaders, OutcomeDefaultsToNoOutcomeYet)
+{
+    EXPECT_EQ(readOutcome(doc("{}"), "bresp"), BaseResult::empty());
+    EXPECT_EQ(readOutcome(doc(R"({"bresp":null})"), "bresp"), BaseResult::empty());
+    EXPECT_EQ(readOutcome(doc(R"({"bresp":{"Status":1,"Message":"Saved"}})"), "bresp"),
+              (BaseResult{1, "", "Saved"}));
+    EXPECT_EQ(failingKey([] { readOutcome(doc(R"({"bresp":"OK"})"), "bresp"); }), QStringLiteral("bresp"));
+    EXPECT_EQ(failingKey([] { readOutcome(doc(R"({"bresp":{"Status":"1"}})"), "bresp"); }),
+              QStringLiteral("bresp"));
+    EXPECT_EQ(dump(writeOutcome(std::nullopt)), QStringLiteral(R"({"Status":2,"Code":"","Message":""})"));
+}
+
+TEST(JsonReaders, LenientScalars)
+{
+    const Json o =
+        doc(R"({"t":true,"one":1,"oneReal":1.0,"two":2,"text":"1","f":false,"real":7.0,"arr":[1,"a"]})");
+    for (const char *key : {"t", "one", "oneReal"})
+        EXPECT_TRUE(readTrueOrOne(o, key)) << key;
+    for (const char *key : {"two", "text", "f", "absent", "arr"})
+        EXPECT_FALSE(readTrueOrOne(o, key)) << key;
+
+    EXPECT_EQ(readAnyAsText(o, "real"), QStringLiteral("7.0"));
+    EXPECT_EQ(readAnyAsText(o, "f"), QStringLiteral("false"));
+    EXPECT_EQ(readAnyAsText(o, "arr"), QStringLiteral(R"([1,"a"])"));
+    EXPECT_EQ(readAnyAsText(o, "absent", QStringLiteral("Open")), QStringLiteral("Open"));
+
+    EXPECT_EQ(dump(*readAnyValue(o, "real")), QStringLiteral("7.0"));
+    EXPECT_EQ(dump(*readAnyValue(o, "one")), QStringLiteral("1"));
+    EXPECT_FALSE(readAnyValue(doc(R"({"n":null})"), "n").has_value());
+}
+
+TEST(JsonReaders, IntegerLists)
+{
+    struct Case {
+        const char *json;
+        QList<qint64> expected;
+    } cases[] = {
+        {R"({"l":[1,"3",4.9]})", {1, 3, 4}},
+        {R"({"l":"[2,5]"})", {2, 5}},
+        {R"({"l":""})", {}},
+        {R"({"l":"x"})", {}},
+        {R"({"l":"{\"a\":1}"})", {}},
+        {R"({"l":5})", {}},
+        {R"({"l":[null,1e30]})", {0, 0}},
+        {R"({})", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(readIntList(doc(c.json), "l"), c.expected) << c.json;
+    EXPECT_EQ(asJsonText(Json::array({1, 3})), "[1,3]");
+}
+
+TEST(JsonReaders, RecordListsStrictTextOnlyAndLenient)
+{
+    // A record reader that takes objects with an integer "n".
+    const auto readN = [](const Json &element) {
+        requireObject(element);
+        return readInt(element, "n");
+    };
+    const Json o = doc(R"({"array":[{"n":1},{"n":2}],"text":"[{\"n\":3}]","badArray":[{"n":1},{"n":"2"}],)"
+                       R"("badText":"[{\"n\":\"3\"}]","notList":"{}","num":4})");
+
+    EXPECT_EQ(readRecords<qint64>(o, "array", readN), (QList<qint64>{1, 2}));
+    EXPECT_EQ(readRecords<qint64>(o, "text", readN), (QList<qint64>{3}));
+    EXPECT_TRUE(readRecords<qint64>(o, "absent", readN).isEmpty());
+    EXPECT_EQ(failingKey([&] { readRecords<qint64>(o, "badArray", readN); }),
+              QStringLiteral("badArray[1].n"));
+    EXPECT_EQ(failingKey([&] { readRecords<qint64>(o, "notList", readN); }), QStringLiteral("notList"));
+    EXPECT_EQ(failingKey([&] { readRecords<qint64>(o, "num", readN); }), QStringLiteral("num"));
+
+    EXPECT_EQ(readRecordsFromText<qint64>(o, "text", readN), (QList<qint64>{3}));
+    for (const char *key : {"array", "badArray", "badText", "notList", "num", "absent"})
+        EXPECT_TRUE(readRecordsFromText<qint64>(o, key, readN).isEmpty()) << key;
+
+    EXPECT_EQ(readRecordsLeniently<qint64>(o, "array", readN), (QList<qint64>{1, 2}));
+    EXPECT_EQ(readRecordsLeniently<qint64>(o, "text", readN), (QList<qint64>{3}));
+    for (const char *key : {"badText", "notList", "num", "absent"})
+        EXPECT_TRUE(readRecordsLeniently<qint64>(o, key, readN).isEmpty()) << key;
+    EXPECT_EQ(failingKey([&] { readRecordsLeniently<qint64>(o, "badArray", readN); }),
+              QStringLiteral("badArray[1].n"));
 }

@@ -16,14 +16,6 @@ qint64 readDigits(const Json &json, std::string_view key)
     return value;
 }
 
-QDateTime readDateTime(const Json &json, std::string_view key)
-{
-    const auto value = DateTimeText::parseIso(readText(json, key, QString()));
-    if (!value)
-        throw JsonReadError(toQ(std::string(key)), QStringLiteral("not a date-time"));
-    return *value;
-}
-
 } // namespace
 
 MobileUserModel MobileUserModel::fromJson(const Json &json)

@@ -1,0 +1,62 @@
+#include "EmPMSectionModel.h"
+
+#include "RecordCopy.h"
+
+EmPMSectionModel EmPMSectionModel::fromJson(const Json &json)
+{
+    using namespace JsonUtil;
+    requireObject(json, QStringLiteral("EmPMSectionModel"));
+    EmPMSectionModel section;
+    section.type = readText(json, "type", QStringLiteral("text"));
+    section.sequence = readInt(json, "sequence", 0);
+    section.content = readText(json, "content", QString());
+    section.imageData = readOptionalText(json, "image_data");
+    section.imageDescription = readOptionalText(json, "image_description");
+    return section;
+}
+
+QList<EmPMSectionModel> EmPMSectionModel::fromJsonList(const Json &array)
+{
+    JsonUtil::requireArray(array, QStringLiteral("EmPMSectionModel list"));
+    return JsonUtil::readEach<EmPMSectionModel>(array, "", &EmPMSectionModel::fromJson);
+}
+
+Json EmPMSectionModel::toJson() const
+{
+    using namespace JsonUtil;
+    Json json = Json::object();
+    json["type"] = toStd(type);
+    json["sequence"] = sequence;
+    json["content"] = toStd(content);
+    json["image_data"] = writeText(imageData);
+    json["image_description"] = writeText(imageDescription);
+    return json;
+}
+
+EmPMSectionModel EmPMSectionModel::ofType(const QString &type, qint64 sequence)
+{
+    Json content;
+    if (type == QLatin1String("checklist"))
+        content = Json::array();
+    else if (type == QLatin1String("callout"))
+        content = {{"level", "info"}, {"text", ""}};
+    else if (type == QLatin1String("measurement"))
+        content = {{"label", ""}, {"expected", ""}, {"unit", ""}, {"note", ""}};
+    else if (type == QLatin1String("number_input"))
+        content = {{"label", ""}, {"unit", ""}, {"min", ""}, {"max", ""}};
+    EmPMSectionModel section;
+    section.type = type;
+    section.sequence = sequence;
+    section.content = content.is_null() ? QString() : JsonUtil::dump(content);
+    return section;
+}
+
+EmPMSectionModel EmPMSectionModel::copyWith(const Changes &changes) const
+{
+    EmPMSectionModel copy = *this;
+    replaceIfGiven(copy.content, changes.content);
+    replaceIfGiven(copy.imageData, changes.imageData);
+    replaceIfGiven(copy.imageDescription, changes.imageDescription);
+    replaceIfGiven(copy.sequence, changes.sequence);
+    return copy;
+}
