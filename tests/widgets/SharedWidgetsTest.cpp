@@ -418,8 +418,8 @@ TEST_F(SharedWidgetsTest, BackgroundPickThatCannotBeStoredIsShownAndChangesNothi
     EXPECT_EQ(failure, QStringLiteral("Could not save the background choice."));
     EXPECT_EQ(bars, QStringList{QStringLiteral("Could not save the background choice.")});
     EXPECT_EQ(container.read(backgroundImageProvider).state(), (BgImageState{std::nullopt, true}));
-    EXPECT_TRUE(TestUtils::waitUntil(
-        [&] { return box->shownPicture() == BackgroundImageNotifier::builtInImage(); }));
+    EXPECT_TRUE(
+        TestUtils::waitUntil([&] { return box->shownPicture() == BackgroundImageNotifier::builtInImage(); }));
     EXPECT_NE(QColor(pixelAt(*box, {5, 5})), QColor(255, 0, 0));
 }
 
