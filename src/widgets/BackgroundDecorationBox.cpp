@@ -4,8 +4,12 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcorofuture.h>
 
 BackgroundDecorationBox::BackgroundDecorationBox(QWidget *child, std::optional<QColor> color,
                                                  std::optional<int> width, QWidget *parent)
@@ -27,17 +31,28 @@ void BackgroundDecorationBox::refreshPicture()
 {
     if (width() <= 0 || height() <= 0)
         return;
-    update();
-    m_shown = BackgroundImageNotifier::pictureFor(m_background->state());
-    const QSize pixels = size() * devicePixelRatioF();
-    const QImage picture = m_background->coverPicture(m_shown, pixels);
-    if (picture.isNull()) {
-        m_picture = QImage();
-        return;
-    }
+    m_wanted = BackgroundImageNotifier::pictureFor(m_background->state());
+    Zone::spawn(loadPicture(m_wanted, size() * devicePixelRatioF(), ++m_request));
+}
+
+QCoro::Task<> BackgroundDecorationBox::loadPicture(QString file, QSize pixels, int request)
+{
+    QPointer<BackgroundDecorationBox> self(this);
+    const QImage decoded = co_await m_background->coverPicture(file, pixels);
+    // A later request (another choice or size) replaces this one.
+    if (!self || request != m_request || decoded.isNull())
+        co_return;
     // Cover: scaled until both sides are filled, its middle shown; painting only copies pixels.
-    m_picture = picture.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    m_offset = QPoint((m_picture.width() - pixels.width()) / 2, (m_picture.height() - pixels.height()) / 2);
+    QFuture<QImage> scaled = QtConcurrent::run([decoded, pixels] {
+        return decoded.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    });
+    const QImage picture = co_await scaled;
+    if (!self || request != m_request)
+        co_return;
+    m_picture = picture;
+    m_offset = QPoint((picture.width() - pixels.width()) / 2, (picture.height() - pixels.height()) / 2);
+    m_shown = file;
+    update();
 }
 
 void BackgroundDecorationBox::resizeEvent(QResizeEvent *event)
@@ -52,7 +67,7 @@ void BackgroundDecorationBox::paintEvent(QPaintEvent *event)
     if (m_color)
         painter.fillRect(rect(), *m_color);
     // A copy that has gone since is replaced by the built-in picture, decoded outside this paint.
-    if (BackgroundImageNotifier::pictureFor(m_background->state()) != m_shown)
+    if (BackgroundImageNotifier::pictureFor(m_background->state()) != m_wanted)
         QTimer::singleShot(0, this, Zone::wrap([this] { refreshPicture(); }));
     if (!m_picture.isNull()) {
         const qreal dpr = devicePixelRatioF();

@@ -1,4 +1,5 @@
 #include "app/MyApp.h"
+#include "core/logging/AppLogNotifier.h"
 #include "core/settings/SharedPreferences.h"
 #include "core/theme/BackgroundImageNotifier.h"
 #include "core/theme/ThemeNotifier.h"
@@ -252,36 +253,66 @@ TEST_F(SharedWidgetsTest, AnimationThatCannotPlayShowsItsPreparedFrameThenTheSti
     EXPECT_EQ(paintedAlphaAt(logo, {70, 28}), 255) << "the still logo, centred at the widget's height";
 }
 
-TEST_F(SharedWidgetsTest, BackgroundBoxDrawsTheChosenPicture)
+TEST_F(SharedWidgetsTest, BackgroundBoxDrawsTheChosenPictureWhenItArrives)
 {
     const QString picked = TestUtils::homeDir() + QStringLiteral("/red.png");
     QImage red(16, 16, QImage::Format_RGB32);
     red.fill(QColor(255, 0, 0));
     ASSERT_TRUE(red.save(picked));
+    auto shows = [](BackgroundDecorationBox &box, const QString &file) {
+        return TestUtils::waitUntil([&] { return box.shownPicture() == file; });
+    };
 
     auto *child = new QLabel(QStringLiteral("Sign in"));
     BackgroundDecorationBox box(child, QColor(Qt::blue));
     box.resize(300, 500);
     box.show();
-    pixelAt(box, {5, 5});
-    EXPECT_EQ(box.shownPicture(), BackgroundImageNotifier::builtInImage());
+    EXPECT_TRUE(shows(box, BackgroundImageNotifier::builtInImage()));
     EXPECT_EQ(box.child(), child);
 
     auto &bg = container.read(backgroundImageProvider);
     TestUtils::await(bg.pickAndSave([picked]() -> QCoro::Task<std::optional<QString>> { co_return picked; }));
+    EXPECT_TRUE(shows(box, BackgroundImageNotifier::customImagePath()));
     EXPECT_EQ(QColor(pixelAt(box, {5, 5})), QColor(255, 0, 0));
-    EXPECT_EQ(box.shownPicture(), BackgroundImageNotifier::customImagePath());
 
     TestUtils::await(bg.setActive(true));
+    EXPECT_TRUE(shows(box, BackgroundImageNotifier::builtInImage()));
     EXPECT_NE(QColor(pixelAt(box, {5, 5})), QColor(255, 0, 0));
-    EXPECT_EQ(box.shownPicture(), BackgroundImageNotifier::builtInImage());
 
     TestUtils::await(bg.setActive(false));
+    EXPECT_TRUE(shows(box, BackgroundImageNotifier::customImagePath()));
     QFile::remove(BackgroundImageNotifier::customImagePath());
     pixelAt(box, {5, 5});
-    EXPECT_TRUE(
-        TestUtils::waitUntil([&] { return box.shownPicture() == BackgroundImageNotifier::builtInImage(); }));
+    EXPECT_TRUE(shows(box, BackgroundImageNotifier::builtInImage()));
     EXPECT_NE(QColor(pixelAt(box, {5, 5})), QColor(255, 0, 0));
+}
+
+TEST_F(SharedWidgetsTest, BackgroundThatCannotBeDecodedLeavesTheEarlierPictureAndIsLogged)
+{
+    const QString picked = TestUtils::homeDir() + QStringLiteral("/red.png");
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save(picked));
+    const QString broken = TestUtils::homeDir() + QStringLiteral("/broken.jpg");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xFF\xD8\xFF not a picture after all");
+    file.close();
+
+    BackgroundDecorationBox box(nullptr, QColor(Qt::blue));
+    box.resize(300, 500);
+    box.show();
+    auto &bg = container.read(backgroundImageProvider);
+    TestUtils::await(bg.pickAndSave([picked]() -> QCoro::Task<std::optional<QString>> { co_return picked; }));
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return QColor(pixelAt(box, {5, 5})) == QColor(255, 0, 0); }));
+
+    TestUtils::await(bg.pickAndSave([broken]() -> QCoro::Task<std::optional<QString>> { co_return broken; }));
+    ASSERT_TRUE(TestUtils::waitUntil([] { return !TestUtils::runLog().state().isEmpty(); }));
+    const AppLogEntry entry = TestUtils::runLog().state().first();
+    EXPECT_EQ(entry.tag, QStringLiteral("Background"));
+    EXPECT_EQ(entry.message, QStringLiteral("Could not read the picture."));
+    EXPECT_TRUE(entry.details && entry.details->startsWith(BackgroundImageNotifier::customImagePath()));
+    EXPECT_EQ(QColor(pixelAt(box, {5, 5})), QColor(255, 0, 0));
 }
 
 TEST_F(SharedWidgetsTest, TimeAgoRefreshesItsWords)
@@ -387,8 +418,9 @@ TEST_F(SharedWidgetsTest, BackgroundPickThatCannotBeStoredIsShownAndChangesNothi
     EXPECT_EQ(failure, QStringLiteral("Could not save the background choice."));
     EXPECT_EQ(bars, QStringList{QStringLiteral("Could not save the background choice.")});
     EXPECT_EQ(container.read(backgroundImageProvider).state(), (BgImageState{std::nullopt, true}));
+    EXPECT_TRUE(
+        TestUtils::waitUntil([&] { return box->shownPicture() == BackgroundImageNotifier::builtInImage(); }));
     EXPECT_NE(QColor(pixelAt(*box, {5, 5})), QColor(255, 0, 0));
-    EXPECT_EQ(box->shownPicture(), BackgroundImageNotifier::builtInImage());
 }
 
 } // namespace

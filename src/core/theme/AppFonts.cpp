@@ -1,14 +1,22 @@
 #include "AppFonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace AppFonts {
 
 QString resolve(const QString &family)
 {
-    if (QFontDatabase::hasFamily(family))
-        return family;
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    // Each look-up asks fontconfig (about a millisecond) and painters ask on every frame; the installed
+    // families stay the same while the process runs, so each answer is kept.
+    static QHash<QString, QString> resolved;
+    if (const auto known = resolved.constFind(family); known != resolved.cend())
+        return *known;
+    const QString answer = QFontDatabase::hasFamily(family)
+                               ? family
+                               : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    resolved.insert(family, answer);
+    return answer;
 }
 
 QString condensedFamily()

@@ -1,5 +1,6 @@
 #include "BackgroundImageNotifier.h"
 
+#include "core/logging/AppLogger.h"
 #include "core/settings/SharedPreferences.h"
 
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <QImageReader>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcorofuture.h>
 
 namespace {
 
@@ -118,26 +122,44 @@ QString BackgroundImageNotifier::pictureFor(const BgImageState &state)
     return builtInImage();
 }
 
-QImage BackgroundImageNotifier::coverPicture(const QString &file, QSize size)
+bool BackgroundImageNotifier::latestCovers(const QString &file, const QDateTime &stamp, QSize size) const
+{
+    if (!m_latest.isValid() || file != m_latestFile || stamp != m_latestStamp)
+        return false;
+    const QSize decoded = m_latest.isFinished() ? m_latest.result().image.size() : m_latestAsked;
+    return decoded.width() >= size.width() && decoded.height() >= size.height();
+}
+
+QCoro::Task<QImage> BackgroundImageNotifier::coverPicture(QString file, QSize size)
 {
     // The user's copy keeps its name when replaced, so the file's time tells a new picture apart.
     const QDateTime stamp = QFileInfo(file).lastModified();
-    const bool covers = m_decoded.width() >= size.width() && m_decoded.height() >= size.height();
-    if (file == m_decodedFile && stamp == m_decodedStamp && covers)
-        return m_decoded;
-    QImageReader reader(file);
-    // The largest halving that still covers: a JPEG decoder skips straight to it, the costly part being
-    // the full picture it never makes.
-    QSize wanted = reader.size();
-    while (wanted.isValid() && (wanted.width() + 1) / 2 >= size.width() &&
-           (wanted.height() + 1) / 2 >= size.height())
-        wanted = QSize((wanted.width() + 1) / 2, (wanted.height() + 1) / 2);
-    if (wanted != reader.size())
-        reader.setScaledSize(wanted);
-    m_decoded = reader.read();
-    m_decodedFile = file;
-    m_decodedStamp = stamp;
-    return m_decoded;
+    const bool started = !latestCovers(file, stamp, size);
+    if (started) {
+        m_latest = QtConcurrent::run([file, size] {
+            QImageReader reader(file);
+            // The largest halving that still covers: a JPEG decoder skips straight to it, the costly part
+            // being the full picture it never makes.
+            QSize wanted = reader.size();
+            while (wanted.isValid() && (wanted.width() + 1) / 2 >= size.width() &&
+                   (wanted.height() + 1) / 2 >= size.height())
+                wanted = QSize((wanted.width() + 1) / 2, (wanted.height() + 1) / 2);
+            if (wanted != reader.size())
+                reader.setScaledSize(wanted);
+            const QImage image = reader.read();
+            return Decoded{image, image.isNull() ? reader.errorString() : QString()};
+        });
+        m_latestFile = file;
+        m_latestStamp = stamp;
+        m_latestAsked = size;
+    }
+    // Awaited as a named future: GCC 12 destroys a temporary inside an await twice.
+    QFuture<Decoded> pending = m_latest;
+    const Decoded decoded = co_await pending;
+    if (started && decoded.image.isNull())
+        AppLogger::error(QStringLiteral("Background"), QStringLiteral("Could not read the picture."),
+                         file + QStringLiteral(": ") + decoded.error);
+    co_return QImage(decoded.image);
 }
 
 QCoro::Task<BackgroundImageNotifier::Failure> BackgroundImageNotifier::pickAndSave(ImagePicker pick)

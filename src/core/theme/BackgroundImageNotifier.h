@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QDateTime>
+#include <QFuture>
 #include <QImage>
 #include <QString>
 
@@ -42,15 +43,24 @@ public:
     // The file to draw for a state, decided now: the custom copy when it is active and still exists.
     static QString pictureFor(const BgImageState &state);
     // That file decoded by the image reader straight to a size that covers `size` (the picture halved as
-    // often as it still covers), kept for every box: decoded again only for another file (or a newer one
-    // under the same name) or a size it no longer covers.
-    QImage coverPicture(const QString &file, QSize size);
+    // often as it still covers), on a worker thread, and kept for every box: decoded again only for another
+    // file (or a newer one under the same name) or a size it no longer covers. A null image when the file
+    // cannot be decoded; the reason is logged under "Background".
+    QCoro::Task<QImage> coverPicture(QString file, QSize size);
 
 private:
+    struct Decoded {
+        QImage image;
+        QString error;
+    };
+    bool latestCovers(const QString &file, const QDateTime &stamp, QSize size) const;
+
     SharedPreferences &m_prefs;
-    QString m_decodedFile;
-    QDateTime m_decodedStamp;
-    QImage m_decoded;
+    // The latest decode, finished or under way; a request it covers shares it.
+    QString m_latestFile;
+    QDateTime m_latestStamp;
+    QSize m_latestAsked;
+    QFuture<Decoded> m_latest;
 };
 
 extern const Provider<BackgroundImageNotifier> backgroundImageProvider;

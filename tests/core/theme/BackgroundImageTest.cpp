@@ -221,21 +221,22 @@ TEST_F(BackgroundImageTest, PictureIsDecodedOnceAtTheSizeShown)
     wide.fill(0xFF336699);
     ASSERT_TRUE(wide.save(path));
     auto &bg = container.read(backgroundImageProvider);
+    auto cover = [&](QSize size) { return TestUtils::await(bg.coverPicture(path, size)); };
 
     // Halved twice: a third time, 250 wide, would not cover 300.
-    const QImage first = bg.coverPicture(path, QSize(300, 200));
+    const QImage first = cover(QSize(300, 200));
     EXPECT_EQ(first.size(), QSize(500, 250));
-    EXPECT_EQ(bg.coverPicture(path, QSize(200, 100)).cacheKey(), first.cacheKey()) << "a smaller box";
-    EXPECT_EQ(bg.coverPicture(path, QSize(500, 250)).cacheKey(), first.cacheKey()) << "still covered";
-    EXPECT_EQ(bg.coverPicture(path, QSize(600, 200)).size(), QSize(1000, 500)) << "a larger box";
-    EXPECT_EQ(bg.coverPicture(path, QSize(4000, 4000)).size(), QSize(2000, 1000)) << "never enlarged";
+    EXPECT_EQ(cover(QSize(200, 100)).cacheKey(), first.cacheKey()) << "a smaller box";
+    EXPECT_EQ(cover(QSize(500, 250)).cacheKey(), first.cacheKey()) << "still covered";
+    EXPECT_EQ(cover(QSize(600, 200)).size(), QSize(1000, 500)) << "a larger box";
+    EXPECT_EQ(cover(QSize(4000, 4000)).size(), QSize(2000, 1000)) << "never enlarged";
 
-    const QImage before = bg.coverPicture(path, QSize(300, 200));
+    const QImage before = cover(QSize(300, 200));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
     file.close();
-    EXPECT_NE(bg.coverPicture(path, QSize(300, 200)).cacheKey(), before.cacheKey()) << "a newer file";
+    EXPECT_NE(cover(QSize(300, 200)).cacheKey(), before.cacheKey()) << "a newer file";
 }
 
 TEST_F(BackgroundImageTest, CopyThatDisappearsWhileRunningShowsTheBuiltInPicture)
