@@ -2,8 +2,10 @@
 
 #include "ApiEnvelope.h"
 
+#include <QFileInfo>
 #include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <stdexcept>
@@ -199,6 +201,10 @@ void GatewaySim::handle(HttpConnection *connection, const HttpRequest &request)
 std::optional<HttpReply> GatewaySim::answer(const HttpRequest &request, QString &procedure, QString &route)
 {
     const QString path = QString::fromUtf8(request.path);
+    if (path.startsWith(ImagesPath)) {
+        route = path;
+        return answerImage(request, path);
+    }
     if (!path.startsWith(m_apiPath))
         return std::nullopt;
     route = path.mid(m_apiPath.size());
@@ -225,6 +231,28 @@ std::optional<HttpReply> GatewaySim::answer(const HttpRequest &request, QString 
     }
     procedure = call.procedure;
     return jsonReply(dispatch(call));
+}
+
+std::optional<HttpReply> GatewaySim::answerImage(const HttpRequest &request, const QString &path)
+{
+    if (request.method != "GET")
+        return textReply(405, "Method Not Allowed");
+    const QString name = QUrl::fromPercentEncoding(path.mid(ImagesPath.size()).toUtf8());
+    QByteArray bytes = m_data.image(name);
+    if (bytes.isEmpty())
+        return std::nullopt;
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    const QByteArray type = suffix == QStringLiteral("png")                                  ? "image/png"
+                            : suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg") ? "image/jpeg"
+                                                                                             : "application/octet-stream";
+    return HttpReply{200, type, std::move(bytes), {}};
+}
+
+QString GatewaySim::imageUrl(const QString &name) const
+{
+    return QStringLiteral("https://127.0.0.1:%1%2%3")
+        .arg(port())
+        .arg(ImagesPath, QString::fromUtf8(QUrl::toPercentEncoding(name)));
 }
 
 Json GatewaySim::dispatch(const GatewayCall &call)

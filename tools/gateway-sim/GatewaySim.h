@@ -82,6 +82,11 @@ public:
 
     SampleData &data() { return m_data; }
 
+    // The address of a picture of the sample data ("https://127.0.0.1:<port>/images/<name>"), as the
+    // records' thumbnail URLs carry it. Pictures are served by GET, outside the API path.
+    QString imageUrl(const QString &name) const;
+    static inline const QString ImagesPath = QStringLiteral("/images/");
+
 signals:
     void requestRecorded(const HttpRequest &request);
 
@@ -91,6 +96,7 @@ private:
     // The route's reply, or nullopt when no route matches. Fills in the targets that faults are looked up
     // by: `procedure` for a gateway call, `route` (the path below the API path) for every matched route.
     std::optional<HttpReply> answer(const HttpRequest &request, QString &procedure, QString &route);
+    std::optional<HttpReply> answerImage(const HttpRequest &request, const QString &path);
     Json dispatch(const GatewayCall &call);
 
     QSslServer m_server;

@@ -11,12 +11,17 @@
 #include "core/connectivity/ServerCheck.h"
 #include "core/connectivity/TrustStore.h"
 #include "core/logging/AppLogger.h"
+#include "core/session/UserSession.h"
 #include "core/settings/GeneralSettingsModel.h"
 #include "data/AppBoxes.h"
 #include "features/Auth/Presentation/LoginConnectionBanner.h"
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginPin.h"
 #include "features/Auth/Presentation/LoginSettings.h"
+#include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/Home/Presentation/ScaffoldResponsive.h"
+#include "features/Home/Presentation/WidgetTree.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
 #include "handlers/SampleHandlers.h"
@@ -102,6 +107,48 @@ void incorrectPin(QWidget *page)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// The administrator of the sample data, signed in without the server: every module on show.
+QCoro::Task<> signInAdministrator()
+{
+    ApiResult accepted;
+    accepted.BHGResposneBase.Status = 1;
+    accepted.apiResponse = QStringLiteral(
+        R"([{"ID":1,"EmployeeID":"7","FirstName":"Marta","LastName":"Kovac","ProfileCode":"SYS_M_ADMIN"}])");
+    UserSession::RightsFetch rights = [](QString profile) -> QCoro::Task<QList<UserProfileAccessModel>> {
+        QList<UserProfileAccessModel> rows;
+        const std::pair<const char *, const char *> modules[] = {{"CLM_MANAGE_CLIENTS", "CLM"},
+                                                                 {"EQM_EQUIPMENT_MAINTENANCE", "EQM"},
+                                                                 {"ORF_ORDER_FULLFILLMENT", "ORF"},
+                                                                 {"ORM_ORDERING_MAIN", "ORM"}};
+        for (const auto &[code, category] : modules) {
+            UserProfileAccessModel row;
+            row.profileCode = profile;
+            row.menuCode = QString::fromLatin1(code);
+            row.menuCategCode = QString::fromLatin1(category);
+            row.hasView = 1;
+            rows << row;
+        }
+        co_return rows;
+    };
+    co_await UserSession::current().signIn(std::move(accepted), std::move(rights));
+}
+
+// The shell of the administrator (each screen is drawn in a run of its own).
+QWidget *signedInShell()
+{
+    runToEnd(signInAdministrator());
+    return new WidgetTree;
+}
+
+// The shell on an equipment-maintenance page with its drawer open (the sidebar from 1280).
+void drawerOpen(QWidget *page)
+{
+    auto &shell = ProviderContainer::current().read(selectedAppDrawerMenuProvider);
+    shell.setOverlayHold(std::chrono::milliseconds(1));
+    runToEnd(shell.moveToWidget(AppPage::of<Pages::EMEquipments>()));
+    static_cast<WidgetTree *>(page)->scaffold()->openDrawer();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -144,6 +191,8 @@ int main(int argc, char **argv)
             {QStringLiteral("server_setup_connecting"), [] { return new LoginSettings; },
              overlay(QStringLiteral("Connecting..."))},
             {QStringLiteral("system_settings"), [] { return new SystemsSettingsPage; }},
+            {QStringLiteral("home"), signedInShell},
+            {QStringLiteral("home_drawer"), signedInShell, drawerOpen},
             {QStringLiteral("alert"), [] { return new SystemsSettingsPage; },
              [](QWidget *page) {
                  CCNotifiers(page).alert(QStringLiteral("Error"), ServerCheckResult::failedText);

@@ -188,6 +188,19 @@ TEST_F(ShellScreens, ModulesOpenByCardAndByDrawerAndHomeComesBack)
     EXPECT_EQ(cardTitles().size(), 4);
 }
 
+TEST_F(ShellScreens, ACardOpensByKeyboardAndShowsItsHoverLook)
+{
+    signIn(admin);
+    BHGMenuCardItem *card = body()->findChildren<BHGMenuCardItem *>().value(1);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->entry().title, QStringLiteral("Equipment Maintenance"));
+    EXPECT_EQ(card->cursor().shape(), Qt::PointingHandCursor);
+    card->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(card->isHovered()) << "a focused card looks hovered";
+    QTest::keyClick(card, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Equipment Maintenance"); }));
+}
+
 TEST_F(ShellScreens, APagesStateIsGoneAfterMovingAwayAndBack)
 {
     signIn(technician);

@@ -28,6 +28,14 @@ QCoro::Task<Outcome> post(QNetworkAccessManager &nam, QUrl url, QByteArray body)
                       reply->readAll(), reply->rawHeader("Content-Type")};
 }
 
+QCoro::Task<Outcome> get(QNetworkAccessManager &nam, QUrl url)
+{
+    std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(url)));
+    co_await reply.get();
+    co_return Outcome{reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                      reply->readAll(), reply->rawHeader("Content-Type")};
+}
+
 // The outer gateway request as the client builds it, with `argument` three levels deep.
 QByteArray gatewayBody(const QString &procedure, const Json &argument)
 {
@@ -282,3 +290,29 @@ TEST_F(GatewaySimTest, ProcedureFaultWinsOverRouteFault)
 }
 
 } // namespace
+
+TEST_F(GatewaySimTest, PicturesAreServedByGetFromTheSampleDataAndFromSaves)
+{
+    GatewaySimServer withData;
+    withData.data().storeImage(QStringLiteral("saved one.png"), "png bytes");
+    struct Case {
+        const char *name;
+        int status;
+        QByteArray contentType;
+    };
+    const Case cases[] = {{"sample.jpg", 200, "image/jpeg"}, {"saved one.png", 200, "image/png"},
+                          {"missing.jpg", 404, "text/plain; charset=utf-8"}};
+    for (const Case &c : cases) {
+        const QString url = withData.imageUrl(QString::fromUtf8(c.name));
+        EXPECT_TRUE(url.startsWith(QStringLiteral("https://127.0.0.1:"))) << url.toStdString();
+        const Outcome outcome = TestUtils::await(get(nam, QUrl(url)));
+        EXPECT_EQ(outcome.status, c.status) << c.name;
+        EXPECT_EQ(outcome.contentType, c.contentType) << c.name;
+    }
+    EXPECT_EQ(TestUtils::await(get(nam, QUrl(withData.imageUrl(QStringLiteral("saved one.png"))))).body,
+              "png bytes");
+    EXPECT_TRUE(TestUtils::await(get(nam, QUrl(withData.imageUrl(QStringLiteral("sample.jpg"))))).body.startsWith(
+        "\xFF\xD8"));
+    // Pictures answer GET only; the API's routes answer POST only.
+    EXPECT_EQ(TestUtils::await(post(nam, QUrl(withData.imageUrl(QStringLiteral("sample.jpg"))), "{}")).status, 405);
+}
