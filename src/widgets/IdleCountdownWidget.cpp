@@ -3,21 +3,28 @@
 IdleCountdownWidget::IdleCountdownWidget(QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("idleCountdown"));
+    QFont small = font();
+    small.setPixelSize(10);
+    small.setBold(true);
+    setFont(small);
     m_remaining = ProviderContainer::current().watch(idleRemainingTimeProvider, this, [this] { render(); });
+    setTextColor(m_color);
     render();
+}
+
+void IdleCountdownWidget::setTextColor(const QColor &color)
+{
+    m_color = color;
+    setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
 }
 
 void IdleCountdownWidget::render()
 {
     const AsyncValue<QString> &value = m_remaining->state();
-    if (value.hasError()) {
-        setStyleSheet({});
+    if (value.hasError())
         setText(QStringLiteral("Error: ") + value.errorText());
-    } else if (value.hasValue()) {
-        setStyleSheet(QStringLiteral("color: white; font-size: 10px; font-weight: 700;"));
+    else if (value.hasValue())
         setText(QStringLiteral("Time until idle: ") + value.value());
-    } else {
-        setStyleSheet({});
+    else
         setText(QStringLiteral("Calculating..."));
-    }
 }

@@ -10,8 +10,12 @@ class IdleCountdownWidget : public QLabel {
 public:
     explicit IdleCountdownWidget(QWidget *parent = nullptr);
 
+    // The colour of its text (the drawer's foreground: it sits on the drawer's header).
+    void setTextColor(const QColor &color);
+
 private:
     void render();
 
+    QColor m_color = Qt::white;
     Watch<IdleRemainingTimeNotifier> m_remaining;
 };

@@ -113,7 +113,8 @@ QCoro::Task<> signInAdministrator()
     ApiResult accepted;
     accepted.BHGResposneBase.Status = 1;
     accepted.apiResponse = QStringLiteral(
-        R"([{"ID":1,"EmployeeID":"7","FirstName":"Marta","LastName":"Kovac","ProfileCode":"SYS_M_ADMIN"}])");
+        R"([{"ID":1,"EmployeeID":"7","FirstName":"Marta","LastName":"Kovac","Pin":"","ProfileCode":"SYS_M_ADMIN",)"
+        R"("SessionToken":""}])");
     UserSession::RightsFetch rights = [](QString profile) -> QCoro::Task<QList<UserProfileAccessModel>> {
         QList<UserProfileAccessModel> rows;
         const std::pair<const char *, const char *> modules[] = {{"CLM_MANAGE_CLIENTS", "CLM"},

@@ -31,7 +31,7 @@ AppPage pageOnShow(int selected)
 } // namespace
 
 AuthenticatedAppDrawer::AuthenticatedAppDrawer(QWidget *parent)
-    : QWidget(parent), m_avatar(new QToolButton), m_name(new QLabel), m_chip(new QLabel(BrandLook::productName)),
+    : QWidget(parent), m_countdown(new IdleCountdownWidget), m_avatar(new QToolButton), m_name(new QLabel), m_chip(new QLabel(BrandLook::productName)),
       m_list(new QListView), m_model(new QStandardItemModel(this)), m_signOut(new QToolButton)
 {
     setObjectName(QStringLiteral("appDrawer"));
@@ -45,7 +45,7 @@ AuthenticatedAppDrawer::AuthenticatedAppDrawer(QWidget *parent)
     auto *header = new QVBoxLayout;
     header->setContentsMargins(16, 12, 16, 8);
     header->setSpacing(10);
-    header->addWidget(new IdleCountdownWidget);
+    header->addWidget(m_countdown);
     m_avatar->setObjectName(QStringLiteral("drawerAvatar"));
     m_avatar->setFixedSize(52, 52);
     m_avatar->setCursor(Qt::PointingHandCursor);
@@ -134,6 +134,7 @@ void AuthenticatedAppDrawer::applyColours()
 {
     const AppTheme &theme = m_theme->theme();
     const QString fg = theme.drawerForeground.name(QColor::HexArgb);
+    m_countdown->setTextColor(theme.drawerForeground);
     m_tile->setColours({.foreground = theme.drawerForeground,
                         .hovered = theme.drawerHovered,
                         .selected = theme.drawerSelected,

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class DrawerListTile;
+class IdleCountdownWidget;
 class QLabel;
 class QListView;
 class QStandardItemModel;
@@ -36,6 +37,7 @@ private:
     Watch<PageListMainMenu> m_pages;
     Watch<MenuList> m_modules;
     Watch<ThemeNotifier> m_theme;
+    IdleCountdownWidget *m_countdown;
     QToolButton *m_avatar; // the initials; opens the profile
     QLabel *m_name;
     QLabel *m_chip;
