@@ -56,6 +56,11 @@ JsonReadError::JsonReadError(const QString &key, const QString &problem)
 {
 }
 
+JsonReadError JsonReadError::inside(const QString &outer) const
+{
+    return JsonReadError(m_key.isEmpty() ? outer : outer + QLatin1Char('.') + m_key, m_problem);
+}
+
 Json parse(const QByteArray &utf8)
 {
     try {
@@ -203,6 +208,32 @@ Json readList(const Json &object, std::string_view key, std::optional<Json> fall
         });
 }
 
+QStringList readTextList(const Json &object, std::string_view key)
+{
+    const QList<QString> texts =
+        readEach<QString>(readList(object, key, Json::array()), key, [](const Json &v) {
+            if (!v.is_string())
+                fail({}, "text", v);
+            return toQ(v.get_ref<const std::string &>());
+        });
+    return QStringList(texts);
+}
+
+std::optional<Json> readObjectOrText(const Json &object, std::string_view key)
+{
+    const Json *value = find(object, key);
+    if (!value)
+        return std::nullopt;
+    if (value->is_object())
+        return *value;
+    if (!value->is_string())
+        fail(key, "object", *value);
+    Json inner = Json::parse(value->get_ref<const std::string &>(), nullptr, false);
+    if (!inner.is_object())
+        throw JsonReadError(keyText(key), QStringLiteral("text does not hold a JSON object"));
+    return inner;
+}
+
 Json readObject(const Json &object, std::string_view key, std::optional<Json> fallback)
 {
     return readTyped(
@@ -336,18 +367,18 @@ std::optional<Json> arrayInText(const Json &object, std::string_view key)
     return decoded;
 }
 
-QList<qint64> readIntList(const Json &object, std::string_view key)
+Json arrayOrArrayInText(const Json &object, std::string_view key)
 {
     const Json *value = find(object, key);
-    std::optional<Json> array;
     if (value && value->is_array())
-        array = *value;
-    else
-        array = arrayInText(object, key);
+        return *value;
+    return arrayInText(object, key).value_or(Json::array());
+}
+
+QList<qint64> readIntList(const Json &object, std::string_view key)
+{
     QList<qint64> numbers;
-    if (!array)
-        return numbers;
-    for (const Json &element : *array)
+    for (const Json &element : arrayOrArrayInText(object, key))
         numbers.append(converted(element.is_null() ? nullptr : &element, 0));
     return numbers;
 }

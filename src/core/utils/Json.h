@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -26,6 +27,8 @@ public:
     JsonReadError(const QString &key, const QString &problem);
     const QString &key() const { return m_key; }
     const QString &problem() const { return m_problem; }
+    // The same failure seen from the record that holds the value: key "outer.key", or "outer".
+    JsonReadError inside(const QString &outer) const;
 
 private:
     QString m_key;
@@ -61,6 +64,10 @@ bool readBool(const Json &object, std::string_view key, std::optional<bool> fall
 bool readFlag(const Json &object, std::string_view key, std::optional<bool> fallback = std::nullopt);
 // A list given as a JSON array or as JSON text holding an array.
 Json readList(const Json &object, std::string_view key, std::optional<Json> fallback = std::nullopt);
+// Texts given as readList takes them; missing or null is empty; an element that is not a text fails.
+QStringList readTextList(const Json &object, std::string_view key);
+// An object given as itself or as JSON text holding one; nullopt when missing or null; anything else fails.
+std::optional<Json> readObjectOrText(const Json &object, std::string_view key);
 Json readObject(const Json &object, std::string_view key, std::optional<Json> fallback = std::nullopt);
 // The text form of any scalar (a number becomes its decimal text); `fallback` for missing or null.
 QString readAsText(const Json &object, std::string_view key, const QString &fallback = {});
@@ -103,6 +110,30 @@ QString readAnyAsText(const Json &object, std::string_view key, const QString &f
 std::optional<Json> readAnyValue(const Json &object, std::string_view key);
 // The array held as non-blank JSON text under `key`; nullopt for anything else.
 std::optional<Json> arrayInText(const Json &object, std::string_view key);
+// An array, or arrayInText; anything else gives an empty array.
+Json arrayOrArrayInText(const Json &object, std::string_view key);
+
+// Runs `read` on the value under `key`; a failure inside names "key.innerKey".
+template <typename Read> auto readInside(std::string_view key, Read read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const JsonReadError &e) {
+        throw e.inside(QString::fromUtf8(key.data(), qsizetype(key.size())));
+    }
+}
+
+// A nested record: nullopt when missing or null; an object goes through `read` (failures named as by
+// readInside); any other value fails.
+template <typename T, typename Read>
+std::optional<T> readOptionalRecord(const Json &object, std::string_view key, Read read)
+{
+    const Json *value = findValue(object, key);
+    if (!value)
+        return std::nullopt;
+    requireObject(*value, QString::fromUtf8(key.data(), qsizetype(key.size())));
+    return readInside(key, [&] { return T(read(*value)); });
+}
 
 // Record lists: `read(element)` turns one element into a record or throws JsonReadError.
 // Reads every element in order; a refused element fails naming "key[index].innerKey".
@@ -114,12 +145,8 @@ template <typename T, typename Read> QList<T> readEach(const Json &array, std::s
         try {
             records.append(read(array[i]));
         } catch (const JsonReadError &e) {
-            const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
-            throw JsonReadError(QStringLiteral("%1[%2]%3")
-                                    .arg(name)
-                                    .arg(i)
-                                    .arg(e.key().isEmpty() ? QString() : QLatin1Char('.') + e.key()),
-                                e.problem());
+            throw e.inside(
+                QStringLiteral("%1[%2]").arg(QString::fromUtf8(key.data(), qsizetype(key.size()))).arg(i));
         }
     }
     return records;
