@@ -167,6 +167,20 @@ void SettingsFrame::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void SettingsFrame::watchEscapeOn(QWidget *page)
+{
+    page->installEventFilter(this);
+}
+
+bool SettingsFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        back();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void SettingsFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -39,10 +39,13 @@ public:
     void select(int index);
     // On a narrow window with a panel shown: back to the list; otherwise the page closes.
     void back();
+    // Esc goes back from the page that holds the frame as well.
+    void watchEscapeOn(QWidget *page);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void relayout();

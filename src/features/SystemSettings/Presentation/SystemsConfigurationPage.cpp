@@ -37,4 +37,5 @@ SystemsConfigurationPage::SystemsConfigurationPage(QWidget *parent) : QWidget(pa
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
+    m_frame->watchEscapeOn(this);
 }

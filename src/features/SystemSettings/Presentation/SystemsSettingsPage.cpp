@@ -52,6 +52,7 @@ SystemsSettingsPage::SystemsSettingsPage(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
+    m_frame->watchEscapeOn(this);
     refresh();
 }
 
