@@ -2,7 +2,8 @@ tarnel_add_test(features_auth_tests SOURCES
   Auth/MobileUserModelTest.cpp Auth/LoginFormRulesTest.cpp Auth/LoginAuthFacadeTest.cpp Auth/IdleSignOutTest.cpp
   Auth/SecretsNotLoggedTest.cpp Auth/SignInScreensTest.cpp Auth/ScreenIconsTest.cpp Auth/SignInLooksTest.cpp)
 tarnel_add_test(features_system_settings_tests SOURCES
-  SystemSettings/SystemSettingsEditsTest.cpp SystemSettings/SystemsSettingsPageTest.cpp)
+  SystemSettings/SystemSettingsEditsTest.cpp SystemSettings/SystemsSettingsPageTest.cpp
+  SystemSettings/SystemsConfigurationPageTest.cpp SystemSettings/AppLogPageTest.cpp)
 tarnel_add_test(features_home_tests SOURCES Home/PageListsTest.cpp Home/ShellScreensTest.cpp)
 tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentRecordsTest.cpp EquipmentMaintenance/LocationRoomRecordsTest.cpp

@@ -1,2 +1,2 @@
 tarnel_add_test(widgets_tests SOURCES
-  SharedWidgetsTest.cpp ResponsiveBuilderTest.cpp RouteStackTest.cpp IdleCountdownTest.cpp)
+  SharedWidgetsTest.cpp ResponsiveBuilderTest.cpp RouteStackTest.cpp IdleCountdownTest.cpp FilterSheetTest.cpp)

@@ -23,18 +23,27 @@
 #include "features/Home/Presentation/WidgetTree.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/Splash/Presentation/SplashScreen.h"
+#include "features/SystemSettings/Presentation/AppLogPage.h"
+#include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
 #include "handlers/SampleHandlers.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/ui/PinCodeField.h"
+#include "lib/zone/Zone.h"
+#include "widgets/ActiveFilterChipsBar.h"
+#include "widgets/FilterSheet.h"
+#include "widgets/FilterToolbar.h"
 #include "widgets/PlaceholderPage.h"
 
 #include <QApplication>
 #include <QCoroTask>
 #include <QCoroTimer>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -150,6 +159,58 @@ void drawerOpen(QWidget *page)
     static_cast<WidgetTree *>(page)->scaffold()->openDrawer();
 }
 
+// The configuration page with one panel selected, as a click on its entry leaves it.
+auto configuration(const QString &entry)
+{
+    return [entry](QWidget *page) { page->findChild<QPushButton *>(entry)->click(); };
+}
+
+// A list screen with the filter toolbar, two applied filters and its sheet open, as a module's list uses it.
+QWidget *filterSample()
+{
+    auto *screen = new QWidget;
+    screen->setObjectName(QStringLiteral("filterSample"));
+    screen->setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *toolbar =
+        new FilterToolbar(QStringLiteral("Search by title, equipment, assignee…"), {}, {}, {}, screen);
+    toolbar->setActiveFilterCount(2);
+    column->addWidget(toolbar);
+    auto *chips = new ActiveFilterChipsBar(screen);
+    chips->setChips({new ActiveFilterChip(QStringLiteral("High"), {}),
+                     new ActiveFilterChip(QStringLiteral("Weekly"), {})});
+    column->addWidget(chips);
+    column->addStretch();
+    return screen;
+}
+
+void filterSheetOpen(QWidget *page)
+{
+    const FilterSheet::BuildSections build = [](const FilterSheet::Redraw &) {
+        QList<QWidget *> sections;
+        for (const auto &[title, choices] :
+             {std::pair{QStringLiteral("Sort By"), QStringList{"Next due", "Title", "Priority"}},
+              std::pair{QStringLiteral("Priority"), QStringList{"Low", "Medium", "High", "Critical"}}}) {
+            auto *row = new QWidget;
+            auto *layout = new QHBoxLayout(row);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(8);
+            for (const QString &choice : choices) {
+                auto *chip = new QPushButton(choice, row);
+                chip->setCheckable(true);
+                chip->setChecked(choice == choices.first());
+                chip->setProperty("role", "chip");
+                layout->addWidget(chip);
+            }
+            layout->addStretch();
+            sections << new FilterSheetSection(title, row);
+        }
+        return sections;
+    };
+    Zone::spawn(FilterSheet::show(page, {}, {}, build));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -194,6 +255,17 @@ int main(int argc, char **argv)
             {QStringLiteral("system_settings"), [] { return new SystemsSettingsPage; }},
             {QStringLiteral("home"), signedInShell},
             {QStringLiteral("home_drawer"), signedInShell, drawerOpen},
+            {QStringLiteral("configuration"), [] { return new SystemsConfigurationPage; }},
+            {QStringLiteral("configuration_networking"), [] { return new SystemsConfigurationPage; },
+             configuration(QStringLiteral("panelNetworking"))},
+            {QStringLiteral("configuration_notifications"), [] { return new SystemsConfigurationPage; },
+             configuration(QStringLiteral("panelNotifications"))},
+            {QStringLiteral("configuration_appearance"), [] { return new SystemsConfigurationPage; },
+             configuration(QStringLiteral("panelAppearance"))},
+            {QStringLiteral("configuration_google_services"), [] { return new SystemsConfigurationPage; },
+             configuration(QStringLiteral("panelGoogleServices"))},
+            {QStringLiteral("app_log"), [] { return new AppLogPage; }},
+            {QStringLiteral("filter_sheet"), &filterSample, &filterSheetOpen},
             {QStringLiteral("alert"), [] { return new SystemsSettingsPage; },
              [](QWidget *page) {
                  CCNotifiers(page).alert(QStringLiteral("Error"), ServerCheckResult::failedText);

@@ -1,5 +1,6 @@
 #include "core/CCommon.h"
 #include "core/settings/DeviceSettingsModel.h"
+#include "core/settings/NetworkFacts.h"
 #include "core/settings/NetworkInfo.h"
 #include "core/settings/SharedPreferences.h"
 
@@ -87,6 +88,48 @@ TEST(NetworkInfoTest, FindsTheActiveNetworkOfNmcli)
     EXPECT_EQ(NetworkInfo::ssidFromNmcli(QStringLiteral("no:Guest\nyes:Plant\\:Floor\nno:Other\n")),
               QStringLiteral("Plant:Floor"));
     EXPECT_EQ(NetworkInfo::ssidFromNmcli(QStringLiteral("no:Guest\n")), std::nullopt);
+}
+
+TEST(NetworkInfoTest, TakesTheGatewayOfTheFirstDefaultRouteLine)
+{
+    const QString routes =
+        QStringLiteral("===========================================================================\r\n"
+                       "IPv4 Route Table\r\n"
+                       "Active Routes:\r\n"
+                       "Network Destination        Netmask          Gateway       Interface  Metric\r\n"
+                       "          0.0.0.0          0.0.0.0\r\n"
+                       "          0.0.0.0          0.0.0.0      192.168.1.1    192.168.1.23     25\r\n"
+                       "Persistent Routes:\r\n"
+                       "          0.0.0.0          0.0.0.0         10.0.0.1  Default\r\n");
+    const QList<std::pair<QString, std::optional<QString>>> cases{
+        {routes, QStringLiteral("192.168.1.1")},
+        {QStringLiteral("  0.0.0.0 0.0.0.0 On-link 10.1.1.5 281\n"), QStringLiteral("On-link")},
+        {QStringLiteral("0.0.0.0 0.0.0.0\n0.0.0.0 0.0.0.0\n"), std::nullopt},
+        {QStringLiteral("0.0.0.0 255.0.0.0 10.0.0.1\n"), std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const auto &[output, gateway] : cases)
+        EXPECT_EQ(NetworkInfo::gatewayFromRoute(output), gateway) << output.toStdString();
+}
+
+// A reading that fails or has nothing to say leaves its own fallback; the others go on.
+class FailingFacts : public NetworkFacts {
+public:
+    std::optional<QString> connectionType() override { throw std::runtime_error("no backend"); }
+    std::optional<QString> ipv4Address() override { return QStringLiteral("10.0.0.9"); }
+    QCoro::Task<std::optional<QString>> commandWifiName() override { throw std::runtime_error("no netsh"); }
+    QCoro::Task<std::optional<QString>> gateway() override { co_return QString(); }
+    QCoro::Task<std::optional<QString>> currentWifiName() override { co_return std::nullopt; }
+};
+
+TEST(NetworkFactsTest, EachFailingReadingKeepsItsFallback)
+{
+    FailingFacts facts;
+    const NetworkSnapshot snapshot = TestUtils::await(NetworkFacts::snapshot(facts));
+    EXPECT_EQ(snapshot.connectionType, QStringLiteral("Unknown"));
+    EXPECT_EQ(snapshot.wifiName, QStringLiteral("—"));
+    EXPECT_EQ(snapshot.ipAddress, QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(snapshot.gateway, QStringLiteral("—"));
 }
 
 } // namespace

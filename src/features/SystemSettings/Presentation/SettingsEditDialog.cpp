@@ -28,8 +28,16 @@ SettingsEditDialog::SettingsEditDialog(QWidget *parent, const QString &title, co
     layout->addWidget(heading);
     m_field = new QLineEdit(text, this);
     m_field->setObjectName(QStringLiteral("editField"));
-    m_field->setInputMethodHints(keyboard == Keyboard::Number ? Qt::ImhFormattedNumbersOnly
-                                                              : Qt::ImhUrlCharactersOnly);
+    switch (keyboard) {
+    case Keyboard::Number:
+        m_field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        break;
+    case Keyboard::Url:
+        m_field->setInputMethodHints(Qt::ImhUrlCharactersOnly);
+        break;
+    case Keyboard::Text:
+        break;
+    }
     m_field->setMinimumWidth(320);
     layout->addWidget(m_field);
     auto *buttons = new QHBoxLayout;

@@ -11,7 +11,7 @@ class QLineEdit;
 class SettingsEditDialog : public QDialog {
     Q_OBJECT
 public:
-    enum class Keyboard { Url, Number };
+    enum class Keyboard { Url, Number, Text };
 
     // Opens the dialog window-modal and returns at once; `onSave` runs when "Save" is chosen.
     static SettingsEditDialog *edit(QWidget *parent, const QString &title, const QString &text,

@@ -1,30 +1,41 @@
 #include "SystemsConfigurationPage.h"
 
-#include "core/navigation/AppNavigator.h"
-#include "core/navigation/Navigator.h"
-#include "widgets/AppBarSubPage.h"
-#include "widgets/PlaceholderPage.h"
+#include "AppearanceConfigPanel.h"
+#include "NetworkingConfigPanel.h"
+#include "PlaceholderConfigPanels.h"
+#include "SettingsFrame.h"
 
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 SystemsConfigurationPage::SystemsConfigurationPage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("systemsConfigurationPage"));
-    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    m_frame = new SettingsFrame(
+        QStringLiteral("Configuration"),
+        {{QStringLiteral("Advanced"), QStringLiteral("build"), QStringLiteral("panelAdvanced")},
+         {QStringLiteral("Networking"), QStringLiteral("wifi"), QStringLiteral("panelNetworking")},
+         {QStringLiteral("Notifications"), QStringLiteral("notifications"),
+          QStringLiteral("panelNotifications")},
+         {QStringLiteral("Appearance"), QStringLiteral("palette"), QStringLiteral("panelAppearance")},
+         {QStringLiteral("Google Services"), QStringLiteral("cloud"), QStringLiteral("panelGoogleServices")}},
+        [](int panel) -> QWidget * {
+            switch (panel) {
+            case Networking:
+                return new NetworkingConfigPanel;
+            case Notifications:
+                return new NotificationsConfigPanel;
+            case Appearance:
+                return new AppearanceConfigPanel;
+            case GoogleServices:
+                return new GoogleServicesConfigPanel;
+            default:
+                return new AdvancedConfigPanel;
+            }
+        },
+        this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new AppBarSubPage(QStringLiteral("Settings"), QStringLiteral("System Configuration")));
-    layout->addWidget(new PlaceholderPage(QStringLiteral("System Configuration")), 1);
-}
-
-void SystemsConfigurationPage::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        if (Navigator *navigator = AppNavigator::navigatorKey())
-            navigator->pop();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    layout->addWidget(m_frame);
+    m_frame->watchEscapeOn(this);
 }

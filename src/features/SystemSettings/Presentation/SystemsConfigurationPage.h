@@ -2,13 +2,20 @@
 
 #include <QWidget>
 
-// The configuration page of a signed-in user, opened above the shell by its "Settings" button. Its
-// panels are not built yet: the page says so; its bar's back button (or Esc) returns to the shell.
+class SettingsFrame;
+
+// The configuration page of a signed-in user, opened above the shell by its "Settings" button: five
+// panels in the settings frame, opening on "Advanced". The page stores nothing; each panel reads and
+// changes its own settings.
 class SystemsConfigurationPage : public QWidget {
     Q_OBJECT
 public:
+    enum Panel { Advanced = 0, Networking, Notifications, Appearance, GoogleServices };
+
     explicit SystemsConfigurationPage(QWidget *parent = nullptr);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    SettingsFrame *frame() const { return m_frame; }
+
+private:
+    SettingsFrame *m_frame;
 };

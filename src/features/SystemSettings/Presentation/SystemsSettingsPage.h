@@ -4,12 +4,13 @@
 #include "features/SystemSettings/Model/SystemSettingsEdits.h"
 #include "lib/state/ProviderContainer.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
-class QStackedWidget;
-class QToolButton;
+class SettingsFrame;
+class SettingsTile;
 
 // Server address, API path and idle time-out for a user who is not signed in, opened above the sign-in
 // page. Address and path edits stay pending until "Test & Save" finds the server; the time-out is stored
@@ -19,18 +20,11 @@ class SystemsSettingsPage : public QWidget {
 public:
     explicit SystemsSettingsPage(QWidget *parent = nullptr);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     enum Section { Connectivity = 0, Security = 1 };
 
-    QWidget *buildSectionList();
     QWidget *buildConnectivity();
     QWidget *buildSecurity();
-    void selectSection(int section);
-    void back();
     void refresh();
     void editAddress();
     void editPath();
@@ -40,20 +34,13 @@ private:
 
     Watch<GeneralSettings> m_settings;
     SystemSettingsEdits m_edits;
-    int m_section = Connectivity;
-    bool m_narrow = false;
-    bool m_showingContent = false;
 
-    QToolButton *m_back;
-    QLabel *m_sectionTitle;
-    QWidget *m_list;
-    QWidget *m_divider;
-    QStackedWidget *m_content;
-    QList<QPushButton *> m_sectionEntries;
-    QPushButton *m_addressTile;
-    QPushButton *m_pathTile;
-    QPushButton *m_autoLogoutTile;
-    QLabel *m_testUrl;
-    QLabel *m_unsaved;
-    QPushButton *m_testSave;
+    SettingsFrame *m_frame;
+    // The widgets of the panel on show; the others are gone.
+    QPointer<SettingsTile> m_addressTile;
+    QPointer<SettingsTile> m_pathTile;
+    QPointer<SettingsTile> m_autoLogoutTile;
+    QPointer<QLabel> m_testUrl;
+    QPointer<QLabel> m_unsaved;
+    QPointer<QPushButton> m_testSave;
 };

@@ -1,0 +1,239 @@
+#include "ReorderableList.h"
+
+#include "MaterialIcon.h"
+
+#include <QKeyEvent>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <algorithm>
+
+namespace {
+
+constexpr int ButtonSize = 40;
+
+// One delegate for every row: icon, text over subtitle, delete button, drag handle.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    RowDelegate(QString icon, ReorderableList *list)
+        : QStyledItemDelegate(list), m_icon(std::move(icon)), m_list(list)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return {0, ReorderableList::RowHeight};
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QPalette &pal = option.palette;
+        const QRect r = option.rect;
+        p->save();
+        if (option.state & QStyle::State_HasFocus && m_list->hasFocus())
+            p->fillRect(r, pal.color(QPalette::Highlight).lighter(180));
+        const qreal dpr = m_list->devicePixelRatioF();
+        p->drawPixmap(r.left() + 16, r.center().y() - 11,
+                      MaterialIcon::pixmap(m_icon, pal.color(QPalette::PlaceholderText), 22, dpr));
+        const int textLeft = r.left() + 56;
+        const int textRight = m_list->removeButtonRect(index.row()).left() - 8;
+        QFont bold = option.font;
+        bold.setWeight(QFont::DemiBold);
+        p->setFont(bold);
+        p->setPen(pal.color(QPalette::Text));
+        const QRect textRect(textLeft, r.top() + 10, textRight - textLeft, r.height() / 2 - 10);
+        p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(bold).elidedText(index.data().toString(), Qt::ElideRight, textRect.width()));
+        p->setFont(option.font);
+        p->setPen(pal.color(QPalette::PlaceholderText));
+        p->drawText(QRect(textLeft, r.center().y(), textRect.width(), r.height() / 2 - 10),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    index.data(ReorderableListModel::SubtitleRole).toString());
+        const QRect remove = m_list->removeButtonRect(index.row());
+        p->drawPixmap(remove.center() - QPoint(10, 10),
+                      MaterialIcon::pixmap(QStringLiteral("delete_outline"), QColor(0xFFB00020), 20, dpr));
+        const QRect handle = m_list->handleRect(index.row());
+        p->drawPixmap(handle.center() - QPoint(11, 11),
+                      MaterialIcon::pixmap(QStringLiteral("drag_handle"),
+                                           pal.color(QPalette::PlaceholderText), 22, dpr));
+        p->restore();
+    }
+
+private:
+    QString m_icon;
+    ReorderableList *m_list;
+};
+
+} // namespace
+
+ReorderableListModel::ReorderableListModel(Subtitle subtitle, QObject *parent)
+    : QAbstractListModel(parent), m_subtitle(std::move(subtitle))
+{
+}
+
+void ReorderableListModel::setTexts(const QStringList &texts)
+{
+    beginResetModel();
+    m_texts = texts;
+    endResetModel();
+}
+
+int ReorderableListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_texts.size());
+}
+
+QVariant ReorderableListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_texts.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return m_texts[index.row()];
+    if (role == SubtitleRole)
+        return m_subtitle(index.row());
+    return {};
+}
+
+ReorderableList::ReorderableList(const QString &icon, ReorderableListModel::Subtitle subtitle,
+                                 QWidget *parent)
+    : QListView(parent), m_model(new ReorderableListModel(std::move(subtitle), this))
+{
+    setModel(m_model);
+    setItemDelegate(new RowDelegate(icon, this));
+    setMouseTracking(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ReorderableList::setTexts(const QStringList &texts)
+{
+    const int current = currentIndex().row();
+    m_model->setTexts(texts);
+    setFixedHeight(sizeHint().height());
+    if (!texts.isEmpty())
+        setCurrentIndex(m_model->index(std::clamp(current, 0, int(texts.size()) - 1)));
+}
+
+QSize ReorderableList::sizeHint() const
+{
+    return {QListView::sizeHint().width(), m_model->rowCount() * RowHeight};
+}
+
+QRect ReorderableList::handleRect(int row) const
+{
+    // From the fixed row height: the view may not have laid its items out yet.
+    const QRect r(0, row * RowHeight - verticalOffset(), viewport()->width(), RowHeight);
+    return {r.right() - ButtonSize - 4, r.center().y() - ButtonSize / 2, ButtonSize, ButtonSize};
+}
+
+QRect ReorderableList::removeButtonRect(int row) const
+{
+    return handleRect(row).translated(-ButtonSize, 0);
+}
+
+int ReorderableList::dropPositionAt(int y) const
+{
+    const int rows = m_model->rowCount();
+    return std::clamp((y + RowHeight / 2) / RowHeight, 0, rows);
+}
+
+void ReorderableList::mousePressEvent(QMouseEvent *event)
+{
+    const int row = indexAt(event->position().toPoint()).row();
+    if (row >= 0 && event->button() == Qt::LeftButton) {
+        if (removeButtonRect(row).contains(event->position().toPoint())) {
+            Q_EMIT removeRequested(row);
+            return;
+        }
+        if (handleRect(row).contains(event->position().toPoint())) {
+            m_dragRow = row;
+            m_dropPosition = row;
+            setCursor(Qt::ClosedHandCursor);
+            return;
+        }
+    }
+    QListView::mousePressEvent(event);
+}
+
+void ReorderableList::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragRow < 0) {
+        const int row = indexAt(event->position().toPoint()).row();
+        const bool overHandle = row >= 0 && handleRect(row).contains(event->position().toPoint());
+        setCursor(overHandle ? Qt::OpenHandCursor : Qt::ArrowCursor);
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    m_dropPosition = dropPositionAt(int(event->position().y()));
+    viewport()->update();
+}
+
+void ReorderableList::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_dragRow < 0) {
+        QListView::mouseReleaseEvent(event);
+        return;
+    }
+    const int row = m_dragRow;
+    const int drop = dropPositionAt(int(event->position().y()));
+    m_dragRow = -1;
+    m_dropPosition = -1;
+    unsetCursor();
+    viewport()->update();
+    // Dropping a row just above or below itself leaves it where it is.
+    if (drop != row && drop != row + 1)
+        Q_EMIT moveRequested(row, drop);
+}
+
+void ReorderableList::keyPressEvent(QKeyEvent *event)
+{
+    const int row = currentIndex().row();
+    if (row >= 0 && event->modifiers() == Qt::AltModifier) {
+        if (event->key() == Qt::Key_Up && row > 0) {
+            Q_EMIT moveRequested(row, row - 1);
+            setCurrentIndex(m_model->index(row - 1));
+            return;
+        }
+        if (event->key() == Qt::Key_Down && row + 1 < m_model->rowCount()) {
+            Q_EMIT moveRequested(row, row + 2);
+            setCurrentIndex(m_model->index(row + 1));
+            return;
+        }
+    }
+    if (row >= 0 && event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT removeRequested(row);
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void ReorderableList::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    if (m_dragRow < 0)
+        return;
+    // Where the dragged row would land.
+    QPainter p(viewport());
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    const int y = std::min(m_dropPosition * RowHeight, viewport()->height() - 1);
+    p.drawLine(0, y, viewport()->width(), y);
+}
+
+bool ReorderableList::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int row = indexAt(help->pos()).row();
+        if (row >= 0 && removeButtonRect(row).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), QStringLiteral("Remove"), viewport());
+            return true;
+        }
+    }
+    return QListView::viewportEvent(event);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStringList>
+
+#include <functional>
+
+// The rows of a ReorderableList: a text and a subtitle made from its position.
+class ReorderableListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using Subtitle = std::function<QString(int row)>;
+
+    explicit ReorderableListModel(Subtitle subtitle, QObject *parent = nullptr);
+
+    void setTexts(const QStringList &texts);
+    const QStringList &texts() const { return m_texts; }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    static constexpr int SubtitleRole = Qt::UserRole + 1;
+
+private:
+    QStringList m_texts;
+    Subtitle m_subtitle;
+};
+
+// A list that the user reorders by dragging a row's handle (or Alt+Up / Alt+Down on the current row)
+// and trims with each row's delete button (or Delete). It changes nothing itself: it asks its owner,
+// which stores the change and hands the new texts back. It is as tall as its rows and never scrolls.
+class ReorderableList : public QListView {
+    Q_OBJECT
+public:
+    static constexpr int RowHeight = 60;
+
+    ReorderableList(const QString &icon, ReorderableListModel::Subtitle subtitle, QWidget *parent = nullptr);
+
+    void setTexts(const QStringList &texts);
+    QStringList texts() const { return m_model->texts(); }
+    // Where a row's buttons are, in the view's coordinates (for the delegate and the pointer).
+    QRect removeButtonRect(int row) const;
+    QRect handleRect(int row) const;
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void removeRequested(int row);
+    // `dropPosition` is counted before the row is taken out: moving row 0 below row 2 of three gives 3.
+    void moveRequested(int row, int dropPosition);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    int dropPositionAt(int y) const;
+
+    ReorderableListModel *m_model;
+    int m_dragRow = -1;
+    int m_dropPosition = -1;
+};

@@ -1,0 +1,217 @@
+#include "FilterSheet.h"
+
+#include "core/theme/ThemeNotifier.h"
+#include "lib/zone/Zone.h"
+
+#include <QCoroSignal>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+QCoro::Task<> FilterSheet::show(QWidget *context, std::function<void()> onApply,
+                                std::function<void(const Redraw &)> onClear, BuildSections buildSections)
+{
+    QPointer<FilterSheet> sheet =
+        new FilterSheet(context->window(), std::move(onApply), std::move(onClear), std::move(buildSections));
+    co_await qCoro(sheet.data(), &FilterSheet::closed);
+    // The awaiting task owns the sheet: deleted right after it emits, it would drop the queued resume.
+    if (sheet)
+        sheet->deleteLater();
+}
+
+FilterSheet::FilterSheet(QWidget *window, std::function<void()> onApply,
+                         std::function<void(const Redraw &)> onClear, BuildSections buildSections)
+    : QWidget(window), m_onApply(std::move(onApply)), m_onClear(std::move(onClear)),
+      m_buildSections(std::move(buildSections))
+{
+    setObjectName(QStringLiteral("filterSheetScrim"));
+    setFocusPolicy(Qt::StrongFocus);
+    const AppTheme &theme = ProviderContainer::current().read(themeProvider).theme();
+    QPointer<FilterSheet> self(this);
+    m_redraw = [self](const std::function<void()> &change) {
+        if (change)
+            change();
+        if (self)
+            self->rebuildSections();
+    };
+
+    m_sheet = new QWidget(this);
+    m_sheet->setObjectName(QStringLiteral("filterSheet"));
+    m_sheet->setAttribute(Qt::WA_StyledBackground);
+    m_sheet->setStyleSheet(QStringLiteral("#filterSheet { background: %1; border-top-left-radius: 16px; "
+                                          "border-top-right-radius: 16px; }")
+                               .arg(theme.colors.surface.name()));
+    auto *column = new QVBoxLayout(m_sheet);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(0);
+
+    m_header = new QWidget(m_sheet);
+    m_header->setObjectName(QStringLiteral("filterSheetHeader"));
+    m_header->setCursor(Qt::SizeVerCursor);
+    m_header->installEventFilter(this);
+    auto *headerColumn = new QVBoxLayout(m_header);
+    headerColumn->setContentsMargins(16, 0, 8, 0);
+    auto *grab = new QFrame(m_header);
+    grab->setFixedSize(40, 4);
+    grab->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(theme.colors.outlineVariant.name()));
+    headerColumn->addWidget(grab, 0, Qt::AlignHCenter);
+    auto *titleRow = new QHBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Filters & Sort"), m_header);
+    QFont titleFont = title->font();
+    titleFont.setPixelSize(20);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    titleRow->addWidget(title, 1);
+    auto *clear = new QPushButton(QStringLiteral("Clear All"), m_header);
+    clear->setObjectName(QStringLiteral("filterClearAllButton"));
+    clear->setProperty("role", "text");
+    titleRow->addWidget(clear);
+    headerColumn->addLayout(titleRow);
+    column->addWidget(m_header);
+    auto *line = new QFrame(m_sheet);
+    line->setFrameShape(QFrame::HLine);
+    line->setProperty("role", "divider");
+    line->setFixedHeight(1);
+    column->addWidget(line);
+
+    m_scroll = new QScrollArea(m_sheet);
+    m_scroll->setObjectName(QStringLiteral("filterSheetSections"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    column->addWidget(m_scroll, 1);
+
+    auto *apply = new QPushButton(QStringLiteral("Apply"), m_sheet);
+    apply->setObjectName(QStringLiteral("filterApplyButton"));
+    apply->setProperty("role", "filled");
+    apply->setDefault(true);
+    auto *applyBox = new QVBoxLayout;
+    applyBox->setContentsMargins(16, 8, 16, 16);
+    applyBox->addWidget(apply);
+    column->addLayout(applyBox);
+
+    connect(clear, &QPushButton::clicked, this, Zone::wrap([this](bool) {
+                if (m_onClear)
+                    m_onClear(m_redraw);
+            }));
+    connect(apply, &QPushButton::clicked, this, [this] { close(true); });
+    window->installEventFilter(this);
+    rebuildSections();
+    place();
+    QWidget::show();
+    raise();
+    apply->setFocus();
+}
+
+void FilterSheet::rebuildSections()
+{
+    // The old sections may be running the click that asked for this: they go once it has returned.
+    if (QWidget *old = m_scroll->takeWidget())
+        old->deleteLater();
+    m_sections = new QWidget;
+    auto *layout = new QVBoxLayout(m_sections);
+    layout->setContentsMargins(16, 12, 16, 0);
+    layout->setSpacing(0);
+    const QList<QWidget *> sections = m_buildSections ? m_buildSections(m_redraw) : QList<QWidget *>{};
+    for (QWidget *section : sections)
+        layout->addWidget(section);
+    layout->addSpacing(8);
+    layout->addStretch();
+    m_scroll->setWidget(m_sections);
+}
+
+void FilterSheet::place()
+{
+    QWidget *window = parentWidget();
+    setGeometry(window->rect());
+    const int height = int(window->height() * m_factor);
+    m_sheet->setGeometry(0, window->height() - height, window->width(), height);
+}
+
+void FilterSheet::close(bool applied)
+{
+    // Only "Apply" hands the working copy over; any other way out drops it.
+    if (applied && m_onApply)
+        Zone::guard([this] { m_onApply(); });
+    hide();
+    Q_EMIT closed();
+}
+
+bool FilterSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    if (watched == m_header) {
+        const auto type = event->type();
+        if (type == QEvent::MouseButtonPress) {
+            m_dragY = int(static_cast<QMouseEvent *>(event)->globalPosition().y());
+            return true;
+        }
+        if (type == QEvent::MouseMove && m_dragY >= 0) {
+            const int y = int(static_cast<QMouseEvent *>(event)->globalPosition().y());
+            const int screenHeight = parentWidget()->height();
+            if (screenHeight > 0) {
+                // Dragging down shrinks the sheet.
+                m_factor = std::clamp(m_factor - double(y - m_dragY) / screenHeight, MinHeight, MaxHeight);
+                place();
+            }
+            m_dragY = y;
+            return true;
+        }
+        if (type == QEvent::MouseButtonRelease) {
+            m_dragY = -1;
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FilterSheet::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_sheet->geometry().contains(event->position().toPoint()))
+        close(false);
+}
+
+void FilterSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close(false);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FilterSheet::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 80));
+}
+
+FilterSheetSection::FilterSheetSection(const QString &title, QWidget *child, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *label = new QLabel(title, this);
+    QFont font = label->font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    label->setFont(font);
+    label->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(ProviderContainer::current().read(themeProvider).theme().colors.onSurfaceVariant.name()));
+    column->addWidget(label);
+    column->addSpacing(8);
+    column->addWidget(child);
+    column->addSpacing(20);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QScrollArea;
+class QVBoxLayout;
+
+// The bottom sheet in which a list screen's filters and sort order are edited. It holds no filter state:
+// the screen builds the sections from its working copy and decides what applying and clearing mean.
+// "Apply" calls onApply and closes; "Clear All" calls onClear and stays open; closing any other way
+// (outside the sheet, Esc) calls neither.
+class FilterSheet : public QWidget {
+    Q_OBJECT
+public:
+    // Runs a change and rebuilds the sheet's sections.
+    using Redraw = std::function<void(const std::function<void()> &change)>;
+    using BuildSections = std::function<QList<QWidget *>(const Redraw &redraw)>;
+
+    static constexpr double MinHeight = 0.45;
+    static constexpr double StartHeight = 0.65;
+    static constexpr double MaxHeight = 0.92;
+
+    // Opens the sheet over the context's window; ends once it has closed.
+    static QCoro::Task<> show(QWidget *context, std::function<void()> onApply,
+                              std::function<void(const Redraw &)> onClear, BuildSections buildSections);
+
+    // The sheet's height as a share of the window's (0.45 to 0.92).
+    double heightFactor() const { return m_factor; }
+    QWidget *sheet() const { return m_sheet; }
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    FilterSheet(QWidget *window, std::function<void()> onApply, std::function<void(const Redraw &)> onClear,
+                BuildSections buildSections);
+    void rebuildSections();
+    void place();
+    void close(bool applied);
+
+    std::function<void()> m_onApply;
+    std::function<void(const Redraw &)> m_onClear;
+    BuildSections m_buildSections;
+    Redraw m_redraw;
+    double m_factor = StartHeight;
+    QWidget *m_sheet;
+    QWidget *m_header;
+    QScrollArea *m_scroll;
+    QWidget *m_sections = nullptr;
+    int m_dragY = -1;
+};
+
+// A titled group of choices in the filter sheet.
+class FilterSheetSection : public QWidget {
+    Q_OBJECT
+public:
+    FilterSheetSection(const QString &title, QWidget *child, QWidget *parent = nullptr);
+};
