@@ -4,7 +4,8 @@ tarnel_add_test(core_connectivity_tests SOURCES
   connectivity/TransportTest.cpp connectivity/ReplyDecoderTest.cpp connectivity/GatewayCallTest.cpp
   connectivity/TrustStoreTest.cpp)
 tarnel_add_test(core_models_tests SOURCES
-  models/ResultModelsTest.cpp models/SharedModelsTest.cpp models/UserProfileAccessModelTest.cpp)
+  models/ResultModelsTest.cpp models/SharedModelsTest.cpp models/UserProfileAccessModelTest.cpp
+  models/ImageUploadModelTest.cpp)
 tarnel_add_test(core_settings_tests SOURCES
   settings/GeneralSettingsTest.cpp settings/DeviceSettingsTest.cpp settings/AesTest.cpp settings/SecretsTest.cpp
   settings/EndpointRulesTest.cpp)

@@ -1,3 +1,3 @@
 tarnel_add_test(widgets_tests SOURCES
   SharedWidgetsTest.cpp ResponsiveBuilderTest.cpp RouteStackTest.cpp IdleCountdownTest.cpp
-  BarcodeWidgetsTest.cpp)
+  BarcodeWidgetsTest.cpp ImageUploadTest.cpp)
