@@ -17,14 +17,17 @@
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginPin.h"
 #include "features/Auth/Presentation/LoginSettings.h"
+#include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
 #include "handlers/SampleHandlers.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/ui/PinCodeField.h"
+#include "widgets/BHGImageUpload.h"
 #include "widgets/PlaceholderPage.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoroTask>
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -102,6 +105,25 @@ void incorrectPin(QWidget *page)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// The upload page as an equipment form opens it: new, or with a described picture.
+QWidget *imageUpload(bool withPicture)
+{
+    ImageUploadModel model = ImageUploadModel::empty();
+    if (withPicture) {
+        QImage picture(640, 400, QImage::Format_RGB32);
+        picture.fill(QColor(0x5d, 0x8a, 0xa8));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        model.base64String = QString::fromLatin1(png.toBase64());
+        model.fileName = QStringLiteral("conveyor_motor_front.png");
+        model.hasDescription = true;
+        model.description = QStringLiteral("Motor housing, front side");
+    }
+    return new BHGImageUpload(model, [](const ImageUploadModel &) { return BaseResult{1, {}, {}}; });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -144,6 +166,9 @@ int main(int argc, char **argv)
             {QStringLiteral("server_setup_connecting"), [] { return new LoginSettings; },
              overlay(QStringLiteral("Connecting..."))},
             {QStringLiteral("system_settings"), [] { return new SystemsSettingsPage; }},
+            {QStringLiteral("scan_page"), [] { return new BarCodeScanPage; }},
+            {QStringLiteral("image_upload"), [] { return imageUpload(false); }},
+            {QStringLiteral("image_upload_picture"), [] { return imageUpload(true); }},
             {QStringLiteral("alert"), [] { return new SystemsSettingsPage; },
              [](QWidget *page) {
                  CCNotifiers(page).alert(QStringLiteral("Error"), ServerCheckResult::failedText);
