@@ -3,6 +3,7 @@
 #include "core/navigation/AppPageFactories.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/Home/Model/HomePages.h"
+#include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/HomePage.h"
 #include "features/Home/Presentation/MyActivityList.h"
 #include "features/Home/Presentation/UserProfilePage.h"
@@ -27,7 +28,8 @@ void registerAppPages(AppPageFactories &factories)
     factories.add<Pages::UserProfilePage>([](const Pages::UserProfilePage &) { return new ::UserProfilePage; });
     factories.add<Pages::MyActivityList>([](const Pages::MyActivityList &) { return new ::MyActivityList; });
 
-    placeholder<BarCodeScanPage>(factories, QStringLiteral("Scan"));
+    factories.add<Pages::BarCodeScanPage>(
+        [](const Pages::BarCodeScanPage &) { return new ::BarCodeScanPage; });
     placeholder<TagScannerPage>(factories, QStringLiteral("OCR Scan"));
     placeholder<OrderFulfillment>(factories, QStringLiteral("Order Fullfillment"));
     placeholder<ClientsList>(factories, QStringLiteral("Client List"));

@@ -1,5 +1,7 @@
 #include "CCommon.h"
 
+#include "core/barcode/BarcodeReadings.h"
+#include "core/barcode/BuiltInScanner.h"
 #include "core/connectivity/StoredProcedureCall.h"
 #include "core/feedback/Feedback.h"
 #include "core/session/UserSession.h"
@@ -159,4 +161,15 @@ QString CCommon::formatNumber(const QVariant &value, const QString &format)
 bool CCommon::isBHGUnitInteger(const QString &unit)
 {
     return NumberText::isIntegerUnit(unit);
+}
+
+QCoro::Task<QString> CCommon::isDataLogicDevice()
+{
+    return BuiltInScannerSupport::isDataLogicDevice(
+        ProviderContainer::current().read(builtInScannerProvider));
+}
+
+QString CCommon::formatDeviceBarcodeType(const QString &camName)
+{
+    return BarcodeReadings::formatDeviceBarcodeType(camName);
 }

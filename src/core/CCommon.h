@@ -70,6 +70,13 @@ public:
     // Hides the per-screen loader overlay once the current frame is done; screens call it when created.
     static void autoHideLoadingModal(QWidget *context);
 
+    // --- Barcode input ---
+    // Whether the device has a usable built-in scanner: "SUPPORTED" there; never fails ("Error: " and
+    // the message when the check fails, as on a desktop).
+    static QCoro::Task<QString> isDataLogicDevice();
+    // The built-in scanner's name of a camera symbology name ("ean13" -> "EAN-13"; others unchanged).
+    static QString formatDeviceBarcodeType(const QString &camName);
+
     // --- Formatting ---
     static QString formatNumber(const QVariant &value, const QString &format = QStringLiteral("###0.##"));
     static bool isBHGUnitInteger(const QString &unit);

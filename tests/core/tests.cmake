@@ -5,7 +5,7 @@ tarnel_add_test(core_connectivity_tests SOURCES
   connectivity/TrustStoreTest.cpp)
 tarnel_add_test(core_models_tests SOURCES
   models/ResultModelsTest.cpp models/SharedModelsTest.cpp models/UserProfileAccessModelTest.cpp
-  models/TrackingModelsTest.cpp)
+  models/TrackingModelsTest.cpp models/ImageUploadModelTest.cpp)
 tarnel_add_test(core_settings_tests SOURCES
   settings/GeneralSettingsTest.cpp settings/DeviceSettingsTest.cpp settings/AesTest.cpp settings/SecretsTest.cpp
   settings/EndpointRulesTest.cpp)
@@ -14,3 +14,4 @@ tarnel_add_test(core_logging_tests SOURCES logging/AppLogTest.cpp)
 tarnel_add_test(core_deviceinfo_tests SOURCES deviceinfo/DeviceInformationTest.cpp)
 tarnel_add_test(core_theme_tests SOURCES
   theme/AppThemeBuilderTest.cpp theme/ThemeNotifierTest.cpp theme/BackgroundImageTest.cpp theme/ThemeContrastTest.cpp)
+tarnel_add_test(core_barcode_tests SOURCES barcode/BarcodeReadingsTest.cpp barcode/BarcodeGeneratorTest.cpp)

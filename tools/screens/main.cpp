@@ -22,6 +22,7 @@
 #include "features/Home/Presentation/ScaffoldResponsive.h"
 #include "features/Home/Presentation/WidgetTree.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/AppLogPage.h"
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
@@ -33,9 +34,11 @@
 #include "widgets/ActiveFilterChipsBar.h"
 #include "widgets/FilterSheet.h"
 #include "widgets/FilterToolbar.h"
+#include "widgets/BHGImageUpload.h"
 #include "widgets/PlaceholderPage.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoroTask>
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -211,6 +214,25 @@ void filterSheetOpen(QWidget *page)
     Zone::spawn(FilterSheet::show(page, {}, {}, build));
 }
 
+// The upload page as an equipment form opens it: new, or with a described picture.
+QWidget *imageUpload(bool withPicture)
+{
+    ImageUploadModel model = ImageUploadModel::empty();
+    if (withPicture) {
+        QImage picture(640, 400, QImage::Format_RGB32);
+        picture.fill(QColor(0x5d, 0x8a, 0xa8));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        model.base64String = QString::fromLatin1(png.toBase64());
+        model.fileName = QStringLiteral("conveyor_motor_front.png");
+        model.hasDescription = true;
+        model.description = QStringLiteral("Motor housing, front side");
+    }
+    return new BHGImageUpload(model, [](const ImageUploadModel &) { return BaseResult{1, {}, {}}; });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -266,6 +288,9 @@ int main(int argc, char **argv)
              configuration(QStringLiteral("panelGoogleServices"))},
             {QStringLiteral("app_log"), [] { return new AppLogPage; }},
             {QStringLiteral("filter_sheet"), &filterSample, &filterSheetOpen},
+            {QStringLiteral("scan_page"), [] { return new BarCodeScanPage; }},
+            {QStringLiteral("image_upload"), [] { return imageUpload(false); }},
+            {QStringLiteral("image_upload_picture"), [] { return imageUpload(true); }},
             {QStringLiteral("alert"), [] { return new SystemsSettingsPage; },
              [](QWidget *page) {
                  CCNotifiers(page).alert(QStringLiteral("Error"), ServerCheckResult::failedText);

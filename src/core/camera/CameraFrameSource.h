@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+// Why a camera could not be used; screens word each kind their own way.
+struct CameraError {
+    enum class Kind { PermissionDenied, General, Other };
+    Kind kind = Kind::Other;
+    QString message;
+};
+
+// A running camera as the screens see it: live frames in, a few controls out. The Qt Multimedia
+// implementation is QtCameraFrameSource; tests feed frames from image files.
+class CameraFrameSource : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual bool hasTorch() const = 0;
+    virtual void setTorch(bool on) = 0;
+    // Moves to the next camera of the device (the first again after the last).
+    virtual void switchCamera() = 0;
+
+Q_SIGNALS:
+    void ready();
+    void frameArrived(const QImage &frame);
+    void failed(const CameraError &error);
+};

@@ -1,0 +1,57 @@
+#include "DecodeButton.h"
+
+#include "BrandLook.h"
+#include "core/barcode/BuiltInScanner.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+DecodeButton::DecodeButton(QWidget *parent) : QWidget(parent), m_label(new QLabel(this))
+{
+    setObjectName(QStringLiteral("decodeButton"));
+    auto &run = ProviderContainer::current();
+    m_scanner = &run.read(builtInScannerProvider);
+    m_pressed = run.watch(isBarCodeButtonPressed, this, [this] { applyLook(); });
+    auto *flag = m_pressed.get();
+    connect(m_scanner, &BuiltInScanner::triggerStarted, this, [flag] { flag->set(true); });
+    connect(m_scanner, &BuiltInScanner::triggerStopped, this, [flag] { flag->set(false); });
+
+    m_label->setObjectName(QStringLiteral("decodeButtonText"));
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setFont(BrandLook::textFont(28, QFont::Bold));
+    m_label->setMinimumHeight(220);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 0, 20, 0);
+    layout->addWidget(m_label);
+    applyLook();
+}
+
+QString DecodeButton::text() const
+{
+    return m_label->text();
+}
+
+void DecodeButton::applyLook()
+{
+    const bool pressed = m_pressed->state();
+    m_label->setText(pressed ? QStringLiteral("Scanning") : QStringLiteral("Scan"));
+    m_label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; border: 6px solid #455a64;"
+                                          " border-radius: 24px; }")
+                               .arg(pressed ? QStringLiteral("#ff9800") : QStringLiteral("#81d4fa")));
+}
+
+void DecodeButton::mousePressEvent(QMouseEvent *event)
+{
+    if (m_scanner)
+        BuiltInScannerSupport::fireTrigger(*m_scanner, QStringLiteral("startTrigger"));
+    event->accept();
+}
+
+void DecodeButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_scanner)
+        BuiltInScannerSupport::fireTrigger(*m_scanner, QStringLiteral("stopTrigger"));
+    event->accept();
+}
