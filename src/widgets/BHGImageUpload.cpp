@@ -96,7 +96,8 @@ BHGImageUpload::BHGImageUpload(const ImageUploadModel &model, SaveCallback onSav
     auto *holder = new QWidget;
     auto *centre = new QHBoxLayout(holder);
     centre->addStretch();
-    centre->addWidget(buildCard(model), 0, Qt::AlignTop);
+    // The card takes the width up to its maximum; the sides share the rest.
+    centre->addWidget(buildCard(model), 1, Qt::AlignTop);
     centre->addStretch();
     scroll->setWidget(holder);
     auto *layerLayout = new QVBoxLayout(layer);

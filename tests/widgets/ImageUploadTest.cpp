@@ -7,6 +7,7 @@
 #include "widgets/BHGImageUpload.h"
 #include "widgets/NativeCameraPicker.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QFileDialog>
@@ -213,7 +214,8 @@ TEST_F(ImageUpload, EditedPictureReplacesTheBytesAndKeepsTheName)
     click("editorRotateRight");
     click("editorDone");
     // The edit arrives as JPEG data.
-    ASSERT_TRUE(waitUntil([&] { return this->page() == page && page->finalImage()->startsWith("\xff\xd8"); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return this->page() == page && page->finalImage()->startsWith("\xff\xd8"); }));
     EXPECT_EQ(QImage::fromData(*page->finalImage()).size(), QSize(20, 60));
     EXPECT_EQ(page->fileName(), QStringLiteral("belt.png"));
 
@@ -223,6 +225,28 @@ TEST_F(ImageUpload, EditedPictureReplacesTheBytesAndKeepsTheName)
     click("editorCancel");
     ASSERT_TRUE(waitUntil([&] { return this->page() == page; }));
     EXPECT_EQ(*page->finalImage(), before);
+}
+
+TEST(ImageEditorCrop, DraggedFrameBecomesThePicture)
+{
+    ImageEditor editor(encoded(picture(200, 100), "PNG"));
+    editor.resize(640, 520);
+    editor.show();
+    auto *canvas = editor.findChild<QLabel *>(QStringLiteral("imageEditorCanvas"));
+    const QPoint centre = canvas->rect().center();
+    // The picture is drawn scaled to fit the canvas; the frame covers 100 x 40 of the canvas.
+    const qreal scale = std::min(canvas->width() / 200.0, canvas->height() / 100.0);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, centre - QPoint(50, 20));
+    QTest::mouseMove(canvas, centre + QPoint(50, 20));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, centre + QPoint(50, 20));
+    QTest::mouseClick(editor.findChild<QAbstractButton *>(QStringLiteral("editorCrop")), Qt::LeftButton);
+    EXPECT_NEAR(editor.picture().width(), 100 / scale, 2);
+    EXPECT_NEAR(editor.picture().height(), 40 / scale, 2);
+
+    QSignalSpy completed(&editor, &ImageEditor::completed);
+    QTest::mouseClick(editor.findChild<QAbstractButton *>(QStringLiteral("editorDone")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return completed.size() == 1; }));
+    EXPECT_EQ(QImage::fromData(completed.first().first().toByteArray()).size(), editor.picture().size());
 }
 
 TEST(ImageEditorRender, ScalesDownOnlyLargePictures)
