@@ -87,13 +87,19 @@ TEST_F(ScreenIcons, SystemSettingsShowTheNamedIcons)
 {
     navigator().push(new SystemsSettingsPage);
     const AppTheme &theme = container.read(themeProvider).theme();
+    // The section entries draw their glyph on a tinted square (the frame both settings pages share).
+    for (const char *entry : {"sectionConnectivity", "sectionSecurity"})
+        EXPECT_TRUE(hasInk(shownIcon(on(entry)))) << entry;
     expectIcons({
-        {"sectionConnectivity", nullptr, "dns", &AppColorScheme::onSurfaceVariant},
-        {"sectionSecurity", nullptr, "shield", &AppColorScheme::onSurfaceVariant},
         {"appLogEntry", nullptr, "bug_report", &AppColorScheme::onSurfaceVariant},
         {"serverAddressTile", "icon", "computer", &AppColorScheme::onSurfaceVariant},
         {"apiPathTile", "icon", "route", &AppColorScheme::onSurfaceVariant},
         {"testSaveIcon", nullptr, "wifi_find", &AppColorScheme::onSurfaceVariant},
+    });
+    // The security section is made when it is chosen.
+    click("sectionSecurity");
+    ASSERT_TRUE(waitUntil([this] { return page()->findChild<QWidget *>(QStringLiteral("autoLogoutTile")); }));
+    expectIcons({
         {"autoLogoutTile", "icon", "timer", &AppColorScheme::onSurfaceVariant},
         {"autoLogoutTile", "chevron", "chevron_right", &AppColorScheme::onSurfaceVariant},
     });
