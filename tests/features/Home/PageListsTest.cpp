@@ -2,6 +2,7 @@
 // gateway stand-in sign in over HTTPS and the lists are read without a window.
 
 #include "ClientFixture.h"
+#include "SampleProfiles.h"
 #include "TestUtils.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
@@ -19,17 +20,7 @@ using TestUtils::await;
 
 namespace {
 
-struct Profile {
-    const char *employeeId;
-    const char *pin;
-};
-const Profile admin{"7", "1234"};
-const Profile clerk{"1201", "2468"};
-const Profile technician{"2305", "1357"};
-const Profile fulfillment{"3110", "8642"};
-const Profile guest{"4001", "1111"};
-const Profile noRows{"4002", "2222"};
-const Profile shiftLead{"5001", "3333"};
+using namespace SampleProfiles;
 
 QStringList titlesOf(const QList<UserAppDrawerMenuModel> &entries)
 {

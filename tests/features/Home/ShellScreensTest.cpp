@@ -1,6 +1,7 @@
 // The signed-in shell as a user meets it: sign in through the real pages against the gateway stand-in,
 // then cards, drawer, frames, sign-out and the window's close question.
 
+#include "SampleProfiles.h"
 #include "ScreenFixture.h"
 #include "data/AppBoxes.h"
 #include "features/Auth/Presentation/LoginPage.h"
@@ -28,17 +29,7 @@ using TestUtils::waitUntil;
 
 namespace {
 
-struct Profile {
-    const char *employeeId;
-    const char *pin;
-};
-const Profile admin{"7", "1234"};
-const Profile clerk{"1201", "2468"};
-const Profile technician{"2305", "1357"};
-const Profile fulfillment{"3110", "8642"};
-const Profile guest{"4001", "1111"};
-const Profile noRows{"4002", "2222"};
-const Profile shiftLead{"5001", "3333"};
+using namespace SampleProfiles;
 
 class ShellScreens : public ScreenFixture {
 protected:

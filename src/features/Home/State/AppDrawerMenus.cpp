@@ -1,6 +1,7 @@
 #include "AppDrawerMenus.h"
 
 #include "PagesUtility.h"
+#include "core/CCommon.h"
 #include "core/session/UserSession.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/Home/Model/HomePages.h"
@@ -14,7 +15,7 @@ namespace {
 
 bool mayView(const QString &menuCode, const QString &category)
 {
-    return UserSession::current().menuAccess(menuCode, category).canView();
+    return CCommon::getUserProfileMenuAccessByMenuCode(menuCode, category).canView();
 }
 
 bool showsAnyOf(const QList<AppPage> &pages, const AppPage &onShow)

@@ -1,6 +1,6 @@
 #include "PagesUtility.h"
 
-#include "core/session/UserSession.h"
+#include "core/CCommon.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/ManageClients/Model/ManageClientsPages.h"
@@ -13,12 +13,9 @@ namespace {
 
 bool mayViewOrdering(const QStringList &menuCodes)
 {
-    const UserSession &session = UserSession::current();
-    for (const QString &code : menuCodes) {
-        if (session.menuAccess(code, QStringLiteral("ORM")).canView())
-            return true;
-    }
-    return false;
+    return std::any_of(menuCodes.begin(), menuCodes.end(), [](const QString &code) {
+        return CCommon::getUserProfileMenuAccessByMenuCode(code, QStringLiteral("ORM")).canView();
+    });
 }
 
 } // namespace
