@@ -1,0 +1,32 @@
+#pragma once
+
+#include "PagedListNotifier.h"
+#include "features/EquipmentMaintenance/Data/EMEquipmentService.h"
+#include "features/EquipmentMaintenance/Model/EmEquipmentPaginatedState.h"
+#include "lib/state/ProviderContainer.h"
+
+// The equipment list (first page only) and the equipment writers.
+class EquipmentMain : public PagedListNotifier<EmEquipmentPaginatedState> {
+public:
+    static inline const QString SaveFailed =
+        QStringLiteral("An error has occured while processing the request. Please try again later.");
+
+    // Both reset the list to loading (no reload follows) and return the server's result when its `Status`
+    // is 1 or 0; anything else is "EX-9999" with SaveFailed.
+    QCoro::Task<BaseResult> addEquipment(EmEquipmentModel record);
+    QCoro::Task<BaseResult> updateEquipment(EmEquipmentModel record);
+    // {"ID": id}; the list is not touched.
+    QCoro::Task<BaseResult> deleteEquipment(qint64 id);
+
+protected:
+    QCoro::Task<ApiResult> select(QString request) override;
+    QList<EmEquipmentModel> readRows(const Json &rows) const override;
+    EmEquipmentPaginatedState firstPage(QList<EmEquipmentModel> items, const Json &request) const override;
+
+private:
+    QCoro::Task<BaseResult> save(bool isNew, EmEquipmentModel record);
+
+    EMEquipmentService m_service;
+};
+
+extern const Provider<EquipmentMain> equipmentMainProvider;

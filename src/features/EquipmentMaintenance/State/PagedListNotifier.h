@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/models/ApiResult.h"
+#include "features/EquipmentMaintenance/Data/EmApiReply.h"
+#include "lib/state/ProviderState.h"
+#include "lib/zone/Zone.h"
+
+#include <QCoroTask>
+#include <QPointer>
+
+#include <exception>
+#include <optional>
+
+// The paged lists of equipment maintenance: the first page of a filter (`loadInitial`), further pages
+// (`loadMore`, published by the lists that have it). The search fields reload on every keystroke, so loads
+// are numbered: only the latest first-page load publishes, and a further page begun before it is dropped.
+template <typename State> class PagedListNotifier : public StateNotifier<State> {
+public:
+    using Item = typename decltype(State::items)::value_type;
+    static constexpr int PageSize = 20;
+
+    // The first page of the whole list, whatever the screen's filter fields show.
+    void onCreated() override { Zone::spawn(loadInitial(QStringLiteral("{}"))); }
+
+    // Completes when the state is set; failures end in the state's `error`.
+    QCoro::Task<> loadInitial(QString filter)
+    {
+        QPointer<PagedListNotifier> self(this);
+        const int generation = restart();
+        std::optional<State> loaded;
+        QString error;
+        try {
+            const Json request = EmApiReply::pagedRequest(filter, 1, PageSize);
+            const QString text = JsonUtil::dump(request);
+            const ApiResult reply = co_await select(text);
+            if (!self || generation != m_generation)
+                co_return;
+            loaded = firstPage(readRows(EmApiReply::acceptedRows(reply)), request);
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+        }
+        if (!self || generation != m_generation)
+            co_return;
+        if (loaded)
+            this->setState(std::move(*loaded));
+        else
+            this->setState(this->state().copyWith({.isLoading = false, .error = error}));
+    }
+
+protected:
+    virtual QCoro::Task<ApiResult> select(QString request) = 0;
+    virtual QList<Item> readRows(const Json &rows) const = 0;
+
+    // The loaded first page; the equipment list also keeps the filter from `request`.
+    virtual State firstPage(QList<Item> items, const Json &request) const
+    {
+        Q_UNUSED(request);
+        const bool full = items.size() == PageSize;
+        return this->state().copyWith(
+            {.items = std::move(items), .isLoading = false, .hasMore = full, .page = 1});
+    }
+
+    // Publishes the fresh loading state and drops every reply still on its way.
+    int restart()
+    {
+        State loading;
+        loading.isLoading = true;
+        this->setState(std::move(loading));
+        return ++m_generation;
+    }
+
+    // Appends the next page; nothing while a load runs or after a short page. A failure keeps the items,
+    // so the next call asks for the same page again.
+    QCoro::Task<> loadNextPage(QString filter)
+    {
+        const State &current = this->state();
+        if (current.isLoading || current.isLoadingMore || !current.hasMore)
+            co_return;
+        QPointer<PagedListNotifier> self(this);
+        const int generation = m_generation;
+        const int page = current.page + 1;
+        this->setState(current.copyWith({.isLoadingMore = true}));
+        std::optional<QList<Item>> rows;
+        try {
+            const QString text = JsonUtil::dump(EmApiReply::pagedRequest(filter, page, PageSize));
+            const ApiResult reply = co_await select(text);
+            if (!self)
+                co_return;
+            rows = readRows(EmApiReply::acceptedRows(reply));
+        } catch (const std::exception &) {
+        }
+        if (!self || generation != m_generation)
+            co_return;
+        if (!rows) {
+            this->setState(this->state().copyWith({.isLoadingMore = false}));
+            co_return;
+        }
+        const bool full = rows->size() == PageSize;
+        QList<Item> items = this->state().items + *rows;
+        this->setState(this->state().copyWith(
+            {.items = std::move(items), .isLoadingMore = false, .hasMore = full, .page = page}));
+    }
+
+private:
+    int m_generation = 0;
+};

@@ -1,0 +1,14 @@
+#include "PmScheduleMainList.h"
+
+const Provider<PmScheduleMainList> pmScheduleMainListProvider{
+    "pmScheduleMainListProvider", [](ProviderContainer &) { return std::make_unique<PmScheduleMainList>(); }};
+
+QCoro::Task<ApiResult> PmScheduleMainList::select(QString request)
+{
+    return m_service.pmScheduleListSelect(std::move(request));
+}
+
+QList<EmPMScheduleModel> PmScheduleMainList::readRows(const Json &rows) const
+{
+    return EmPMScheduleModel::fromJsonList(rows);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "PagedListNotifier.h"
+#include "core/models/PaginatedState.h"
+#include "features/EquipmentMaintenance/Data/EmPMScheduleService.h"
+#include "features/EquipmentMaintenance/Model/EmPMScheduleModel.h"
+#include "lib/state/ProviderContainer.h"
+
+// The preventive-maintenance schedule list, paged.
+class PmScheduleMainList : public PagedListNotifier<PaginatedState<EmPMScheduleModel>> {
+public:
+    QCoro::Task<> loadMore(QString filter) { return loadNextPage(std::move(filter)); }
+
+protected:
+    QCoro::Task<ApiResult> select(QString request) override;
+    QList<EmPMScheduleModel> readRows(const Json &rows) const override;
+
+private:
+    EmPMScheduleService m_service;
+};
+
+extern const Provider<PmScheduleMainList> pmScheduleMainListProvider;

@@ -1,0 +1,126 @@
+#include "ScheduleWorkOrderProviders.h"
+
+#include "features/EquipmentMaintenance/Data/EmApiReply.h"
+
+#include <exception>
+
+const Provider<PmScheduleAllList> pmScheduleAllListProvider{
+    "pmScheduleAllListProvider", [](ProviderContainer &) { return std::make_unique<PmScheduleAllList>(); }};
+const FamilyProvider<PmScheduleByEquipment, qint64> pmScheduleByEquipmentProvider{
+    "pmScheduleByEquipmentProvider",
+    [](ProviderContainer &, const qint64 &id) { return std::make_unique<PmScheduleByEquipment>(id); }};
+const FamilyProvider<WorkOrderByEquipment, qint64> workOrderByEquipmentProvider{
+    "workOrderByEquipmentProvider",
+    [](ProviderContainer &, const qint64 &id) { return std::make_unique<WorkOrderByEquipment>(id); }};
+const Provider<PmScheduleAdd> pmScheduleAddProvider{
+    "pmScheduleAddProvider", [](ProviderContainer &) { return std::make_unique<PmScheduleAdd>(); }};
+const Provider<PmScheduleUpdate> pmScheduleUpdateProvider{
+    "pmScheduleUpdateProvider", [](ProviderContainer &) { return std::make_unique<PmScheduleUpdate>(); }};
+const Provider<PmScheduleDelete> pmScheduleDeleteProvider{
+    "pmScheduleDeleteProvider", [](ProviderContainer &) { return std::make_unique<PmScheduleDelete>(); }};
+const Provider<WorkOrderAdd> workOrderAddProvider{
+    "workOrderAddProvider", [](ProviderContainer &) { return std::make_unique<WorkOrderAdd>(); }};
+const Provider<WorkOrderUpdate> workOrderUpdateProvider{
+    "workOrderUpdateProvider", [](ProviderContainer &) { return std::make_unique<WorkOrderUpdate>(); }};
+const Provider<WorkOrderDelete> workOrderDeleteProvider{
+    "workOrderDeleteProvider", [](ProviderContainer &) { return std::make_unique<WorkOrderDelete>(); }};
+
+namespace {
+
+// Everything at once: the whole list, or all of one equipment's.
+QString allRowsRequest(std::optional<qint64> equipmentId)
+{
+    Json request = Json::object();
+    if (equipmentId)
+        request["equipment_id"] = *equipmentId;
+    request["paging_page"] = 1;
+    request["paging_limit"] = 100000;
+    return JsonUtil::dump(request);
+}
+
+QList<EMWorkOrderModel> workOrders(const Json &rows)
+{
+    return JsonUtil::readEach<EMWorkOrderModel>(
+        rows, "apiResponse", [](const Json &row) { return EMWorkOrderModel::fromJson(row); });
+}
+
+QString idRequest(qint64 id)
+{
+    return JsonUtil::dump(Json{{"id", id}});
+}
+
+// The reply's result, or "EX-9999" with the text of what was raised on this side.
+template <typename Send> QCoro::Task<BaseResult> resultOf(Send send)
+{
+    try {
+        const ApiResult reply = co_await send();
+        co_return reply.BHGResposneBase;
+    } catch (const std::exception &e) {
+        co_return EmApiReply::localFailure(e);
+    }
+}
+
+} // namespace
+
+QCoro::Task<QList<EmPMScheduleModel>> PmScheduleAllList::build()
+{
+    const QString request = allRowsRequest(std::nullopt);
+    const ApiResult reply = co_await m_service.pmScheduleListSelect(request);
+    co_return EmPMScheduleModel::fromJsonList(EmApiReply::rowsOrNone(reply));
+}
+
+QCoro::Task<QList<EmPMScheduleModel>> PmScheduleByEquipment::build()
+{
+    const QString request = allRowsRequest(m_equipmentId);
+    const ApiResult reply = co_await m_service.pmScheduleListSelect(request);
+    co_return EmPMScheduleModel::fromJsonList(EmApiReply::rowsOrNone(reply));
+}
+
+QCoro::Task<QList<EMWorkOrderModel>> WorkOrderByEquipment::build()
+{
+    const QString request = allRowsRequest(m_equipmentId);
+    const ApiResult reply = co_await m_service.workOrderListSelect(request);
+    co_return workOrders(EmApiReply::rowsOrNone(reply));
+}
+
+QCoro::Task<ApiResult> PmScheduleAdd::save(EmPMScheduleModel schedule)
+{
+    try {
+        const QString text = JsonUtil::dump(schedule.toJson());
+        co_return co_await m_service.pmScheduleInsert(text);
+    } catch (const std::exception &e) {
+        ApiResult failed;
+        failed.BHGResposneBase = EmApiReply::localFailure(e);
+        co_return failed;
+    }
+}
+
+QCoro::Task<BaseResult> PmScheduleUpdate::update(EmPMScheduleModel schedule)
+{
+    auto send = [&] { return m_service.pmScheduleUpdate(JsonUtil::dump(schedule.toJson())); };
+    co_return co_await resultOf(send);
+}
+
+QCoro::Task<BaseResult> PmScheduleDelete::remove(qint64 id)
+{
+    auto send = [&] { return m_service.pmScheduleDelete(idRequest(id)); };
+    co_return co_await resultOf(send);
+}
+
+QCoro::Task<BaseResult> WorkOrderAdd::save(EMWorkOrderModel workOrder)
+{
+    auto send = [&] { return m_service.workOrderInsert(JsonUtil::dump(workOrder.toJson())); };
+    co_return co_await resultOf(send);
+}
+
+QCoro::Task<BaseResult> WorkOrderUpdate::update(EMWorkOrderModel workOrder)
+{
+    auto send = [&] { return m_service.workOrderUpdate(JsonUtil::dump(workOrder.toJson())); };
+    co_return co_await resultOf(send);
+}
+
+QCoro::Task<BaseResult> WorkOrderDelete::remove(qint64 id)
+{
+    auto send = [&] { return m_service.workOrderDelete(idRequest(id)); };
+    co_return co_await resultOf(send);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "PagedListNotifier.h"
+#include "core/models/PaginatedState.h"
+#include "features/EquipmentMaintenance/Data/EMWorkOrderService.h"
+#include "features/EquipmentMaintenance/Model/EMWorkOrderModel.h"
+#include "lib/state/ProviderContainer.h"
+
+// The work-order list, paged.
+class WorkOrderMainList : public PagedListNotifier<PaginatedState<EMWorkOrderModel>> {
+public:
+    QCoro::Task<> loadMore(QString filter) { return loadNextPage(std::move(filter)); }
+
+protected:
+    QCoro::Task<ApiResult> select(QString request) override;
+    QList<EMWorkOrderModel> readRows(const Json &rows) const override;
+
+private:
+    EMWorkOrderService m_service;
+};
+
+extern const Provider<WorkOrderMainList> workOrderMainListProvider;
