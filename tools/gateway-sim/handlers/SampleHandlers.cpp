@@ -2,9 +2,11 @@
 
 #include "AuthHandlers.h"
 #include "GatewaySim.h"
+#include "OrderHandlers.h"
 
 void registerSampleHandlers(GatewaySim &sim)
 {
     // Each module's register call goes here.
     registerAuthHandlers(sim);
+    registerOrderHandlers(sim);
 }
