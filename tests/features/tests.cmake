@@ -12,5 +12,7 @@ tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentPaginatedStateTest.cpp EquipmentMaintenance/RecordTestSupport.h)
 tarnel_add_test(features_zizir_orders_tests SOURCES
   ZizirOrders/OrderRecordTest.cpp ZizirOrders/ProductRecordsTest.cpp ZizirOrders/OrderEnumsAndSessionsTest.cpp
-  ZizirOrders/OrderTestTexts.h)
+  ZizirOrders/OrderTestTexts.h ZizirOrders/ItemDetailRecordTest.cpp ZizirOrders/OrderServicesTest.cpp
+  ZizirOrders/OrderListsTest.cpp ZizirOrders/OrderViewTest.cpp ZizirOrders/OrderStandInTest.cpp
+  ZizirOrders/SentTexts.h)
 tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecordsTest.cpp)

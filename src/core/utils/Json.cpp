@@ -284,6 +284,11 @@ const Json *findValue(const Json &object, std::string_view key)
     return find(object, key);
 }
 
+std::string_view eitherKey(const Json &object, std::string_view preferred, std::string_view otherwise)
+{
+    return findValue(object, preferred) ? preferred : otherwise;
+}
+
 QDateTime readDateTime(const Json &object, std::string_view key)
 {
     const std::optional<QDateTime> value = readOptionalDateTime(object, key);

@@ -82,6 +82,8 @@ const Json &requireArray(const Json &value, const QString &what = {});
 
 // The value under `key`, or nullptr when it is missing or null. Fails when `object` is not an object.
 const Json *findValue(const Json &object, std::string_view key);
+// `preferred` when it holds a value, else `otherwise`: for records whose key is spelled two ways.
+std::string_view eitherKey(const Json &object, std::string_view preferred, std::string_view otherwise);
 
 // A required ISO-8601 date or date-time text (DateTimeText::parseIso); a text that does not parse fails.
 QDateTime readDateTime(const Json &object, std::string_view key);

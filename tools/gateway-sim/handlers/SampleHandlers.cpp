@@ -3,10 +3,12 @@
 #include "AuthHandlers.h"
 #include "EquipmentHandlers.h"
 #include "GatewaySim.h"
+#include "OrderHandlers.h"
 
 void registerSampleHandlers(GatewaySim &sim)
 {
     // Each module's register call goes here.
     registerAuthHandlers(sim);
     registerEquipmentHandlers(sim);
+    registerOrderHandlers(sim);
 }

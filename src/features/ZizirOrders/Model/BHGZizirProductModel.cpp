@@ -5,38 +5,28 @@
 
 using namespace JsonUtil;
 
-namespace {
-
-// The reply's name when it holds a value, else the name toJson writes.
-std::string_view either(const Json &json, std::string_view replyKey, std::string_view writtenKey)
-{
-    return findValue(json, replyKey) ? replyKey : writtenKey;
-}
-
-} // namespace
-
 BHGZizirProductModel BHGZizirProductModel::fromJson(const Json &json)
 {
     requireObject(json, QStringLiteral("BHGZizirProductModel"));
     BHGZizirProductModel p;
     p.id = readInt(json, "id", 0);
     p.name = readText(json, "name", QString());
-    p.inventoryTypeId = readInt(json, either(json, "inventoryTypeID", "inventoryTypeId"), 0);
+    p.inventoryTypeId = readInt(json, eitherKey(json, "inventoryTypeID", "inventoryTypeId"), 0);
     p.inventoryTypeName = readText(json, "inventoryTypeName", QString());
     p.inventoryTypeSeq = readInt(json, "inventoryTypeSeq", 0);
-    p.categoryId = readInt(json, either(json, "categoryID", "categoryId"), 0);
+    p.categoryId = readInt(json, eitherKey(json, "categoryID", "categoryId"), 0);
     p.categoryName = readText(json, "categoryName", QString());
     p.categorySequence = readInt(json, "categorySequence", 0);
-    p.productTypeId = readInt(json, either(json, "productTypeID", "productTypeId"), 0);
+    p.productTypeId = readInt(json, eitherKey(json, "productTypeID", "productTypeId"), 0);
     p.productCode = readText(json, "productCode", QString());
     p.productBHGUnitID = readInt(json, "productBHGUnitID", 0);
     p.productBHGUnitName = readText(json, "productBHGUnitName", QString());
     p.productBHGUnitSymbol = readText(json, "productBHGUnitSymbol", QString());
     p.animalCategory = readText(json, "animalCategory", QString());
     p.isEnabled = readBool(json, "isEnabled", false);
-    p.createdDate = readText(json, either(json, "created_Date", "createdDate"),
+    p.createdDate = readText(json, eitherKey(json, "created_Date", "createdDate"),
                              DateTimeText::toIso(QDateTime::currentDateTime()));
-    p.createdBy = readText(json, either(json, "created_By", "createdBy"), QString());
+    p.createdBy = readText(json, eitherKey(json, "created_By", "createdBy"), QString());
     p.sequence = readInt(json, "sequence", 0);
     p.recordNumber = readInt(json, "recordNumber", 0);
     p.prodImageThumbURL = readText(json, "prodImageThumbURL", QString());

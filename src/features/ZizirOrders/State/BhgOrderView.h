@@ -1,0 +1,43 @@
+#pragma once
+
+#include "features/ZizirOrders/Data/BhgStoresService.h"
+#include "features/ZizirOrders/Data/OrderFulfillmentService.h"
+#include "features/ZizirOrders/Model/BhgOrderModel.h"
+#include "lib/state/AsyncValue.h"
+#include "lib/state/ProviderContainer.h"
+#include "lib/state/ProviderState.h"
+
+#include <QCoroTask>
+#include <QString>
+
+// The one order open for viewing, with its activity log: the order lists and the fulfillment screens load
+// it by id, comment on it and save its build rows. It always holds an order (blank at first), also while
+// it reloads and after a failed load, so the last opened order stays readable.
+class BhgOrderView : public StateNotifier<AsyncValue<BhgOrderModel>> {
+public:
+    static inline const QString LoadFailed =
+        QStringLiteral("An error has occured while processing the request. Please try again later.");
+
+    BhgOrderView();
+
+    // The order of the request ({"ID": id}) with its activity log. A failed fetch gives the blank order
+    // with a failing `bresp` (Status 999) and leaves the error in the state. Each call returns its own
+    // order; only the newest call sets the state.
+    QCoro::Task<BhgOrderModel> loadOrder(QString request);
+    // Adds a comment ({"ReferenceNumber", "orderID", "Remarks", "sessionTypeID": 3}); the order's `bresp`
+    // becomes the reply's result. The log itself is reloaded by the caller.
+    QCoro::Task<BhgOrderModel> orderSessionLogInsert(QString json);
+    // Saves `line`'s build rows on the server, gives the reply's result (also in the order's `bresp`) and
+    // then reloads the order whatever the reply said.
+    QCoro::Task<BaseResult> updateProductOrderBuildItem(BHGZizirProductModel line);
+
+private:
+    const BhgOrderModel &order() const { return state().value(); }
+    QCoro::Task<BhgOrderModel> fetch(QString request);
+
+    BhgStoresService m_stores;
+    OrderFulfillmentService m_fulfillment;
+    int m_newestLoad = 0;
+};
+
+extern const Provider<BhgOrderView> bhgOrderViewProvider;
