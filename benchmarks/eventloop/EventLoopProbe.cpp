@@ -1,7 +1,8 @@
 // Event-loop stall probe: drives the client offscreen through scripted flows (start-up to the sign-in
 // page, choosing a 24-megapixel background picture, a sign-in against the in-process stand-in, a settings
 // change, a theme switch) and prints, for each, the longest gap of the event loop and the slowest single
-// event. A zero-interval timer ticks on every turn of the loop; the gap is the longest time between ticks.
+// event with the processor time it took (on a busy machine the wall time also counts waiting for a core).
+// A zero-interval timer ticks on every turn of the loop; the gap is the longest time between ticks.
 //
 //   eventloop_probe   (run by scripts/bench)
 #include "GatewaySimServer.h"
@@ -37,8 +38,16 @@
 #include <qcorotimer.h>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 // Times every event the loop delivers (not the ones sent from inside another) and keeps the slowest.
 class ProbeApplication : public GuardedApplication {
@@ -47,6 +56,7 @@ public:
 
     struct Slowest {
         qint64 ns = 0;
+        qint64 cpuNs = 0;
         QString what;
     };
     // Events already under way when the flow began are not counted.
@@ -63,11 +73,13 @@ public:
         const char *className = receiver->metaObject()->className();
         const int eventType = event->type();
         const qint64 start = m_clock.nsecsElapsed();
+        const qint64 cpuStart = threadCpuNs();
         ++m_depth;
         const bool handled = GuardedApplication::notify(receiver, event);
         --m_depth;
         if (const qint64 ns = m_clock.nsecsElapsed() - start; start >= m_flowStart && ns > m_slowest.ns)
-            m_slowest = {ns, QStringLiteral("event %1 to %2").arg(eventType).arg(QLatin1String(className))};
+            m_slowest = {ns, threadCpuNs() - cpuStart,
+                         QStringLiteral("event %1 to %2").arg(eventType).arg(QLatin1String(className))};
         return handled;
     }
 
@@ -123,8 +135,8 @@ struct Probe {
     {
         const qint64 gap = gaps.takeLongestNs();
         const auto slowest = app.takeSlowest();
-        std::printf("%-44s longest gap %7.1f ms   slowest event %7.1f ms (%s)\n", flow, gap / 1e6,
-                    slowest.ns / 1e6, qPrintable(slowest.what));
+        std::printf("%-44s longest gap %7.1f ms   slowest event %7.1f ms, cpu %5.1f ms (%s)\n", flow,
+                    gap / 1e6, slowest.ns / 1e6, slowest.cpuNs / 1e6, qPrintable(slowest.what));
         std::fflush(stdout);
     }
 };

@@ -97,7 +97,9 @@ void MyApp::applyTheme()
     const AppTheme &theme = m_theme->theme();
     QApplication::setPalette(theme.qpalette);
     QApplication::setFont(theme.font);
-    qApp->setStyleSheet(theme.styleSheet);
+    // The window's sheet, not the application's: Qt repolishes an application sheet once for every
+    // ancestor of every widget, a window's once per widget. Dialogs and pages are children, so they share it.
+    setStyleSheet(theme.styleSheet);
 }
 
 void MyApp::onSessionExpired(const UserInfoModel &signedOut)

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QtMath>
@@ -157,27 +158,47 @@ void SplashScreen::placeLogo()
     m_logo->move(width() / 2 - shown.width() / 2, centreY - shown.height() / 2);
 }
 
-void SplashScreen::paintEvent(QPaintEvent *)
+const QPixmap &SplashScreen::backdrop(const AppTheme &theme)
+{
+    const QColor base = theme.brandBackdrop;
+    const QColor accent = theme.colors.secondary;
+    const qreal dpr = devicePixelRatioF();
+    if (m_backdrop.deviceIndependentSize().toSize() == size() && m_backdrop.devicePixelRatio() == dpr &&
+        m_backdropColours == std::pair{base, accent})
+        return m_backdrop;
+    m_backdrop = QPixmap((QSizeF(size()) * dpr).toSize());
+    m_backdrop.setDevicePixelRatio(dpr);
+    m_backdropColours = {base, accent};
+    const QColor deep = blend(base, Qt::black, 0.4);
+    QPainter p(&m_backdrop);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = rect();
+    QLinearGradient background(area.topLeft(), area.bottomRight());
+    background.setColorAt(0, deep);
+    background.setColorAt(0.5, base);
+    background.setColorAt(1, blend(deep, Qt::black, 0.2));
+    p.fillRect(area, background);
+    p.fillRect(area, diagonalLines(BrandLook::withAlpha(base, 0.25), dpr));
+    p.setPen(Qt::NoPen);
+    p.setBrush(BrandLook::withAlpha(accent, 0.15));
+    p.drawEllipse(QPointF(area.right() + 60, area.top() - 60), 280, 280);
+    p.setBrush(BrandLook::withAlpha(accent, 0.08));
+    p.drawEllipse(QPointF(area.left() - 80, area.bottom() + 60), 220, 220);
+    p.end();
+    return m_backdrop;
+}
+
+void SplashScreen::paintEvent(QPaintEvent *event)
 {
     const AppTheme &theme = ProviderContainer::current().read(themeProvider).theme();
     const QColor base = theme.brandBackdrop;
     const QColor deep = blend(base, Qt::black, 0.4);
     const QColor accent = theme.colors.secondary;
     QPainter p(this);
+    // Only the part that changed is copied; the backdrop is drawn once per size and colours.
+    p.drawPixmap(event->rect(), backdrop(theme), QRectF(event->rect()));
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = rect();
-
-    QLinearGradient background(area.topLeft(), area.bottomRight());
-    background.setColorAt(0, deep);
-    background.setColorAt(0.5, base);
-    background.setColorAt(1, blend(deep, Qt::black, 0.2));
-    p.fillRect(area, background);
-    p.fillRect(area, diagonalLines(BrandLook::withAlpha(base, 0.25), devicePixelRatioF()));
-    p.setPen(Qt::NoPen);
-    p.setBrush(BrandLook::withAlpha(accent, 0.15));
-    p.drawEllipse(QPointF(area.right() + 60, area.top() - 60), 280, 280);
-    p.setBrush(BrandLook::withAlpha(accent, 0.08));
-    p.drawEllipse(QPointF(area.left() - 80, area.bottom() + 60), 220, 220);
 
     // Nothing below the logo shows before the text animation starts.
     const qreal text = m_textRun->currentValue().toReal();

@@ -3,11 +3,14 @@
 #include "core/models/BaseResult.h"
 
 #include <QCoroTask>
+#include <QPixmap>
 #include <QWidget>
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
+struct AppTheme;
 class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
@@ -39,6 +42,8 @@ private:
     static QCoro::Task<std::optional<BaseResult>> resolveInit(QCoro::Task<BaseResult> startupResult);
     QVariantAnimation *animation(std::chrono::milliseconds duration, qreal from, qreal to, bool repeat);
     void placeLogo();
+    // The gradient, lines and circles behind everything, as a pixmap of the page's size.
+    const QPixmap &backdrop(const AppTheme &theme);
 
     SplashTimings m_timings;
     QWidget *m_logo;
@@ -49,4 +54,6 @@ private:
     QVariantAnimation *m_exitRun;
     QVariantAnimation *m_shimmer;
     QVariantAnimation *m_dots;
+    QPixmap m_backdrop;
+    std::pair<QColor, QColor> m_backdropColours;
 };
