@@ -108,10 +108,15 @@ TEST_F(EmRecordProvidersTest, EachOperationSendsItsArgumentExactly)
         SCOPED_TRACE(c.name);
         sim.clearRequests();
         c.act();
-        if (c.argument == QStringLiteral("*"))
-            EXPECT_EQ(callsOf(c.procedure), 1);
-        else
-            EXPECT_EQ(lastArgument(c.procedure), c.argument);
+        // A provider's own first load may arrive after the call under test, so look among all calls.
+        QStringList sent;
+        for (const Json &argument : sim.argumentsOf(c.procedure))
+            sent << JsonUtil::dump(argument);
+        if (c.argument == QStringLiteral("*")) {
+            EXPECT_EQ(sent.size(), 1);
+        } else {
+            EXPECT_TRUE(sent.contains(c.argument)) << sent.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 
