@@ -141,17 +141,41 @@ QList<QRectF> SkeletonDelegate::blocksOf(const QImage &source)
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < w; ++x) {
-            if (distance(line[x], background) > 40) {
+            // Where the delegate drew nothing is never ink.
+            if (qAlpha(line[x]) >= 16 && distance(line[x], background) > 28) {
                 ink[size_t(y) * size_t(w) + size_t(x)] = true;
                 ++inkPerRow[size_t(y)];
                 ++inkPerColumn[size_t(x)];
             }
         }
     }
+    // Outlines and dividers stay as drawn: the thin full lines, and all ink joined to them (the rounded
+    // corners and sides of a card's outline).
     const std::vector<bool> lineRows = thinLines(inkPerRow, w);
     const std::vector<bool> lineColumns = thinLines(inkPerColumn, h);
+    std::vector<bool> outline(ink.size(), false);
+    std::vector<std::pair<int, int>> pending;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((lineRows[size_t(y)] || lineColumns[size_t(x)]) && ink[size_t(y) * size_t(w) + size_t(x)]) {
+                outline[size_t(y) * size_t(w) + size_t(x)] = true;
+                pending.push_back({x, y});
+            }
+    while (!pending.empty()) {
+        const auto [px, py] = pending.back();
+        pending.pop_back();
+        for (int y = std::max(0, py - 1); y <= std::min(h - 1, py + 1); ++y)
+            for (int x = std::max(0, px - 1); x <= std::min(w - 1, px + 1); ++x) {
+                const size_t at = size_t(y) * size_t(w) + size_t(x);
+                if (ink[at] && !outline[at]) {
+                    outline[at] = true;
+                    pending.push_back({x, y});
+                }
+            }
+    }
     auto inkAt = [&](int x, int y) {
-        return !lineRows[size_t(y)] && !lineColumns[size_t(x)] && ink[size_t(y) * size_t(w) + size_t(x)];
+        const size_t at = size_t(y) * size_t(w) + size_t(x);
+        return ink[at] && !outline[at];
     };
 
     // Cut by bands of rows, each band by columns into segments, each segment by rows into lines; a line's
@@ -179,7 +203,7 @@ QList<QRectF> SkeletonDelegate::blocksOf(const QImage &source)
                             x0 = std::min(x0, x);
                             x1 = std::max(x1, x + 1);
                         }
-                // Specks (the curve of a rounded outline's corner) are not content.
+                // Specks are not content.
                 if (x1 - x0 >= 4 && lineBottom - lineTop >= 4)
                     blocks << QRectF(x0, lineTop, x1 - x0, lineBottom - lineTop);
             }
