@@ -203,7 +203,7 @@ QList<QRectF> SkeletonDelegate::blocksOf(const QImage &source)
                             x0 = std::min(x0, x);
                             x1 = std::max(x1, x + 1);
                         }
-                // Specks are not content.
+                // Dots are not content.
                 if (x1 - x0 >= 4 && lineBottom - lineTop >= 4)
                     blocks << QRectF(x0, lineTop, x1 - x0, lineBottom - lineTop);
             }
