@@ -3,6 +3,7 @@
 //
 // It runs the gateway stand-in in-process with its sample data and stores its address as the server
 // address, so screens that load data show the stand-in's.
+#include "RegistrySample.h"
 #include "ScreenGallery.h"
 
 #include "GatewaySim.h"
@@ -291,6 +292,16 @@ int main(int argc, char **argv)
             {QStringLiteral("scan_page"), [] { return new BarCodeScanPage; }},
             {QStringLiteral("image_upload"), [] { return imageUpload(false); }},
             {QStringLiteral("image_upload_picture"), [] { return imageUpload(true); }},
+            {QStringLiteral("registry_grid"), [] { return RegistrySample::page(RegistryViewMode::grid); }},
+            {QStringLiteral("registry_list"), [] { return RegistrySample::page(RegistryViewMode::list); },
+             RegistrySample::selectSecond},
+            {QStringLiteral("registry_table"), [] { return RegistrySample::page(RegistryViewMode::table); }},
+            {QStringLiteral("registry_loading"), [] { return RegistrySample::page(RegistryViewMode::list); },
+             RegistrySample::loading},
+            {QStringLiteral("registry_empty"), [] { return RegistrySample::page(RegistryViewMode::grid); },
+             RegistrySample::empty},
+            {QStringLiteral("registry_fab_open"), [] { return RegistrySample::page(RegistryViewMode::grid); },
+             RegistrySample::fabOpen},
             {QStringLiteral("alert"), [] { return new SystemsSettingsPage; },
              [](QWidget *page) {
                  CCNotifiers(page).alert(QStringLiteral("Error"), ServerCheckResult::failedText);

@@ -1,0 +1,449 @@
+#include "RegistryListFrame.h"
+
+#include "core/CCNotifiers.h"
+#include "core/settings/SharedPreferences.h"
+#include "core/theme/ThemeNotifier.h"
+#include "core/utils/ScreenSize.h"
+#include "lib/ui/MaterialIcon.h"
+#include "lib/ui/SkeletonDelegate.h"
+#include "lib/zone/Zone.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array modes{RegistryViewMode::grid, RegistryViewMode::list, RegistryViewMode::table};
+
+// The grid's delegate: every cell takes the size the frame works out from the width.
+class GridCellDelegate : public SkeletonDelegate {
+public:
+    using SkeletonDelegate::SkeletonDelegate;
+    QSize cell;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return cell.isValid() ? cell : SkeletonDelegate::sizeHint(option, index);
+    }
+};
+
+// An icon over a text, centred: the empty list and the empty detail pane.
+QWidget *emptyState(const QString &objectName, const QString &icon, int iconSize, const QString &text,
+                    const AppColorScheme &c)
+{
+    auto *box = new QWidget;
+    box->setObjectName(objectName);
+    auto *column = new QVBoxLayout(box);
+    column->addStretch();
+    auto *glyph = new QLabel(box);
+    glyph->setPixmap(MaterialIcon::pixmap(icon, c.onSurfaceVariant, iconSize, box->devicePixelRatioF()));
+    glyph->setAlignment(Qt::AlignCenter);
+    column->addWidget(glyph);
+    auto *label = new QLabel(text, box);
+    label->setObjectName(objectName + QStringLiteral("Text"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(c.onSurfaceVariant.name()));
+    column->addWidget(label);
+    column->addStretch();
+    return box;
+}
+
+void configureView(QAbstractItemView *view, const QString &objectName)
+{
+    view->setObjectName(objectName);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setSelectionMode(QAbstractItemView::NoSelection); // the frame highlights the selected record
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setMouseTracking(true);
+}
+
+} // namespace
+
+QString registryViewModeName(RegistryViewMode mode)
+{
+    switch (mode) {
+    case RegistryViewMode::list:
+        return QStringLiteral("list");
+    case RegistryViewMode::table:
+        return QStringLiteral("table");
+    case RegistryViewMode::grid:
+        break;
+    }
+    return QStringLiteral("grid");
+}
+
+RegistryViewMode registryViewModeFromName(const QString &name)
+{
+    for (RegistryViewMode mode : modes)
+        if (registryViewModeName(mode) == name)
+            return mode;
+    return RegistryViewMode::grid;
+}
+
+RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
+    : QWidget(parent), m_setup(std::move(setup))
+{
+    setObjectName(QStringLiteral("registryListFrame"));
+    const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
+    if (auto stored = ProviderContainer::current().read(sharedPrefsProvider).getString(m_setup.viewModeKey))
+        m_mode = registryViewModeFromName(*stored);
+
+    // The toggle, for the app bar.
+    m_toggle = new QWidget;
+    m_toggle->setObjectName(QStringLiteral("viewToggle"));
+    auto *toggleRow = new QHBoxLayout(m_toggle);
+    toggleRow->setContentsMargins(0, 0, 0, 0);
+    toggleRow->setSpacing(2);
+    m_toggleGroup = new QButtonGroup(m_toggle);
+    for (RegistryViewMode mode : modes) {
+        const QString name = registryViewModeName(mode);
+        static const QString icons[] = {QStringLiteral("grid_view"), QStringLiteral("view_list"),
+                                        QStringLiteral("table_rows")};
+        auto *button = new QToolButton(m_toggle);
+        button->setObjectName(QStringLiteral("view_%1").arg(name));
+        button->setToolTip(name.left(1).toUpper() + name.mid(1));
+        button->setIcon(MaterialIcon::icon(icons[int(mode)], c.onSurface));
+        button->setIconSize(QSize(20, 20));
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setChecked(mode == m_mode);
+        m_toggleGroup->addButton(button, int(mode));
+        toggleRow->addWidget(button);
+    }
+    connect(m_toggleGroup, &QButtonGroup::idClicked, this,
+            Zone::wrap([this](int id) { setViewMode(RegistryViewMode(id)); }));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_toolbarSlot = new QWidget(this);
+    m_toolbarSlot->setObjectName(QStringLiteral("registryToolbarSlot"));
+    auto *toolbarLayout = new QVBoxLayout(m_toolbarSlot);
+    toolbarLayout->setContentsMargins(0, 0, 0, 0);
+    m_toolbarSlot->hide();
+    column->addWidget(m_toolbarSlot);
+
+    auto *content = new QWidget(this);
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    column->addWidget(content, 1);
+
+    // The three views live for the frame's whole life; a layout change only shows and sizes them.
+    m_list = new QListView(content);
+    configureView(m_list, QStringLiteral("registryList"));
+    m_list->setSpacing(3);
+    m_listSkeleton = new SkeletonDelegate(m_setup.listDelegate, this);
+    m_list->setItemDelegate(m_listSkeleton);
+
+    m_grid = new QListView(content);
+    configureView(m_grid, QStringLiteral("registryGrid"));
+    m_grid->setFlow(QListView::LeftToRight);
+    m_grid->setWrapping(true);
+    m_grid->setResizeMode(QListView::Adjust);
+    m_grid->setUniformItemSizes(true);
+    m_grid->setSpacing(gridGap / 2);
+    m_gridSkeleton = new GridCellDelegate(m_setup.gridDelegate, this);
+    m_grid->setItemDelegate(m_gridSkeleton);
+
+    m_table = new QTableView(content);
+    configureView(m_table, QStringLiteral("registryTable"));
+    m_table->setShowGrid(false);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_setup.tableRowHeight);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->horizontalHeader()->setStyleSheet(
+        QStringLiteral(
+            "QHeaderView::section { background: %1; color: %2; border: none; border-bottom: 1px "
+            "solid %3; padding: 8px 6px; font-size: 11px; font-weight: bold; letter-spacing: 0.5px; }")
+            .arg(c.surfaceContainerHighest.name(), c.onSurfaceVariant.name(), c.outlineVariant.name()));
+    m_tableSkeleton = new SkeletonDelegate(m_setup.tableDelegate, this);
+    m_table->setItemDelegate(m_tableSkeleton);
+
+    for (QAbstractItemDelegate *delegate :
+         {m_setup.listDelegate, m_setup.gridDelegate, m_setup.tableDelegate})
+        delegate->setParent(this);
+
+    m_divider = new QWidget(content);
+    m_divider->setObjectName(QStringLiteral("registryDivider"));
+    m_divider->setFixedWidth(1);
+    m_divider->setAutoFillBackground(true);
+    QPalette line = m_divider->palette();
+    line.setColor(QPalette::Window, c.outlineVariant);
+    m_divider->setPalette(line);
+
+    m_detail = new QWidget(content);
+    m_detail->setObjectName(QStringLiteral("registryDetail"));
+    auto *detailLayout = new QVBoxLayout(m_detail);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    m_emptyDetail = emptyState(QStringLiteral("registryEmptyDetail"), m_setup.emptyDetailIcon, 56,
+                               m_setup.emptyDetailText, c);
+    detailLayout->addWidget(m_emptyDetail);
+
+    m_empty = emptyState(QStringLiteral("registryEmpty"), m_setup.emptyIcon, 72, m_setup.emptyText, c);
+    m_empty->setParent(content);
+
+    for (QWidget *part : {static_cast<QWidget *>(m_list), static_cast<QWidget *>(m_grid),
+                          static_cast<QWidget *>(m_table), m_divider, m_detail, m_empty})
+        row->addWidget(part);
+    row->setStretchFactor(m_detail, 1);
+
+    for (SkeletonDelegate *skeleton : {m_listSkeleton, m_gridSkeleton, m_tableSkeleton})
+        for (QAbstractItemView *view :
+             {static_cast<QAbstractItemView *>(m_list), static_cast<QAbstractItemView *>(m_grid),
+              static_cast<QAbstractItemView *>(m_table)})
+            if (view->itemDelegate() == skeleton)
+                skeleton->attach(view);
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(m_list), static_cast<QAbstractItemView *>(m_grid),
+          static_cast<QAbstractItemView *>(m_table)}) {
+        connect(view, &QAbstractItemView::clicked, this,
+                Zone::wrap([this, view](const QModelIndex &index) { tap(view, index.row()); }));
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+    }
+    QScrollBar *scroll = m_list->verticalScrollBar();
+    connect(scroll, &QScrollBar::valueChanged, this, [this] { checkNearEnd(); });
+    connect(scroll, &QScrollBar::rangeChanged, this, [this] { checkNearEnd(); });
+
+    QAbstractItemModel *model = m_setup.model;
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model, changed, this, [this] { relayout(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { relayout(); });
+    setModels(model);
+    relayout();
+}
+
+RegistryListFrame::~RegistryListFrame()
+{
+    if (m_toggle && !m_toggle->parent())
+        delete m_toggle;
+}
+
+void RegistryListFrame::setViewMode(RegistryViewMode mode)
+{
+    if (m_toggleGroup)
+        m_toggleGroup->button(int(mode))->setChecked(true);
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    startPrefsWrite(ProviderContainer::current()
+                        .read(sharedPrefsProvider)
+                        .setString(m_setup.viewModeKey, registryViewModeName(mode)));
+    if (mode != RegistryViewMode::list) {
+        m_selectedRow = -1;
+        setDetailPanel(nullptr);
+        Q_EMIT selectionCleared();
+    }
+    relayout();
+    Q_EMIT viewModeChanged(mode);
+}
+
+RegistryViewMode RegistryListFrame::shownMode() const
+{
+    return width() < narrowBelow ? RegistryViewMode::list : m_mode;
+}
+
+bool RegistryListFrame::isMasterDetail() const
+{
+    return width() >= narrowBelow && m_mode == RegistryViewMode::list;
+}
+
+bool RegistryListFrame::isEmptyShown() const
+{
+    return !m_loading && m_setup.model->rowCount() == 0;
+}
+
+void RegistryListFrame::setToolbar(QWidget *toolbar)
+{
+    m_toolbarSlot->layout()->addWidget(toolbar);
+    m_toolbarSlot->show();
+}
+
+void RegistryListFrame::setDetailPanel(QWidget *panel)
+{
+    if (m_panel == panel)
+        return;
+    delete m_panel;
+    m_panel = panel;
+    if (panel) {
+        m_detail->layout()->addWidget(panel);
+        panel->show();
+    }
+    m_emptyDetail->setVisible(!panel);
+}
+
+void RegistryListFrame::setSelectedRow(int row)
+{
+    m_selectedRow = row;
+    applySelection();
+}
+
+void RegistryListFrame::setLoadState(bool loading, const QString &error)
+{
+    const bool failedLoad = !loading && !error.isEmpty() && (m_loading || !m_stateSeen);
+    m_stateSeen = true;
+    if (loading != m_loading) {
+        m_loading = loading;
+        setModels(loading ? m_setup.placeholders : m_setup.model);
+        for (SkeletonDelegate *skeleton : {m_listSkeleton, m_gridSkeleton, m_tableSkeleton})
+            skeleton->setActive(loading);
+        relayout();
+    }
+    if (failedLoad)
+        CCNotifiers(this).showErrorMessage(error);
+}
+
+QAbstractItemModel *RegistryListFrame::shownModel() const
+{
+    return m_loading ? m_setup.placeholders : m_setup.model;
+}
+
+void RegistryListFrame::setModels(QAbstractItemModel *model)
+{
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(m_list), static_cast<QAbstractItemView *>(m_grid),
+          static_cast<QAbstractItemView *>(m_table)}) {
+        if (view->model() == model)
+            continue;
+        QItemSelectionModel *old = view->selectionModel();
+        view->setModel(model);
+        delete old;
+    }
+    m_nearEnd = false;
+    sizeTableColumns();
+}
+
+void RegistryListFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+bool RegistryListFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_grid)
+            sizeGridCells();
+        else if (watched == m_table->viewport())
+            sizeTableColumns();
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *view = qobject_cast<QAbstractItemView *>(watched);
+        if (view && (key == Qt::Key_Return || key == Qt::Key_Enter) && view->currentIndex().isValid()) {
+            tap(view, view->currentIndex().row());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RegistryListFrame::relayout()
+{
+    const int w = width();
+    const bool empty = isEmptyShown();
+    const RegistryViewMode shown = shownMode();
+    const bool master = isMasterDetail();
+    m_empty->setVisible(empty);
+    m_list->setVisible(!empty && shown == RegistryViewMode::list);
+    m_grid->setVisible(!empty && shown == RegistryViewMode::grid);
+    m_table->setVisible(!empty && shown == RegistryViewMode::table);
+    m_divider->setVisible(!empty && master);
+    m_detail->setVisible(!empty && master);
+    if (master) {
+        m_list->setFixedWidth(w >= wideMasterFrom ? masterWidth : narrowMasterWidth);
+    } else {
+        m_list->setMinimumWidth(0);
+        m_list->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    const int columns = emCrossAxisCount(w);
+    if (columns != m_gridColumns) {
+        m_gridColumns = columns;
+        sizeGridCells();
+    }
+    applySelection();
+}
+
+void RegistryListFrame::sizeGridCells()
+{
+    // The view puts half the gap on each side of a cell. The scroll bar's room is always kept, so its
+    // showing or hiding never changes the cells.
+    const int columns = std::max(1, m_gridColumns);
+    const int scrollBar = m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid);
+    const int available = m_grid->width() - scrollBar - gridGap / 2 - 1;
+    const int cellWidth = std::max(40, available / columns - gridGap);
+    auto *cells = static_cast<GridCellDelegate *>(m_gridSkeleton);
+    const QSize cell(cellWidth, int(cellWidth / gridCellRatio));
+    if (cell == cells->cell)
+        return;
+    cells->cell = cell;
+    Q_EMIT cells->sizeHintChanged(QModelIndex());
+    m_grid->doItemsLayout();
+}
+
+void RegistryListFrame::sizeTableColumns()
+{
+    const QAbstractItemModel *model = m_table->model();
+    if (!model)
+        return;
+    const int count = std::min(model->columnCount(), int(m_setup.tableColumns.size()));
+    int fixed = 0, flexes = 0;
+    for (int i = 0; i < count; ++i) {
+        fixed += m_setup.tableColumns[i].width;
+        flexes += m_setup.tableColumns[i].flex;
+    }
+    const int rest = std::max(0, m_table->viewport()->width() - fixed);
+    for (int i = 0; i < count; ++i) {
+        const Column &column = m_setup.tableColumns[i];
+        m_table->setColumnWidth(i,
+                                column.flex > 0 && flexes > 0 ? rest * column.flex / flexes : column.width);
+    }
+}
+
+void RegistryListFrame::applySelection()
+{
+    QItemSelectionModel *selection = m_list->selectionModel();
+    if (!selection)
+        return;
+    const QModelIndex index = shownModel()->index(m_selectedRow, 0);
+    if (isMasterDetail() && !m_loading && index.isValid())
+        selection->select(index, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clearSelection();
+}
+
+void RegistryListFrame::checkNearEnd()
+{
+    const QScrollBar *scroll = m_list->verticalScrollBar();
+    const bool near =
+        !m_loading && scroll->maximum() > 0 && scroll->value() >= scroll->maximum() - nearEndDistance;
+    const bool arrived = near && !m_nearEnd;
+    m_nearEnd = near;
+    if (arrived)
+        Q_EMIT nearEnd();
+}
+
+void RegistryListFrame::tap(QAbstractItemView *view, int row)
+{
+    if (m_loading || row < 0)
+        return;
+    Q_EMIT rowTapped(row, view == m_list && isMasterDetail());
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QAbstractItemDelegate;
+class QAbstractItemModel;
+class QAbstractItemView;
+class QButtonGroup;
+class QLabel;
+class QListView;
+class QTableView;
+class SkeletonDelegate;
+
+// The view modes of a register list, stored by name ("grid", "list", "table").
+enum class RegistryViewMode { grid, list, table };
+QString registryViewModeName(RegistryViewMode mode);
+// A name that is not one of the three gives grid.
+RegistryViewMode registryViewModeFromName(const QString &name);
+
+// The frame of the register list screens (equipment, locations, rooms, orders, clients): one model shown
+// as a list, a grid or a table through the screen's delegates, the view toggle, the screen's toolbar above
+// and its detail panel beside the list.
+//
+// Widths: below 700 the list alone (whatever mode is chosen; the toggle keeps showing the choice); from
+// 700 the chosen mode, and in list mode a master list 360 wide from 900 (300 below) with the detail area
+// beside it. Grid columns follow emCrossAxisCount of the frame's width. A width change shows and sizes the
+// same views; none is rebuilt.
+//
+// The chosen mode is read from and written to the preferences store under the screen's key. While a load
+// runs the views show the placeholder rows under the skeleton effect and ignore taps; a finished load
+// without rows shows the empty view, a failed one also the failure's text in an error bar (once per load).
+class RegistryListFrame : public QWidget {
+    Q_OBJECT
+public:
+    // A table column: a fixed width, or a share of what the fixed ones leave.
+    struct Column {
+        int width = 0;
+        int flex = 0;
+    };
+    struct Setup {
+        QString viewModeKey;
+        QAbstractItemModel *model = nullptr;
+        QAbstractItemModel *placeholders = nullptr; // the rows drawn under the skeleton while loading
+        // The frame takes the delegates over. The table delegate draws every column of a row; the headers
+        // are the model's horizontal header data.
+        QAbstractItemDelegate *listDelegate = nullptr;
+        QAbstractItemDelegate *gridDelegate = nullptr;
+        QAbstractItemDelegate *tableDelegate = nullptr;
+        QList<Column> tableColumns;
+        int tableRowHeight = 44;
+        QString emptyIcon = QStringLiteral("inbox");
+        QString emptyText;
+        QString emptyDetailIcon = QStringLiteral("touch_app");
+        QString emptyDetailText;
+    };
+
+    static constexpr int narrowBelow = 700;
+    static constexpr int wideMasterFrom = 900;
+    static constexpr int masterWidth = 360;
+    static constexpr int narrowMasterWidth = 300;
+    static constexpr int nearEndDistance = 200;
+    static constexpr qreal gridCellRatio = 0.82; // width to height
+    static constexpr int gridGap = 10;
+
+    explicit RegistryListFrame(Setup setup, QWidget *parent = nullptr);
+    ~RegistryListFrame() override;
+
+    // The grid / list / table buttons, for the screen's app bar (which takes them over).
+    QWidget *viewToggle() const { return m_toggle; }
+    RegistryViewMode viewMode() const { return m_mode; }
+    // Shows and stores the mode (the write is not waited for).
+    void setViewMode(RegistryViewMode mode);
+    // The mode on show: list when narrow.
+    RegistryViewMode shownMode() const;
+    bool isMasterDetail() const;
+    int gridColumns() const { return m_gridColumns; }
+
+    void setToolbar(QWidget *toolbar);
+    // The panel beside the master list (the frame takes it over and deletes the one before); null shows
+    // the empty detail pane.
+    void setDetailPanel(QWidget *panel);
+    QWidget *detailPanel() const { return m_panel; }
+    // The row highlighted in the master list; -1 none. Other layouts highlight nothing.
+    void setSelectedRow(int row);
+    // The state of the screen's list. A load that ends with `error` set reports it once.
+    void setLoadState(bool loading, const QString &error = {});
+    bool isLoading() const { return m_loading; }
+    bool isEmptyShown() const;
+
+    QListView *listView() const { return m_list; }
+    QListView *gridView() const { return m_grid; }
+    QTableView *tableView() const { return m_table; }
+    QWidget *emptyView() const { return m_empty; }
+    QWidget *emptyDetailPane() const { return m_emptyDetail; }
+
+Q_SIGNALS:
+    // A row was tapped (or chosen with Enter); `inPanel` in the master list, where it belongs beside it.
+    void rowTapped(int row, bool inPanel);
+    void viewModeChanged(RegistryViewMode mode);
+    // Grid and table have no detail pane: choosing them drops the selection.
+    void selectionCleared();
+    // The list view was scrolled to within 200 pixels of its end; once per approach.
+    void nearEnd();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void relayout();
+    void sizeGridCells();
+    void sizeTableColumns();
+    void applySelection();
+    void checkNearEnd();
+    void tap(QAbstractItemView *view, int row);
+    void setModels(QAbstractItemModel *model);
+    QAbstractItemModel *shownModel() const;
+
+    Setup m_setup;
+    RegistryViewMode m_mode = RegistryViewMode::grid;
+    bool m_loading = false;
+    bool m_stateSeen = false;
+    int m_selectedRow = -1;
+    int m_gridColumns = 0;
+    bool m_nearEnd = false;
+
+    QPointer<QWidget> m_toggle;
+    QPointer<QButtonGroup> m_toggleGroup;
+    QWidget *m_toolbarSlot;
+    QListView *m_list;
+    QListView *m_grid;
+    QTableView *m_table;
+    QWidget *m_divider;
+    QWidget *m_detail;
+    QWidget *m_emptyDetail;
+    QPointer<QWidget> m_panel;
+    QWidget *m_empty;
+    SkeletonDelegate *m_listSkeleton;
+    SkeletonDelegate *m_gridSkeleton;
+    SkeletonDelegate *m_tableSkeleton;
+};

@@ -1,0 +1,361 @@
+#include "widgets/RegistryListFrame.h"
+
+#include "RecordingFeedback.h"
+#include "TestUtils.h"
+#include "core/feedback/Feedback.h"
+#include "core/settings/SharedPreferences.h"
+#include "lib/ui/SkeletonDelegate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QListView>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// Rows of a fixed height, as the screens' delegates draw them.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    explicit RowDelegate(int height) : m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return {200, m_height};
+    }
+
+private:
+    int m_height;
+};
+
+const QString key = QStringLiteral("em_equipment_view_mode");
+
+void fill(QStandardItemModel &model, int from, int count, const QString &name)
+{
+    for (int i = from; i < from + count; ++i)
+        model.appendRow({new QStandardItem(QStringLiteral("%1 %2").arg(name).arg(i)),
+                         new QStandardItem(QStringLiteral("Brand")),
+                         new QStandardItem(QStringLiteral("Room")),
+                         new QStandardItem(QStringLiteral("SN-%1").arg(i))});
+}
+
+// A frame over a model of equipment-like rows, in a run of its own with its own preferences file and
+// recording feedback.
+struct FrameFixture : ::testing::Test {
+    QTemporaryDir dir;
+    ProviderContainer container;
+    RecordingFeedback feedback;
+    QStandardItemModel rows;
+    QStandardItemModel placeholders;
+    std::unique_ptr<RegistryListFrame> frame;
+
+    FrameFixture()
+    {
+        const QString ini = dir.filePath(QStringLiteral("prefs.ini"));
+        container.overrideProvider(sharedPrefsProvider, [ini](ProviderContainer &) {
+            return std::make_unique<SharedPreferences>(ini);
+        });
+        container.read(feedbackSlotProvider).set(&feedback);
+        fill(placeholders, 0, 6, QStringLiteral("Equipment Name"));
+    }
+    ~FrameFixture() override
+    {
+        frame.reset();
+        container.read(feedbackSlotProvider).clear(&feedback);
+    }
+
+    SharedPreferences &prefs() { return container.read(sharedPrefsProvider); }
+
+    void storeMode(const QString &name) { TestUtils::await(prefs().setString(key, name)); }
+
+    RegistryListFrame &open(int width, int rowCount = 8)
+    {
+        fill(rows, rows.rowCount(), rowCount, QStringLiteral("Pump"));
+        RegistryListFrame::Setup setup;
+        setup.viewModeKey = key;
+        setup.model = &rows;
+        setup.placeholders = &placeholders;
+        setup.listDelegate = new RowDelegate(56);
+        setup.gridDelegate = new RowDelegate(56);
+        setup.tableDelegate = new RowDelegate(40);
+        setup.tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}};
+        setup.emptyText = QStringLiteral("No equipment found");
+        setup.emptyDetailText = QStringLiteral("Select an equipment to view details");
+        frame = std::make_unique<RegistryListFrame>(setup);
+        resize(width);
+        frame->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        return *frame;
+    }
+
+    void resize(int width)
+    {
+        frame->resize(width, 600);
+        frame->layout()->activate();
+        settle();
+    }
+
+    // Lets the views lay their items out (they do it on a zero timer).
+    static void settle() { QTest::qWait(20); }
+
+    QAbstractButton *toggle(const char *mode) const
+    {
+        return frame->viewToggle()->findChild<QAbstractButton *>(QStringLiteral("view_") +
+                                                                 QLatin1String(mode));
+    }
+
+    int distinctColumns()
+    {
+        std::set<int> xs;
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            const QRect cell = frame->gridView()->visualRect(rows.index(i, 0));
+            if (cell.top() == frame->gridView()->visualRect(rows.index(0, 0)).top())
+                xs.insert(cell.left());
+        }
+        return int(xs.size());
+    }
+};
+
+TEST_F(FrameFixture, WidthsPlaceTheSameViewsInListMode)
+{
+    storeMode(QStringLiteral("list"));
+    open(1000);
+    const QPointer<QListView> list = frame->listView();
+    const QPointer<QListView> grid = frame->gridView();
+    const QPointer<QTableView> table = frame->tableView();
+    struct Case {
+        int width;
+        bool master;
+        int listWidth; // 0: the whole width
+    } cases[] = {{699, false, 0},   {700, true, 300}, {899, true, 300}, {900, true, 360},
+                 {1600, true, 360}, {650, false, 0},  {900, true, 360}};
+    for (const Case &c : cases) {
+        resize(c.width);
+        EXPECT_EQ(frame->isMasterDetail(), c.master) << c.width;
+        EXPECT_TRUE(frame->listView()->isVisible()) << c.width;
+        EXPECT_EQ(frame->detailPanel() == nullptr && frame->emptyDetailPane()->isVisible(), c.master)
+            << c.width;
+        EXPECT_EQ(frame->listView()->width(), c.listWidth ? c.listWidth : c.width) << c.width;
+    }
+    EXPECT_EQ(list, frame->listView());
+    EXPECT_EQ(grid, frame->gridView());
+    EXPECT_EQ(table, frame->tableView());
+    EXPECT_EQ(frame->listView()->model(), &rows);
+}
+
+TEST_F(FrameFixture, NarrowShowsTheListWhateverTheModeAndTheToggleKeepsIt)
+{
+    for (const char *mode : {"grid", "table"}) {
+        storeMode(QLatin1String(mode));
+        open(699);
+        EXPECT_EQ(frame->shownMode(), RegistryViewMode::list) << mode;
+        EXPECT_TRUE(frame->listView()->isVisible());
+        EXPECT_FALSE(frame->gridView()->isVisible());
+        EXPECT_FALSE(frame->tableView()->isVisible());
+        EXPECT_TRUE(toggle(mode)->isChecked()) << mode;
+        QSignalSpy taps(frame.get(), &RegistryListFrame::rowTapped);
+        QTest::mouseClick(frame->listView()->viewport(), Qt::LeftButton, {},
+                          frame->listView()->visualRect(rows.index(1, 0)).center());
+        ASSERT_EQ(taps.size(), 1);
+        EXPECT_EQ(taps[0], (QVariantList{1, false})) << "a narrow list has no panel";
+
+        resize(700);
+        EXPECT_EQ(frame->shownMode(), registryViewModeFromName(QLatin1String(mode)))
+            << "widening brings it back";
+        EXPECT_EQ(prefs().getString(key), QLatin1String(mode)) << "the stored choice is left alone";
+        frame.reset();
+        rows.clear();
+    }
+}
+
+TEST_F(FrameFixture, GridColumnsFollowTheWidth)
+{
+    open(700, 20);
+    for (const auto &[width, columns] :
+         {std::pair{700, 3}, {899, 3}, {900, 4}, {1279, 4}, {1280, 5}, {1600, 6}}) {
+        resize(width);
+        EXPECT_EQ(frame->gridColumns(), columns) << width;
+        EXPECT_EQ(distinctColumns(), columns) << width;
+        const QRect cell = frame->gridView()->visualRect(rows.index(0, 0));
+        EXPECT_NEAR(cell.width() / double(cell.height()), RegistryListFrame::gridCellRatio, 0.01) << width;
+    }
+}
+
+TEST_F(FrameFixture, TheStoredModeIsReadAndAChoiceIsStored)
+{
+    struct Case {
+        std::optional<QString> stored;
+        RegistryViewMode mode;
+    } cases[] = {{QStringLiteral("table"), RegistryViewMode::table},
+                 {QStringLiteral("list"), RegistryViewMode::list},
+                 {QStringLiteral("grid"), RegistryViewMode::grid},
+                 {QStringLiteral("Table"), RegistryViewMode::grid},
+                 {QStringLiteral("_ViewMode.list"), RegistryViewMode::grid},
+                 {std::nullopt, RegistryViewMode::grid}};
+    for (const Case &c : cases) {
+        if (c.stored)
+            storeMode(*c.stored);
+        else
+            TestUtils::await(prefs().remove(key));
+        open(1000, 0);
+        EXPECT_EQ(frame->viewMode(), c.mode) << c.stored.value_or(QStringLiteral("(none)")).toStdString();
+        EXPECT_TRUE(toggle(qPrintable(registryViewModeName(c.mode)))->isChecked());
+        frame.reset();
+    }
+
+    open(1000);
+    QSignalSpy changed(frame.get(), &RegistryListFrame::viewModeChanged);
+    QTest::mouseClick(toggle("table"), Qt::LeftButton);
+    EXPECT_EQ(frame->viewMode(), RegistryViewMode::table);
+    EXPECT_TRUE(frame->tableView()->isVisible());
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return prefs().getString(key) == QStringLiteral("table"); }));
+    frame.reset();
+    open(1000);
+    EXPECT_EQ(frame->viewMode(), RegistryViewMode::table) << "the next screen opens in it";
+}
+
+TEST_F(FrameFixture, TapsTellTheRowAndWhetherItBelongsInThePanel)
+{
+    storeMode(QStringLiteral("list"));
+    open(900);
+    QSignalSpy taps(frame.get(), &RegistryListFrame::rowTapped);
+    QTest::mouseClick(frame->listView()->viewport(), Qt::LeftButton, {},
+                      frame->listView()->visualRect(rows.index(2, 0)).center());
+    frame->listView()->setFocus();
+    frame->listView()->setCurrentIndex(rows.index(4, 0));
+    QTest::keyClick(frame->listView(), Qt::Key_Return);
+    QTest::mouseClick(toggle("grid"), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(frame->gridView()->viewport(), Qt::LeftButton, {},
+                      frame->gridView()->visualRect(rows.index(3, 0)).center());
+    QTest::mouseClick(toggle("table"), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(frame->tableView()->viewport(), Qt::LeftButton, {},
+                      frame->tableView()->visualRect(rows.index(5, 2)).center());
+    ASSERT_EQ(taps.size(), 4);
+    EXPECT_EQ(taps[0], (QVariantList{2, true}));
+    EXPECT_EQ(taps[1], (QVariantList{4, true}));
+    EXPECT_EQ(taps[2], (QVariantList{3, false}));
+    EXPECT_EQ(taps[3], (QVariantList{5, false}));
+}
+
+TEST_F(FrameFixture, SelectionShowsInTheMasterListOnlyAndGridOrTableDropIt)
+{
+    storeMode(QStringLiteral("list"));
+    open(900);
+    QSignalSpy cleared(frame.get(), &RegistryListFrame::selectionCleared);
+    frame->setSelectedRow(2);
+    QPointer<QLabel> panel = new QLabel(QStringLiteral("Pump 2"));
+    frame->setDetailPanel(panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(frame->emptyDetailPane()->isVisible());
+    auto selected = [&] { return frame->listView()->selectionModel()->selectedIndexes(); };
+    EXPECT_EQ(selected(), QModelIndexList{rows.index(2, 0)});
+
+    resize(650);
+    EXPECT_TRUE(selected().isEmpty()) << "no highlight without the panel";
+    resize(900);
+    EXPECT_EQ(selected(), QModelIndexList{rows.index(2, 0)}) << "widening shows the still selected record";
+    EXPECT_TRUE(panel);
+    EXPECT_EQ(cleared.size(), 0);
+
+    QTest::mouseClick(toggle("grid"), Qt::LeftButton);
+    EXPECT_EQ(cleared.size(), 1);
+    EXPECT_FALSE(panel) << "the panel goes with the selection";
+    QTest::mouseClick(toggle("list"), Qt::LeftButton);
+    EXPECT_TRUE(frame->emptyDetailPane()->isVisible());
+    EXPECT_EQ(
+        frame->emptyDetailPane()->findChild<QLabel *>(QStringLiteral("registryEmptyDetailText"))->text(),
+        QStringLiteral("Select an equipment to view details"));
+    EXPECT_TRUE(selected().isEmpty());
+}
+
+TEST_F(FrameFixture, LoadingShowsPlaceholdersUnderTheSkeletonNeverTheEmptyView)
+{
+    storeMode(QStringLiteral("list"));
+    open(900, 0);
+    frame->setLoadState(true);
+    settle();
+    EXPECT_FALSE(frame->isEmptyShown());
+    EXPECT_FALSE(frame->emptyView()->isVisible());
+    EXPECT_TRUE(frame->listView()->isVisible());
+    EXPECT_EQ(frame->listView()->model(), &placeholders);
+    EXPECT_EQ(frame->listView()->model()->rowCount(), 6);
+    auto *skeleton = qobject_cast<SkeletonDelegate *>(frame->listView()->itemDelegate());
+    ASSERT_TRUE(skeleton);
+    EXPECT_TRUE(skeleton->isActive());
+    QSignalSpy taps(frame.get(), &RegistryListFrame::rowTapped);
+    QTest::mouseClick(frame->listView()->viewport(), Qt::LeftButton, {},
+                      frame->listView()->visualRect(placeholders.index(1, 0)).center());
+    EXPECT_EQ(taps.size(), 0) << "placeholders cannot be opened";
+
+    frame->setLoadState(false);
+    EXPECT_FALSE(skeleton->isActive());
+    EXPECT_TRUE(frame->isEmptyShown());
+    EXPECT_TRUE(frame->emptyView()->isVisible());
+    EXPECT_FALSE(frame->listView()->isVisible());
+    EXPECT_FALSE(frame->emptyDetailPane()->isVisible()) << "no detail pane beside an empty list";
+    EXPECT_EQ(frame->emptyView()->findChild<QLabel *>(QStringLiteral("registryEmptyText"))->text(),
+              QStringLiteral("No equipment found"));
+
+    fill(rows, 0, 3, QStringLiteral("Pump"));
+    EXPECT_FALSE(frame->emptyView()->isVisible());
+    EXPECT_EQ(frame->listView()->model(), &rows);
+    EXPECT_TRUE(frame->listView()->isVisible());
+}
+
+TEST_F(FrameFixture, AFailedLoadKeepsTheEmptyViewAndTellsItsErrorOnce)
+{
+    open(900, 0);
+    frame->setLoadState(true);
+    frame->setLoadState(false, QStringLiteral("NET-999: no route to host"));
+    frame->setLoadState(false, QStringLiteral("NET-999: no route to host")); // the same state published again
+    EXPECT_TRUE(frame->emptyView()->isVisible());
+    EXPECT_EQ(feedback.shown, QStringList{QStringLiteral("error: NET-999: no route to host")});
+
+    frame->setLoadState(true);
+    frame->setLoadState(false, QStringLiteral("HTTP-500"));
+    frame->setLoadState(true);
+    frame->setLoadState(false);
+    EXPECT_EQ(feedback.shown, (QStringList{QStringLiteral("error: NET-999: no route to host"),
+                                           QStringLiteral("error: HTTP-500")}));
+}
+
+TEST_F(FrameFixture, ScrollingNearTheEndSignalsOncePerApproach)
+{
+    open(650, 100);
+    QSignalSpy nearEnd(frame.get(), &RegistryListFrame::nearEnd);
+    QScrollBar *scroll = frame->listView()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 1000);
+    scroll->setValue(scroll->maximum() - 201);
+    EXPECT_EQ(nearEnd.size(), 0);
+    scroll->setValue(scroll->maximum() - 200);
+    EXPECT_EQ(nearEnd.size(), 1);
+    scroll->setValue(scroll->maximum());
+    scroll->setValue(scroll->maximum() - 100);
+    EXPECT_EQ(nearEnd.size(), 1) << "still the same approach";
+
+    scroll->setValue(0);
+    scroll->setValue(scroll->maximum());
+    EXPECT_EQ(nearEnd.size(), 2);
+
+    const int before = scroll->maximum();
+    fill(rows, 100, 20, QStringLiteral("Pump")); // the next page arrives below
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return scroll->maximum() > before; }, 2000));
+    EXPECT_EQ(nearEnd.size(), 2);
+    scroll->setValue(scroll->maximum());
+    EXPECT_EQ(nearEnd.size(), 3);
+}
+
+} // namespace
