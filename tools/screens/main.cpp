@@ -37,6 +37,8 @@
 #include "widgets/FilterToolbar.h"
 #include "widgets/BHGImageUpload.h"
 #include "widgets/PlaceholderPage.h"
+#include "widgets/TNImageFromUrl.h"
+#include "widgets/TNPhotoGallery.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -44,7 +46,9 @@
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -234,6 +238,63 @@ QWidget *imageUpload(bool withPicture)
     return new BHGImageUpload(model, [](const ImageUploadModel &) { return BaseResult{1, {}, {}}; });
 }
 
+// A record's pictures as a detail panel shows them: the gallery (two sample pictures and one the server
+// lacks, or none) and the single picture view with a picture, a missing one and no URL.
+QWidget *networkPictures(const GatewaySim &sim, bool withPictures)
+{
+    const QString sample = sim.imageUrl(QStringLiteral("sample.jpg"));
+    const QString missing = sim.imageUrl(QStringLiteral("missing.jpg"));
+    auto *screen = new QWidget;
+    screen->setObjectName(QStringLiteral("networkPictures"));
+    screen->setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(screen);
+    const QStringList pictures = withPictures ? QStringList{sample, sample, missing} : QStringList{};
+    column->addWidget(new TNPhotoGallery(pictures, screen), 0, Qt::AlignHCenter);
+    auto *row = new QHBoxLayout;
+    for (const QString &url : {sample, missing, QString()}) {
+        auto *image = new TNImageFromUrl(url, screen);
+        image->setFixedSize(96, 96);
+        row->addWidget(image);
+    }
+    column->addLayout(row);
+    column->addStretch();
+    return screen;
+}
+
+// Waits until every picture on the page has loaded or failed.
+void picturesSettled(QWidget *page)
+{
+    const QPointer<QWidget> shown(page);
+    auto settled = [&shown] {
+        if (!shown)
+            return true;
+        for (auto *image : shown->findChildren<TNImageFromUrl *>()) {
+            if (image->shown() == TNImageFromUrl::Shown::Loading)
+                return false;
+        }
+        return true;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000 && !settled())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The full-screen viewer opened by a tap on the gallery's pager.
+void galleryViewerOpen(QWidget *page)
+{
+    picturesSettled(page);
+    auto *pager = page->findChild<QWidget *>(QStringLiteral("galleryPager"));
+    auto *area = static_cast<QAbstractScrollArea *>(pager)->viewport();
+    const QPoint centre = area->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, area->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, {});
+    QApplication::sendEvent(area, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, area->mapToGlobal(centre), Qt::LeftButton, {},
+                        {});
+    QApplication::sendEvent(area, &release);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -302,6 +363,12 @@ int main(int argc, char **argv)
              RegistrySample::empty},
             {QStringLiteral("registry_fab_open"), [] { return RegistrySample::page(RegistryViewMode::grid); },
              RegistrySample::fabOpen},
+            {QStringLiteral("network_pictures"), [&sim] { return networkPictures(sim, true); },
+             picturesSettled},
+            {QStringLiteral("network_pictures_none"), [&sim] { return networkPictures(sim, false); },
+             picturesSettled},
+            {QStringLiteral("photo_viewer"), [&sim] { return networkPictures(sim, true); },
+             galleryViewerOpen},
             {QStringLiteral("alert"), [] { return new SystemsSettingsPage; },
              [](QWidget *page) {
                  CCNotifiers(page).alert(QStringLiteral("Error"), ServerCheckResult::failedText);

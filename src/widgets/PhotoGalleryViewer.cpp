@@ -1,0 +1,35 @@
+#include "PhotoGalleryViewer.h"
+
+#include "ImagePager.h"
+#include "core/imagehelper/PhotoGalleryModel.h"
+#include "lib/ui/MaterialIcon.h"
+
+#include <QGridLayout>
+#include <QToolButton>
+
+PhotoGalleryViewer::PhotoGalleryViewer(PhotoGalleryModel *model, QWidget *parent)
+    : QDialog(parent), m_pager(new ImagePager(model, this))
+{
+    setObjectName(QStringLiteral("galleryViewer"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setStyleSheet(QStringLiteral("#galleryViewer { background: black; }"));
+    m_pager->setObjectName(QStringLiteral("galleryViewerPager"));
+
+    auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("galleryViewerClose"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), Qt::white));
+    close->setIconSize(QSize(28, 28));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_pager, 0, 0);
+    grid->addWidget(close, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    close->raise();
+
+    m_pager->showPage(model->currentIndex(), false);
+    connect(m_pager, &ImagePager::pageChanged, model, &PhotoGalleryModel::setCurrentIndex);
+    m_pager->setFocus();
+}
