@@ -16,3 +16,4 @@ tarnel_add_test(core_theme_tests SOURCES
   theme/AppThemeBuilderTest.cpp theme/ThemeNotifierTest.cpp theme/BackgroundImageTest.cpp theme/ThemeContrastTest.cpp)
 tarnel_add_test(core_barcode_tests SOURCES barcode/BarcodeReadingsTest.cpp barcode/BarcodeGeneratorTest.cpp)
 tarnel_add_test(core_imagehelper_tests SOURCES imagehelper/NetworkImageCacheTest.cpp)
+tarnel_add_test(core_websocket_tests SOURCES websocket/UserHubTest.cpp)

@@ -159,6 +159,7 @@ void GatewaySim::accept()
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         auto *connection = new HttpConnection(qobject_cast<QSslSocket *>(socket), this);
         connect(connection, &HttpConnection::requestReceived, this, &GatewaySim::handle);
+        connect(connection, &HttpConnection::upgradeRequested, &m_hub, &SimHub::accept);
     }
 }
 
@@ -201,6 +202,12 @@ void GatewaySim::handle(HttpConnection *connection, const HttpRequest &request)
 std::optional<HttpReply> GatewaySim::answer(const HttpRequest &request, QString &procedure, QString &route)
 {
     const QString path = QString::fromUtf8(request.path);
+    if (const QString target = path.section(QLatin1Char('?'), 0, 0); target == SimHub::NegotiatePath) {
+        route = target;
+        if (request.method != "POST")
+            return textReply(405, "Method Not Allowed");
+        return m_hub.negotiate();
+    }
     if (path.startsWith(ImagesPath)) {
         route = path;
         return answerImage(request, path);

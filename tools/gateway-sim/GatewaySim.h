@@ -1,13 +1,14 @@
 #pragma once
 
-// A local stand-in for the plant's server: the stored-procedure gateway and the four sign-in calls over
-// HTTPS on 127.0.0.1. Handlers are registered by procedure name (or by route); every request is recorded;
-// a test can force a reply, an HTTP status, a delay, a malformed body, a dropped connection or a partial
-// reply per procedure or per route.
+// A local stand-in for the plant's server: the stored-procedure gateway, the four sign-in calls and the
+// user hub over HTTPS on 127.0.0.1. Handlers are registered by procedure name (or by route); every request
+// is recorded; a test can force a reply, an HTTP status, a delay, a malformed body, a dropped connection or
+// a partial reply per procedure or per route (the hub's negotiation included).
 
 #include "HttpConnection.h"
 #include "SampleData.h"
 #include "SimCertificates.h"
+#include "SimHub.h"
 #include "core/utils/Json.h"
 
 #include <QHash>
@@ -81,6 +82,8 @@ public:
     QList<Json> argumentsOf(const QString &procedure) const;
 
     SampleData &data() { return m_data; }
+    // The user hub on the same port: negotiation at "<hub path>/negotiate", then the WebSocket.
+    SimHub &hub() { return m_hub; }
 
     // The address of a picture of the sample data ("https://127.0.0.1:<port>/images/<name>"), as the
     // records' thumbnail URLs carry it. Pictures are served by GET, outside the API path.
@@ -106,4 +109,5 @@ private:
     QHash<QString, Fault> m_faults;
     QList<HttpRequest> m_requests;
     SampleData m_data;
+    SimHub m_hub;
 };

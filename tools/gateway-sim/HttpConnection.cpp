@@ -2,6 +2,8 @@
 
 #include <QSslSocket>
 
+#include <utility>
+
 namespace {
 
 constexpr qsizetype MaxHeaderBytes = 64 * 1024;
@@ -33,6 +35,16 @@ QByteArray reasonPhrase(int status)
     }
 }
 
+bool isUpgradeRequest(const QByteArray &head)
+{
+    for (const QByteArray &line : head.left(head.indexOf("\r\n\r\n")).split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare("Upgrade", Qt::CaseInsensitive) == 0)
+            return line.mid(colon + 1).trimmed().compare("websocket", Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray HttpRequest::header(const QByteArray &name) const
@@ -55,6 +67,22 @@ HttpConnection::HttpConnection(QSslSocket *socket, QObject *parent) : QObject(pa
 
 void HttpConnection::readRequests()
 {
+    if (!m_socket)
+        return; // handed over; a queued read may still arrive
+    if (m_buffer.isEmpty() && !m_waitingForReply) {
+        // A new request: its head is looked at unread, so that an upgrade can be handed over whole.
+        const QByteArray head = m_socket->peek(MaxHeaderBytes);
+        if (!head.contains("\r\n\r\n") && head.size() < MaxHeaderBytes)
+            return;
+        if (isUpgradeRequest(head)) {
+            m_socket->disconnect(this);
+            m_socket->setParent(nullptr);
+            QSslSocket *socket = std::exchange(m_socket, nullptr);
+            deleteLater();
+            emit upgradeRequested(socket);
+            return;
+        }
+    }
     m_buffer += m_socket->readAll();
     if (m_waitingForReply)
         return;

@@ -42,6 +42,9 @@ public:
 
 signals:
     void requestReceived(HttpConnection *connection, const HttpRequest &request);
+    // A WebSocket upgrade request, left unread on `socket`, which now belongs to the receiver; the
+    // connection deletes itself.
+    void upgradeRequested(QSslSocket *socket);
 
 private:
     void readRequests();

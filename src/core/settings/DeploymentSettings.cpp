@@ -89,3 +89,11 @@ QString DeploymentSettings::decrypt(const QString &base64Text)
         return {};
     }
 }
+
+QString DeploymentSettings::hubHost()
+{
+    if (!QFileInfo::exists(filePath()))
+        return {};
+    const QSettings settings(filePath(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("Hub/Host")).toString().trimmed();
+}

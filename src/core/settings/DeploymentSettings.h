@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 // Values a deployment sets once and that must match its server: the AES key and IV seed of the sign-in
-// secret and of encrypted replies. They live in "tarnel_deployment.ini" in the application's
-// configuration folder, group [Security], keys AesKey and AesIvSeed (Base64 text). Never built in,
-// never printed.
+// secret and of encrypted replies, and the host of the user hub. They live in "tarnel_deployment.ini" in
+// the application's configuration folder: group [Security], keys AesKey and AesIvSeed (Base64 text, never
+// built in, never printed); group [Hub], key Host.
 class DeploymentSettings {
 public:
     DeploymentSettings() = delete;
@@ -34,4 +34,8 @@ public:
     // logging it under "AES", when they are missing or malformed; `decrypt` gives "" on any failure.
     static QString encrypt(const QString &text);
     static QString decrypt(const QString &base64Text);
+
+    // The user hub's host, port included when it is not 443 ("hub.plant.example", "127.0.0.1:8443");
+    // "" when the file or the setting is missing: then the client does not connect to a hub.
+    static QString hubHost();
 };

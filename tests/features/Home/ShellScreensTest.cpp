@@ -3,6 +3,8 @@
 
 #include "SampleProfiles.h"
 #include "ScreenFixture.h"
+#include "core/websocket/UserHub.h"
+#include "core/websocket/UserHubSettings.h"
 #include "data/AppBoxes.h"
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginPin.h"
@@ -19,6 +21,7 @@
 #include "widgets/DisplayField.h"
 #include "widgets/MenuCardGrid.h"
 #include "widgets/PlaceholderPage.h"
+#include "widgets/WsUserHub.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -374,6 +377,44 @@ TEST(HomePageTest, WelcomeUsesTheTrimmedName)
 {
     EXPECT_EQ(HomePage::welcomeTitle(QStringLiteral("Ivan ")), QStringLiteral("Welcome, Ivan"));
     EXPECT_EQ(HomePage::welcomeTitle(QStringLiteral(" ")), QStringLiteral("Welcome"));
+}
+
+TEST_F(ShellScreens, TheTitleRowConnectsTheUserToTheHubOnceAcrossFramesUntilSignOut)
+{
+    UserHubSettings &hubSettings = container.read(userHubSettingsProvider);
+    hubSettings.hubHost = [this] { return sim.address(); };
+    hubSettings.startDelay = std::chrono::milliseconds(10);
+    signIn(admin);
+    auto *hub = shell()->hubSlot()->findChild<WsUserHub *>(QStringLiteral("wsUserHub"));
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(waitUntil([&] { return hub->property("connected").toBool(); }));
+    EXPECT_TRUE(hub->isVisible());
+    EXPECT_TRUE(hub->toolTip().contains(QStringLiteral("✅ Successfully connected to hub!")));
+    ASSERT_TRUE(waitUntil([&] { return sim.hub().invocationsOf(UserHub::ConnectMethod).size() == 1; }));
+    EXPECT_EQ(sim.hub().invocationsOf(UserHub::ConnectMethod)[0], HubJson::array({"Marta Kovac (mobile)", "1", 2}));
+
+    for (const int width : {390, 700, 1000, 1440}) {
+        app->resize(width, 800);
+        QTest::qWait(30);
+    }
+    EXPECT_EQ(sim.hub().negotiations(), 1);
+    EXPECT_TRUE(hub->property("connected").toBool());
+
+    click("signOutButton");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return sim.hub().connectedClients() == 0; }));
+}
+
+TEST_F(ShellScreens, WithoutAHubHostTheTitleRowShowsNoHubAndNothingConnects)
+{
+    container.read(userHubSettingsProvider).startDelay = std::chrono::milliseconds(10);
+    signIn(clerk);
+    auto *hub = shell()->hubSlot()->findChild<WsUserHub *>(QStringLiteral("wsUserHub"));
+    ASSERT_TRUE(hub);
+    QTest::qWait(100);
+    EXPECT_FALSE(hub->isVisible());
+    EXPECT_EQ(sim.hub().negotiations(), 0);
+    EXPECT_FALSE(feedback.shown.join(' ').contains(QStringLiteral("error:")));
 }
 
 } // namespace

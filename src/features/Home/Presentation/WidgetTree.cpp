@@ -15,6 +15,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 #include "widgets/PlaceholderPage.h"
+#include "widgets/WsUserHub.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,6 +94,7 @@ QWidget *WidgetTree::buildAppBar()
     m_hubSlot->setObjectName(QStringLiteral("userHubSlot"));
     auto *hubLayout = new QHBoxLayout(m_hubSlot);
     hubLayout->setContentsMargins(0, 0, 0, 0);
+    hubLayout->addWidget(new WsUserHub);
     row->addWidget(m_hubSlot);
 
     auto *title = BrandLook::label(BrandLook::productName, BrandLook::condensedFont(22, QFont::Bold, 2.5),

@@ -1,0 +1,43 @@
+#include "WsUserHub.h"
+
+#include "core/websocket/UserHub.h"
+#include "lib/ui/MaterialIcon.h"
+
+namespace {
+
+constexpr int IconSize = 20;
+constexpr qsizetype TooltipLines = 8;
+
+} // namespace
+
+WsUserHub::WsUserHub(QWidget *parent) : QLabel(parent), m_hub(new UserHub(this))
+{
+    setObjectName(QStringLiteral("wsUserHub"));
+    setFixedSize(IconSize + 8, IconSize + 8);
+    setAlignment(Qt::AlignCenter);
+    connect(m_hub, &UserHub::changed, this, &WsUserHub::redraw);
+    if (!m_hub->connection())
+        hide();
+    redraw();
+}
+
+void WsUserHub::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    m_hub->appear();
+}
+
+void WsUserHub::redraw()
+{
+    const bool connected = m_hub->isConnected();
+    setProperty("connected", connected);
+    const QColor color = connected ? QColor(Qt::white) : QColor(255, 255, 255, 140);
+    setPixmap(MaterialIcon::pixmap(connected ? QStringLiteral("cloud_done") : QStringLiteral("cloud_off"),
+                                   color, IconSize, devicePixelRatioF()));
+    const QString state =
+        connected ? QStringLiteral("User hub: connected") : QStringLiteral("User hub: not connected");
+    setAccessibleName(state);
+    setToolTip((QStringList{state} +
+                m_hub->messages().mid(qMax<qsizetype>(0, m_hub->messages().size() - TooltipLines)))
+                   .join(QLatin1Char('\n')));
+}
