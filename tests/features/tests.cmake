@@ -12,5 +12,7 @@ tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentPaginatedStateTest.cpp EquipmentMaintenance/RecordTestSupport.h)
 tarnel_add_test(features_zizir_orders_tests SOURCES
   ZizirOrders/OrderRecordTest.cpp ZizirOrders/ProductRecordsTest.cpp ZizirOrders/OrderEnumsAndSessionsTest.cpp
-  ZizirOrders/OrderTestTexts.h)
-tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecordsTest.cpp)
+  ZizirOrders/OrderTestTexts.h
+  ZizirOrders/QuickAddClientDialogTest.cpp)
+tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecordsTest.cpp
+  ManageClients/ClientFormTest.cpp ManageClients/ClientDataTest.cpp ManageClients/ClientFormScreenTest.cpp)
