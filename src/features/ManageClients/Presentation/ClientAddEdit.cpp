@@ -16,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -41,14 +42,6 @@ QLabel *missingText(const QString &objectName, const QString &text)
     label->setObjectName(objectName);
     label->hide();
     return label;
-}
-
-// A card removed by its own button: out of the page at once, deleted once the click is handled.
-void retire(QWidget *card)
-{
-    card->hide();
-    card->setParent(nullptr);
-    card->deleteLater();
 }
 
 } // namespace
@@ -224,11 +217,18 @@ ClientAddressCard *ClientAddEdit::_buildAddressCard()
             m_form->updateAddress(index, m_form->state().addresses[index].copyWith(changes));
         },
         [this](ClientAddressCard *card) {
-            // The card goes with its address, so the cards below keep their own addresses.
-            const int index = int(m_addressCards.indexOf(card));
-            m_addressCards.removeAt(index);
-            retire(card);
-            m_form->removeAddress(index);
+            // The card goes with its address, so the cards below keep their own addresses. It goes once
+            // its own button's click is over.
+            QMetaObject::invokeMethod(
+                this,
+                [this, card = QPointer(card)] {
+                    const int index = int(m_addressCards.indexOf(card));
+                    if (index < 0)
+                        return;
+                    delete m_addressCards.takeAt(index);
+                    m_form->removeAddress(index);
+                },
+                Qt::QueuedConnection);
         });
 }
 
@@ -240,10 +240,16 @@ ClientContactCard *ClientAddEdit::_buildContactCard()
             m_form->updateContact(index, m_form->state().contacts[index].copyWith(changes));
         },
         [this](ClientContactCard *card) {
-            const int index = int(m_contactCards.indexOf(card));
-            m_contactCards.removeAt(index);
-            retire(card);
-            m_form->removeContact(index);
+            QMetaObject::invokeMethod(
+                this,
+                [this, card = QPointer(card)] {
+                    const int index = int(m_contactCards.indexOf(card));
+                    if (index < 0)
+                        return;
+                    delete m_contactCards.takeAt(index);
+                    m_form->removeContact(index);
+                },
+                Qt::QueuedConnection);
         });
 }
 
