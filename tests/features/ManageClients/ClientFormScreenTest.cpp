@@ -10,6 +10,7 @@
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ManageClients/Presentation/ClientAddEdit.h"
 #include "features/ManageClients/State/ClientForm.h"
+#include "lib/ui/MessageBarHost.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/PlaceholderPage.h"
 
@@ -120,13 +121,19 @@ TEST_F(ClientFormScreen, TheFourListChecksAreShownInOrderAndNothingIsSent)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         form().load(c.client);
-        if (!c.client.addresses.isEmpty() &&
-            !c.client.addresses[0].isDefault) // load gives the first one the flag
+        // New cards show once the page has had its turn; load gives the first entries the flag.
+        if (!c.client.addresses.isEmpty() && !c.client.addresses[0].isDefault) {
+            ASSERT_TRUE(waitUntil([&] { return visible("addr_0_default"); }));
             click("addr_0_default");
-        if (!c.client.contacts.isEmpty() && !c.client.contacts[0].isDefault)
+        }
+        if (!c.client.contacts.isEmpty() && !c.client.contacts[0].isDefault) {
+            ASSERT_TRUE(waitUntil([&] { return visible("contact_0_default"); }));
             click("contact_0_default");
+        }
         save();
         ASSERT_TRUE(waitUntil([&] { return bars.contains(c.bar); }));
+        // Bars queue behind the one on show: the next case's bar is to show at once.
+        app->messageBars()->dismiss(true);
         bars.clear();
         if (!c.client.addresses.isEmpty()) {
             EXPECT_EQ(errorOf(QStringLiteral("addr_0_Address Line 1")), QString());
