@@ -8,6 +8,7 @@
 #include "features/Home/Presentation/MyActivityList.h"
 #include "features/Home/Presentation/UserProfilePage.h"
 #include "features/ManageClients/Model/ManageClientsPages.h"
+#include "features/ManageClients/Presentation/ClientAddEdit.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "widgets/PlaceholderPage.h"
@@ -33,7 +34,8 @@ void registerAppPages(AppPageFactories &factories)
     placeholder<TagScannerPage>(factories, QStringLiteral("OCR Scan"));
     placeholder<OrderFulfillment>(factories, QStringLiteral("Order Fullfillment"));
     placeholder<ClientsList>(factories, QStringLiteral("Client List"));
-    placeholder<ClientAddEdit>(factories, QStringLiteral("New Client"));
+    factories.add<Pages::ClientAddEdit>(
+        [](const Pages::ClientAddEdit &page) { return new ::ClientAddEdit(page); });
 
     placeholder<EquipmentMaintenance>(factories, QStringLiteral("Equipment Maintenance"));
     placeholder<EmWorkOrderMain>(factories, QStringLiteral("Work Orders"));

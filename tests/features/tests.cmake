@@ -16,5 +16,6 @@ tarnel_add_test(features_zizir_orders_tests SOURCES
   ZizirOrders/OrderRecordTest.cpp ZizirOrders/ProductRecordsTest.cpp ZizirOrders/OrderEnumsAndSessionsTest.cpp
   ZizirOrders/OrderTestTexts.h ZizirOrders/ItemDetailRecordTest.cpp ZizirOrders/OrderServicesTest.cpp
   ZizirOrders/OrderListsTest.cpp ZizirOrders/OrderViewTest.cpp ZizirOrders/OrderStandInTest.cpp
-  ZizirOrders/SentTexts.h)
-tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecordsTest.cpp)
+  ZizirOrders/SentTexts.h ZizirOrders/QuickAddClientDialogTest.cpp)
+tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecordsTest.cpp
+  ManageClients/ClientFormTest.cpp ManageClients/ClientDataTest.cpp ManageClients/ClientFormScreenTest.cpp)

@@ -20,22 +20,25 @@
 #include "features/Auth/Presentation/LoginPin.h"
 #include "features/Auth/Presentation/LoginSettings.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/ScaffoldResponsive.h"
 #include "features/Home/Presentation/WidgetTree.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "features/Home/Presentation/BarCodeScanPage.h"
+#include "features/ManageClients/Presentation/ClientAddEdit.h"
+#include "features/ManageClients/State/ClientForm.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/AppLogPage.h"
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
+#include "features/ZizirOrders/Presentation/QuickAddClientDialog.h"
 #include "handlers/SampleHandlers.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/ui/PinCodeField.h"
 #include "lib/zone/Zone.h"
 #include "widgets/ActiveFilterChipsBar.h"
+#include "widgets/BHGImageUpload.h"
 #include "widgets/FilterSheet.h"
 #include "widgets/FilterToolbar.h"
-#include "widgets/BHGImageUpload.h"
 #include "widgets/PlaceholderPage.h"
 #include "widgets/TNImageFromUrl.h"
 #include "widgets/TNPhotoGallery.h"
@@ -295,6 +298,26 @@ void galleryViewerOpen(QWidget *page)
     QApplication::sendEvent(area, &release);
 }
 
+// The client form editing a company with two addresses and a contact, as the list opens it.
+QWidget *clientForm()
+{
+    const auto address = [](qint64 label, bool isDefault, const char *line1, const char *city) {
+        return ClientAddressModel::empty(label, isDefault)
+            .copyWith(
+                {.address1 = line1, .city = city, .state = "MB", .country = "Canada", .zipCode = "R7A 1A1"});
+    };
+    ClientModel client = ClientModel::empty().copyWith(
+        {.clientTypeId = 1,
+         .companyName = "Alder Creek Butchery",
+         .addresses = QList{address(1, true, "108 Main Street", "Brandon"),
+                            address(2, false, "4 Pier Road", "Kenora")},
+         .contacts = QList{ClientContactModel::empty(true).copyWith(
+             {.firstName = "Owen", .lastName = "Pike", .mobileNumber = "204-555-1001"})}});
+    client.id = 101;
+    ProviderContainer::current().read(clientFormProvider).load(client);
+    return new ClientAddEdit(Pages::ClientAddEdit{.existing = client});
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -369,6 +392,10 @@ int main(int argc, char **argv)
              picturesSettled},
             {QStringLiteral("photo_viewer"), [&sim] { return networkPictures(sim, true); },
              galleryViewerOpen},
+            {QStringLiteral("client_form"), &clientForm},
+            {QStringLiteral("client_quick_add"),
+             [] { return new PlaceholderPage(QStringLiteral("Create Order")); },
+             [](QWidget *page) { Zone::spawn(QuickAddClientDialog::show(page, 0)); }},
             {QStringLiteral("alert"), [] { return new SystemsSettingsPage; },
              [](QWidget *page) {
                  CCNotifiers(page).alert(QStringLiteral("Error"), ServerCheckResult::failedText);

@@ -1,6 +1,7 @@
 #include "SampleHandlers.h"
 
 #include "AuthHandlers.h"
+#include "ClientHandlers.h"
 #include "EquipmentHandlers.h"
 #include "GatewaySim.h"
 #include "OrderHandlers.h"
@@ -9,6 +10,7 @@ void registerSampleHandlers(GatewaySim &sim)
 {
     // Each module's register call goes here.
     registerAuthHandlers(sim);
+    registerClientHandlers(sim);
     registerEquipmentHandlers(sim);
     registerOrderHandlers(sim);
 }

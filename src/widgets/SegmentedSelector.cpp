@@ -1,0 +1,46 @@
+#include "SegmentedSelector.h"
+
+#include "BrandLook.h"
+#include "lib/ui/MaterialIcon.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+SegmentedSelector::SegmentedSelector(const QList<Segment> &segments, QWidget *parent)
+    : QWidget(parent), m_group(new QButtonGroup(this))
+{
+    m_group->setExclusive(false); // so that no segment may be chosen
+    const AppColorScheme colors = BrandLook::colors();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (const Segment &segment : segments) {
+        auto *button =
+            new QPushButton(MaterialIcon::icon(segment.icon, colors.onSurface), segment.text, this);
+        button->setObjectName(segment.objectName);
+        button->setCheckable(true);
+        button->setMinimumHeight(40);
+        button->setProperty("role", "chip");
+        m_group->addButton(button, segment.value);
+        row->addWidget(button, 1);
+    }
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
+        const bool changed = id != m_value;
+        setValue(id);
+        if (changed)
+            Q_EMIT chosen(id);
+    });
+}
+
+void SegmentedSelector::setValue(qint64 value)
+{
+    m_value = int(value);
+    for (QAbstractButton *button : m_group->buttons())
+        button->setChecked(m_group->id(button) == value);
+}
+
+int SegmentedSelector::value() const
+{
+    return m_value;
+}

@@ -1,0 +1,281 @@
+// The client form page as a user meets it: signed in against the gateway stand-in, opened in the shell,
+// edited through its fields, cards and buttons, saved over HTTPS.
+
+#include "../Home/SampleProfiles.h"
+#include "ApiEnvelope.h"
+#include "ScreenFixture.h"
+#include "core/navigation/Routes.h"
+#include "features/Auth/Data/LoginAuthFacade.h"
+#include "features/Home/Presentation/WidgetTree.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "features/ManageClients/Presentation/ClientAddEdit.h"
+#include "features/ManageClients/State/ClientForm.h"
+#include "lib/ui/MessageBarHost.h"
+#include "widgets/AppBarSubPage.h"
+#include "widgets/PlaceholderPage.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using TestUtils::await;
+using TestUtils::waitUntil;
+
+namespace {
+
+const QString saveProcedure = QStringLiteral("dbo.sp_mb_bhg_clients_save");
+
+ClientAddressModel fullAddress(qint64 label, bool isDefault, const QString &line1)
+{
+    return ClientAddressModel::empty(label, isDefault)
+        .copyWith(
+            {.address1 = line1, .city = "Brandon", .state = "MB", .country = "Canada", .zipCode = "R7A"});
+}
+
+ClientContactModel fullContact(bool isDefault)
+{
+    return ClientContactModel::empty(isDefault).copyWith(
+        {.firstName = "Ann", .lastName = "Lee", .mobileNumber = "204-555-0100"});
+}
+
+ClientModel person(QList<ClientAddressModel> addresses, QList<ClientContactModel> contacts)
+{
+    return ClientModel::empty().copyWith({.firstName = "Ruth",
+                                          .lastName = "Sato",
+                                          .addresses = std::move(addresses),
+                                          .contacts = std::move(contacts)});
+}
+
+class ClientFormScreen : public ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        storeServer();
+        container.read(selectedAppDrawerMenuProvider).setOverlayHold(std::chrono::milliseconds(1));
+        app->resize(1440, 900);
+        const ApiResult signedIn =
+            await(LoginAuthFacade().authenticatelogin(QString::fromLatin1(SampleProfiles::admin.employeeId),
+                                                      QString::fromLatin1(SampleProfiles::admin.pin)));
+        ASSERT_EQ(signedIn.BHGResposneBase.Status, 1);
+        navigator().replaceNamed(Routes::home);
+        ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+    }
+
+    ClientForm &form() { return container.read(clientFormProvider); }
+    QWidget *body() { return pageAs<WidgetTree>() ? pageAs<WidgetTree>()->currentPage() : nullptr; }
+    ClientAddEdit *formPage() { return qobject_cast<ClientAddEdit *>(body()); }
+
+    // Opens the form as the list does: the client loaded first, then the page shown.
+    void openForm(const ClientModel &loaded, std::optional<ClientModel> existing = std::nullopt)
+    {
+        form().load(loaded);
+        await(container.read(selectedAppDrawerMenuProvider)
+                  .moveToWidget(AppPage::of<Pages::ClientAddEdit>({.existing = std::move(existing)})));
+        ASSERT_TRUE(waitUntil([this] { return formPage() && formPage()->isVisible(); }));
+    }
+
+    QLineEdit *field(const QString &name) { return on<QLineEdit>(name.toUtf8().constData()); }
+    QString errorOf(const QString &name)
+    {
+        auto *label = on<QLabel>((name + QStringLiteral("_error")).toUtf8().constData());
+        return label && label->isVisibleTo(formPage()) ? label->text() : QString();
+    }
+    void typeInto(const QString &name, const QString &text)
+    {
+        QLineEdit *edit = field(name);
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, text);
+    }
+    bool visible(const char *name) { return on(name) && on(name)->isVisibleTo(formPage()); }
+    int saves() const { return int(sim.argumentsOf(saveProcedure).size()); }
+    void save() { click("saveClientButton"); }
+};
+
+} // namespace
+
+TEST_F(ClientFormScreen, TheFourListChecksAreShownInOrderAndNothingIsSent)
+{
+    struct Case {
+        const char *what;
+        ClientModel client;
+        QString bar;
+    };
+    const Case cases[] = {
+        {"no address", person({}, {fullContact(true)}), "At least one address is required."},
+        {"no default address", person({fullAddress(1, false, "1 Main")}, {fullContact(true)}),
+         "Please set a default address."},
+        // Field checks do not run yet: the blank first line shows nothing.
+        {"no contact", person({fullAddress(1, true, QString())}, {}),
+         "At least one contact person is required."},
+        {"no default contact", person({fullAddress(1, true, "1 Main")}, {fullContact(false)}),
+         "Please set a default contact person."},
+    };
+    openForm(ClientModel::empty());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        form().load(c.client);
+        // New cards show once the page has had its turn; load gives the first entries the flag.
+        if (!c.client.addresses.isEmpty() && !c.client.addresses[0].isDefault) {
+            ASSERT_TRUE(waitUntil([&] { return visible("addr_0_default"); }));
+            click("addr_0_default");
+        }
+        if (!c.client.contacts.isEmpty() && !c.client.contacts[0].isDefault) {
+            ASSERT_TRUE(waitUntil([&] { return visible("contact_0_default"); }));
+            click("contact_0_default");
+        }
+        save();
+        ASSERT_TRUE(waitUntil([&] { return bars.contains(c.bar); }));
+        // Bars queue behind the one on show: the next case's bar is to show at once.
+        app->messageBars()->dismiss(true);
+        bars.clear();
+        if (!c.client.addresses.isEmpty()) {
+            EXPECT_EQ(errorOf(QStringLiteral("addr_0_Address Line 1")), QString());
+        }
+    }
+    EXPECT_EQ(saves(), 0);
+
+    form().load(person({fullAddress(1, true, "1 Main")}, {}));
+    save();
+    ASSERT_TRUE(visible("contactMissingText"));
+    EXPECT_EQ(on<QLabel>("contactMissingText")->text(),
+              QStringLiteral("At least one contact person is required"));
+    EXPECT_FALSE(visible("addressMissingText"));
+}
+
+TEST_F(ClientFormScreen, FieldChecksStopTheSave)
+{
+    ClientContactModel silent = fullContact(true).copyWith({.mobileNumber = QString()});
+    openForm(person({fullAddress(1, true, "1 Main")}, {silent}));
+    save();
+    const QString mobile = QStringLiteral("contact_0_Mobile Number");
+    const QString email = QStringLiteral("contact_0_Email Address");
+    EXPECT_EQ(errorOf(mobile), QStringLiteral("At least a mobile number or email is required"));
+
+    typeInto(email, QStringLiteral("ann.example.com"));
+    EXPECT_EQ(errorOf(email), QStringLiteral("Enter a valid email"));
+    EXPECT_EQ(errorOf(mobile), QString()) << "an e-mail counts for the mobile check";
+    typeInto(email, QString());
+    typeInto(mobile, QStringLiteral("204"));
+    EXPECT_EQ(errorOf(email), QString()) << "an empty e-mail with a mobile number is valid";
+    EXPECT_EQ(errorOf(mobile), QString());
+
+    click("clientTypeCompany");
+    typeInto(QStringLiteral("Company Name"), QStringLiteral("   "));
+    save();
+    EXPECT_EQ(errorOf(QStringLiteral("Company Name")), QStringLiteral("Company Name is required"));
+    QTest::qWait(50);
+    EXPECT_EQ(saves(), 0);
+}
+
+TEST_F(ClientFormScreen, AddButtonsGoAtThreeAddressesAndTwoContacts)
+{
+    openForm(ClientModel::empty());
+    EXPECT_EQ(formPage()->findChild<AppBarSubPage *>()->title(), QStringLiteral("Add New Client"));
+    for (int i = 0; i < 3; ++i)
+        click("addAddressButton");
+    EXPECT_FALSE(visible("addAddressButton"));
+    QList<qint64> labels;
+    for (const auto &address : form().state().addresses)
+        labels << address.addressLabelTypeId;
+    EXPECT_EQ(labels, (QList<qint64>{1, 2, 3}));
+    EXPECT_TRUE(on<QCheckBox>("addr_0_default")->isChecked());
+    EXPECT_FALSE(on<QCheckBox>("addr_2_default")->isChecked());
+
+    click("addContactButton");
+    EXPECT_TRUE(visible("addContactButton"));
+    click("addContactButton");
+    EXPECT_FALSE(visible("addContactButton"));
+    EXPECT_TRUE(on<QCheckBox>("contact_0_default")->isChecked());
+}
+
+TEST_F(ClientFormScreen, ATypeSwitchEmptiesTheNames)
+{
+    openForm(person({}, {}));
+    EXPECT_EQ(field(QStringLiteral("First Name"))->text(), QStringLiteral("Ruth"));
+    click("clientTypeCompany");
+    EXPECT_TRUE(visible("Company Name"));
+    EXPECT_FALSE(visible("First Name"));
+    EXPECT_EQ(field(QStringLiteral("Company Name"))->text(), QString());
+    click("clientTypePersonal");
+    EXPECT_EQ(field(QStringLiteral("First Name"))->text(), QString());
+    EXPECT_EQ(form().state().firstName, QString());
+}
+
+TEST_F(ClientFormScreen, RemovingTheMiddleAddressLeavesTheOtherCardsTheirOwnTexts)
+{
+    openForm(
+        person({fullAddress(1, false, "one"), fullAddress(2, true, "two"), fullAddress(3, false, "three")},
+               {fullContact(true)}));
+    QLineEdit *third = field(QStringLiteral("addr_2_Address Line 1"));
+    typeInto(QStringLiteral("addr_2_City"), QStringLiteral("Regina"));
+    click("addr_1_remove");
+    ASSERT_TRUE(waitUntil([&] { return form().state().addresses.size() == 2; }));
+    EXPECT_EQ(field(QStringLiteral("addr_0_Address Line 1"))->text(), QStringLiteral("one"));
+    EXPECT_EQ(field(QStringLiteral("addr_1_Address Line 1")), third) << "the card stays with its address";
+    EXPECT_EQ(third->text(), QStringLiteral("three"));
+    EXPECT_EQ(field(QStringLiteral("addr_1_City"))->text(), QStringLiteral("Regina"));
+    EXPECT_TRUE(on<QCheckBox>("addr_0_default")->isChecked()) << "the default moved to the first";
+    EXPECT_FALSE(on<QCheckBox>("addr_1_default")->isChecked());
+
+    typeInto(QStringLiteral("addr_1_Postal / ZIP Code"), QStringLiteral("S4P"));
+    EXPECT_EQ(form().state().addresses[1].address1, QStringLiteral("three"));
+    EXPECT_EQ(form().state().addresses[1].zipCode, QStringLiteral("S4P"));
+    EXPECT_EQ(form().state().addresses[0].zipCode, QStringLiteral("R7A"));
+}
+
+TEST_F(ClientFormScreen, ANewClientTypedInIsSentAsTheFormHoldsItAndTheListFollows)
+{
+    openForm(ClientModel::empty());
+    typeInto(QStringLiteral("First Name"), QStringLiteral("Ada "));
+    typeInto(QStringLiteral("Last Name"), QStringLiteral("Moss"));
+    click("addAddressButton");
+    typeInto(QStringLiteral("addr_0_Address Line 1"), QStringLiteral("5 Elm St"));
+    typeInto(QStringLiteral("addr_0_City"), QStringLiteral("Brandon"));
+    typeInto(QStringLiteral("addr_0_Province / State"), QStringLiteral("MB"));
+    typeInto(QStringLiteral("addr_0_Country"), QStringLiteral("Canada"));
+    typeInto(QStringLiteral("addr_0_Postal / ZIP Code"), QStringLiteral("R7A 1A1"));
+    click("addContactButton");
+    typeInto(QStringLiteral("contact_0_First Name"), QStringLiteral("Ada"));
+    typeInto(QStringLiteral("contact_0_Last Name"), QStringLiteral("Moss"));
+    typeInto(QStringLiteral("contact_0_Email Address"), QStringLiteral("ada@example.com"));
+    save();
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Client saved.")); }));
+    ASSERT_EQ(saves(), 1);
+    EXPECT_EQ(JsonUtil::dump(sim.argumentsOf(saveProcedure).last()), JsonUtil::dump(form().state().toJson()));
+    EXPECT_EQ(form().state().firstName, QStringLiteral("Ada ")) << "names are sent as typed";
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<PlaceholderPage *>(body()) != nullptr; }));
+    EXPECT_EQ(qobject_cast<PlaceholderPage *>(body())->title(), QStringLiteral("Client List"));
+}
+
+TEST_F(ClientFormScreen, AServerRefusalKeepsTheForm)
+{
+    const ClientModel client = person({fullAddress(1, true, "1 Main")}, {fullContact(true)});
+    openForm(client);
+    sim.setFault(saveProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Duplicate client.")));
+    save();
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Duplicate client.")); }));
+    EXPECT_TRUE(formPage());
+    EXPECT_EQ(form().state(), client);
+    EXPECT_TRUE(on<QPushButton>("saveClientButton")->isEnabled());
+    EXPECT_EQ(on<QPushButton>("saveClientButton")->text(), QStringLiteral("Save Client"));
+}
+
+TEST_F(ClientFormScreen, AnExistingClientIsLoadedAndUpdated)
+{
+    ClientModel existing = person({fullAddress(1, false, "1 Main")}, {fullContact(true)});
+    existing.id = 102;
+    openForm(ClientModel::empty(), existing);
+    ASSERT_TRUE(waitUntil([&] { return form().state().id == 102; }));
+    EXPECT_TRUE(form().state().addresses[0].isDefault) << "loaded with a default address";
+    EXPECT_EQ(field(QStringLiteral("Last Name"))->text(), QStringLiteral("Sato"));
+    EXPECT_EQ(on<QPushButton>("saveClientButton")->text(), QStringLiteral("Save Changes"));
+    save();
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Client updated.")); }));
+}
