@@ -9,12 +9,17 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 ScreenFixture::~ScreenFixture()
 {
     app.reset();
+    // A top-level widget may own another (a dialog with a parent), so each is checked before deleting.
+    QList<QPointer<QWidget>> leftOver;
     for (QWidget *w : QApplication::topLevelWidgets())
-        delete w;
+        leftOver << w;
+    for (const QPointer<QWidget> &w : leftOver)
+        delete w.data();
 }
 
 void ScreenFixture::SetUp()
