@@ -15,7 +15,7 @@ FormTextField::FormTextField(const QString &objectName, const QString &icon, con
     auto *caption =
         BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold), colors.onSurfaceVariant, this);
     m_edit->setPlaceholderText(label);
-    m_edit->setMinimumHeight(40);
+    m_edit->setMinimumHeight(46);
     m_edit->addAction(MaterialIcon::icon(icon, colors.onSurfaceVariant), QLineEdit::LeadingPosition);
     m_error->setFont(BrandLook::textFont(12));
     m_error->setStyleSheet(QStringLiteral("color: %1;").arg(colors.error.name()));

@@ -16,8 +16,15 @@ SegmentedSelector::SegmentedSelector(const QList<Segment> &segments, QWidget *pa
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (const Segment &segment : segments) {
-        auto *button =
-            new QPushButton(MaterialIcon::icon(segment.icon, colors.onSurface), segment.text, this);
+        // The chosen segment is filled with the primary colour, so its glyph turns to the text on it.
+        QIcon icon;
+        for (const int size : {16, 32}) {
+            icon.addPixmap(MaterialIcon::pixmap(segment.icon, colors.onSurface, size), QIcon::Normal,
+                           QIcon::Off);
+            icon.addPixmap(MaterialIcon::pixmap(segment.icon, colors.onPrimary, size), QIcon::Normal,
+                           QIcon::On);
+        }
+        auto *button = new QPushButton(icon, segment.text, this);
         button->setObjectName(segment.objectName);
         button->setCheckable(true);
         button->setMinimumHeight(40);

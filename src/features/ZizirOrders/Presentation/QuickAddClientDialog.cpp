@@ -147,7 +147,8 @@ QuickAddClientDialog::QuickAddClientDialog(QWidget *context, qint64 clientTypeFi
     cancel->setObjectName(QStringLiteral("quickAddCancelButton"));
     cancel->setProperty("role", "outlined");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_saveButton = new QPushButton(QStringLiteral("Save & Select"));
+    // "&&" shows one ampersand; a single one would mark a keyboard mnemonic.
+    m_saveButton = new QPushButton(QStringLiteral("Save && Select"));
     m_saveButton->setObjectName(QStringLiteral("quickAddSaveButton"));
     m_saveButton->setProperty("role", "filled");
     m_savingRing = new ProgressRing(16, 2, Qt::white, m_saveButton);
@@ -230,7 +231,7 @@ void QuickAddClientDialog::setSaving(bool saving)
 {
     m_saving = saving;
     m_saveButton->setEnabled(!saving);
-    m_saveButton->setText(saving ? QString() : QStringLiteral("Save & Select"));
+    m_saveButton->setText(saving ? QString() : QStringLiteral("Save && Select"));
     m_saveButton->setIcon(
         saving ? QIcon() : MaterialIcon::icon(QStringLiteral("check"), BrandLook::colors().onPrimary));
     m_savingRing->setVisible(saving);
