@@ -68,6 +68,9 @@ void NetworkImageCache::evictFromMemory(const QString &url)
 {
     m_memory.remove(url);
     m_pending.remove(url);
+    // An evicted download must not write its old bytes to disk after the eviction.
+    if (const QPointer<QNetworkReply> reply = m_inFlight.take(url))
+        reply->abort();
 }
 
 bool NetworkImageCache::evictFromDisk(const QString &url)
@@ -88,8 +91,11 @@ void NetworkImageCache::download(const QString &url)
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     QNetworkReply *reply = m_network->get(request);
+    m_inFlight.insert(url, reply);
     connect(reply, &QNetworkReply::finished, this, Zone::wrap([this, reply, url, ticket] {
                 reply->deleteLater();
+                if (m_inFlight.value(url) == reply)
+                    m_inFlight.remove(url);
                 if (reply->error() != QNetworkReply::NoError) {
                     finish(url, ticket, {{}, reply->errorString()});
                     return;

@@ -6,10 +6,12 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QString>
 
 class QNetworkAccessManager;
 class QNetworkDiskCache;
+class QNetworkReply;
 class QUrl;
 
 // The pictures that records point to by URL, for the whole run: downloaded by GET into an on-disk cache
@@ -62,6 +64,7 @@ private:
     QCache<QString, QImage> m_memory;
     // The download under way per URL, by ticket: an evicted URL's old download is ignored when it ends.
     QHash<QString, quint64> m_pending;
+    QHash<QString, QPointer<QNetworkReply>> m_inFlight;
     quint64 m_lastTicket = 0;
 };
 

@@ -161,11 +161,14 @@ TEST_F(ImageCache, AnEvictedDownloadUnderWayIsNotKept)
     cache.evictFromMemory(url);
     sim.data().storeImage(QStringLiteral("pump.png"), png(solid({40, 30}, Qt::green)));
     cache.evictFromDisk(url);
-    // The second fetch starts its own download; only its picture is kept.
+    // The first download is dropped (whether or not it reached the server); the second fetch starts its
+    // own, and only its picture is kept.
     EXPECT_EQ(cache.fetch(url).status, Status::Loading);
     ASSERT_TRUE(waitUntil([&] { return cache.fetch(url).status == Status::Ready; }));
     EXPECT_EQ(loaded.size(), 1);
-    EXPECT_EQ(downloadsOf(url), 2);
+    EXPECT_EQ(cache.fetch(url).image.pixelColor(0, 0), QColor(Qt::green));
+    cache.evictFromMemory(url);
+    EXPECT_EQ(load(cache, url).pixelColor(0, 0), QColor(Qt::green)) << "the disk keeps the new picture";
 }
 
 class GalleryModel : public ImageCache {};
