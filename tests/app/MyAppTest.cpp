@@ -107,9 +107,11 @@ TEST_F(MyAppFixture, ThemeChangeCrossFadesWithoutRebuildingPages)
     EXPECT_NE(QApplication::palette().color(QPalette::Window), dark.color(QPalette::Window));
 
     ASSERT_TRUE(TestUtils::await(container.read(themeProvider).setDarkMode(true)));
-    // The new look is in place at once; the old one fades out above it.
-    EXPECT_EQ(QApplication::palette().color(QPalette::Window), dark.color(QPalette::Window));
+    // The old look covers the window at once; the new one is applied under it a turn later, then the old
+    // one fades out.
     EXPECT_NE(app.findChild<QWidget *>(QStringLiteral("crossFadeSnapshot")), nullptr);
+    ASSERT_TRUE(TestUtils::waitUntil(
+        [&] { return QApplication::palette().color(QPalette::Window) == dark.color(QPalette::Window); }));
     ASSERT_TRUE(TestUtils::waitUntil(
         [&] { return app.findChild<QWidget *>(QStringLiteral("crossFadeSnapshot")) == nullptr; }));
     EXPECT_EQ(app.navigator()->currentPage(), page.data());

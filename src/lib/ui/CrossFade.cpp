@@ -1,6 +1,7 @@
 #include "CrossFade.h"
 
 #include <QPainter>
+#include <QTimer>
 #include <QVariantAnimation>
 
 namespace {
@@ -42,15 +43,20 @@ void CrossFade::run(QWidget *window, int ms, const std::function<void()> &change
         return;
     }
     auto *snapshot = new Snapshot(window, window->grab());
-    change();
     snapshot->show();
     snapshot->raise();
-    auto *fade = new QVariantAnimation(snapshot);
-    fade->setDuration(ms);
-    fade->setStartValue(1.0);
-    fade->setEndValue(0.0);
-    QObject::connect(fade, &QVariantAnimation::valueChanged, snapshot,
-                     [snapshot](const QVariant &value) { snapshot->setOpacity(value.toReal()); });
-    QObject::connect(fade, &QVariantAnimation::finished, snapshot, &QObject::deleteLater);
-    fade->start();
+    // The change on the next turn of the loop: grabbing the old look and re-styling a whole window in one
+    // event would stall the loop for both. The snapshot hides the window until then.
+    QTimer::singleShot(0, snapshot, [snapshot, ms, change] {
+        change();
+        snapshot->raise();
+        auto *fade = new QVariantAnimation(snapshot);
+        fade->setDuration(ms);
+        fade->setStartValue(1.0);
+        fade->setEndValue(0.0);
+        QObject::connect(fade, &QVariantAnimation::valueChanged, snapshot,
+                         [snapshot](const QVariant &value) { snapshot->setOpacity(value.toReal()); });
+        QObject::connect(fade, &QVariantAnimation::finished, snapshot, &QObject::deleteLater);
+        fade->start();
+    });
 }

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-// Animates a change of look: a snapshot of `window` as it was is laid over it and fades out over `ms`
-// while the window already shows the changed look underneath. Nothing is rebuilt; the snapshot lets
+// Animates a change of look: a snapshot of `window` as it was is laid over it, the change is made on the
+// next turn of the loop, and the snapshot fades out over `ms` with the changed look underneath. Nothing is rebuilt; the snapshot lets
 // input through and removes itself when done. Without a visible window the change is applied at once.
 class CrossFade {
 public:

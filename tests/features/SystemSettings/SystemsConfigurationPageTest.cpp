@@ -277,8 +277,11 @@ TEST_F(SystemsConfiguration, PaletteAndDarkChoicesPersistAndReThemeTheApplicatio
     click("palette_forest");
     ASSERT_TRUE(waitUntil(
         [this] { return container.read(themeProvider).state().palette == AppColorPalette::forest; }));
-    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight),
-              AppThemeBuilder::build(AppColorPalette::forest, false).qpalette.color(QPalette::Highlight));
+    // The window re-styles a turn after the change, under the cross-fade.
+    const QColor forestHighlight =
+        AppThemeBuilder::build(AppColorPalette::forest, false).qpalette.color(QPalette::Highlight);
+    EXPECT_TRUE(
+        waitUntil([&] { return QApplication::palette().color(QPalette::Highlight) == forestHighlight; }));
     auto *dark = on<QCheckBox>("darkModeSwitch");
     dark->setFocus();
     QTest::keyClick(dark, Qt::Key_Space);
@@ -286,8 +289,9 @@ TEST_F(SystemsConfiguration, PaletteAndDarkChoicesPersistAndReThemeTheApplicatio
     ASSERT_TRUE(waitUntil(
         [this] { return on<QCheckBox>("darkModeSwitch") && on<QCheckBox>("darkModeSwitch")->isChecked(); }));
     EXPECT_EQ(on<QLabel>("themeModeTitle")->text(), QStringLiteral("Dark Mode"));
-    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
-              AppThemeBuilder::build(AppColorPalette::forest, true).qpalette.color(QPalette::Window));
+    const QColor darkWindow =
+        AppThemeBuilder::build(AppColorPalette::forest, true).qpalette.color(QPalette::Window);
+    EXPECT_TRUE(waitUntil([&] { return QApplication::palette().color(QPalette::Window) == darkWindow; }));
 
     ProviderContainer nextRun;
     EXPECT_EQ(nextRun.read(themeProvider).state(), (ThemeState{AppColorPalette::forest, true}));
