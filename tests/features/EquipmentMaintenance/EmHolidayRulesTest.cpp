@@ -3,6 +3,8 @@
 #include "features/EquipmentMaintenance/Model/EmHolidayFormRules.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayListModel.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace R = EmHolidayFormRules;
@@ -60,4 +62,37 @@ TEST(EmHolidayRules, TheQuestionQuotesTheTitleWithoutBlanks)
 {
     EXPECT_EQ(R::removeQuestion({.title = "Canada Day"}),
               QStringLiteral("Remove \"Canada Day\" from the holiday calendar?"));
+}
+
+TEST(EmHolidayRules, ARemovedHolidayDropsOnlyItsRow)
+{
+    const auto day = [](qint64 id) { return EmHolidayModel{.id = id, .title = QString::number(id)}; };
+    struct Case {
+        const char *what;
+        QList<EmHolidayModel> next;
+        int removedRow; // -1: the rows are replaced
+    };
+    const Case cases[] = {
+        {"first", {day(2), day(3)}, 0},
+        {"middle", {day(1), day(3)}, 1},
+        {"last", {day(1), day(2)}, 2},
+        {"one gone, one changed", {day(1), day(4)}, -1},
+        {"reloaded with more", {day(1), day(2), day(3), day(4)}, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EmHolidayListModel model;
+        model.setHolidays({day(1), day(2), day(3)});
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.setHolidays(c.next);
+        ASSERT_EQ(model.rowCount(), c.next.size());
+        for (int row = 0; row < model.rowCount(); ++row)
+            EXPECT_EQ(model.holiday(row), c.next[row]);
+        EXPECT_EQ(reset.size(), c.removedRow < 0 ? 1 : 0);
+        ASSERT_EQ(removed.size(), c.removedRow < 0 ? 0 : 1);
+        if (c.removedRow >= 0) {
+            EXPECT_EQ(removed.first().at(1).toInt(), c.removedRow);
+        }
+    }
 }

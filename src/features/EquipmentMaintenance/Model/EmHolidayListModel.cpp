@@ -3,10 +3,24 @@
 #include "EmHolidayFormRules.h"
 #include "core/utils/DateTimeText.h"
 
+#include <algorithm>
+
 void EmHolidayListModel::setHolidays(QList<EmHolidayModel> holidays)
 {
     if (holidays == m_holidays)
         return;
+    // A removal drops its one row, so the view keeps its place.
+    if (holidays.size() + 1 == m_holidays.size()) {
+        qsizetype row = 0;
+        while (row < holidays.size() && holidays[row] == m_holidays[row])
+            ++row;
+        if (std::equal(holidays.cbegin() + row, holidays.cend(), m_holidays.cbegin() + row + 1)) {
+            beginRemoveRows({}, int(row), int(row));
+            m_holidays.removeAt(row);
+            endRemoveRows();
+            return;
+        }
+    }
     beginResetModel();
     m_holidays = std::move(holidays);
     endResetModel();
