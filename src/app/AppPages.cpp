@@ -2,6 +2,9 @@
 
 #include "core/navigation/AppPageFactories.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Presentation/EmHolidayAdd.h"
+#include "features/EquipmentMaintenance/Presentation/EmHolidayManage.h"
+#include "features/EquipmentMaintenance/Presentation/EquipmentMaintenance.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/HomePage.h"
@@ -26,7 +29,8 @@ void registerAppPages(AppPageFactories &factories)
 {
     using namespace Pages;
     factories.add<Pages::HomePage>([](const Pages::HomePage &) { return new ::HomePage; });
-    factories.add<Pages::UserProfilePage>([](const Pages::UserProfilePage &) { return new ::UserProfilePage; });
+    factories.add<Pages::UserProfilePage>(
+        [](const Pages::UserProfilePage &) { return new ::UserProfilePage; });
     factories.add<Pages::MyActivityList>([](const Pages::MyActivityList &) { return new ::MyActivityList; });
 
     factories.add<Pages::BarCodeScanPage>(
@@ -37,7 +41,8 @@ void registerAppPages(AppPageFactories &factories)
     factories.add<Pages::ClientAddEdit>(
         [](const Pages::ClientAddEdit &page) { return new ::ClientAddEdit(page); });
 
-    placeholder<EquipmentMaintenance>(factories, QStringLiteral("Equipment Maintenance"));
+    factories.add<Pages::EquipmentMaintenance>(
+        [](const Pages::EquipmentMaintenance &) { return new ::EquipmentMaintenance; });
     placeholder<EmWorkOrderMain>(factories, QStringLiteral("Work Orders"));
     placeholder<EMEquipments>(factories, QStringLiteral("Equipments"));
     placeholder<EMMaintenanceSchedule>(factories, QStringLiteral("Maintenance Schedule"));
@@ -48,7 +53,10 @@ void registerAppPages(AppPageFactories &factories)
     placeholder<EmRoomManage>(factories, QStringLiteral("Manage Rooms"));
     placeholder<EmRoomEdit>(factories, QStringLiteral("Edit Room"));
     placeholder<EmRoomAddnew>(factories, QStringLiteral("New Room"));
-    placeholder<EmHolidayManage>(factories, QStringLiteral("Holiday Calendar"));
+    factories.add<Pages::EmHolidayManage>(
+        [](const Pages::EmHolidayManage &) { return new ::EmHolidayManage; });
+    factories.add<Pages::EmHolidayAdd>(
+        [](const Pages::EmHolidayAdd &page) { return new ::EmHolidayAdd(page); });
     placeholder<EmPMScheduleManage>(factories, QStringLiteral("Preventive Maintenance"));
     placeholder<EmWorkOrderBatch>(factories, QStringLiteral("Generate Work Orders"));
 

@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-MenuCardGrid::MenuCardGrid(QWidget *parent) : QWidget(parent)
+MenuCardGrid::MenuCardGrid(Metrics metrics, QWidget *parent) : QWidget(parent), m_metrics(metrics)
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-int MenuCardGrid::columnsFor(int width)
+int MenuCardGrid::columnsFor(int width, const Metrics &metrics)
 {
-    return qMax(1, int(std::ceil(double(width) / CellWidth)));
+    return qMax(1, int(std::ceil(double(width) / (metrics.maxCardWidth + metrics.spacing))));
 }
 
 void MenuCardGrid::addCard(QWidget *card)
@@ -26,14 +26,15 @@ void MenuCardGrid::addCard(QWidget *card)
 
 int MenuCardGrid::heightForWidth(int width) const
 {
-    const int columns = columnsFor(width);
+    const int columns = columnsFor(width, m_metrics);
     const int rows = (int(m_cards.size()) + columns - 1) / columns;
-    return rows == 0 ? 0 : rows * CardHeight + (rows - 1) * Spacing;
+    return rows == 0 ? 0 : rows * m_metrics.cardHeight + (rows - 1) * m_metrics.spacing;
 }
 
 QSize MenuCardGrid::sizeHint() const
 {
-    return {CellWidth * 2, heightForWidth(CellWidth * 2)};
+    const int width = (m_metrics.maxCardWidth + m_metrics.spacing) * 2;
+    return {width, heightForWidth(width)};
 }
 
 void MenuCardGrid::resizeEvent(QResizeEvent *event)
@@ -44,14 +45,16 @@ void MenuCardGrid::resizeEvent(QResizeEvent *event)
 
 void MenuCardGrid::placeCards()
 {
-    const int columns = columnsFor(width());
-    const double cardWidth = (width() - Spacing * (columns - 1)) / double(columns);
+    const int columnCount = columns();
+    const int spacing = m_metrics.spacing;
+    const double cardWidth = (width() - spacing * (columnCount - 1)) / double(columnCount);
     for (int i = 0; i < m_cards.size(); ++i) {
-        const int row = i / columns;
-        const int column = i % columns;
-        const int left = int(std::round(column * (cardWidth + Spacing)));
-        const int right = int(std::round(column * (cardWidth + Spacing) + cardWidth));
-        m_cards[i]->setGeometry(left, row * (CardHeight + Spacing), right - left, CardHeight);
+        const int row = i / columnCount;
+        const int column = i % columnCount;
+        const int left = int(std::round(column * (cardWidth + spacing)));
+        const int right = int(std::round(column * (cardWidth + spacing) + cardWidth));
+        m_cards[i]->setGeometry(left, row * (m_metrics.cardHeight + spacing), right - left,
+                                m_metrics.cardHeight);
         m_cards[i]->show();
     }
 }

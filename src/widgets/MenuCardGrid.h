@@ -3,24 +3,28 @@
 #include <QList>
 #include <QWidget>
 
-// A grid of menu cards (BHGMenuCardItem): as many columns as the width divided by 172, rounded up (a card
-// is at most 160 wide with 12 between cards), cards sharing a row's width equally, 120 high, rows 12
-// apart. Its height follows its width.
+// A grid of menu cards (BHGMenuCardItem): as many columns as the width divided by a card's greatest width
+// plus the gap, rounded up, cards sharing a row's width equally, all of one height. Its height follows its
+// width.
 class MenuCardGrid : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int CellWidth = 172;
-    static constexpr int Spacing = 12;
-    static constexpr int CardHeight = 120;
+    struct Metrics {
+        int maxCardWidth;
+        int spacing;
+        int cardHeight;
+    };
+    // The shell's home: cards at most 160 wide, 120 high, 12 apart.
+    static constexpr Metrics homeMetrics{.maxCardWidth = 160, .spacing = 12, .cardHeight = 120};
 
-    explicit MenuCardGrid(QWidget *parent = nullptr);
+    explicit MenuCardGrid(Metrics metrics = homeMetrics, QWidget *parent = nullptr);
 
     // At least 1.
-    static int columnsFor(int width);
+    static int columnsFor(int width, const Metrics &metrics = homeMetrics);
 
     // Adds a card (the grid takes it).
     void addCard(QWidget *card);
-    int columns() const { return columnsFor(width()); }
+    int columns() const { return columnsFor(width(), m_metrics); }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -32,5 +36,6 @@ protected:
 private:
     void placeCards();
 
+    Metrics m_metrics;
     QList<QWidget *> m_cards;
 };

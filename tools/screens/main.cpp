@@ -20,6 +20,8 @@
 #include "features/Auth/Presentation/LoginPin.h"
 #include "features/Auth/Presentation/LoginSettings.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
+#include "features/EquipmentMaintenance/State/EmHolidayList.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/ScaffoldResponsive.h"
 #include "features/Home/Presentation/WidgetTree.h"
@@ -43,13 +45,13 @@
 #include "widgets/TNImageFromUrl.h"
 #include "widgets/TNPhotoGallery.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBuffer>
 #include <QCoroTask>
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
-#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -168,6 +170,42 @@ void drawerOpen(QWidget *page)
     shell.setOverlayHold(std::chrono::milliseconds(1));
     runToEnd(shell.moveToWidget(AppPage::of<Pages::EMEquipments>()));
     static_cast<WidgetTree *>(page)->scaffold()->openDrawer();
+}
+
+// The shell showing `page` of the equipment-maintenance module, once the holiday list has answered.
+auto shellOn(AppPage page)
+{
+    return [page](QWidget *) {
+        auto &shell = ProviderContainer::current().read(selectedAppDrawerMenuProvider);
+        shell.setOverlayHold(std::chrono::milliseconds(1));
+        runToEnd(shell.moveToWidget(page));
+        const EmHolidayList &holidays = ProviderContainer::current().read(emHolidayListProvider);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 5000 && !holidays.hasLoaded() && !holidays.lastError())
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+}
+
+// The module's bottom bar alone at the foot of an empty page, its first tab active.
+QWidget *emBottomBar()
+{
+    auto *screen = new QWidget;
+    screen->setObjectName(QStringLiteral("emBottomBarSample"));
+    screen->setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addStretch();
+    column->addWidget(new EMBottomNavbar);
+    return screen;
+}
+
+// The holiday form's date picker, open.
+void holidayPickerOpen(QWidget *page)
+{
+    auto *shell = static_cast<WidgetTree *>(page);
+    if (auto *field = shell->currentPage()->findChild<QPushButton *>(QStringLiteral("holidayDateField")))
+        field->click();
 }
 
 // The configuration page with one panel selected, as a click on its entry leaves it.
@@ -362,6 +400,15 @@ int main(int argc, char **argv)
             {QStringLiteral("system_settings"), [] { return new SystemsSettingsPage; }},
             {QStringLiteral("home"), signedInShell},
             {QStringLiteral("home_drawer"), signedInShell, drawerOpen},
+            {QStringLiteral("em_home"), signedInShell, shellOn(AppPage::of<Pages::EquipmentMaintenance>())},
+            {QStringLiteral("em_bottom_bar"), &emBottomBar},
+            {QStringLiteral("em_holidays"), signedInShell, shellOn(AppPage::of<Pages::EmHolidayManage>())},
+            {QStringLiteral("em_holiday_add"), signedInShell, shellOn(AppPage::of<Pages::EmHolidayAdd>())},
+            {QStringLiteral("em_holiday_add_picker"), signedInShell,
+             [](QWidget *page) {
+                 shellOn(AppPage::of<Pages::EmHolidayAdd>())(page);
+                 holidayPickerOpen(page);
+             }},
             {QStringLiteral("configuration"), [] { return new SystemsConfigurationPage; }},
             {QStringLiteral("configuration_networking"), [] { return new SystemsConfigurationPage; },
              configuration(QStringLiteral("panelNetworking"))},

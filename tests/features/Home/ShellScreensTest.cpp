@@ -8,6 +8,7 @@
 #include "data/AppBoxes.h"
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginPin.h"
+#include "features/EquipmentMaintenance/Presentation/EquipmentMaintenance.h"
 #include "features/Home/Presentation/AuthenticatedAppDrawer.h"
 #include "features/Home/Presentation/HomePage.h"
 #include "features/Home/Presentation/ScaffoldResponsive.h"
@@ -63,6 +64,8 @@ protected:
         auto *placeholder = qobject_cast<PlaceholderPage *>(body());
         return placeholder ? placeholder->title() : QString();
     }
+
+    EquipmentMaintenance *emHome() { return qobject_cast<EquipmentMaintenance *>(body()); }
 
     QStringList cardTitles()
     {
@@ -163,7 +166,7 @@ TEST_F(ShellScreens, ModulesOpenByCardAndByDrawerAndHomeComesBack)
 {
     signIn(admin);
     clickCard(QStringLiteral("Equipment Maintenance"));
-    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Equipment Maintenance"); }));
+    ASSERT_TRUE(waitUntil([this] { return emHome() != nullptr; }));
     waitForMoves();
     EXPECT_TRUE(drawerModules().contains(QStringLiteral("Equipment Maintenance")));
     clickDrawerRow(QStringLiteral("Manage Rooms")); // a sub-entry of the open module
@@ -192,7 +195,7 @@ TEST_F(ShellScreens, ACardOpensByKeyboardAndShowsItsHoverLook)
     card->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(card->isHovered()) << "a focused card looks hovered";
     QTest::keyClick(card, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Equipment Maintenance"); }));
+    ASSERT_TRUE(waitUntil([this] { return emHome() != nullptr; }));
 }
 
 TEST_F(ShellScreens, APagesStateIsGoneAfterMovingAwayAndBack)
@@ -201,7 +204,7 @@ TEST_F(ShellScreens, APagesStateIsGoneAfterMovingAwayAndBack)
     QPointer<QWidget> home = body();
     home->setProperty("visited", true);
     clickCard(QStringLiteral("Equipment Maintenance"));
-    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Equipment Maintenance"); }));
+    ASSERT_TRUE(waitUntil([this] { return emHome() != nullptr; }));
     waitForMoves();
     EXPECT_TRUE(home.isNull()) << "the page left is deleted";
     clickDrawerRow(QStringLiteral("Home"));
@@ -345,7 +348,7 @@ TEST_F(ShellScreens, ToggleMenuOpensTheSlideInDrawerOrHidesTheSidebar)
     EXPECT_EQ(QApplication::focusWidget(), shell()->drawer()->entryList()) << "the keyboard goes on in the drawer";
     // Choosing a row shows the page and leaves the drawer open.
     clickDrawerRow(QStringLiteral("Equipment Maintenance"));
-    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Equipment Maintenance"); }));
+    ASSERT_TRUE(waitUntil([this] { return emHome() != nullptr; }));
     EXPECT_TRUE(scaffold()->isDrawerOpen());
     waitForMoves();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -51,6 +51,10 @@ struct EmRoomAddnew {
 struct EmHolidayManage {
     static constexpr auto pageName = "EmHolidayManage";
 };
+struct EmHolidayAdd {
+    static constexpr auto pageName = "EmHolidayAdd";
+    std::optional<AppPage> returnPage;
+};
 struct EmPMScheduleManage {
     static constexpr auto pageName = "EmPMScheduleManage";
     int value = 0;

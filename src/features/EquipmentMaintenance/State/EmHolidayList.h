@@ -32,6 +32,8 @@ public:
     bool hasLoaded() const { return m_loaded; }
     // The text of the last failed load; none once a load succeeds. Watchers are told when it changes.
     const std::optional<QString> &lastError() const { return m_lastError; }
+    // The failure to show in place of the list: the last load's, while none has succeeded.
+    std::optional<QString> firstLoadError() const { return m_loaded ? std::nullopt : m_lastError; }
 
     // Whether some holiday falls on `date` (two holidays on one date count once).
     bool isHoliday(const QDate &date) const;

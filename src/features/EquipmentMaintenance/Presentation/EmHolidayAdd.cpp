@@ -1,0 +1,191 @@
+#include "EmHolidayAdd.h"
+
+#include "EMBottomNavbar.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "features/EquipmentMaintenance/Model/EmHolidayFormRules.h"
+#include "features/EquipmentMaintenance/State/EmHolidayList.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "lib/ui/CalendarDialog.h"
+#include "lib/ui/MaterialIcon.h"
+#include "lib/zone/Zone.h"
+#include "widgets/AppBarSubPage.h"
+#include "widgets/BrandLook.h"
+#include "widgets/FormTextField.h"
+#include "widgets/SectionHeader.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *iconLabel(const QString &icon, const QColor &color, int size, const QWidget *owner)
+{
+    auto *label = new QLabel;
+    label->setPixmap(MaterialIcon::pixmap(icon, color, size, owner->devicePixelRatioF()));
+    return label;
+}
+
+QLabel *caption(const QString &text, const AppColorScheme &colors)
+{
+    return BrandLook::label(text, BrandLook::textFont(12, QFont::DemiBold), colors.onSurfaceVariant);
+}
+
+} // namespace
+
+EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
+    : QWidget(parent), m_returnTo(page.returnPage.value_or(AppPage::of<Pages::EmHolidayManage>())),
+      m_date(QDate::currentDate())
+{
+    setObjectName(QStringLiteral("emHolidayAdd"));
+    const AppColorScheme colors = BrandLook::colors();
+
+    auto *back = new QToolButton;
+    back->setObjectName(QStringLiteral("holidayAddBackButton"));
+    back->setToolTip(QStringLiteral("Back"));
+    back->setAutoRaise(true);
+    back->setFixedSize(40, 40);
+    back->setIconSize(QSize(24, 24));
+    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), colors.onPrimary));
+    connect(back, &QToolButton::clicked, this, [] {
+        Zone::spawn(ProviderContainer::current()
+                        .read(selectedAppDrawerMenuProvider)
+                        .moveToWidget(AppPage::of<Pages::EmHolidayManage>()));
+    });
+
+    m_name = new FormTextField(QStringLiteral("holidayNameField"), QStringLiteral("label_outline"),
+                               QStringLiteral("Holiday Name *"), &EmHolidayFormRules::nameError);
+    m_name->lineEdit()->setPlaceholderText(QStringLiteral("e.g. Christmas Day"));
+
+    m_notes = new QPlainTextEdit;
+    m_notes->setObjectName(QStringLiteral("holidayNotesField"));
+    m_notes->setTabChangesFocus(true);
+    m_notes->setFixedHeight(m_notes->fontMetrics().lineSpacing() * 3 + 24);
+    auto *notesCaption = new QHBoxLayout;
+    notesCaption->setSpacing(6);
+    notesCaption->addWidget(iconLabel(QStringLiteral("notes"), colors.onSurfaceVariant, 18, this));
+    notesCaption->addWidget(caption(QStringLiteral("Notes (optional)"), colors), 1);
+
+    auto *card = new QWidget;
+    card->setProperty("role", "card");
+    auto *form = new QVBoxLayout(card);
+    form->setContentsMargins(0, 0, 0, 16);
+    form->setSpacing(14);
+    form->addWidget(new SectionHeader(QStringLiteral("Holiday Details"), QStringLiteral("beach_access")));
+    auto *fields = new QVBoxLayout;
+    fields->setContentsMargins(16, 0, 16, 0);
+    fields->setSpacing(14);
+    fields->addWidget(m_name);
+    fields->addWidget(buildDateField());
+    auto *notes = new QVBoxLayout;
+    notes->setSpacing(4);
+    notes->addLayout(notesCaption);
+    notes->addWidget(m_notes);
+    fields->addLayout(notes);
+    form->addLayout(fields);
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(card);
+    column->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+
+    auto *saveButton = new QPushButton(QStringLiteral("Save Holiday"));
+    saveButton->setObjectName(QStringLiteral("saveHolidayButton"));
+    saveButton->setProperty("role", "filled");
+    saveButton->setIcon(MaterialIcon::icon(QStringLiteral("save"), colors.onPrimary));
+    saveButton->setMinimumSize(150, 44);
+    connect(saveButton, &QPushButton::clicked, this, [this] { Zone::spawn(save()); });
+    auto *strip = new QWidget;
+    strip->setFixedHeight(64);
+    auto *stripRow = new QHBoxLayout(strip);
+    stripRow->setContentsMargins(16, 10, 16, 10);
+    auto *note = BrandLook::label(QStringLiteral("Holiday will block work order generation on this date."),
+                                  BrandLook::textFont(13), colors.onSurfaceVariant);
+    note->setWordWrap(true);
+    stripRow->addWidget(note, 1);
+    stripRow->addWidget(saveButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(
+        new AppBarSubPage(QStringLiteral("Equipment Maintenance"), QStringLiteral("Add Holiday"), back));
+    layout->addWidget(scroll, 1);
+    layout->addWidget(BrandLook::divider(this));
+    layout->addWidget(strip);
+    layout->addWidget(new EMBottomNavbar);
+}
+
+QWidget *EmHolidayAdd::buildDateField()
+{
+    const AppColorScheme colors = BrandLook::colors();
+    auto *field = new QPushButton;
+    field->setObjectName(QStringLiteral("holidayDateField"));
+    field->setProperty("role", "outlined");
+    field->setMinimumHeight(46);
+    field->setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(field);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->setSpacing(10);
+    row->addWidget(iconLabel(QStringLiteral("calendar_today"), colors.onSurfaceVariant, 20, this));
+    m_dateText =
+        BrandLook::label(EmHolidayFormRules::dateText(m_date), BrandLook::textFont(15), colors.onSurface);
+    m_dateText->setObjectName(QStringLiteral("holidayDateText"));
+    row->addWidget(m_dateText, 1);
+    row->addWidget(iconLabel(QStringLiteral("edit_calendar"), colors.primary, 20, this));
+    connect(field, &QPushButton::clicked, this, [this] { Zone::spawn(pickDate()); });
+
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(caption(QStringLiteral("Holiday Date *"), colors));
+    column->addWidget(field);
+    return box;
+}
+
+QCoro::Task<> EmHolidayAdd::pickDate()
+{
+    QPointer<EmHolidayAdd> self(this);
+    const std::optional<QDate> chosen = co_await CalendarDialog::pick(
+        this, m_date, EmHolidayFormRules::firstDate, EmHolidayFormRules::lastDate);
+    if (!self || !chosen)
+        co_return;
+    m_date = *chosen;
+    m_dateText->setText(EmHolidayFormRules::dateText(m_date));
+}
+
+QCoro::Task<> EmHolidayAdd::save()
+{
+    if (!m_name->validate())
+        co_return;
+    QPointer<EmHolidayAdd> self(this);
+    CCommon::showBusyOverlay(QStringLiteral("Saving..."));
+    EmHolidayList &list = ProviderContainer::current().read(emHolidayListProvider);
+    EmHolidayList::Fields holiday = EmHolidayFormRules::fields(m_name->text(), m_date, m_notes->toPlainText(),
+                                                               CCommon::currentUserFullName());
+    const BaseResult result = co_await list.addHoliday(std::move(holiday));
+    CCommon::dismissBusyOverlay();
+    if (!self)
+        co_return;
+    if (result.Status == 1)
+        showReturnPage();
+    else
+        CCNotifiers(this).showErrorMessage(result.Message);
+}
+
+void EmHolidayAdd::showReturnPage() const
+{
+    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(m_returnTo));
+}

@@ -1,0 +1,142 @@
+#include "EmHolidayManage.h"
+
+#include "EMBottomNavbar.h"
+#include "HolidayTile.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "features/EquipmentMaintenance/Model/EmHolidayFormRules.h"
+#include "features/EquipmentMaintenance/Model/EmHolidayListModel.h"
+#include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "lib/ui/MaterialIcon.h"
+#include "lib/zone/Zone.h"
+#include "widgets/AppBarSubPage.h"
+#include "widgets/BrandLook.h"
+
+#include <QListView>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton *barButton(const QString &objectName, const QString &icon, const QString &tooltip)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(objectName);
+    button->setToolTip(tooltip);
+    button->setAutoRaise(true);
+    button->setFixedSize(40, 40);
+    button->setIconSize(QSize(24, 24));
+    button->setIcon(MaterialIcon::icon(icon, BrandLook::colors().onPrimary));
+    return button;
+}
+
+void showPage(const AppPage &page)
+{
+    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
+}
+
+} // namespace
+
+EmHolidayManage::EmHolidayManage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("emHolidayManage"));
+    const AppColorScheme colors = BrandLook::colors();
+
+    auto *back =
+        barButton(QStringLiteral("holidayBackButton"), QStringLiteral("arrow_back"), QStringLiteral("Back"));
+    connect(back, &QToolButton::clicked, this, [] { showPage(AppPage::of<Pages::EquipmentMaintenance>()); });
+    auto *add = barButton(QStringLiteral("addHolidayButton"), QStringLiteral("add_circle"),
+                          QStringLiteral("Add Holiday"));
+    connect(add, &QToolButton::clicked, this, [] {
+        showPage(AppPage::of<Pages::EmHolidayAdd>({.returnPage = AppPage::of<Pages::EmHolidayManage>()}));
+    });
+
+    auto *empty = new QWidget;
+    empty->setObjectName(QStringLiteral("holidayEmptyView"));
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch();
+    auto *glyph = new QLabel;
+    glyph->setPixmap(MaterialIcon::pixmap(QStringLiteral("calendar_today"), colors.onSurfaceVariant, 56,
+                                          devicePixelRatioF()));
+    glyph->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(glyph);
+    auto *title = BrandLook::label(QStringLiteral("No holidays defined"),
+                                   BrandLook::textFont(17, QFont::DemiBold), colors.onSurface);
+    title->setObjectName(QStringLiteral("holidayEmptyTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(title);
+    auto *hint = BrandLook::label(
+        QStringLiteral("Add holidays to prevent work orders from being\nscheduled on those dates."),
+        BrandLook::textFont(14), colors.onSurfaceVariant);
+    hint->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(hint);
+    m_failure = BrandLook::label(QString(), BrandLook::textFont(14), colors.error);
+    m_failure->setObjectName(QStringLiteral("holidayLoadFailure"));
+    m_failure->setAlignment(Qt::AlignCenter);
+    m_failure->setWordWrap(true);
+    emptyColumn->addWidget(m_failure);
+    emptyColumn->addStretch();
+
+    m_model = new EmHolidayListModel(this);
+    auto *tile = new HolidayTile(this);
+    connect(tile, &HolidayTile::removeRequested, this, &EmHolidayManage::askRemove);
+    m_view = new QListView;
+    m_view->setObjectName(QStringLiteral("holidayList"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(tile);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setMouseTracking(true);
+    m_view->setUniformItemSizes(true);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    m_body = new QStackedWidget;
+    m_body->addWidget(empty);
+    m_body->addWidget(m_view);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new AppBarSubPage(QStringLiteral("Equipment Maintenance"),
+                                        QStringLiteral("Holiday Calendar"), back, {add}));
+    layout->addWidget(m_body, 1);
+    layout->addWidget(new EMBottomNavbar);
+
+    m_list = ProviderContainer::current().watch(emHolidayListProvider, this, [this] { showList(); });
+    m_list->ensureLoaded();
+    showList();
+}
+
+void EmHolidayManage::showList()
+{
+    m_model->setHolidays(m_list->state());
+    const std::optional<QString> failure = m_list->firstLoadError();
+    m_failure->setText(failure.value_or(QString()));
+    m_failure->setVisible(failure.has_value());
+    m_body->setCurrentIndex(m_model->rowCount() == 0 ? 0 : 1);
+}
+
+void EmHolidayManage::askRemove(int row)
+{
+    const EmHolidayModel holiday = m_model->holiday(row);
+    CCommon::confirm(
+        this, QStringLiteral("Remove Holiday"), EmHolidayFormRules::removeQuestion(holiday),
+        [self = QPointer<EmHolidayManage>(this), holiday] {
+            if (self)
+                Zone::spawn(self->remove(holiday));
+        },
+        QStringLiteral("Remove"));
+}
+
+QCoro::Task<> EmHolidayManage::remove(EmHolidayModel holiday)
+{
+    QPointer<EmHolidayManage> self(this);
+    CCommon::showBusyOverlay(QStringLiteral("Removing..."));
+    const BaseResult result = co_await m_list->deleteHoliday(holiday.id);
+    CCommon::dismissBusyOverlay();
+    if (self && result.Status != 1)
+        CCNotifiers(self).showErrorMessage(result.Message);
+}

@@ -1,0 +1,59 @@
+#include "EquipmentMaintenance.h"
+
+#include "core/CCommon.h"
+#include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/State/SelectedEquipmentMaintenancePage.h"
+#include "features/Home/Model/HomePages.h"
+#include "features/Home/State/AppDrawerMenus.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "lib/zone/Zone.h"
+#include "widgets/BHGMenuCardItem.h"
+#include "widgets/MenuCardGrid.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr MenuCardGrid::Metrics cardMetrics{.maxCardWidth = 160, .spacing = 10, .cardHeight = 140};
+
+QList<UserAppDrawerMenuModel> homeEntries()
+{
+    QList<UserAppDrawerMenuModel> entries{{.menuCode = QStringLiteral("Home"),
+                                           .title = QStringLiteral("Main Menu"),
+                                           .icon = QStringLiteral("home"),
+                                           .page = AppPage::of<Pages::HomePage>()}};
+    entries << AppDrawerMenus::subListEquipmentMainteanance();
+    return entries;
+}
+
+} // namespace
+
+EquipmentMaintenance::EquipmentMaintenance(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("equipmentMaintenance"));
+    ProviderContainer::current()
+        .read(selectedEquipmentMaintenancePage)
+        .selectPageOf(AppPage::of<Pages::EquipmentMaintenance>());
+
+    auto *grid = new MenuCardGrid(cardMetrics);
+    grid->setObjectName(QStringLiteral("emHomeCards"));
+    for (const UserAppDrawerMenuModel &entry : homeEntries()) {
+        grid->addCard(new BHGMenuCardItem(entry, [page = entry.page] {
+            Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
+        }));
+    }
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(grid);
+    column->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    CCommon::autoHideLoadingModal(this);
+}

@@ -1,0 +1,98 @@
+#include "HolidayTile.h"
+
+#include "features/EquipmentMaintenance/Model/EmHolidayListModel.h"
+#include "lib/ui/MaterialIcon.h"
+#include "widgets/BrandLook.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+constexpr int Margin = 16;
+constexpr int DateBox = 44;
+constexpr int ButtonSize = 40;
+
+} // namespace
+
+QRect HolidayTile::removeRect(const QRect &row)
+{
+    return {row.right() - Margin - ButtonSize + 1, row.center().y() - ButtonSize / 2, ButtonSize, ButtonSize};
+}
+
+void HolidayTile::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const AppColorScheme c = BrandLook::colors();
+    const QRect row = option.rect;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (option.state & QStyle::State_MouseOver)
+        painter->fillRect(row, BrandLook::withAlpha(c.onSurface, 0.04));
+    painter->setPen(c.outlineVariant);
+    painter->drawLine(row.left() + Margin, row.bottom(), row.right() - Margin, row.bottom());
+
+    const QRect date(row.left() + Margin, row.center().y() - DateBox / 2, DateBox, DateBox);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(c.primaryContainer);
+    painter->drawRoundedRect(date, 10, 10);
+    painter->setPen(c.onPrimaryContainer);
+    painter->setFont(BrandLook::textFont(16, QFont::Bold));
+    painter->drawText(date.adjusted(0, 4, 0, -DateBox / 2 + 2), Qt::AlignCenter,
+                      index.data(EmHolidayListModel::DayRole).toString());
+    painter->setFont(BrandLook::textFont(11));
+    painter->drawText(date.adjusted(0, DateBox / 2, 0, -4), Qt::AlignCenter,
+                      index.data(EmHolidayListModel::MonthRole).toString());
+
+    const QRect bin = removeRect(row);
+    const int textLeft = date.right() + 1 + Margin;
+    const int textWidth = bin.left() - 8 - textLeft;
+    const QFont titleFont = BrandLook::textFont(15, QFont::DemiBold);
+    const QFont subtitleFont = BrandLook::textFont(13);
+    painter->setFont(titleFont);
+    painter->setPen(c.onSurface);
+    const QRect title(textLeft, row.top() + 12, textWidth, 22);
+    painter->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(titleFont).elidedText(index.data(EmHolidayListModel::TitleRole).toString(),
+                                                         Qt::ElideRight, textWidth));
+    painter->setFont(subtitleFont);
+    painter->setPen(c.onSurfaceVariant);
+    const QString subtitle = index.data(EmHolidayListModel::SubtitleRole).toString().simplified();
+    painter->drawText(QRect(textLeft, title.bottom() + 2, textWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(subtitleFont).elidedText(subtitle, Qt::ElideRight, textWidth));
+
+    const int glyph = 22;
+    painter->drawPixmap(bin.center().x() - glyph / 2 + 1, bin.center().y() - glyph / 2 + 1,
+                        MaterialIcon::pixmap(QStringLiteral("delete_outline"), c.error, glyph,
+                                             painter->device()->devicePixelRatioF()));
+    painter->restore();
+}
+
+QSize HolidayTile::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), RowHeight};
+}
+
+bool HolidayTile::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                              const QModelIndex &index)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton || !removeRect(option.rect).contains(mouse->position().toPoint()))
+        return false;
+    Q_EMIT removeRequested(index.row());
+    return true;
+}
+
+bool HolidayTile::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                            const QModelIndex &index)
+{
+    if (event->type() == QEvent::ToolTip && removeRect(option.rect).contains(event->pos())) {
+        QToolTip::showText(event->globalPos(), QStringLiteral("Remove"), view);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
