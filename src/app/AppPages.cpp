@@ -2,6 +2,8 @@
 
 #include "core/navigation/AppPageFactories.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Presentation/EMEquipments.h"
+#include "features/EquipmentMaintenance/Presentation/EmEquipmentView.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/HomePage.h"
@@ -26,7 +28,8 @@ void registerAppPages(AppPageFactories &factories)
 {
     using namespace Pages;
     factories.add<Pages::HomePage>([](const Pages::HomePage &) { return new ::HomePage; });
-    factories.add<Pages::UserProfilePage>([](const Pages::UserProfilePage &) { return new ::UserProfilePage; });
+    factories.add<Pages::UserProfilePage>(
+        [](const Pages::UserProfilePage &) { return new ::UserProfilePage; });
     factories.add<Pages::MyActivityList>([](const Pages::MyActivityList &) { return new ::MyActivityList; });
 
     factories.add<Pages::BarCodeScanPage>(
@@ -39,7 +42,14 @@ void registerAppPages(AppPageFactories &factories)
 
     placeholder<EquipmentMaintenance>(factories, QStringLiteral("Equipment Maintenance"));
     placeholder<EmWorkOrderMain>(factories, QStringLiteral("Work Orders"));
-    placeholder<EMEquipments>(factories, QStringLiteral("Equipments"));
+    factories.add<Pages::EMEquipments>([](const Pages::EMEquipments &) { return new ::EMEquipments; });
+    factories.add<Pages::EmEquipmentView>(
+        [](const Pages::EmEquipmentView &page) { return new ::EmEquipmentView(page); });
+    placeholder<EmEquipmentEdit>(factories, QStringLiteral("Edit Equipment"));
+    placeholder<EmWorkOrderCreate>(factories, QStringLiteral("New Work Order"));
+    placeholder<EmPMScheduleAdd>(factories, QStringLiteral("New PM Schedule"));
+    placeholder<EmWorkOrderView>(factories, QStringLiteral("View Work Order"));
+    placeholder<EmPMScheduleView>(factories, QStringLiteral("View PM Schedule"));
     placeholder<EMMaintenanceSchedule>(factories, QStringLiteral("Maintenance Schedule"));
     placeholder<EmEquipmentAdd>(factories, QStringLiteral("New Equipment"));
     placeholder<EmLocationManage>(factories, QStringLiteral("Manage Locations"));
