@@ -172,6 +172,8 @@ Result measureBare(const QList<EmEquipmentModel> &rows, int pageSize)
     QListView view;
     view.setModel(&model);
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows of one height, as the equipment tiles are, so the baseline does not measure every text.
+    view.setUniformItemSizes(true);
     view.resize(600, 800);
     view.show();
     QCoreApplication::processEvents();

@@ -139,6 +139,7 @@ void EquipmentToolbar::fill(Filter &f, const std::optional<QList<DropdownItemMod
         f.combo->setItemData(f.combo->count() - 1, QColor(0x15, 0x65, 0xc0), Qt::ForegroundRole);
     }
     f.combo->setCurrentIndex(std::max(0, f.combo->findData(f.value)));
+    arrange();
 }
 
 void EquipmentToolbar::choose(Filter &f, int index)
@@ -176,11 +177,15 @@ void EquipmentToolbar::arrange()
     items.append({m_location.slot, m_location.wideWidth});
     items.append({m_room.slot, m_room.wideWidth});
 
+    // One height for every item, whether a filter shows its bar or its list.
+    int h = std::max({36, m_search->sizeHint().height(), m_location.combo->sizeHint().height(),
+                      m_room.combo->sizeHint().height()});
+    if (m_add)
+        h = std::max(h, m_add->sizeHint().height());
     const int available = width() - 2 * margin;
     const bool narrow = width() < narrowBelow;
     int x = margin, y = margin, rowHeight = 0;
     for (const Item &item : items) {
-        const int h = std::max(item.widget->sizeHint().height(), 32);
         if (narrow) {
             item.widget->setGeometry(margin, y, available, h);
             y += h + rowGap;

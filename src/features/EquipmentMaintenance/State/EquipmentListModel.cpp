@@ -47,6 +47,14 @@ void EquipmentListModel::setItems(const QList<EmEquipmentModel> &items)
         endResetModel();
         return;
     }
+    // Only rows whose record changed are repainted: a further page leaves the shown ones alone.
+    qsizetype first = shown, last = -1;
+    for (qsizetype i = 0; i < shown; ++i) {
+        if (!(items[i] == m_rows[i])) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
     if (items.size() > shown) {
         beginInsertRows({}, int(shown), int(items.size() - 1));
         m_rows = items;
@@ -54,8 +62,8 @@ void EquipmentListModel::setItems(const QList<EmEquipmentModel> &items)
     } else {
         m_rows = items;
     }
-    if (shown > 0)
-        Q_EMIT dataChanged(index(0, 0), index(int(shown - 1), ColumnCount - 1));
+    if (last >= 0)
+        Q_EMIT dataChanged(index(int(first), 0), index(int(last), ColumnCount - 1));
 }
 
 int EquipmentListModel::rowOf(qint64 id) const
