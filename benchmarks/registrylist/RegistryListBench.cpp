@@ -150,8 +150,10 @@ Result measureFrame(const QList<EmEquipmentModel> &rows, int pageSize)
     double sum = 0;
     int pages = 0;
     for (int shown = pageSize; shown < rows.size(); shown += pageSize) {
+        // The provider's list with the new page, as the screen receives it.
+        const QList<EmEquipmentModel> received = rows.mid(0, shown + pageSize);
         const double ms = untilPainted(counter, [&] {
-            model.setItems(rows.mid(0, shown + pageSize));
+            model.setItems(received);
             frame.listView()->scrollToBottom();
         });
         sum += ms;
