@@ -2,6 +2,8 @@
 
 #include "core/navigation/AppPageFactories.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Presentation/EMEquipments.h"
+#include "features/EquipmentMaintenance/Presentation/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/Presentation/EmHolidayAdd.h"
 #include "features/EquipmentMaintenance/Presentation/EmHolidayManage.h"
 #include "features/EquipmentMaintenance/Presentation/EquipmentMaintenance.h"
@@ -44,7 +46,14 @@ void registerAppPages(AppPageFactories &factories)
     factories.add<Pages::EquipmentMaintenance>(
         [](const Pages::EquipmentMaintenance &) { return new ::EquipmentMaintenance; });
     placeholder<EmWorkOrderMain>(factories, QStringLiteral("Work Orders"));
-    placeholder<EMEquipments>(factories, QStringLiteral("Equipments"));
+    factories.add<Pages::EMEquipments>([](const Pages::EMEquipments &) { return new ::EMEquipments; });
+    factories.add<Pages::EmEquipmentView>(
+        [](const Pages::EmEquipmentView &page) { return new ::EmEquipmentView(page); });
+    placeholder<EmEquipmentEdit>(factories, QStringLiteral("Edit Equipment"));
+    placeholder<EmWorkOrderCreate>(factories, QStringLiteral("New Work Order"));
+    placeholder<EmPMScheduleAdd>(factories, QStringLiteral("New PM Schedule"));
+    placeholder<EmWorkOrderView>(factories, QStringLiteral("View Work Order"));
+    placeholder<EmPMScheduleView>(factories, QStringLiteral("View PM Schedule"));
     placeholder<EMMaintenanceSchedule>(factories, QStringLiteral("Maintenance Schedule"));
     placeholder<EmEquipmentAdd>(factories, QStringLiteral("New Equipment"));
     placeholder<EmLocationManage>(factories, QStringLiteral("Manage Locations"));

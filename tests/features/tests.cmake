@@ -13,7 +13,9 @@ tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EmGatewayFixture.h EquipmentMaintenance/EmListProvidersTest.cpp
   EquipmentMaintenance/EmRecordProvidersTest.cpp EquipmentMaintenance/EmHolidayListTest.cpp
   EquipmentMaintenance/EmHolidayRulesTest.cpp EquipmentMaintenance/EmScreenFixture.h
-  EquipmentMaintenance/EmNavigationScreenTest.cpp EquipmentMaintenance/EmHolidayScreensTest.cpp)
+  EquipmentMaintenance/EmNavigationScreenTest.cpp EquipmentMaintenance/EmHolidayScreensTest.cpp
+  EquipmentMaintenance/EquipmentPanelRulesTest.cpp EquipmentMaintenance/EquipmentScreenFixture.h
+  EquipmentMaintenance/EquipmentListScreenTest.cpp EquipmentMaintenance/EquipmentPanelScreenTest.cpp)
 tarnel_add_test(features_zizir_orders_tests SOURCES
   ZizirOrders/OrderRecordTest.cpp ZizirOrders/ProductRecordsTest.cpp ZizirOrders/OrderEnumsAndSessionsTest.cpp
   ZizirOrders/OrderTestTexts.h ZizirOrders/ItemDetailRecordTest.cpp ZizirOrders/OrderServicesTest.cpp

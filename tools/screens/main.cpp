@@ -14,6 +14,7 @@
 #include "core/logging/AppLogger.h"
 #include "core/session/UserSession.h"
 #include "core/settings/GeneralSettingsModel.h"
+#include "core/settings/SharedPreferences.h"
 #include "data/AppBoxes.h"
 #include "features/Auth/Presentation/LoginConnectionBanner.h"
 #include "features/Auth/Presentation/LoginPage.h"
@@ -21,7 +22,10 @@
 #include "features/Auth/Presentation/LoginSettings.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
+#include "features/EquipmentMaintenance/Presentation/EMEquipments.h"
+#include "features/EquipmentMaintenance/Presentation/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
+#include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/ScaffoldResponsive.h"
 #include "features/Home/Presentation/WidgetTree.h"
@@ -42,6 +46,7 @@
 #include "widgets/FilterSheet.h"
 #include "widgets/FilterToolbar.h"
 #include "widgets/PlaceholderPage.h"
+#include "widgets/RegistryListFrame.h"
 #include "widgets/TNImageFromUrl.h"
 #include "widgets/TNPhotoGallery.h"
 
@@ -114,6 +119,15 @@ auto overlay(const QString &status)
     return [status](QWidget *) { CCommon::showBusyOverlay(status); };
 }
 
+// Runs the loop until `done` or five seconds have passed.
+void runUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000 && !done())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // A wrong PIN typed in full: the stand-in refuses it and the form shows "Incorrect PIN".
 void incorrectPin(QWidget *page)
 {
@@ -123,10 +137,7 @@ void incorrectPin(QWidget *page)
         auto *error = shown ? shown->findChild<QLabel *>(QStringLiteral("pinError")) : nullptr;
         return !error || error->isVisible();
     };
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 5000 && !told())
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    runUntil(told);
 }
 
 // The administrator of the sample data, signed in without the server: every module on show.
@@ -151,6 +162,13 @@ QCoro::Task<> signInAdministrator()
             row.hasView = 1;
             rows << row;
         }
+        // Every right on the equipment register, so its pages show their buttons.
+        UserProfileAccessModel equipment;
+        equipment.profileCode = profile;
+        equipment.menuCode = QStringLiteral("EQM_EM_EQUIPMENT_MANAGE");
+        equipment.menuCategCode = QStringLiteral("EQM");
+        equipment.hasView = equipment.hasCreate = equipment.hasEdit = equipment.hasDelete = 1;
+        rows << equipment;
         co_return rows;
     };
     co_await UserSession::current().signIn(std::move(accepted), std::move(rights));
@@ -180,10 +198,7 @@ auto shellOn(AppPage page)
         shell.setOverlayHold(std::chrono::milliseconds(1));
         runToEnd(shell.moveToWidget(page));
         const EmHolidayList &holidays = ProviderContainer::current().read(emHolidayListProvider);
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000 && !holidays.hasLoaded() && !holidays.lastError())
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        runUntil([&holidays] { return holidays.hasLoaded() || holidays.lastError(); });
     };
 }
 
@@ -206,6 +221,49 @@ void holidayPickerOpen(QWidget *page)
     auto *shell = static_cast<WidgetTree *>(page);
     if (auto *field = shell->currentPage()->findChild<QPushButton *>(QStringLiteral("holidayDateField")))
         field->click();
+}
+
+// The equipment list of the signed-in administrator in the stored view mode, its first page loaded.
+auto equipmentList(const QString &mode)
+{
+    return [mode]() -> QWidget * {
+        runToEnd(signInAdministrator());
+        auto write = [](QString key, QString value) -> QCoro::Task<> {
+            co_await ProviderContainer::current().read(sharedPrefsProvider).setString(key, value);
+        };
+        runToEnd(write(EMEquipments::viewModeKey, mode));
+        return new EMEquipments;
+    };
+}
+
+void equipmentLoaded(QWidget *page)
+{
+    runUntil([page] { return !static_cast<EMEquipments *>(page)->frame()->isLoading(); });
+}
+
+// The list mode with the first record chosen beside the list (at tablet and desktop widths).
+void equipmentChosen(QWidget *page)
+{
+    equipmentLoaded(page);
+    RegistryListFrame *frame = static_cast<EMEquipments *>(page)->frame();
+    if (!frame->isMasterDetail())
+        return;
+    Q_EMIT frame->rowTapped(0, true);
+    runUntil([frame] { return frame->detailPanel() != nullptr; });
+}
+
+// One piece of equipment on its own page, as a tap in the grid opens it.
+QWidget *equipmentView()
+{
+    runToEnd(signInAdministrator());
+    std::optional<EmEquipmentModel> record;
+    auto read = [](std::optional<EmEquipmentModel> &out) -> QCoro::Task<> {
+        Watch<EquipmentMain> list = ProviderContainer::current().watch(equipmentMainProvider);
+        out = co_await list->selectById(1);
+    };
+    runToEnd(read(record));
+    return new EmEquipmentView(Pages::EmEquipmentView{.returnPage = AppPage::of<Pages::EMEquipments>(),
+                                                      .equipment = record.value_or(EmEquipmentModel())});
 }
 
 // The configuration page with one panel selected, as a click on its entry leaves it.
@@ -315,10 +373,7 @@ void picturesSettled(QWidget *page)
         }
         return true;
     };
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 5000 && !settled())
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    runUntil(settled);
 }
 
 // The full-screen viewer opened by a tap on the gallery's pager.
@@ -433,6 +488,10 @@ int main(int argc, char **argv)
              RegistrySample::empty},
             {QStringLiteral("registry_fab_open"), [] { return RegistrySample::page(RegistryViewMode::grid); },
              RegistrySample::fabOpen},
+            {QStringLiteral("equipment_grid"), equipmentList(QStringLiteral("grid")), equipmentLoaded},
+            {QStringLiteral("equipment_list"), equipmentList(QStringLiteral("list")), equipmentChosen},
+            {QStringLiteral("equipment_table"), equipmentList(QStringLiteral("table")), equipmentLoaded},
+            {QStringLiteral("equipment_view"), &equipmentView},
             {QStringLiteral("network_pictures"), [&sim] { return networkPictures(sim, true); },
              picturesSettled},
             {QStringLiteral("network_pictures_none"), [&sim] { return networkPictures(sim, false); },

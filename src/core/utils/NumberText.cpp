@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
 
 namespace NumberText {
@@ -91,6 +92,18 @@ bool isIntegerUnit(const QString &unit)
         QStringLiteral("FEET"),   QStringLiteral("METER"),
     };
     return units.contains(unit.toUpper());
+}
+
+QString shortestReal(double value)
+{
+    char text[400];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (error != std::errc())
+        return QString::number(value);
+    QString out = QString::fromLatin1(text, end - text);
+    if (std::isfinite(value) && !out.contains(QLatin1Char('.')))
+        out += QStringLiteral(".0");
+    return out;
 }
 
 } // namespace NumberText

@@ -13,6 +13,10 @@ QString format(double value, const QString &pattern);
 // blank, as every number on the screens is shown.
 QString formatValue(const QVariant &value, const QString &pattern);
 
+// A real in the shortest plain decimal form that reads back to the same value; a whole one keeps one
+// decimal place (10 gives "10.0", 7.25 "7.25").
+QString shortestReal(double value);
+
 // Whether quantities of the unit are whole numbers (PIECES, CASE, METER..., in any letter case).
 bool isIntegerUnit(const QString &unit);
 

@@ -30,3 +30,24 @@ TEST(NumberText, FormatsByPattern)
         EXPECT_EQ(NumberText::format(c.value, QString::fromLatin1(c.pattern)), QString::fromUtf8(c.expected))
             << c.value << " " << c.pattern;
 }
+
+TEST(NumberText, ShortestRealKeepsOneDecimalOnWholeNumbers)
+{
+    struct Case {
+        double value;
+        const char *expected;
+    } cases[] = {
+        {10, "10.0"},
+        {7.25, "7.25"},
+        {0, "0.0"},
+        {0.1, "0.1"},
+        {1.85, "1.85"},
+        {2.48, "2.48"},
+        {1e21, "1000000000000000000000.0"},
+        {0.0001, "0.0001"},
+        {-3.5, "-3.5"},
+        {162.5, "162.5"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NumberText::shortestReal(c.value), QString::fromLatin1(c.expected)) << c.value;
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "EMWorkOrderModel.h"
+#include "EmEquipmentModel.h"
+#include "EmPMScheduleModel.h"
 #include "core/navigation/AppPage.h"
 
 #include <optional>
@@ -62,6 +65,48 @@ struct EmPMScheduleManage {
 // "Generate Work Orders".
 struct EmWorkOrderBatch {
     static constexpr auto pageName = "EmWorkOrderBatch";
+};
+
+// One piece of equipment on a page of its own.
+struct EmEquipmentView {
+    static constexpr auto pageName = "EmEquipmentView";
+    std::optional<AppPage> returnPage;
+    EmEquipmentModel equipment;
+};
+struct EmEquipmentEdit {
+    static constexpr auto pageName = "EmEquipmentEdit";
+    std::optional<AppPage> returnPage;
+    EmEquipmentModel equipment;
+};
+// What a new work order or schedule is fixed to: 0 and "" for what is not.
+struct EmWorkOrderCreate {
+    static constexpr auto pageName = "EmWorkOrderCreate";
+    qint64 equipmentId = 0;
+    QString equipmentName;
+    qint64 locationId = 0;
+    QString locationName;
+    qint64 roomId = 0;
+    QString roomName;
+};
+struct EmPMScheduleAdd {
+    static constexpr auto pageName = "EmPMScheduleAdd";
+    qint64 equipmentId = 0;
+    QString equipmentName;
+    qint64 locationId = 0;
+    QString locationName;
+    qint64 roomId = 0;
+    QString roomName;
+    std::optional<AppPage> returnPage;
+};
+struct EmWorkOrderView {
+    static constexpr auto pageName = "EmWorkOrderView";
+    std::optional<AppPage> returnPage;
+    EMWorkOrderModel workOrder;
+};
+struct EmPMScheduleView {
+    static constexpr auto pageName = "EmPMScheduleView";
+    EmPMScheduleModel schedule;
+    std::optional<AppPage> returnPage;
 };
 
 } // namespace Pages

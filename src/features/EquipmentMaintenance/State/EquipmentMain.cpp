@@ -3,6 +3,14 @@
 const Provider<EquipmentMain> equipmentMainProvider{
     "equipmentMainProvider", [](ProviderContainer &) { return std::make_unique<EquipmentMain>(); }};
 
+QString EquipmentMain::filterRequest(const QString &searchKey, const QString &locationId,
+                                     const QString &roomId)
+{
+    return JsonUtil::dump(Json{{"searchKey", JsonUtil::toStd(searchKey)},
+                               {"selectedLocation", locationId.trimmed().toLongLong()},
+                               {"selectedRoom", roomId.trimmed().toLongLong()}});
+}
+
 QCoro::Task<ApiResult> EquipmentMain::select(QString request)
 {
     return m_service.equipmentListMainSelect(std::move(request));
@@ -52,6 +60,19 @@ QCoro::Task<BaseResult> EquipmentMain::save(bool isNew, EmEquipmentModel record)
     } catch (const std::exception &) {
         co_return failed;
     }
+}
+
+QCoro::Task<std::optional<EmEquipmentModel>> EquipmentMain::selectById(qint64 id)
+{
+    const QString text = JsonUtil::dump(Json{{"ID", id}});
+    const ApiResult reply = co_await m_service.equipmentByIDSelect(text);
+    try {
+        const QList<EmEquipmentModel> rows = EmEquipmentModel::fromJsonList(EmApiReply::acceptedRows(reply));
+        if (!rows.isEmpty())
+            co_return std::optional<EmEquipmentModel>(rows.first());
+    } catch (const std::exception &) {
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<BaseResult> EquipmentMain::deleteEquipment(qint64 id)

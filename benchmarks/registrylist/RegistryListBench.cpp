@@ -1,0 +1,236 @@
+// The equipment list (RegistryListFrame with the equipment model and delegates) beside a bare QListView
+// over the same texts: 10,000 rows arriving in pages of 20 and of 500. For each it prints the time from
+// handing over the first page to its first paint, the time to show each appended page (mean and
+// slowest), and the longest gap of the event loop while the list scrolls from top to bottom.
+//
+//   registrylist_bench   (run by scripts/bench, offscreen)
+#include "core/settings/SharedPreferences.h"
+#include "features/EquipmentMaintenance/Presentation/EquipmentDelegate.h"
+#include "features/EquipmentMaintenance/State/EquipmentListModel.h"
+#include "lib/state/ProviderContainer.h"
+#include "widgets/RegistryListFrame.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int total = 10000;
+constexpr double goalRatio = 1.5;
+constexpr double goalStallMs = 16;
+
+QList<EmEquipmentModel> sampleRows()
+{
+    static const char *const kinds[] = {"Meat Grinder", "Band Saw", "Slicer", "Vacuum Packer", "Scald Tank"};
+    QList<EmEquipmentModel> rows;
+    rows.reserve(total);
+    for (int i = 0; i < total; ++i)
+        rows.append({.id = i + 1,
+                     .locationName = QStringLiteral("Plant %1").arg(1 + i % 4),
+                     .roomName = QStringLiteral("Room %1").arg(1 + i % 12),
+                     .name = QStringLiteral("%1 %2").arg(QLatin1String(kinds[i % 5])).arg(i + 1),
+                     .brand = QStringLiteral("Hobart"),
+                     .serial = QStringLiteral("SN-%1").arg(240000 + i),
+                     .model = QStringLiteral("HS-%1").arg(i % 300)});
+    return rows;
+}
+
+// The bare view's rows: the same two texts per record, appended the same way.
+class TextRows : public QAbstractListModel {
+public:
+    void append(const QStringList &texts)
+    {
+        beginInsertRows({}, int(m_texts.size()), int(m_texts.size() + texts.size() - 1));
+        m_texts += texts;
+        endInsertRows();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_texts.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(m_texts.at(index.row())) : QVariant();
+    }
+
+private:
+    QStringList m_texts;
+};
+
+// Counts the paints of a viewport.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *viewport) { viewport->installEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Runs `change` and the loop until the viewport has painted; milliseconds.
+double untilPainted(PaintCounter &counter, const std::function<void()> &change)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int before = counter.paints;
+    change();
+    while (counter.paints == before)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The longest gap of the loop while the view scrolls to its end, a viewport height per turn.
+double scrollStallMs(QAbstractItemView *view)
+{
+    QScrollBar *bar = view->verticalScrollBar();
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    QElapsedTimer sinceTick, total;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+        bar->setValue(bar->value() + view->viewport()->height());
+    });
+    sinceTick.start();
+    total.start();
+    ticker.start();
+    while (bar->value() < bar->maximum() && total.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ticker.stop();
+    return longest / 1e6;
+}
+
+struct Result {
+    double firstPaint = 0;
+    double meanAppend = 0;
+    double slowestAppend = 0;
+    double stall = 0;
+};
+
+Result measureFrame(const QList<EmEquipmentModel> &rows, int pageSize)
+{
+    EquipmentListModel model;
+    EquipmentListModel placeholders;
+    placeholders.setItems(EquipmentListModel::placeholders());
+    RegistryListFrame::Setup setup;
+    setup.viewModeKey = QStringLiteral("bench_view_mode");
+    setup.model = &model;
+    setup.placeholders = &placeholders;
+    setup.listDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::ListTile);
+    setup.gridDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::GridCard);
+    setup.tableDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::TableCell);
+    setup.tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}, {0, 2}};
+    RegistryListFrame frame(setup);
+    frame.resize(600, 800); // narrow: the plain list
+    frame.setLoadState(true);
+    frame.show();
+    QCoreApplication::processEvents();
+    PaintCounter counter(frame.listView()->viewport());
+
+    Result r;
+    r.firstPaint = untilPainted(counter, [&] {
+        model.setItems(rows.mid(0, pageSize));
+        frame.setLoadState(false);
+    });
+    double sum = 0;
+    int pages = 0;
+    for (int shown = pageSize; shown < rows.size(); shown += pageSize) {
+        // The provider's list with the new page, as the screen receives it.
+        const QList<EmEquipmentModel> received = rows.mid(0, shown + pageSize);
+        const double ms = untilPainted(counter, [&] {
+            model.setItems(received);
+            frame.listView()->scrollToBottom();
+        });
+        sum += ms;
+        r.slowestAppend = std::max(r.slowestAppend, ms);
+        ++pages;
+    }
+    r.meanAppend = pages ? sum / pages : 0;
+    r.stall = scrollStallMs(frame.listView());
+    return r;
+}
+
+Result measureBare(const QList<EmEquipmentModel> &rows, int pageSize)
+{
+    QStringList texts;
+    for (const EmEquipmentModel &row : rows)
+        texts << row.name + QLatin1Char('\n') + EquipmentListModel::placeText(row);
+    TextRows model;
+    QListView view;
+    view.setModel(&model);
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows of one height, as the equipment tiles are, so the baseline does not measure every text.
+    view.setUniformItemSizes(true);
+    view.resize(600, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    PaintCounter counter(view.viewport());
+
+    Result r;
+    r.firstPaint = untilPainted(counter, [&] { model.append(texts.mid(0, pageSize)); });
+    double sum = 0;
+    int pages = 0;
+    for (int shown = pageSize; shown < texts.size(); shown += pageSize) {
+        const double ms = untilPainted(counter, [&] {
+            model.append(texts.mid(shown, pageSize));
+            view.scrollToBottom();
+        });
+        sum += ms;
+        r.slowestAppend = std::max(r.slowestAppend, ms);
+        ++pages;
+    }
+    r.meanAppend = pages ? sum / pages : 0;
+    r.stall = scrollStallMs(&view);
+    return r;
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    ProviderContainer run;
+    run.overrideProvider(sharedPrefsProvider, [&home](ProviderContainer &) {
+        return std::make_unique<SharedPreferences>(home.filePath(QStringLiteral("prefs.ini")));
+    });
+    const QList<EmEquipmentModel> rows = sampleRows();
+
+    std::printf("%-22s %12s %14s %14s %12s\n", "10,000 rows", "first paint", "append mean", "append worst",
+                "scroll stall");
+    for (int pageSize : {20, 500}) {
+        const Result bare = measureBare(rows, pageSize);
+        const Result list = measureFrame(rows, pageSize);
+        for (const auto &[name, r] : {std::pair{"bare QListView", bare}, std::pair{"equipment list", list}})
+            std::printf("%-15s p%-5d %9.2f ms %11.2f ms %11.2f ms %9.2f ms\n", name, pageSize, r.firstPaint,
+                        r.meanAppend, r.slowestAppend, r.stall);
+        std::printf(
+            "  goal (within %.1fx of the bare view, no stall over %.0f ms): first paint %s, appends %s, "
+            "scrolling %s\n",
+            goalRatio, goalStallMs, verdict(list.firstPaint <= goalRatio * std::max(bare.firstPaint, 1.0)),
+            verdict(list.meanAppend <= goalRatio * std::max(bare.meanAppend, 1.0)),
+            verdict(list.stall <= goalStallMs));
+    }
+    return 0;
+}

@@ -1,0 +1,247 @@
+#include "EmEquipmentDetailPanel.h"
+
+#include "EquipmentTabs.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
+#include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Model/EquipmentPanelRules.h"
+#include "features/EquipmentMaintenance/State/EquipmentMain.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "lib/ui/MaterialIcon.h"
+#include "lib/zone/Zone.h"
+#include "widgets/TNPhotoGallery.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using EquipmentPanelRules::DetailRow;
+
+const AppColorScheme &colors()
+{
+    return ProviderContainer::current().read(themeProvider).theme().colors;
+}
+
+// _ActionBtn: a filled button with a small icon and a bold label.
+QPushButton *actionButton(const char *name, const QString &icon, const QString &label,
+                          const QColor &background, const QColor &foreground)
+{
+    auto *button = new QPushButton(MaterialIcon::icon(icon, foreground), label);
+    button->setObjectName(QLatin1String(name));
+    button->setIconSize(QSize(16, 16));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
+                                         "border-radius: 8px; padding: 7px 12px; font-weight: bold; }")
+                              .arg(background.name(), foreground.name()));
+    return button;
+}
+
+// _SectionHeader
+QLabel *sectionHeader(const QString &title)
+{
+    auto *label = new QLabel(title);
+    label->setObjectName(QStringLiteral("sectionHeader"));
+    label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; padding-top: 6px;"));
+    return label;
+}
+
+// _DetailsCard of _DetailRows: a label in a 130-wide column, the value beside it.
+QFrame *detailsCard(const QString &name, const QList<DetailRow> &rows)
+{
+    const AppColorScheme &c = colors();
+    auto *card = new QFrame;
+    card->setObjectName(name);
+    card->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 10px; }")
+                            .arg(name, c.outlineVariant.name()));
+    auto *grid = new QGridLayout(card);
+    grid->setContentsMargins(12, 10, 12, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    grid->setColumnMinimumWidth(0, 130);
+    grid->setColumnStretch(1, 1);
+    for (const DetailRow &row : rows) {
+        if (row.value.isEmpty())
+            continue;
+        const int at = grid->rowCount();
+        auto *label = new QLabel(row.label, card);
+        label->setObjectName(QStringLiteral("detailLabel"));
+        label->setFixedWidth(130);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSurfaceVariant.name()));
+        auto *value = new QLabel(row.value, card);
+        value->setObjectName(QStringLiteral("detailValue"));
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(label, at, 0, Qt::AlignTop);
+        grid->addWidget(value, at, 1, Qt::AlignTop);
+    }
+    return card;
+}
+
+void showPage(const AppPage &page)
+{
+    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
+}
+
+} // namespace
+
+EmEquipmentDetailPanel::EmEquipmentDetailPanel(EmEquipmentModel equipment, AppPage returnTo,
+                                               std::function<void()> onClose, bool embedded, QWidget *parent)
+    : QWidget(parent), m_equipment(std::move(equipment)), m_returnTo(std::move(returnTo)),
+      m_onClose(std::move(onClose)), m_embedded(embedded)
+{
+    setObjectName(QStringLiteral("equipmentDetailPanel"));
+    const UserProfileAccessModel rights = CCommon::getUserProfileMenuAccessByMenuCode(
+        QStringLiteral("EQM_EM_EQUIPMENT_MANAGE"), QStringLiteral("EQM"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (rights.canEdit())
+        column->addWidget(actionRow(rights.canDelete()));
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("equipmentDetailScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content());
+    column->addWidget(scroll, 1);
+}
+
+QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
+{
+    const AppColorScheme &c = colors();
+    auto *row = new QWidget(this);
+    row->setObjectName(QStringLiteral("equipmentActions"));
+    row->setAttribute(Qt::WA_StyledBackground);
+    QColor tint = c.primaryContainer;
+    tint.setAlphaF(0.35);
+    row->setStyleSheet(QStringLiteral("#equipmentActions { background: %1; border-bottom: 1px solid %2; }")
+                           .arg(tint.name(QColor::HexArgb), c.outlineVariant.name()));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(8);
+    QPointer<EmEquipmentDetailPanel> self(this);
+    if (m_embedded && m_onClose) {
+        auto *close = actionButton("closeButton", QStringLiteral("close"), QStringLiteral("Close"), c.primary,
+                                   c.onPrimary);
+        // The close action may drop this panel; it runs after the click.
+        connect(close, &QPushButton::clicked, this, [this] {
+            QMetaObject::invokeMethod(this, Zone::wrap([this] { m_onClose(); }), Qt::QueuedConnection);
+        });
+        layout->addWidget(close);
+    } else {
+        auto *back = actionButton("backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"),
+                                  c.primary, c.onPrimary);
+        connect(back, &QPushButton::clicked, this, [this] { showPage(m_returnTo); });
+        layout->addWidget(back);
+    }
+    auto *edit =
+        actionButton("editButton", QStringLiteral("edit"), QStringLiteral("Edit"), c.primary, c.onPrimary);
+    connect(edit, &QPushButton::clicked, this, [this] {
+        showPage(AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .equipment = m_equipment}));
+    });
+    layout->addWidget(edit);
+    auto *workOrder = actionButton("workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"),
+                                   c.primary, c.onPrimary);
+    connect(workOrder, &QPushButton::clicked, this, Zone::wrap([this](bool) { openWorkOrder(); }));
+    layout->addWidget(workOrder);
+    auto *schedule = actionButton("pmScheduleButton", QStringLiteral("event_repeat"),
+                                  QStringLiteral("PM Schedule"), c.primary, c.onPrimary);
+    connect(schedule, &QPushButton::clicked, this,
+            [this] { showPage(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); });
+    layout->addWidget(schedule);
+    if (canDelete) {
+        auto *remove = actionButton("deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"),
+                                    c.error, c.onError);
+        connect(remove, &QPushButton::clicked, this, Zone::wrap([this](bool) { confirmDelete(); }));
+        layout->addWidget(remove);
+    }
+    layout->addStretch();
+    return row;
+}
+
+QWidget *EmEquipmentDetailPanel::content()
+{
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("equipmentDetailBody"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(10);
+    if (!m_equipment.imageList.isEmpty()) {
+        QStringList urls;
+        for (const EMImageModel &image : m_equipment.imageList)
+            urls << image.imageThumbURL.value_or(QString());
+        column->addWidget(new TNPhotoGallery(urls, body), 0, Qt::AlignHCenter);
+    }
+    column->addWidget(sectionHeader(QStringLiteral("Equipment Details")));
+    column->addWidget(detailsCard(QStringLiteral("detailsCard"), EquipmentPanelRules::details(m_equipment)));
+    if (!m_equipment.electricalSpecification.isEmpty()) {
+        column->addWidget(sectionHeader(QStringLiteral("Electrical Specifications")));
+        for (const EmElectricalSpecsModel &spec : m_equipment.electricalSpecification)
+            column->addWidget(
+                detailsCard(QStringLiteral("electricalCard"), EquipmentPanelRules::electrical(spec)));
+    }
+    if (!m_equipment.mechanicalSpecification.isEmpty()) {
+        column->addWidget(sectionHeader(QStringLiteral("Mechanical Specifications")));
+        for (const EmMechanicalSpecsModel &spec : m_equipment.mechanicalSpecification)
+            column->addWidget(
+                detailsCard(QStringLiteral("mechanicalCard"), EquipmentPanelRules::mechanical(spec)));
+    }
+    m_tabs = new QTabWidget(body);
+    m_tabs->setObjectName(QStringLiteral("equipmentTabs"));
+    m_tabs->setFixedHeight(200 + m_tabs->tabBar()->sizeHint().height());
+    m_tabs->addTab(EquipmentTabs::workOrders(m_equipment.id, m_returnTo), QStringLiteral("Work Orders"));
+    m_tabs->addTab(EquipmentTabs::schedules(m_equipment, m_returnTo), QStringLiteral("Schedule"));
+    m_tabs->addTab(EquipmentTabs::emptyTab(QStringLiteral("No parts listed")), QStringLiteral("Parts"));
+    column->addWidget(m_tabs);
+    column->addStretch();
+    return body;
+}
+
+void EmEquipmentDetailPanel::openWorkOrder()
+{
+    CCommon::showBusyOverlay(QStringLiteral("Loading..."));
+    const EmEquipmentModel &e = m_equipment;
+    showPage(AppPage::of<Pages::EmWorkOrderCreate>({.equipmentId = e.id,
+                                                    .equipmentName = e.name,
+                                                    .locationId = e.locationID,
+                                                    .locationName = e.locationName,
+                                                    .roomId = e.roomID,
+                                                    .roomName = e.roomName}));
+    CCommon::dismissBusyOverlay();
+}
+
+void EmEquipmentDetailPanel::confirmDelete()
+{
+    CCommon::confirm(
+        this, QStringLiteral("Delete Equipment"),
+        QStringLiteral("Are you sure you want to delete \"") + m_equipment.name +
+            QStringLiteral("\"? This cannot be undone."),
+        [self = QPointer(this)] {
+            if (self)
+                Zone::spawn(self->deleteEquipment());
+        },
+        QStringLiteral("Delete"));
+}
+
+QCoro::Task<> EmEquipmentDetailPanel::deleteEquipment()
+{
+    QPointer<EmEquipmentDetailPanel> self(this);
+    // Held while the call runs, so the list provider outlives it even where no list watches it.
+    Watch<EquipmentMain> list = ProviderContainer::current().watch(equipmentMainProvider);
+    const BaseResult result = co_await list->deleteEquipment(m_equipment.id);
+    if (!self)
+        co_return;
+    if (result.Status == 1) {
+        CCNotifiers(this).showSuccessMessage(QStringLiteral("Equipment deleted."));
+        showPage(AppPage::of<Pages::EMEquipments>());
+    } else {
+        CCNotifiers(this).showErrorMessage(result.Message);
+    }
+}

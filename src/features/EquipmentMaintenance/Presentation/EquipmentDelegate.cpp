@@ -1,0 +1,202 @@
+#include "EquipmentDelegate.h"
+
+#include "features/EquipmentMaintenance/State/EquipmentListModel.h"
+#include "lib/ui/MaterialIcon.h"
+#include "widgets/NetworkImagePaint.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+using Role = EquipmentListModel::Role;
+using ThumbStatus = EquipmentListModel::ThumbStatus;
+
+// The record's picture in a rounded box: the loaded picture, the broken-image one when it failed, the
+// no-image one without a URL, a faint box while it loads.
+void paintThumb(QPainter *p, const QRectF &box, const QModelIndex &index, const QPalette &pal)
+{
+    p->save();
+    QPainterPath clip;
+    clip.addRoundedRect(box, 6, 6);
+    p->setClipPath(clip);
+    p->fillRect(box, pal.color(QPalette::AlternateBase));
+    const auto status = ThumbStatus(index.data(Role::ThumbStatusRole).toInt());
+    switch (status) {
+    case ThumbStatus::Ready:
+        NetworkImagePaint::drawContained(*p, box, index.data(Qt::DecorationRole).value<QImage>());
+        break;
+    case ThumbStatus::Failed:
+        NetworkImagePaint::drawContained(*p, box, NetworkImagePaint::Asset::BrokenImage);
+        break;
+    case ThumbStatus::None:
+        NetworkImagePaint::drawContained(*p, box, NetworkImagePaint::Asset::NoImage);
+        break;
+    case ThumbStatus::Loading:
+        break;
+    }
+    p->restore();
+}
+
+void paintText(QPainter *p, const QRectF &box, const QString &text, const QFont &font, const QColor &color,
+               Qt::Alignment align = Qt::AlignLeft)
+{
+    p->setFont(font);
+    p->setPen(color);
+    p->drawText(box, align | Qt::AlignVCenter,
+                QFontMetrics(font).elidedText(text, Qt::ElideRight, int(box.width())));
+}
+
+QFont bold(const QFont &font)
+{
+    QFont f = font;
+    f.setBold(true);
+    return f;
+}
+
+QFont smaller(const QFont &font)
+{
+    return EquipmentDelegate::scaled(font, 0.88);
+}
+
+QColor muted(const QPalette &pal)
+{
+    return pal.color(QPalette::PlaceholderText);
+}
+
+} // namespace
+
+QFont EquipmentDelegate::scaled(const QFont &font, qreal factor)
+{
+    QFont f = font;
+    if (font.pointSizeF() > 0)
+        f.setPointSizeF(font.pointSizeF() * factor);
+    else
+        f.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+    return f;
+}
+
+EquipmentDelegate::EquipmentDelegate(Kind kind, QObject *parent) : QStyledItemDelegate(parent), m_kind(kind)
+{
+}
+
+QSize EquipmentDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    switch (m_kind) {
+    case Kind::ListTile:
+        return {240, tileHeight};
+    case Kind::GridCard:
+        return {200, 244};
+    case Kind::TableCell:
+        break;
+    }
+    return {120, 44};
+}
+
+void EquipmentDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    switch (m_kind) {
+    case Kind::ListTile:
+        paintTile(p, option, index);
+        break;
+    case Kind::GridCard:
+        paintCard(p, option, index);
+        break;
+    case Kind::TableCell:
+        paintCell(p, option, index);
+        break;
+    }
+    p->restore();
+}
+
+void EquipmentDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    const QPalette &pal = option.palette;
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor primary = pal.color(QPalette::Highlight);
+    const QRectF card = QRectF(option.rect).adjusted(8, 0, -8, 0);
+    QColor tint = primary;
+    tint.setAlphaF(0.1);
+    p->setPen(selected ? QPen(primary, 1.5) : QPen(pal.color(QPalette::Mid), 0.5));
+    p->setBrush(selected ? tint : pal.color(QPalette::Base));
+    p->drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
+    paintThumb(p, QRectF(card.left() + 10, card.center().y() - 24, 48, 48), index, pal);
+    const QColor nameColor = selected ? primary : pal.color(QPalette::Text);
+    const qreal textLeft = card.left() + 70;
+    const qreal textWidth = card.width() - 70 - 40;
+    paintText(p, QRectF(textLeft, card.top() + 12, textWidth, 22), index.data(Role::NameRole).toString(),
+              bold(option.font), nameColor);
+    paintText(p, QRectF(textLeft, card.top() + 34, textWidth, 20), index.data(Role::PlaceRole).toString(),
+              smaller(option.font), muted(pal));
+    p->drawPixmap(QPointF(card.right() - 32, card.center().y() - 10),
+                  MaterialIcon::pixmap(QStringLiteral("chevron_right"), nameColor, 20));
+}
+
+void EquipmentDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    const QPalette &pal = option.palette;
+    const QRectF r = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    p->setPen(QPen(pal.color(QPalette::Mid), 0.5));
+    p->setBrush(pal.color(QPalette::Base));
+    p->drawRoundedRect(r, 10, 10);
+    const QRectF picture(r.left() + 1, r.top() + 1, r.width() - 2, r.height() - 64);
+    paintThumb(p, picture, index, pal);
+    p->setPen(QPen(pal.color(QPalette::Mid), 0.5));
+    p->drawLine(QPointF(r.left(), picture.bottom()), QPointF(r.right(), picture.bottom()));
+    const qreal half = (r.width() - 20) / 2;
+    paintText(p, QRectF(r.left() + 10, picture.bottom() + 8, r.width() - 20, 22),
+              index.data(Role::NameRole).toString(), bold(option.font), pal.color(QPalette::Text));
+    const QRectF place(r.left() + 10, picture.bottom() + 32, half - 4, 20);
+    paintText(p, place, index.data(Role::LocationRole).toString(), smaller(option.font), muted(pal));
+    paintText(p, place.translated(half + 4, 0), index.data(Role::RoomRole).toString(), smaller(option.font),
+              muted(pal), Qt::AlignRight);
+}
+
+void EquipmentDelegate::paintCell(QPainter *p, const QStyleOptionViewItem &option,
+                                  const QModelIndex &at) const
+{
+    const QPalette &pal = option.palette;
+    const QModelIndex index = at.siblingAtColumn(0);
+    const QRectF r = option.rect;
+    const QRectF cell = r.adjusted(6, 0, -6, 0);
+    switch (at.column()) {
+    case EquipmentListModel::ThumbColumn:
+        paintThumb(p, QRectF(r.left() + 4, r.center().y() - 14, 28, 28), index, pal);
+        break;
+    case EquipmentListModel::NameColumn:
+        paintText(p, cell, index.data(Role::NameRole).toString(), bold(option.font),
+                  pal.color(QPalette::Text));
+        break;
+    case EquipmentListModel::BrandModelColumn: {
+        const QString brand = index.data(Role::BrandRole).toString();
+        const QString model = index.data(Role::ModelRole).toString();
+        if (!brand.isEmpty() && !model.isEmpty()) {
+            paintText(p, cell.adjusted(0, 2, 0, -cell.height() / 2), brand, option.font,
+                      pal.color(QPalette::Text));
+            paintText(p, cell.adjusted(0, cell.height() / 2 - 2, 0, -2), model, smaller(option.font),
+                      muted(pal));
+        } else if (!brand.isEmpty()) {
+            paintText(p, cell, brand, option.font, pal.color(QPalette::Text));
+        } else if (!model.isEmpty()) {
+            paintText(p, cell, model, smaller(option.font), muted(pal));
+        }
+        break;
+    }
+    case EquipmentListModel::PlaceColumn:
+        paintText(p, cell, index.data(Role::PlaceRole).toString(), option.font, muted(pal));
+        break;
+    default: {
+        const QString serial = index.data(Role::SerialRole).toString();
+        QFont font = option.font;
+        font.setItalic(serial.isEmpty());
+        paintText(p, cell, serial.isEmpty() ? QStringLiteral("—") : serial, font,
+                  serial.isEmpty() ? pal.color(QPalette::Mid) : pal.color(QPalette::Text));
+    }
+    }
+    p->setPen(QPen(pal.color(QPalette::Mid), 0.5));
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/imagehelper/NetworkImageCache.h"
+#include "features/EquipmentMaintenance/Model/EmEquipmentModel.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QSet>
+
+// The loaded equipment as rows for the list, grid and table views. Columns are those of the table: the
+// thumbnail, "Name", "Brand / Model", "Location · Room", "Serial"; list tiles and grid cards read column 0.
+// Rows that extend the shown ones are inserted, so a further page never resets the views.
+class EquipmentListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        NameRole,
+        PlaceRole, // LocationName + "  ·  " + RoomName
+        LocationRole,
+        RoomRole,
+        BrandRole,
+        ModelRole,
+        SerialRole,
+        ThumbUrlRole,
+        ThumbStatusRole, // ThumbStatus as int; Qt::DecorationRole gives the picture once loaded
+    };
+    enum class ThumbStatus { None, Loading, Ready, Failed };
+    enum Column { ThumbColumn, NameColumn, BrandModelColumn, PlaceColumn, SerialColumn, ColumnCount };
+
+    // Without a cache no picture is fetched (every thumbnail shows as loading, or none for "").
+    explicit EquipmentListModel(NetworkImageCache *cache = nullptr, QObject *parent = nullptr);
+
+    // The six rows shown under the skeleton while a list loads.
+    static QList<EmEquipmentModel> placeholders(const QDateTime &now = QDateTime::currentDateTime());
+    static QString placeText(const EmEquipmentModel &record);
+
+    void setItems(const QList<EmEquipmentModel> &items);
+    const QList<EmEquipmentModel> &items() const { return m_rows; }
+    // The row of the record with `id`; -1 when it is not listed.
+    int rowOf(qint64 id) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    void refreshThumb(const QString &url);
+
+    QList<EmEquipmentModel> m_rows;
+    QPointer<NetworkImageCache> m_cache;
+    QSet<QString> m_failed;
+};

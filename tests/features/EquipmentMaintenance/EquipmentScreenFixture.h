@@ -1,0 +1,128 @@
+#pragma once
+
+// The equipment screens as a user meets them: signed in against the stand-in over HTTPS, shown in the
+// shell, driven through their views, fields and buttons.
+
+#include "../Home/SampleProfiles.h"
+#include "ApiEnvelope.h"
+#include "ScreenFixture.h"
+#include "core/navigation/Routes.h"
+#include "core/settings/SharedPreferences.h"
+#include "features/Auth/Data/LoginAuthFacade.h"
+#include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Presentation/EMEquipments.h"
+#include "features/EquipmentMaintenance/State/EquipmentListModel.h"
+#include "features/Home/Presentation/WidgetTree.h"
+#include "features/Home/State/PagesUtility.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "widgets/PlaceholderPage.h"
+#include "widgets/RegistryListFrame.h"
+
+#include <QComboBox>
+#include <QListView>
+#include <QTableView>
+
+class EquipmentScreenFixture : public ScreenFixture {
+protected:
+    static inline const QString listProcedure = QStringLiteral("dbo.sp_em_Equipment_List_Select");
+    static inline const QString selectProcedure = QStringLiteral("dbo.sp_em_Equipment_Select");
+    static inline const QString deleteProcedure = QStringLiteral("dbo.sp_em_Equipment_Delete");
+    static inline const QString workOrdersProcedure = QStringLiteral("dbo.sp_mb_em_work_order_list_select");
+
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        storeServer();
+        container.read(selectedAppDrawerMenuProvider).setOverlayHold(std::chrono::milliseconds(1));
+    }
+
+    // Sets one right of the sample profile before signing in ("hasCreate", "hasEdit", "hasDelete").
+    void grant(const char *profile, const char *menu, const char *right, bool granted)
+    {
+        for (Json &row : sim.data().table(QStringLiteral("profile_menu_access")))
+            if (row["ProfileCode"] == profile && row["MenuCode"] == menu)
+                row[right] = granted ? 1 : 0;
+    }
+
+    void signIn(SampleProfiles::Profile who = SampleProfiles::technician)
+    {
+        const ApiResult signedIn = TestUtils::await(LoginAuthFacade().authenticatelogin(
+            QString::fromLatin1(who.employeeId), QString::fromLatin1(who.pin)));
+        ASSERT_EQ(signedIn.BHGResposneBase.Status, 1);
+        navigator().replaceNamed(Routes::home);
+        ASSERT_TRUE(TestUtils::waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+    }
+
+    void storeViewMode(const std::optional<QString> &mode)
+    {
+        SharedPreferences &prefs = container.read(sharedPrefsProvider);
+        ASSERT_TRUE(TestUtils::await(mode ? prefs.setString(EMEquipments::viewModeKey, *mode)
+                                          : prefs.remove(EMEquipments::viewModeKey)));
+    }
+
+    QWidget *body() { return pageAs<WidgetTree>() ? pageAs<WidgetTree>()->currentPage() : nullptr; }
+    template <typename W> W *bodyAs() { return qobject_cast<W *>(body()); }
+    EMEquipments *screen() { return bodyAs<EMEquipments>(); }
+    RegistryListFrame *frame() { return screen()->frame(); }
+    // The named widget on the equipment screen; fails the test when there is none.
+    template <typename W = QWidget> W *in(const char *name)
+    {
+        W *widget = screen() ? screen()->findChild<W *>(QLatin1String(name)) : nullptr;
+        EXPECT_TRUE(widget) << "no " << name << " on the equipment list";
+        return widget;
+    }
+
+    void showPage(const AppPage &page)
+    {
+        TestUtils::await(container.read(selectedAppDrawerMenuProvider).moveToWidget(page));
+    }
+    // Opens the list and waits for its first page.
+    void openList()
+    {
+        const QPointer<EMEquipments> before = screen();
+        showPage(AppPage::of<Pages::EMEquipments>());
+        ASSERT_TRUE(TestUtils::waitUntil(
+            [&] { return screen() && screen() != before.data() && screen()->isVisible(); }));
+        ASSERT_TRUE(waitLoaded());
+    }
+    bool waitLoaded()
+    {
+        return TestUtils::waitUntil([this] { return screen() && !frame()->isLoading(); });
+    }
+    // Makes the frame `width` wide (the shell's own margins taken into account).
+    void setBodyWidth(int width)
+    {
+        for (int i = 0; i < 3 && frame()->width() != width; ++i) {
+            app->resize(app->width() + width - frame()->width(), app->height());
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(frame()->width(), width);
+    }
+
+    QString lastArgument(const QString &procedure) const
+    {
+        const QList<Json> arguments = sim.argumentsOf(procedure);
+        return arguments.isEmpty() ? QStringLiteral("<none>") : JsonUtil::dump(arguments.last());
+    }
+    int callsOf(const QString &procedure) const { return int(sim.argumentsOf(procedure).size()); }
+    void forceReply(const QString &procedure, Json reply)
+    {
+        sim.setFault(procedure, GatewaySim::Fault::forcedReply(std::move(reply)));
+    }
+
+    // Clicks the row of `view` that shows `row`.
+    void tapRow(QAbstractItemView *view, int row, int column = 0)
+    {
+        const QModelIndex index = view->model()->index(row, column);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    }
+
+    // The page value the shell shows.
+    AppPage shownPage()
+    {
+        const QList<AppPage> pages = container.read(pageListMainMenuProvider).state();
+        const int at = container.read(selectedAppDrawerMenuProvider).state();
+        return at >= 0 && at < pages.size() ? pages[at] : AppPage();
+    }
+};
