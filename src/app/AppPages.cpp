@@ -9,6 +9,7 @@
 #include "features/Home/Presentation/UserProfilePage.h"
 #include "features/ManageClients/Model/ManageClientsPages.h"
 #include "features/ManageClients/Presentation/ClientAddEdit.h"
+#include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "widgets/PlaceholderPage.h"
@@ -26,14 +27,15 @@ void registerAppPages(AppPageFactories &factories)
 {
     using namespace Pages;
     factories.add<Pages::HomePage>([](const Pages::HomePage &) { return new ::HomePage; });
-    factories.add<Pages::UserProfilePage>([](const Pages::UserProfilePage &) { return new ::UserProfilePage; });
+    factories.add<Pages::UserProfilePage>(
+        [](const Pages::UserProfilePage &) { return new ::UserProfilePage; });
     factories.add<Pages::MyActivityList>([](const Pages::MyActivityList &) { return new ::MyActivityList; });
 
     factories.add<Pages::BarCodeScanPage>(
         [](const Pages::BarCodeScanPage &) { return new ::BarCodeScanPage; });
     placeholder<TagScannerPage>(factories, QStringLiteral("OCR Scan"));
     placeholder<OrderFulfillment>(factories, QStringLiteral("Order Fullfillment"));
-    placeholder<ClientsList>(factories, QStringLiteral("Client List"));
+    factories.add<Pages::ClientsList>([](const Pages::ClientsList &) { return new ::ClientsList; });
     factories.add<Pages::ClientAddEdit>(
         [](const Pages::ClientAddEdit &page) { return new ::ClientAddEdit(page); });
 
