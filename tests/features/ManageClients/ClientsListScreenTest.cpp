@@ -15,6 +15,7 @@
 #include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/ManageClients/State/ClientForm.h"
 #include "features/ManageClients/State/ClientListModel.h"
+#include "lib/ui/BusyOverlay.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
 #include "widgets/AppBarSubPage.h"
@@ -354,11 +355,12 @@ TEST_F(ClientsListScreen, ARowIsDeletedOnlyAfterTheDialogIsConfirmed)
         bool removed;
         QString bar;
     };
+    // The stand-in deletes even when its reply is forced, so the refusal comes last.
     const Case cases[] = {
         {"cancelled", "confirmCancelButton", std::nullopt, false, false, QString()},
+        {"deleted", "confirmButton", std::nullopt, true, true, QStringLiteral("Client deleted.")},
         {"refused", "confirmButton", ApiEnvelope::refusal(0, QStringLiteral("In use by an order.")), true,
          false, QStringLiteral("Failed to delete client.")},
-        {"deleted", "confirmButton", std::nullopt, true, true, QStringLiteral("Client deleted.")},
     };
     openList();
     for (const Case &c : cases) {
@@ -418,6 +420,8 @@ TEST_F(ClientsListScreen, ARowTapEditAndAddClientOpenTheFormLoadedForIt)
         EXPECT_EQ(loaded.id, c.existing ? second.id : 0);
         EXPECT_EQ(body()->findChild<AppBarSubPage *>()->title(),
                   c.existing ? QStringLiteral("Edit Client") : QStringLiteral("Add New Client"));
+        // The shell's busy overlay takes clicks until the page is on show.
+        ASSERT_TRUE(waitUntil([&] { return !app->busyOverlay()->isShowing(); }));
         click("clientFormBackButton");
         ASSERT_TRUE(waitUntil([&] { return listPage() != nullptr; }));
     }
