@@ -189,7 +189,7 @@ TEST_F(ClientData, AFailedNextPageOnlyStopsLoadingAndTheEndRowWaitsForTheUser)
     EXPECT_EQ(list.state().page, 1);
     EXPECT_FALSE(list.state().error);
     EXPECT_TRUE(list.state().hasEndRow());
-    EXPECT_FALSE(list.state().endRowAsks()) << "the end row waits for the user after a failure";
+    EXPECT_TRUE(list.state().nextPageFailed);
 
     const int calls = callsOf(listProcedure);
     await(list.loadMoreUnlessFailed());
@@ -199,7 +199,7 @@ TEST_F(ClientData, AFailedNextPageOnlyStopsLoadingAndTheEndRowWaitsForTheUser)
 
     sim.clearFault(listProcedure);
     await(list.loadInitial());
-    EXPECT_TRUE(list.state().endRowAsks()) << "a fresh list asks again";
+    EXPECT_FALSE(list.state().nextPageFailed) << "a fresh list asks again";
     await(list.loadMoreUnlessFailed());
     EXPECT_EQ(list.state().items.size(), 25);
 }

@@ -243,8 +243,8 @@ void ClientsList::showState()
 void ClientsList::askWhenEndRowShown(bool byUser)
 {
     const ClientPaginatedState &state = m_list->state();
-    if (!(byUser ? state.hasEndRow() : state.endRowAsks()) || !m_view->isVisible() ||
-        m_view->model() != m_model || !m_model->hasEndRow())
+    if (!state.hasEndRow() || state.isLoadingMore || !m_view->isVisible() || m_view->model() != m_model ||
+        !m_model->hasEndRow())
         return;
     m_view->doItemsLayout();
     const QRect endRow = m_view->visualRect(m_model->index(m_model->endRow()));

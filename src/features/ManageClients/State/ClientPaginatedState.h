@@ -14,8 +14,6 @@ struct ClientPaginatedState : PaginatedState<ClientModel> {
 
     // Whether the list ends with the row that asks for the next page.
     bool hasEndRow() const { return !isLoading && hasMore; }
-    // Whether that row, when drawn, asks for the next page by itself.
-    bool endRowAsks() const { return hasEndRow() && !isLoadingMore && !nextPageFailed; }
 
     struct Changes {
         std::optional<QList<ClientModel>> items{};
