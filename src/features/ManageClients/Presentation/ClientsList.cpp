@@ -151,8 +151,8 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
             keys, this, this, [this] { _reload(); }, Qt::WidgetWithChildrenShortcut);
 
     m_empty = emptyView();
-    m_body = new QWidget;
-    auto *bodyColumn = new QVBoxLayout(m_body);
+    auto *body = new QWidget;
+    auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->addWidget(m_view);
     bodyColumn->addWidget(m_empty);
@@ -162,7 +162,7 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->addWidget(new AppBarSubPage(QStringLiteral("Manage Clients"), QStringLiteral("Client List"),
                                         nullptr, {}, strip));
-    layout->addWidget(m_body, 1);
+    layout->addWidget(body, 1);
 
     m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add"), colors.onPrimary),
                             QStringLiteral("Add Client"), this);
@@ -177,8 +177,6 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
     // The page's own first load, once its first frame is out (the provider's, for all types, is dropped).
     QTimer::singleShot(0, this, [this] { _reload(); });
 }
-
-ClientsList::~ClientsList() = default;
 
 void ClientsList::resizeEvent(QResizeEvent *event)
 {

@@ -9,7 +9,6 @@
 #include <optional>
 
 class ClientListModel;
-class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -22,7 +21,6 @@ class ClientsList : public QWidget {
     Q_OBJECT
 public:
     explicit ClientsList(QWidget *parent = nullptr);
-    ~ClientsList() override;
 
     QListView *listView() const { return m_view; }
 
@@ -41,8 +39,8 @@ private:
 
     void showState();
     void showChips();
-    // Asks for the next page when the end row is in view: as the user asks on a scroll, else only if
-    // the row asks by itself (not again after a failure).
+    // Asks for the next page when the end row is in view: always on the user's scroll, otherwise not
+    // again after a failed next page.
     void askWhenEndRowShown(bool byUser);
     // A click on a row: its menu button opens the row's menu, anywhere else edits the client.
     void rowClicked(const QModelIndex &index);
@@ -60,6 +58,5 @@ private:
     QListView *m_view;
     SkeletonDelegate *m_skeleton;
     QWidget *m_empty;
-    QWidget *m_body;
     QPushButton *m_add;
 };
