@@ -117,9 +117,9 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
         chipRow->addWidget(m_chips.emplace_back(_filterChip(QString::fromLatin1(label), value)));
     chipRow->addStretch();
 
-    auto *strip = new QWidget;
-    strip->setFixedHeight(barStripHeight);
-    auto *stripColumn = new QVBoxLayout(strip);
+    m_strip = new QWidget;
+    m_strip->setFixedHeight(barStripHeight);
+    auto *stripColumn = new QVBoxLayout(m_strip);
     stripColumn->setContentsMargins(12, 4, 12, 8);
     stripColumn->setSpacing(8);
     stripColumn->addWidget(m_search);
@@ -137,6 +137,7 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setMouseTracking(true);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setModel(m_model);
     m_skeleton = new SkeletonDelegate(tile, this);
     m_skeleton->attach(m_view);
@@ -161,7 +162,7 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new AppBarSubPage(QStringLiteral("Manage Clients"), QStringLiteral("Client List"),
-                                        nullptr, {}, strip));
+                                        nullptr, {}, m_strip));
     layout->addWidget(body, 1);
 
     m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add"), colors.onPrimary),
@@ -172,6 +173,8 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
     m_add->adjustSize();
     connect(m_add, &QPushButton::clicked, this, [this] { _openAddEdit(std::nullopt); });
 
+    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { styleChips(); });
+    styleChips();
     m_list = ProviderContainer::current().watch(clientListProvider, this, [this] { showState(); });
     showState();
     // The page's own first load, once its first frame is out (the provider's, for all types, is dropped).
@@ -221,6 +224,15 @@ void ClientsList::showChips()
         font.setBold(selected);
         chip->setFont(font);
     }
+}
+
+void ClientsList::styleChips()
+{
+    const AppTheme &theme = m_theme->theme();
+    m_strip->setStyleSheet(
+        QStringLiteral("QPushButton[role=\"chip\"]:!checked { color: %1; background-color: %2; }")
+            .arg(theme.subPageBarForeground.name(QColor::HexArgb),
+                 BrandLook::withAlpha(theme.subPageBarForeground, 0.13).name(QColor::HexArgb)));
 }
 
 void ClientsList::showState()

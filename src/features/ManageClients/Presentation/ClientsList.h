@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/theme/ThemeNotifier.h"
 #include "features/ManageClients/State/ClientList.h"
 
 #include <QCoroTask>
@@ -39,6 +40,8 @@ private:
 
     void showState();
     void showChips();
+    // The chips stand on the app bar, so the unchosen ones take the bar's text colour.
+    void styleChips();
     // Asks for the next page when the end row is in view: always on the user's scroll, otherwise not
     // again after a failed next page.
     void askWhenEndRowShown(bool byUser);
@@ -48,10 +51,12 @@ private:
     void placeAddButton();
 
     Watch<ClientList> m_list;
+    Watch<ThemeNotifier> m_theme;
     QPoint m_releasedAt; // in the list's viewport
     int m_typeFilter = 0;
 
     QLineEdit *m_search;
+    QWidget *m_strip;
     QList<QPushButton *> m_chips;
     ClientListModel *m_model;
     ClientListModel *m_placeholders;
