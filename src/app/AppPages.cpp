@@ -14,6 +14,7 @@
 #include "features/Home/Presentation/UserProfilePage.h"
 #include "features/ManageClients/Model/ManageClientsPages.h"
 #include "features/ManageClients/Presentation/ClientAddEdit.h"
+#include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "widgets/PlaceholderPage.h"
@@ -39,7 +40,7 @@ void registerAppPages(AppPageFactories &factories)
         [](const Pages::BarCodeScanPage &) { return new ::BarCodeScanPage; });
     placeholder<TagScannerPage>(factories, QStringLiteral("OCR Scan"));
     placeholder<OrderFulfillment>(factories, QStringLiteral("Order Fullfillment"));
-    placeholder<ClientsList>(factories, QStringLiteral("Client List"));
+    factories.add<Pages::ClientsList>([](const Pages::ClientsList &) { return new ::ClientsList; });
     factories.add<Pages::ClientAddEdit>(
         [](const Pages::ClientAddEdit &page) { return new ::ClientAddEdit(page); });
 

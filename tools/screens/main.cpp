@@ -31,7 +31,9 @@
 #include "features/Home/Presentation/WidgetTree.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ManageClients/Presentation/ClientAddEdit.h"
+#include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/ManageClients/State/ClientForm.h"
+#include "features/ManageClients/State/ClientList.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/AppLogPage.h"
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
@@ -411,6 +413,27 @@ QWidget *clientForm()
     return new ClientAddEdit(Pages::ClientAddEdit{.existing = client});
 }
 
+// The client list of the administrator with its first page of the stand-in's clients.
+QWidget *clientList()
+{
+    runToEnd(signInAdministrator());
+    return new ClientsList;
+}
+
+// Waits until the list's own first page is on show.
+void clientListLoaded(QWidget *)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const auto loaded = [] {
+        const ClientPaginatedState &state = ProviderContainer::current().read(clientListProvider).state();
+        return !state.isLoading && !state.items.isEmpty();
+    };
+    // The provider's own load and the page's both run; the page's comes second.
+    while (timer.elapsed() < 5000 && !loaded())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -498,6 +521,7 @@ int main(int argc, char **argv)
              picturesSettled},
             {QStringLiteral("photo_viewer"), [&sim] { return networkPictures(sim, true); },
              galleryViewerOpen},
+            {QStringLiteral("client_list"), &clientList, &clientListLoaded},
             {QStringLiteral("client_form"), &clientForm},
             {QStringLiteral("client_quick_add"),
              [] { return new PlaceholderPage(QStringLiteral("Create Order")); },

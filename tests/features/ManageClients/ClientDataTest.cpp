@@ -178,7 +178,7 @@ TEST_F(ClientData, PagesOfTwentyForTheSearchAndFilterTheyWereLoadedFor)
         EXPECT_EQ(client.clientTypeId, 2);
 }
 
-TEST_F(ClientData, AFailedNextPageOnlyStopsLoading)
+TEST_F(ClientData, AFailedNextPageOnlyStopsLoadingAndTheEndRowWaitsForTheUser)
 {
     ClientList list;
     await(list.loadInitial());
@@ -188,6 +188,20 @@ TEST_F(ClientData, AFailedNextPageOnlyStopsLoading)
     EXPECT_EQ(list.state().items.size(), 20);
     EXPECT_EQ(list.state().page, 1);
     EXPECT_FALSE(list.state().error);
+    EXPECT_TRUE(list.state().hasEndRow());
+    EXPECT_TRUE(list.state().nextPageFailed);
+
+    const int calls = callsOf(listProcedure);
+    await(list.loadMoreUnlessFailed());
+    EXPECT_EQ(callsOf(listProcedure), calls);
+    await(list.loadMore());
+    EXPECT_EQ(callsOf(listProcedure), calls + 1) << "the user's own ask goes out";
+
+    sim.clearFault(listProcedure);
+    await(list.loadInitial());
+    EXPECT_FALSE(list.state().nextPageFailed) << "a fresh list asks again";
+    await(list.loadMoreUnlessFailed());
+    EXPECT_EQ(list.state().items.size(), 25);
 }
 
 TEST_F(ClientData, OnlyTheLatestFirstPageLoadIsKept)

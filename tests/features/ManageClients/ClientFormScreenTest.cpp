@@ -9,10 +9,10 @@
 #include "features/Home/Presentation/WidgetTree.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ManageClients/Presentation/ClientAddEdit.h"
+#include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/ManageClients/State/ClientForm.h"
 #include "lib/ui/MessageBarHost.h"
 #include "widgets/AppBarSubPage.h"
-#include "widgets/PlaceholderPage.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -250,8 +250,7 @@ TEST_F(ClientFormScreen, ANewClientTypedInIsSentAsTheFormHoldsItAndTheListFollow
     ASSERT_EQ(saves(), 1);
     EXPECT_EQ(JsonUtil::dump(sim.argumentsOf(saveProcedure).last()), JsonUtil::dump(form().state().toJson()));
     EXPECT_EQ(form().state().firstName, QStringLiteral("Ada ")) << "names are sent as typed";
-    ASSERT_TRUE(waitUntil([&] { return qobject_cast<PlaceholderPage *>(body()) != nullptr; }));
-    EXPECT_EQ(qobject_cast<PlaceholderPage *>(body())->title(), QStringLiteral("Client List"));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<ClientsList *>(body()) != nullptr; }));
 }
 
 TEST_F(ClientFormScreen, AServerRefusalKeepsTheForm)

@@ -73,11 +73,21 @@ QCoro::Task<> ClientList::loadMore()
         QList<ClientModel> clients = clientsOf(result);
         const bool full = clients.size() == pageSize;
         QList<ClientModel> items = state().items + clients;
-        setState(state().copyWith(
-            {.items = std::move(items), .isLoadingMore = false, .hasMore = full, .page = page}));
+        ClientPaginatedState next = state().copyWith(
+            {.items = std::move(items), .isLoadingMore = false, .hasMore = full, .page = page});
+        next.nextPageFailed = false;
+        setState(std::move(next));
     } catch (const std::exception &) {
-        setState(state().copyWith({.isLoadingMore = false}));
+        ClientPaginatedState next = state().copyWith({.isLoadingMore = false});
+        next.nextPageFailed = true;
+        setState(std::move(next));
     }
+}
+
+QCoro::Task<> ClientList::loadMoreUnlessFailed()
+{
+    if (!state().nextPageFailed)
+        co_await loadMore();
 }
 
 QCoro::Task<bool> ClientList::deleteClient(qint64 id)

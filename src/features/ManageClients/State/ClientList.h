@@ -21,8 +21,11 @@ public:
 
     QCoro::Task<> loadInitial(qint64 clientTypeFilter = 0, QString searchKey = {});
     // The next page of the current search and filter; nothing while one loads or none is expected. A
-    // failure only clears isLoadingMore.
+    // failure only clears isLoadingMore and marks nextPageFailed.
     QCoro::Task<> loadMore();
+    // loadMore as the end row asks when it is drawn: not again after a failure, until the user asks
+    // (loadMore) or the list is loaded afresh.
+    QCoro::Task<> loadMoreUnlessFailed();
     // True, with every client of that id removed from the list, when the server deleted it.
     QCoro::Task<bool> deleteClient(qint64 id);
 

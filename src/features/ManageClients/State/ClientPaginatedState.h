@@ -8,6 +8,12 @@
 struct ClientPaginatedState : PaginatedState<ClientModel> {
     QString searchKey;
     qint64 clientTypeFilter = 0; // 0: all types, otherwise a ClientType id
+    // The last next-page load failed. The end row then waits for the user (a scroll to the end, a
+    // refresh): asking again as soon as the failure redraws it would ask without end while it is in view.
+    bool nextPageFailed = false;
+
+    // Whether the list ends with the row that asks for the next page.
+    bool hasEndRow() const { return !isLoading && hasMore; }
 
     struct Changes {
         std::optional<QList<ClientModel>> items{};
