@@ -2,6 +2,8 @@
 
 #include "EmScreenFixture.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
+#include "features/EquipmentMaintenance/Presentation/EMEquipments.h"
+#include "features/EquipmentMaintenance/Presentation/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/Presentation/EmHolidayAdd.h"
 #include "features/EquipmentMaintenance/Presentation/EmHolidayManage.h"
 #include "features/EquipmentMaintenance/Presentation/EquipmentMaintenance.h"
@@ -91,6 +93,21 @@ TEST_F(EmNavigation, EachTabShowsItsPageAlsoTheActiveOneAndTheHolidayPagesKeepTh
         EXPECT_EQ(tab().state(), c.tapped);
         waitForMoves();
     }
+}
+
+TEST_F(EmNavigation, TheEquipmentListMarksItsTabAndTheEquipmentViewKeepsTheActiveOne)
+{
+    signIn();
+    tab().setState(3);
+    ASSERT_TRUE(open<EMEquipments>(AppPage::of<Pages::EMEquipments>()));
+    EXPECT_EQ(tab().state(), 2);
+    EXPECT_EQ(bar()->currentIndex(), 2);
+    waitForMoves();
+
+    tab().setState(1);
+    ASSERT_TRUE(open<EmEquipmentView>(AppPage::of(Pages::EmEquipmentView{.equipment = {.id = 1}})));
+    EXPECT_EQ(tab().state(), 1);
+    EXPECT_EQ(bar()->currentIndex(), 1);
 }
 
 using EmBottomBarTap = ClientFixture;

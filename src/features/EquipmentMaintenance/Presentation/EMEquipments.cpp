@@ -1,5 +1,6 @@
 #include "EMEquipments.h"
 
+#include "EMBottomNavbar.h"
 #include "EmEquipmentDetailPanel.h"
 #include "EquipmentDelegate.h"
 #include "EquipmentToolbar.h"
@@ -28,6 +29,7 @@ EMEquipments::EMEquipments(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("emEquipments"));
     ProviderContainer &run = ProviderContainer::current();
+    run.read(selectedEquipmentMaintenancePage).selectPageOf(AppPage::of<Pages::EMEquipments>());
     CCommon::autoHideLoadingModal(this);
 
     m_model = new EquipmentListModel(&run.read(networkImageCacheProvider), this);
@@ -60,6 +62,8 @@ EMEquipments::EMEquipments(QWidget *parent) : QWidget(parent)
     column->addWidget(new AppBarSubPage(QStringLiteral("Equipment Maintenance"), QStringLiteral("Equipments"),
                                         nullptr, {m_frame->viewToggle()}, nullptr, this));
     column->addWidget(m_frame, 1);
+    // The bar sets the tab itself on a tap.
+    column->addWidget(new EMBottomNavbar({}, this));
 
     connect(m_toolbar, &EquipmentToolbar::searchChanged, this, [this] { _reload(); });
     connect(m_toolbar, &EquipmentToolbar::addRequested, this, Zone::wrap([this] { addEquipment(); }));

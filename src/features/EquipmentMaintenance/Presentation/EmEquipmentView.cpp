@@ -1,5 +1,6 @@
 #include "EmEquipmentView.h"
 
+#include "EMBottomNavbar.h"
 #include "EmEquipmentDetailPanel.h"
 #include "widgets/AppBarSubPage.h"
 
@@ -19,4 +20,6 @@ EmEquipmentView::EmEquipmentView(const Pages::EmEquipmentView &page, QWidget *pa
     m_panel = new EmEquipmentDetailPanel(
         page.equipment, page.returnPage.value_or(AppPage::of<Pages::EMEquipments>()), {}, false, this);
     column->addWidget(m_panel, 1);
+    // The tab that was active stays marked.
+    column->addWidget(new EMBottomNavbar({}, this));
 }
