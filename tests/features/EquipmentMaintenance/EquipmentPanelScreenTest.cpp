@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 using TestUtils::await;
@@ -241,4 +243,26 @@ TEST_F(EquipmentPanelScreen, WorkOrderHandsTheRecordsSixValuesToTheNewWorkOrder)
     EXPECT_TRUE(overlays.contains(QStringLiteral("Loading...")));
     ASSERT_TRUE(waitUntil([this] { return bodyAs<PlaceholderPage>() != nullptr; }));
     EXPECT_EQ(bodyAs<PlaceholderPage>()->title(), QStringLiteral("New Work Order"));
+}
+
+TEST_F(EquipmentPanelScreen, OnAPhoneTheActionRowScrollsInsteadOfWideningThePage)
+{
+    grant("MAINT_TECH", "EQM_EM_EQUIPMENT_MANAGE", "hasEdit", true);
+    grant("MAINT_TECH", "EQM_EM_EQUIPMENT_MANAGE", "hasDelete", true);
+    signIn();
+    app->resize(390, 844);
+    EmEquipmentDetailPanel *panel = openView(2);
+    ASSERT_TRUE(panel);
+    auto *strip = panel->findChild<QScrollArea *>(QStringLiteral("equipmentActionStrip"));
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(waitUntil([&] { return strip->horizontalScrollBar()->isVisible(); }));
+    EXPECT_LE(bodyAs<EmEquipmentView>()->width(), 390);
+    // The bar sits below the buttons, not over them.
+    auto *remove = panel->findChild<QPushButton *>(QStringLiteral("deleteButton"));
+    EXPECT_GE(strip->viewport()->height(), remove->height());
+    // Tabbing to the last button brings it into view.
+    remove->setFocus(Qt::TabFocusReason);
+    strip->ensureWidgetVisible(remove);
+    EXPECT_TRUE(
+        strip->viewport()->rect().contains(remove->mapTo(strip->viewport(), remove->rect().center())));
 }

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,6 +30,32 @@ const AppColorScheme &colors()
 {
     return ProviderContainer::current().read(themeProvider).theme().colors;
 }
+
+// The action row's buttons, scrolled sideways when they are wider than the panel; as tall as the buttons,
+// plus the scroll bar while one is needed.
+class ActionStrip : public QScrollArea {
+public:
+    explicit ActionStrip(QWidget *parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("equipmentActionStrip"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setStyleSheet(
+            QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (!widget())
+            return;
+        const QSize needed = widget()->sizeHint();
+        const int bar = needed.width() > width() ? horizontalScrollBar()->sizeHint().height() : 0;
+        setFixedHeight(needed.height() + bar);
+    }
+};
 
 // _ActionBtn: a filled button with a small icon and a bold label.
 QPushButton *actionButton(const char *name, const QString &icon, const QString &label,
@@ -123,7 +150,13 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
     tint.setAlphaF(0.35);
     row->setStyleSheet(QStringLiteral("#equipmentActions { background: %1; border-bottom: 1px solid %2; }")
                            .arg(tint.name(QColor::HexArgb), c.outlineVariant.name()));
-    auto *layout = new QHBoxLayout(row);
+    // Five buttons outgrow a phone's width: the row scrolls sideways instead of widening the page.
+    auto *strip = new ActionStrip(row);
+    auto *buttons = new QWidget;
+    auto *outer = new QHBoxLayout(row);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(strip);
+    auto *layout = new QHBoxLayout(buttons);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
     QPointer<EmEquipmentDetailPanel> self(this);
@@ -163,6 +196,7 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
         layout->addWidget(remove);
     }
     layout->addStretch();
+    strip->setWidget(buttons);
     return row;
 }
 
