@@ -1,6 +1,8 @@
 #include "MenuCardGrid.h"
 
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -14,6 +16,20 @@ MenuCardGrid::MenuCardGrid(Metrics metrics, QWidget *parent) : QWidget(parent), 
 int MenuCardGrid::columnsFor(int width, const Metrics &metrics)
 {
     return qMax(1, int(std::ceil(double(width) / (metrics.maxCardWidth + metrics.spacing))));
+}
+
+QScrollArea *MenuCardGrid::inScrollArea(int margin)
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->addWidget(this);
+    column->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    return scroll;
 }
 
 void MenuCardGrid::addCard(QWidget *card)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+class QScrollArea;
+
 // A grid of menu cards (BHGMenuCardItem): as many columns as the width divided by a card's greatest width
 // plus the gap, rounded up, cards sharing a row's width equally, all of one height. Its height follows its
 // width.
@@ -21,6 +23,9 @@ public:
 
     // At least 1.
     static int columnsFor(int width, const Metrics &metrics = homeMetrics);
+
+    // The grid at the top of a frameless scroll area, `margin` around it.
+    QScrollArea *inScrollArea(int margin);
 
     // Adds a card (the grid takes it).
     void addCard(QWidget *card);

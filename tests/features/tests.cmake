@@ -23,4 +23,5 @@ tarnel_add_test(features_zizir_orders_tests SOURCES
   ZizirOrders/SentTexts.h ZizirOrders/QuickAddClientDialogTest.cpp)
 tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecordsTest.cpp
   ManageClients/ClientFormTest.cpp ManageClients/ClientDataTest.cpp ManageClients/ClientFormScreenTest.cpp
-  ManageClients/ClientsListScreenTest.cpp ManageClients/ClientListModelTest.cpp)
+  ManageClients/ClientsListScreenTest.cpp ManageClients/ClientListModelTest.cpp
+  ManageClients/ClientScreenFixture.h)

@@ -3,7 +3,7 @@
 
 #include "../Home/SampleProfiles.h"
 #include "ApiEnvelope.h"
-#include "ScreenFixture.h"
+#include "ClientScreenFixture.h"
 #include "core/navigation/Routes.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/Home/Presentation/WidgetTree.h"
@@ -47,22 +47,8 @@ ClientModel person(QList<ClientAddressModel> addresses, QList<ClientContactModel
                                           .contacts = std::move(contacts)});
 }
 
-class ClientFormScreen : public ScreenFixture {
+class ClientFormScreen : public ClientScreenFixture {
 protected:
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        storeServer();
-        container.read(selectedAppDrawerMenuProvider).setOverlayHold(std::chrono::milliseconds(1));
-        app->resize(1440, 900);
-        const ApiResult signedIn =
-            await(LoginAuthFacade().authenticatelogin(QString::fromLatin1(SampleProfiles::admin.employeeId),
-                                                      QString::fromLatin1(SampleProfiles::admin.pin)));
-        ASSERT_EQ(signedIn.BHGResposneBase.Status, 1);
-        navigator().replaceNamed(Routes::home);
-        ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
-    }
-
     ClientForm &form() { return container.read(clientFormProvider); }
     QWidget *body() { return pageAs<WidgetTree>() ? pageAs<WidgetTree>()->currentPage() : nullptr; }
     ClientAddEdit *formPage() { return qobject_cast<ClientAddEdit *>(body()); }

@@ -3,7 +3,7 @@
 
 #include "../Home/SampleProfiles.h"
 #include "ApiEnvelope.h"
-#include "ScreenFixture.h"
+#include "ClientScreenFixture.h"
 #include "core/navigation/Routes.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/Home/Model/HomePages.h"
@@ -51,22 +51,8 @@ Json companies(int count, const QString &prefix)
     return rows;
 }
 
-class ClientsListScreen : public ScreenFixture {
+class ClientsListScreen : public ClientScreenFixture {
 protected:
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        storeServer();
-        container.read(selectedAppDrawerMenuProvider).setOverlayHold(std::chrono::milliseconds(1));
-        app->resize(1440, 900);
-        const ApiResult signedIn =
-            await(LoginAuthFacade().authenticatelogin(QString::fromLatin1(SampleProfiles::admin.employeeId),
-                                                      QString::fromLatin1(SampleProfiles::admin.pin)));
-        ASSERT_EQ(signedIn.BHGResposneBase.Status, 1);
-        navigator().replaceNamed(Routes::home);
-        ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
-    }
-
     // Shows the page as the module's page list does and waits for its own first load.
     void openList()
     {

@@ -43,17 +43,8 @@ EquipmentMaintenance::EquipmentMaintenance(QWidget *parent) : QWidget(parent)
             Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
         }));
     }
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->addWidget(grid);
-    column->addStretch();
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->addWidget(grid->inScrollArea(16));
     CCommon::autoHideLoadingModal(this);
 }

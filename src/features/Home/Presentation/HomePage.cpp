@@ -35,16 +35,7 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
             Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
         }));
     }
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->addWidget(grid);
-    column->addStretch();
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(grid->inScrollArea(20), 1);
 }
 
 QString HomePage::welcomeTitle(const QString &fullName)
