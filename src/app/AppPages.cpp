@@ -2,6 +2,8 @@
 
 #include "core/navigation/AppPageFactories.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentAdd.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentEdit.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/HomePage.h"
@@ -26,7 +28,8 @@ void registerAppPages(AppPageFactories &factories)
 {
     using namespace Pages;
     factories.add<Pages::HomePage>([](const Pages::HomePage &) { return new ::HomePage; });
-    factories.add<Pages::UserProfilePage>([](const Pages::UserProfilePage &) { return new ::UserProfilePage; });
+    factories.add<Pages::UserProfilePage>(
+        [](const Pages::UserProfilePage &) { return new ::UserProfilePage; });
     factories.add<Pages::MyActivityList>([](const Pages::MyActivityList &) { return new ::MyActivityList; });
 
     factories.add<Pages::BarCodeScanPage>(
@@ -41,7 +44,10 @@ void registerAppPages(AppPageFactories &factories)
     placeholder<EmWorkOrderMain>(factories, QStringLiteral("Work Orders"));
     placeholder<EMEquipments>(factories, QStringLiteral("Equipments"));
     placeholder<EMMaintenanceSchedule>(factories, QStringLiteral("Maintenance Schedule"));
-    placeholder<EmEquipmentAdd>(factories, QStringLiteral("New Equipment"));
+    factories.add<Pages::EmEquipmentAdd>(
+        [](const Pages::EmEquipmentAdd &page) { return new ::EmEquipmentAdd(page); });
+    factories.add<Pages::EmEquipmentEdit>(
+        [](const Pages::EmEquipmentEdit &page) { return new ::EmEquipmentEdit(page); });
     placeholder<EmLocationManage>(factories, QStringLiteral("Manage Locations"));
     placeholder<EmLocationView>(factories, QStringLiteral("View Location"));
     placeholder<EmLocationAdd>(factories, QStringLiteral("New Location"));

@@ -11,7 +11,8 @@ tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/ScheduleSectionRecordsTest.cpp EquipmentMaintenance/WorkOrderRecordTest.cpp
   EquipmentMaintenance/EquipmentPaginatedStateTest.cpp EquipmentMaintenance/RecordTestSupport.h
   EquipmentMaintenance/EmGatewayFixture.h EquipmentMaintenance/EmListProvidersTest.cpp
-  EquipmentMaintenance/EmRecordProvidersTest.cpp EquipmentMaintenance/EmHolidayListTest.cpp)
+  EquipmentMaintenance/EmRecordProvidersTest.cpp EquipmentMaintenance/EmHolidayListTest.cpp
+  EquipmentMaintenance/EquipmentFormRulesTest.cpp EquipmentMaintenance/EquipmentFormScreenTest.cpp)
 tarnel_add_test(features_zizir_orders_tests SOURCES
   ZizirOrders/OrderRecordTest.cpp ZizirOrders/ProductRecordsTest.cpp ZizirOrders/OrderEnumsAndSessionsTest.cpp
   ZizirOrders/OrderTestTexts.h ZizirOrders/ItemDetailRecordTest.cpp ZizirOrders/OrderServicesTest.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EmEquipmentModel.h"
 #include "core/navigation/AppPage.h"
 
 #include <optional>
@@ -24,6 +25,12 @@ struct EMMaintenanceSchedule {
 struct EmEquipmentAdd {
     static constexpr auto pageName = "EmEquipmentAdd";
     std::optional<AppPage> returnPage;
+};
+// Edits a copy of `record`; a save shows a new equipment list whatever `returnPage` is.
+struct EmEquipmentEdit {
+    static constexpr auto pageName = "EmEquipmentEdit";
+    std::optional<AppPage> returnPage;
+    EmEquipmentModel record;
 };
 struct EmLocationManage {
     static constexpr auto pageName = "EmLocationManage";
