@@ -413,8 +413,10 @@ TEST_F(EquipmentFormScreen, PicturesAreAddedRemovedMovedAndKeptThroughARefusedSa
     for (const Json &image : sent["ImageList"])
         EXPECT_EQ(image["Sequence"], 3);
 
+    // The form goes once its back click is over; the next one starts without its pictures.
+    const QPointer<EmEquipmentAdd> left = form<EmEquipmentAdd>();
     click("equipmentFormBackButton");
-    ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EMEquipments>() && !form<EmEquipmentAdd>(); }));
+    ASSERT_TRUE(waitUntil([&] { return shownPage().is<Pages::EMEquipments>() && !left; }));
     openAdd();
     EXPECT_EQ(imageNames(), QStringList());
     EXPECT_EQ(body()->findChild<QLabel *>("imageCountLabel")->text(), "0 images");
