@@ -50,7 +50,7 @@ public:
             p->drawPixmap(r.left() + 16, r.center().y() - 11,
                           MaterialIcon::pixmap(m_icon, pal.color(QPalette::PlaceholderText), 22, dpr));
         }
-        const int textLeft = r.left() + 56;
+        const int textLeft = r.left() + (extra.canConvert<QImage>() ? 66 : 56);
         const int textRight = m_list->removeButtonRect(index.row()).left() - 8;
         QFont bold = option.font;
         bold.setWeight(QFont::DemiBold);
@@ -157,12 +157,16 @@ QRect ReorderableList::handleRect(int row) const
 
 QRect ReorderableList::editButtonRect(int row) const
 {
-    return m_editable ? removeButtonRect(row).translated(-ButtonSize, 0) : QRect();
+    if (!m_editable)
+        return {};
+    return m_buttonsStacked ? removeButtonRect(row).translated(0, -ButtonSize)
+                            : removeButtonRect(row).translated(-ButtonSize, 0);
 }
 
 QRect ReorderableList::removeButtonRect(int row) const
 {
-    return handleRect(row).translated(-ButtonSize, 0);
+    return m_buttonsStacked ? handleRect(row).translated(0, -ButtonSize)
+                            : handleRect(row).translated(-ButtonSize, 0);
 }
 
 int ReorderableList::dropPositionAt(int y) const
@@ -263,7 +267,7 @@ bool ReorderableList::viewportEvent(QEvent *event)
         const auto *help = static_cast<QHelpEvent *>(event);
         const int row = indexAt(help->pos()).row();
         if (row >= 0 && removeButtonRect(row).contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), QStringLiteral("Remove"), viewport());
+            QToolTip::showText(help->globalPos(), m_removeToolTip, viewport());
             return true;
         }
         if (row >= 0 && editButtonRect(row).contains(help->pos())) {

@@ -46,9 +46,12 @@ public:
     void setRowHeight(int height);
     int rowHeight() const { return m_rowHeight; }
     void setRemoveColor(const QColor &color) { m_removeColor = color; }
+    void setRemoveToolTip(const QString &text) { m_removeToolTip = text; }
     QColor removeColor() const { return m_removeColor; }
-    // Gives each row an edit button left of its delete button (editRequested).
+    // Gives each row an edit button beside its delete button (editRequested).
     void setEditable(bool on) { m_editable = on; }
+    // Puts a row's buttons one above the other (tall rows in narrow lists) instead of side by side.
+    void setButtonsStacked(bool on) { m_buttonsStacked = on; }
     bool isEditable() const { return m_editable; }
     // Where a row's buttons are, in the view's coordinates (for the delegate and the pointer).
     QRect editButtonRect(int row) const;
@@ -76,7 +79,9 @@ private:
     ReorderableListModel *m_model;
     int m_rowHeight = RowHeight;
     QColor m_removeColor = QColor(0xFFB00020);
+    QString m_removeToolTip = QStringLiteral("Remove");
     bool m_editable = false;
+    bool m_buttonsStacked = false;
     int m_dragRow = -1;
     int m_dropPosition = -1;
 };

@@ -83,16 +83,16 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     m_imagesSection = _buildImagesSection();
     auto *electrical =
         new EmSectionCard(QStringLiteral("electrical_services"), QStringLiteral("Electrical Specifications"));
-    m_electricalEdit =
+    auto *electricalEdit =
         new ElectricalSpecsEdit(m_existing ? m_existing->id : 0, m_electrical,
                                 [this](const QList<EmElectricalSpecsModel> &rows) { m_electrical = rows; });
-    electrical->body()->addWidget(m_electricalEdit);
+    electrical->body()->addWidget(electricalEdit);
     auto *mechanical =
         new EmSectionCard(QStringLiteral("settings"), QStringLiteral("Mechanical Specifications"));
-    m_mechanicalEdit =
+    auto *mechanicalEdit =
         new MechanicalSpecsEdit(m_existing ? m_existing->id : 0, m_mechanical,
                                 [this](const QList<EmMechanicalSpecsModel> &rows) { m_mechanical = rows; });
-    mechanical->body()->addWidget(m_mechanicalEdit);
+    mechanical->body()->addWidget(mechanicalEdit);
 
     auto *left = new QWidget;
     auto *leftColumn = new QVBoxLayout(left);

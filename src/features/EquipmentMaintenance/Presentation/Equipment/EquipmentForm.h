@@ -11,10 +11,8 @@
 
 #include <optional>
 
-class ElectricalSpecsEdit;
 class FilterDropdownField;
 class FormTextField;
-class MechanicalSpecsEdit;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
@@ -77,8 +75,6 @@ private:
     FormTextField *m_serial = nullptr;
     FormTextField *m_model = nullptr;
     RecordImagesSection *m_imagesSection = nullptr;
-    ElectricalSpecsEdit *m_electricalEdit = nullptr;
-    MechanicalSpecsEdit *m_mechanicalEdit = nullptr;
     QBoxLayout *m_columns = nullptr;
     QWidget *m_right = nullptr;
     QLabel *m_imageCount = nullptr;

@@ -39,10 +39,11 @@ public:
                         ? BrandLook::withAlpha(colors.primary, 0.06)
                         : QColor(Qt::transparent));
         p->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-        const QFont plain = option.font;
+        QFont plain = option.font;
+        plain.setPixelSize(13);
         QFont bold = plain;
         bold.setBold(true);
-        const int right = m_list->editButtonRect(index.row()).left() - 8;
+        const int right = m_list->handleRect(index.row()).left() - 4;
         int y = card.top() + cardPadding;
         for (const QString &line : index.data(ReorderableListModel::ExtraRole).toStringList()) {
             const qsizetype split = line.indexOf(QStringLiteral(": "));
@@ -90,7 +91,9 @@ SpecsEditor::SpecsEditor(const QString &kind, const QString &deleteMessage, QWid
     m_list = new ReorderableList(QString(), [](int) { return QString(); });
     m_list->setObjectName(lower + QStringLiteral("SpecList"));
     m_list->setEditable(true);
+    m_list->setButtonsStacked(true);
     m_list->setRemoveColor(BrandLook::colors().error);
+    m_list->setRemoveToolTip(QStringLiteral("Delete"));
     m_list->setItemDelegate(new SpecCardDelegate(m_list));
     connect(m_list, &ReorderableList::editRequested, this, [this](int row) { _showDialog(row); });
     connect(m_list, &ReorderableList::moveRequested, this, [this](int from, int to) { moveRow(from, to); });
