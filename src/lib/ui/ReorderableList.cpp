@@ -152,7 +152,9 @@ QRect ReorderableList::handleRect(int row) const
 {
     // From the fixed row height: the view may not have laid its items out yet.
     const QRect r(0, row * m_rowHeight - verticalOffset(), viewport()->width(), m_rowHeight);
-    return {r.right() - ButtonSize - 4, r.center().y() - ButtonSize / 2, ButtonSize, ButtonSize};
+    const QRect centred(r.right() - ButtonSize - 4, r.center().y() - ButtonSize / 2, ButtonSize, ButtonSize);
+    // Stacked buttons stand centred as a group, the handle lowest.
+    return m_buttonsStacked ? centred.translated(0, m_editable ? ButtonSize : ButtonSize / 2) : centred;
 }
 
 QRect ReorderableList::editButtonRect(int row) const

@@ -581,3 +581,22 @@ TEST_F(EquipmentFormScreen, EditorsShowTheirRowsAndTheFormSendsThem)
         ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EMEquipments>(); }));
     }
 }
+
+TEST_F(EquipmentFormScreen, AFailedLocationListShowsItsErrorAndRefusesTheSave)
+{
+    // Rows that are not records: the list cannot be read (a refusal would be an empty list).
+    sim.setFault(QStringLiteral("dbo.sp_mb_em_location_dropdown_select"),
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array({1, 2}))));
+    show(AppPage::of<Pages::EmEquipmentAdd>());
+    QLabel *failed = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        failed = body() ? body()->findChild<QLabel *>("locationPicker_failed") : nullptr;
+        return failed && failed->isVisibleTo(body());
+    }));
+    EXPECT_TRUE(failed->text().startsWith("Error: ")) << failed->text().toStdString();
+    EXPECT_FALSE(picker("locationPicker")->isVisibleTo(body()));
+    typeInto("Equipment Name", "Band Saw 9");
+    save();
+    ASSERT_TRUE(waitUntil([this] { return bars.contains("Please choose a location"); }));
+    EXPECT_EQ(calls(insertProcedure), 0);
+}

@@ -10,9 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 SpecRowDialog::SpecRowDialog(const QString &title, const QList<SpecRowFields::Field> &fields,
                              const QStringList &texts, std::optional<bool> flag, Save onSave, QWidget *parent)
@@ -77,10 +78,10 @@ SpecRowDialog::SpecRowDialog(const QString &title, const QList<SpecRowFields::Fi
     layout->addWidget(scroll, 1);
     layout->addLayout(actions);
 
-    const QScreen *shown = parent ? parent->screen() : screen();
-    const int screenWidth = shown ? shown->availableGeometry().width() : 800;
-    setFixedWidth(screenWidth >= 800 ? 560 : screenWidth - 32);
-    resize(width(), 640);
+    // The window is the screen the form is shown on.
+    const int screenWidth = parent ? parent->window()->width() : 800;
+    setFixedWidth(screenWidth >= 800 ? 560 : std::max(screenWidth - 32, 280));
+    resize(width(), parent ? std::min(640, parent->window()->height() - 64) : 640);
 }
 
 void SpecRowDialog::save()

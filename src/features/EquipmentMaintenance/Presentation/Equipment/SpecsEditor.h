@@ -48,8 +48,6 @@ public:
         rebuild(false);
     }
 
-    const QList<Row> &rows() const { return m_rows; }
-
 protected:
     void _showDialog(int index) override;
     void removeRow(int index) override

@@ -10,11 +10,12 @@
 EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget *parent) : QFrame(parent)
 {
     const AppColorScheme colors = BrandLook::colors();
-    setStyleSheet(QStringLiteral("EmSectionCard { border: 1px solid %1; border-radius: 12px; background: %2; }"
-                                 "#sectionCardHeader { background: %3; border-top-left-radius: 12px;"
-                                 " border-top-right-radius: 12px; border-bottom: 1px solid %1; }")
-                      .arg(colors.outlineVariant.name(QColor::HexArgb), colors.surface.name(),
-                           BrandLook::withAlpha(colors.primary, 0.08).name(QColor::HexArgb)));
+    setStyleSheet(
+        QStringLiteral("EmSectionCard { border: 1px solid %1; border-radius: 12px; background: %2; }"
+                       "#sectionCardHeader { background: %3; border-top-left-radius: 12px;"
+                       " border-top-right-radius: 12px; border-bottom: 1px solid %1; }")
+            .arg(colors.outlineVariant.name(QColor::HexArgb), colors.surface.name(),
+                 BrandLook::withAlpha(colors.primary, 0.08).name(QColor::HexArgb)));
 
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("sectionCardHeader"));
@@ -39,11 +40,6 @@ EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget 
     column->setSpacing(0);
     column->addWidget(header);
     column->addWidget(content);
-}
-
-QString EmSectionCard::title() const
-{
-    return m_title->text();
 }
 
 void EmSectionCard::setTitle(const QString &title)

@@ -13,7 +13,6 @@ public:
     EmSectionCard(const QString &icon, const QString &title, QWidget *parent = nullptr);
 
     QVBoxLayout *body() const { return m_body; }
-    QString title() const;
     void setTitle(const QString &title);
 
 private:

@@ -86,8 +86,3 @@ void FilterDropdownField::showError(const std::optional<QString> &error)
     m_error->setText(error.value_or(QString()));
     m_error->setVisible(error.has_value() && showsField());
 }
-
-QString FilterDropdownField::errorText() const
-{
-    return m_error->isHidden() ? QString() : m_error->text();
-}

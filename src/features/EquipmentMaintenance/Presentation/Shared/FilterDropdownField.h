@@ -26,8 +26,6 @@ public:
     // Whether the drop-down is on show (not loading, not failed).
     bool showsField() const;
     void showError(const std::optional<QString> &error);
-    QString errorText() const;
-    QComboBox *comboBox() const { return m_combo; }
 
 Q_SIGNALS:
     // The chosen entry's ID ("0" for one without).
