@@ -443,6 +443,17 @@ TEST_F(EquipmentFormScreen, EditShowsTheRecordAndSendsItsChanges)
     EXPECT_EQ(shownIn("roomPicker"), "Grinding Room");
     EXPECT_EQ(imageNames(),
               (QStringList{"equipment-slicer.png", "equipment-packer.png", "equipment-fan.png"}));
+    // Loaded pictures come without their bytes: each card shows the broken-image picture.
+    const QImage broken = QImage(QStringLiteral(":/assets/images/brokenimage.jpg"))
+                              .scaled(100, 100, Qt::KeepAspectRatioByExpanding);
+    ASSERT_TRUE(waitUntil([&] {
+        for (int row = 0; row < 3; ++row) {
+            if (images()->model()->index(row, 0).data(ReorderableListModel::ExtraRole).value<QImage>() !=
+                broken)
+                return false;
+        }
+        return true;
+    }));
     typeInto("Make/Brand", "Bizerba");
     save();
     ASSERT_TRUE(waitUntil([this] { return calls(updateProcedure) == 1; }));

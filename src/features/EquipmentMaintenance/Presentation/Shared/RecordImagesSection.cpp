@@ -6,12 +6,19 @@
 #include "features/EquipmentMaintenance/Model/RecordImages.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ReorderableList.h"
+#include "lib/zone/Zone.h"
 #include "widgets/BHGImageUpload.h"
 #include "widgets/BrandLook.h"
 
+#include <QBuffer>
+#include <QFuture>
+#include <QImageReader>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcorofuture.h>
 
 namespace {
 
@@ -111,14 +118,38 @@ QImage RecordImagesSection::thumbnail(const EMImageModel &image)
 {
     if (const auto held = m_thumbnails.constFind(image.fileData); held != m_thumbnails.cend())
         return *held;
-    QImage picture = QImage::fromData(QByteArray::fromBase64(image.fileData.toLatin1()));
-    if (picture.isNull())
-        picture = QImage(QStringLiteral(":/assets/images/brokenimage.jpg"));
-    picture = picture.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatioByExpanding,
-                             Qt::SmoothTransformation);
+    if (!m_decoding.contains(image.fileData)) {
+        m_decoding.insert(image.fileData);
+        Zone::spawn(decode(image.fileData));
+    }
+    return {};
+}
+
+QCoro::Task<> RecordImagesSection::decode(QString fileData)
+{
+    QPointer<RecordImagesSection> self(this);
+    // Camera pictures take long to decode: off the event loop, at thumbnail size.
+    QFuture<QImage> decoding = QtConcurrent::run([fileData] {
+        QByteArray bytes = QByteArray::fromBase64(fileData.toLatin1());
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        const QSize full = reader.size();
+        if (full.isValid())
+            reader.setScaledSize(full.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatioByExpanding));
+        QImage picture = reader.read();
+        if (picture.isNull())
+            picture = QImage(QStringLiteral(":/assets/images/brokenimage.jpg"))
+                          .scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatioByExpanding);
+        return picture;
+    });
+    const QImage picture = co_await decoding;
+    if (!self)
+        co_return;
+    m_decoding.remove(fileData);
     // Only the pictures on show are kept.
     if (m_thumbnails.size() > 2 * RecordImages::maxImages)
         m_thumbnails.clear();
-    m_thumbnails.insert(image.fileData, picture);
-    return picture;
+    m_thumbnails.insert(fileData, picture);
+    refresh();
 }

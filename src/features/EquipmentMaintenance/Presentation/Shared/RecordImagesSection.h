@@ -4,9 +4,11 @@
 #include "features/EquipmentMaintenance/Model/EMImageModel.h"
 
 #include <QColor>
+#include <QCoroTask>
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QSet>
 
 #include <functional>
 
@@ -40,10 +42,14 @@ public:
 
 private:
     void openUpload(int row);
+    // The picture's thumbnail when decoded (the broken-image picture when it is none); else starts decoding
+    // it and gives a null image until then.
     QImage thumbnail(const EMImageModel &image);
+    QCoro::Task<> decode(QString fileData);
 
     Options m_options;
     QPushButton *m_add;
     ReorderableList *m_list;
     QHash<QString, QImage> m_thumbnails; // by the picture's Base64 text
+    QSet<QString> m_decoding;
 };
