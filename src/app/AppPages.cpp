@@ -6,6 +6,8 @@
 #include "features/EquipmentMaintenance/Presentation/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/Presentation/EmHolidayAdd.h"
 #include "features/EquipmentMaintenance/Presentation/EmHolidayManage.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentAdd.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentEdit.h"
 #include "features/EquipmentMaintenance/Presentation/EquipmentMaintenance.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
@@ -50,13 +52,15 @@ void registerAppPages(AppPageFactories &factories)
     factories.add<Pages::EMEquipments>([](const Pages::EMEquipments &) { return new ::EMEquipments; });
     factories.add<Pages::EmEquipmentView>(
         [](const Pages::EmEquipmentView &page) { return new ::EmEquipmentView(page); });
-    placeholder<EmEquipmentEdit>(factories, QStringLiteral("Edit Equipment"));
     placeholder<EmWorkOrderCreate>(factories, QStringLiteral("New Work Order"));
     placeholder<EmPMScheduleAdd>(factories, QStringLiteral("New PM Schedule"));
     placeholder<EmWorkOrderView>(factories, QStringLiteral("View Work Order"));
     placeholder<EmPMScheduleView>(factories, QStringLiteral("View PM Schedule"));
     placeholder<EMMaintenanceSchedule>(factories, QStringLiteral("Maintenance Schedule"));
-    placeholder<EmEquipmentAdd>(factories, QStringLiteral("New Equipment"));
+    factories.add<Pages::EmEquipmentAdd>(
+        [](const Pages::EmEquipmentAdd &page) { return new ::EmEquipmentAdd(page); });
+    factories.add<Pages::EmEquipmentEdit>(
+        [](const Pages::EmEquipmentEdit &page) { return new ::EmEquipmentEdit(page); });
     placeholder<EmLocationManage>(factories, QStringLiteral("Manage Locations"));
     placeholder<EmLocationView>(factories, QStringLiteral("View Location"));
     placeholder<EmLocationAdd>(factories, QStringLiteral("New Location"));

@@ -24,6 +24,8 @@
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/Presentation/EMEquipments.h"
 #include "features/EquipmentMaintenance/Presentation/EmEquipmentView.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentAdd.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentEdit.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
@@ -62,6 +64,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -423,15 +426,89 @@ QWidget *clientList()
 // Waits until the list's own first page is on show.
 void clientListLoaded(QWidget *)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const auto loaded = [] {
+    // The provider's own load and the page's both run; the page's comes second.
+    runUntil([] {
         const ClientPaginatedState &state = ProviderContainer::current().read(clientListProvider).state();
         return !state.isLoading && !state.items.isEmpty();
+    });
+}
+
+// Waits until the equipment form's pickers have their entries.
+void pickersSettled(QWidget *page)
+{
+    const QPointer<QWidget> shown(page);
+    auto settled = [&shown] {
+        if (!shown)
+            return true;
+        for (auto *bar : shown->findChildren<QProgressBar *>()) {
+            if (bar->isVisibleTo(shown))
+                return false;
+        }
+        return true;
     };
-    // The provider's own load and the page's both run; the page's comes second.
-    while (timer.elapsed() < 5000 && !loaded())
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    runUntil(settled);
+}
+
+// A grinder as the equipment panel opens it: a picture, one electrical and one mechanical row.
+QWidget *equipmentEdit()
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(QColor(0x8a, 0x5d, 0x48));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    EmEquipmentModel record = EmEquipmentModel::empty();
+    record.id = 1;
+    record.locationID = 1;
+    record.roomID = 1;
+    record.name = QStringLiteral("Meat Grinder 1");
+    record.description = QStringLiteral("Floor grinder, 5 HP");
+    record.brand = QStringLiteral("Biro");
+    record.serial = QStringLiteral("BG-5520");
+    record.model = QStringLiteral("AFMG-52");
+    EMImageModel image = EMImageModel::empty();
+    image.uuid = QStringLiteral("img-0112");
+    image.fileName = QStringLiteral("grinder_front.png");
+    image.fileData = QString::fromLatin1(png.toBase64());
+    image.sequence = 1;
+    EMImageModel broken = image;
+    broken.uuid = QStringLiteral("img-0113");
+    broken.fileName = QStringLiteral("grinder_side.jpg");
+    broken.fileData = QStringLiteral("bm90IGEgcGljdHVyZQ==");
+    broken.sequence = 2;
+    record.imageList = {image, broken};
+    record.electricalSpecification = {EmElectricalSpecsModel{.id = 4,
+                                                             .equipmentId = 1,
+                                                             .voltageVac = 575,
+                                                             .phase = 3,
+                                                             .frequencyHz = 60,
+                                                             .fullLoadAmps = 6.1,
+                                                             .startupLoadAmps = 36,
+                                                             .powerKw = 3.7,
+                                                             .powerHp = 5,
+                                                             .plugType = QStringLiteral("L15-20"),
+                                                             .vfdInstalled = true}};
+    record.mechanicalSpecification = {EmMechanicalSpecsModel{.id = 2,
+                                                             .equipmentId = 1,
+                                                             .rpm = 1750,
+                                                             .maxPsi = 0,
+                                                             .cfmRequired = 0,
+                                                             .staticWeight = 410,
+                                                             .dynamicLoad = 520,
+                                                             .capacityThroughput = 2400,
+                                                             .unitOfMeasure = QStringLiteral("lbs/hr")}};
+    return new EmEquipmentEdit(Pages::EmEquipmentEdit{.record = record});
+}
+
+// The row dialog of the editor named `button`'s editor, opened on the settled form.
+std::function<void(QWidget *)> specDialogOpen(const char *button)
+{
+    return [button](QWidget *page) {
+        pickersSettled(page);
+        if (auto *add = page->findChild<QPushButton *>(QLatin1String(button)))
+            add->click();
+    };
 }
 
 } // namespace
@@ -523,6 +600,15 @@ int main(int argc, char **argv)
              galleryViewerOpen},
             {QStringLiteral("client_list"), &clientList, &clientListLoaded},
             {QStringLiteral("client_form"), &clientForm},
+            {QStringLiteral("equipment_add"), [] { return new EmEquipmentAdd(Pages::EmEquipmentAdd{}); },
+             pickersSettled},
+            {QStringLiteral("equipment_edit"), &equipmentEdit, pickersSettled},
+            {QStringLiteral("electrical_spec_dialog"),
+             [] { return new EmEquipmentAdd(Pages::EmEquipmentAdd{}); },
+             specDialogOpen("electricalSpecAddButton")},
+            {QStringLiteral("mechanical_spec_dialog"),
+             [] { return new EmEquipmentAdd(Pages::EmEquipmentAdd{}); },
+             specDialogOpen("mechanicalSpecAddButton")},
             {QStringLiteral("client_quick_add"),
              [] { return new PlaceholderPage(QStringLiteral("Create Order")); },
              [](QWidget *page) { Zone::spawn(QuickAddClientDialog::show(page, 0)); }},

@@ -24,7 +24,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return {0, ReorderableList::RowHeight};
+        return {0, m_list->rowHeight()};
     }
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -35,9 +35,22 @@ public:
         if (option.state & QStyle::State_HasFocus && m_list->hasFocus())
             p->fillRect(r, pal.color(QPalette::Highlight).lighter(180));
         const qreal dpr = m_list->devicePixelRatioF();
-        p->drawPixmap(r.left() + 16, r.center().y() - 11,
-                      MaterialIcon::pixmap(m_icon, pal.color(QPalette::PlaceholderText), 22, dpr));
-        const int textLeft = r.left() + 56;
+        const QVariant extra = index.data(ReorderableListModel::ExtraRole);
+        if (extra.canConvert<QImage>() && !extra.value<QImage>().isNull()) {
+            // A picture of the row, cropped to fill its square.
+            const QImage image = extra.value<QImage>();
+            const QRect square(r.left() + 8, r.center().y() - 25, 50, 50);
+            const QSize cover = image.size().scaled(square.size(), Qt::KeepAspectRatioByExpanding);
+            const QRect source((image.width() - image.width() * square.width() / cover.width()) / 2,
+                               (image.height() - image.height() * square.height() / cover.height()) / 2,
+                               image.width() * square.width() / cover.width(),
+                               image.height() * square.height() / cover.height());
+            p->drawImage(square, image, source);
+        } else {
+            p->drawPixmap(r.left() + 16, r.center().y() - 11,
+                          MaterialIcon::pixmap(m_icon, pal.color(QPalette::PlaceholderText), 22, dpr));
+        }
+        const int textLeft = r.left() + (extra.canConvert<QImage>() ? 66 : 56);
         const int textRight = m_list->removeButtonRect(index.row()).left() - 8;
         QFont bold = option.font;
         bold.setWeight(QFont::DemiBold);
@@ -53,7 +66,7 @@ public:
                     index.data(ReorderableListModel::SubtitleRole).toString());
         const QRect remove = m_list->removeButtonRect(index.row());
         p->drawPixmap(remove.center() - QPoint(10, 10),
-                      MaterialIcon::pixmap(QStringLiteral("delete_outline"), QColor(0xFFB00020), 20, dpr));
+                      MaterialIcon::pixmap(QStringLiteral("delete_outline"), m_list->removeColor(), 20, dpr));
         const QRect handle = m_list->handleRect(index.row());
         p->drawPixmap(handle.center() - QPoint(11, 11),
                       MaterialIcon::pixmap(QStringLiteral("drag_handle"),
@@ -73,10 +86,11 @@ ReorderableListModel::ReorderableListModel(Subtitle subtitle, QObject *parent)
 {
 }
 
-void ReorderableListModel::setTexts(const QStringList &texts)
+void ReorderableListModel::setTexts(const QStringList &texts, const QVariantList &extras)
 {
     beginResetModel();
     m_texts = texts;
+    m_extras = extras;
     endResetModel();
 }
 
@@ -93,6 +107,8 @@ QVariant ReorderableListModel::data(const QModelIndex &index, int role) const
         return m_texts[index.row()];
     if (role == SubtitleRole)
         return m_subtitle(index.row());
+    if (role == ExtraRole)
+        return m_extras.value(index.row());
     return {};
 }
 
@@ -111,36 +127,54 @@ ReorderableList::ReorderableList(const QString &icon, ReorderableListModel::Subt
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void ReorderableList::setTexts(const QStringList &texts)
+void ReorderableList::setTexts(const QStringList &texts, const QVariantList &extras)
 {
     const int current = currentIndex().row();
-    m_model->setTexts(texts);
+    m_model->setTexts(texts, extras);
     setFixedHeight(sizeHint().height());
     if (!texts.isEmpty())
         setCurrentIndex(m_model->index(std::clamp(current, 0, int(texts.size()) - 1)));
 }
 
+void ReorderableList::setRowHeight(int height)
+{
+    m_rowHeight = height;
+    setFixedHeight(sizeHint().height());
+    doItemsLayout();
+}
+
 QSize ReorderableList::sizeHint() const
 {
-    return {QListView::sizeHint().width(), m_model->rowCount() * RowHeight};
+    return {QListView::sizeHint().width(), m_model->rowCount() * m_rowHeight};
 }
 
 QRect ReorderableList::handleRect(int row) const
 {
     // From the fixed row height: the view may not have laid its items out yet.
-    const QRect r(0, row * RowHeight - verticalOffset(), viewport()->width(), RowHeight);
-    return {r.right() - ButtonSize - 4, r.center().y() - ButtonSize / 2, ButtonSize, ButtonSize};
+    const QRect r(0, row * m_rowHeight - verticalOffset(), viewport()->width(), m_rowHeight);
+    const QRect centred(r.right() - ButtonSize - 4, r.center().y() - ButtonSize / 2, ButtonSize, ButtonSize);
+    // Stacked buttons stand centred as a group, the handle lowest.
+    return m_buttonsStacked ? centred.translated(0, m_editable ? ButtonSize : ButtonSize / 2) : centred;
+}
+
+QRect ReorderableList::editButtonRect(int row) const
+{
+    if (!m_editable)
+        return {};
+    return m_buttonsStacked ? removeButtonRect(row).translated(0, -ButtonSize)
+                            : removeButtonRect(row).translated(-ButtonSize, 0);
 }
 
 QRect ReorderableList::removeButtonRect(int row) const
 {
-    return handleRect(row).translated(-ButtonSize, 0);
+    return m_buttonsStacked ? handleRect(row).translated(0, -ButtonSize)
+                            : handleRect(row).translated(-ButtonSize, 0);
 }
 
 int ReorderableList::dropPositionAt(int y) const
 {
     const int rows = m_model->rowCount();
-    return std::clamp((y + RowHeight / 2) / RowHeight, 0, rows);
+    return std::clamp((y + m_rowHeight / 2) / m_rowHeight, 0, rows);
 }
 
 void ReorderableList::mousePressEvent(QMouseEvent *event)
@@ -149,6 +183,10 @@ void ReorderableList::mousePressEvent(QMouseEvent *event)
     if (row >= 0 && event->button() == Qt::LeftButton) {
         if (removeButtonRect(row).contains(event->position().toPoint())) {
             Q_EMIT removeRequested(row);
+            return;
+        }
+        if (editButtonRect(row).contains(event->position().toPoint())) {
+            Q_EMIT editRequested(row);
             return;
         }
         if (handleRect(row).contains(event->position().toPoint())) {
@@ -221,7 +259,7 @@ void ReorderableList::paintEvent(QPaintEvent *event)
     // Where the dragged row would land.
     QPainter p(viewport());
     p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    const int y = std::min(m_dropPosition * RowHeight, viewport()->height() - 1);
+    const int y = std::min(m_dropPosition * m_rowHeight, viewport()->height() - 1);
     p.drawLine(0, y, viewport()->width(), y);
 }
 
@@ -231,7 +269,11 @@ bool ReorderableList::viewportEvent(QEvent *event)
         const auto *help = static_cast<QHelpEvent *>(event);
         const int row = indexAt(help->pos()).row();
         if (row >= 0 && removeButtonRect(row).contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), QStringLiteral("Remove"), viewport());
+            QToolTip::showText(help->globalPos(), m_removeToolTip, viewport());
+            return true;
+        }
+        if (row >= 0 && editButtonRect(row).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), QStringLiteral("Edit"), viewport());
             return true;
         }
     }

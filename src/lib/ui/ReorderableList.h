@@ -14,15 +14,19 @@ public:
 
     explicit ReorderableListModel(Subtitle subtitle, QObject *parent = nullptr);
 
-    void setTexts(const QStringList &texts);
+    // `extras` (optional, one per row) is what a row's delegate draws besides its text: a QImage shown in
+    // place of the list's icon, or whatever an owner's own delegate reads from ExtraRole.
+    void setTexts(const QStringList &texts, const QVariantList &extras = {});
     const QStringList &texts() const { return m_texts; }
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
     static constexpr int SubtitleRole = Qt::UserRole + 1;
+    static constexpr int ExtraRole = Qt::UserRole + 2;
 
 private:
     QStringList m_texts;
+    QVariantList m_extras;
     Subtitle m_subtitle;
 };
 
@@ -36,15 +40,28 @@ public:
 
     ReorderableList(const QString &icon, ReorderableListModel::Subtitle subtitle, QWidget *parent = nullptr);
 
-    void setTexts(const QStringList &texts);
+    void setTexts(const QStringList &texts, const QVariantList &extras = {});
     QStringList texts() const { return m_model->texts(); }
+    // Taller rows for an owner's delegate that draws more than a text and a subtitle.
+    void setRowHeight(int height);
+    int rowHeight() const { return m_rowHeight; }
+    void setRemoveColor(const QColor &color) { m_removeColor = color; }
+    void setRemoveToolTip(const QString &text) { m_removeToolTip = text; }
+    QColor removeColor() const { return m_removeColor; }
+    // Gives each row an edit button beside its delete button (editRequested).
+    void setEditable(bool on) { m_editable = on; }
+    // Puts a row's buttons one above the other (tall rows in narrow lists) instead of side by side.
+    void setButtonsStacked(bool on) { m_buttonsStacked = on; }
+    bool isEditable() const { return m_editable; }
     // Where a row's buttons are, in the view's coordinates (for the delegate and the pointer).
+    QRect editButtonRect(int row) const;
     QRect removeButtonRect(int row) const;
     QRect handleRect(int row) const;
     QSize sizeHint() const override;
 
 Q_SIGNALS:
     void removeRequested(int row);
+    void editRequested(int row);
     // `dropPosition` is counted before the row is taken out: moving row 0 below row 2 of three gives 3.
     void moveRequested(int row, int dropPosition);
 
@@ -60,6 +77,11 @@ private:
     int dropPositionAt(int y) const;
 
     ReorderableListModel *m_model;
+    int m_rowHeight = RowHeight;
+    QColor m_removeColor = QColor(0xFFB00020);
+    QString m_removeToolTip = QStringLiteral("Remove");
+    bool m_editable = false;
+    bool m_buttonsStacked = false;
     int m_dragRow = -1;
     int m_dropPosition = -1;
 };

@@ -47,6 +47,8 @@ TEST(NumberText, ShortestRealKeepsOneDecimalOnWholeNumbers)
         {0.0001, "0.0001"},
         {-3.5, "-3.5"},
         {162.5, "162.5"},
+        {-3, "-3.0"},
+        {0.1 + 0.2, "0.30000000000000004"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NumberText::shortestReal(c.value), QString::fromLatin1(c.expected)) << c.value;

@@ -28,6 +28,12 @@ struct EmEquipmentAdd {
     static constexpr auto pageName = "EmEquipmentAdd";
     std::optional<AppPage> returnPage;
 };
+// Edits a copy of `record`; a save shows a new equipment list whatever `returnPage` is.
+struct EmEquipmentEdit {
+    static constexpr auto pageName = "EmEquipmentEdit";
+    std::optional<AppPage> returnPage;
+    EmEquipmentModel record;
+};
 struct EmLocationManage {
     static constexpr auto pageName = "EmLocationManage";
 };
@@ -70,11 +76,6 @@ struct EmWorkOrderBatch {
 // One piece of equipment on a page of its own.
 struct EmEquipmentView {
     static constexpr auto pageName = "EmEquipmentView";
-    std::optional<AppPage> returnPage;
-    EmEquipmentModel equipment;
-};
-struct EmEquipmentEdit {
-    static constexpr auto pageName = "EmEquipmentEdit";
     std::optional<AppPage> returnPage;
     EmEquipmentModel equipment;
 };

@@ -177,7 +177,7 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
     auto *edit =
         actionButton("editButton", QStringLiteral("edit"), QStringLiteral("Edit"), c.primary, c.onPrimary);
     connect(edit, &QPushButton::clicked, this, [this] {
-        showPage(AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .equipment = m_equipment}));
+        showPage(AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .record = m_equipment}));
     });
     layout->addWidget(edit);
     auto *workOrder = actionButton("workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"),

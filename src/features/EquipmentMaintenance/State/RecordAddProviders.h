@@ -17,6 +17,9 @@ public:
         this->setState(this->state().copyWith(std::move(images)));
     }
 
+    // The pictures in a new order, or without one.
+    void setImages(QList<EMImageModel> images) { this->setState(this->state().copyWith(std::move(images))); }
+
     // Replaces the first picture of the same UUID; without one nothing changes and nobody is told.
     void updateImage(const EMImageModel &image)
     {

@@ -1,0 +1,366 @@
+#include "EquipmentForm.h"
+
+#include "SpecsEditor.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "core/imagehelper/NetworkImageCache.h"
+#include "features/EquipmentMaintenance/Model/RecordImages.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/FilterDropdownField.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/RecordImagesSection.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "lib/ui/MaterialIcon.h"
+#include "lib/zone/Zone.h"
+#include "widgets/AppBarSubPage.h"
+#include "widgets/BrandLook.h"
+#include "widgets/FormTextField.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include <algorithm>
+
+using EquipmentFormRules::Picker;
+
+namespace {
+
+constexpr int twoColumnWidth = 900;
+constexpr int rightColumnWidth = 380;
+const QColor saveGreen(0x2E, 0x7D, 0x32);
+
+FormTextField *textField(const QString &label, const QString &icon, const QString &text,
+                         FormTextField::Check check = {})
+{
+    auto *field = new FormTextField(label, icon, label, std::move(check));
+    field->setText(text);
+    return field;
+}
+
+} // namespace
+
+EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEquipmentModel> existing,
+                             QWidget *parent)
+    : QWidget(parent), m_returnTo(std::move(returnTo)), m_existing(std::move(existing))
+{
+    setObjectName(isEdit() ? QStringLiteral("emEquipmentEdit") : QStringLiteral("emEquipmentAdd"));
+    const AppColorScheme colors = BrandLook::colors();
+    if (isEdit()) {
+        m_choice = {QString::number(m_existing->locationID), QString::number(m_existing->roomID)};
+        m_images = m_existing->imageList;
+        std::stable_sort(m_images.begin(), m_images.end(), [](const EMImageModel &a, const EMImageModel &b) {
+            return a.sequence < b.sequence;
+        });
+        m_electrical = m_existing->electricalSpecification;
+        m_mechanical = m_existing->mechanicalSpecification;
+    } else {
+        CCommon::autoHideLoadingModal(this);
+    }
+
+    ProviderContainer &run = ProviderContainer::current();
+    m_main = run.watch(equipmentMainProvider, this);
+    if (!isEdit())
+        m_added = run.watch(equipmentAddProvider, this, [this] { refreshImages(); });
+    m_locations = run.watch(equipmentLocationDrpDwnListProvider, this, [this] { refreshPickers(); });
+    m_rooms = run.watch(equipmentRoomDrpDwnListProvider, this, [this] { refreshPickers(); });
+
+    auto *back = new QToolButton;
+    back->setObjectName(QStringLiteral("equipmentFormBackButton"));
+    back->setToolTip(QStringLiteral("Back"));
+    back->setAutoRaise(true);
+    back->setFixedSize(40, 40);
+    back->setIconSize(QSize(24, 24));
+    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), Qt::white));
+    connect(back, &QToolButton::clicked, this, [this] { showList(std::nullopt); });
+
+    auto *details =
+        new EmSectionCard(QStringLiteral("precision_manufacturing"), QStringLiteral("Equipment Details"));
+    details->body()->addWidget(_buildEquipmentDetailsFields());
+    m_imagesSection = _buildImagesSection();
+    auto *electrical =
+        new EmSectionCard(QStringLiteral("electrical_services"), QStringLiteral("Electrical Specifications"));
+    auto *electricalEdit =
+        new ElectricalSpecsEdit(m_existing ? m_existing->id : 0, m_electrical,
+                                [this](const QList<EmElectricalSpecsModel> &rows) { m_electrical = rows; });
+    electrical->body()->addWidget(electricalEdit);
+    auto *mechanical =
+        new EmSectionCard(QStringLiteral("settings"), QStringLiteral("Mechanical Specifications"));
+    auto *mechanicalEdit =
+        new MechanicalSpecsEdit(m_existing ? m_existing->id : 0, m_mechanical,
+                                [this](const QList<EmMechanicalSpecsModel> &rows) { m_mechanical = rows; });
+    mechanical->body()->addWidget(mechanicalEdit);
+
+    auto *left = new QWidget;
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setSpacing(16);
+    leftColumn->addWidget(details);
+    leftColumn->addWidget(m_imagesSection);
+    leftColumn->addStretch();
+    m_right = new QWidget;
+    auto *rightColumn = new QVBoxLayout(m_right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    rightColumn->setSpacing(16);
+    rightColumn->addWidget(electrical);
+    rightColumn->addWidget(mechanical);
+    rightColumn->addStretch();
+
+    auto *content = new QWidget;
+    m_columns = new QBoxLayout(QBoxLayout::TopToBottom, content);
+    m_columns->setContentsMargins(16, 16, 16, 16);
+    m_columns->setSpacing(16);
+    m_columns->addWidget(left, 1);
+    m_columns->addWidget(m_right);
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("equipmentFormScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+
+    m_imageCount = BrandLook::label(QString(), BrandLook::textFont(13), colors.onSurface);
+    m_imageCount->setObjectName(QStringLiteral("imageCountLabel"));
+    m_imageCount->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 6px; padding: 4px 8px;")
+                                    .arg(colors.outline.name()));
+    m_save = new QPushButton(isEdit() ? QStringLiteral("Save Changes") : QStringLiteral("Save Equipment"));
+    m_save->setObjectName(QStringLiteral("saveEquipmentButton"));
+    m_save->setFixedHeight(44);
+    const QColor saveColor = isEdit() ? colors.primary : saveGreen;
+    const QColor saveText = isEdit() ? colors.onPrimary : QColor(Qt::white);
+    m_save->setIcon(MaterialIcon::icon(QStringLiteral("save"), saveText));
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                                         " border-radius: 8px; padding: 0 20px; }")
+                              .arg(saveColor.name(), saveText.name()));
+    connect(m_save, &QPushButton::clicked, this, [this] { Zone::spawn(_saveEquipment()); });
+    auto *bottom = new QWidget;
+    auto *bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(16, 8, 16, 12);
+    bottomRow->addWidget(m_imageCount);
+    bottomRow->addStretch();
+    bottomRow->addWidget(m_save);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new AppBarSubPage(
+        QStringLiteral("Equipment Maintenance"),
+        isEdit() ? QStringLiteral("Edit Equipment") : QStringLiteral("Add New Equipment"), back));
+    layout->addWidget(scroll, 1);
+    layout->addWidget(bottom);
+
+    refreshPickers();
+    refreshImages();
+    // The room shown is the one sent: the edit form offers the rooms of the record's location.
+    if (isEdit())
+        Zone::spawn(reloadRooms(m_choice.locationId));
+}
+
+QWidget *EquipmentForm::_buildEquipmentDetailsFields()
+{
+    const EmEquipmentModel record = m_existing.value_or(EmEquipmentModel{});
+    m_locationPicker = new FilterDropdownField(QStringLiteral("locationPicker"));
+    m_roomPicker = new FilterDropdownField(QStringLiteral("roomPicker"));
+    connect(m_locationPicker, &FilterDropdownField::picked, this,
+            [this](const QString &id) { pickLocation(id); });
+    connect(m_roomPicker, &FilterDropdownField::picked, this, [this](const QString &id) {
+        m_choice.pickRoom(id);
+        m_touched = true;
+        refreshPickers();
+    });
+    m_name = textField(QStringLiteral("Equipment Name"), QStringLiteral("precision_manufacturing"),
+                       record.name, EquipmentFormRules::nameError);
+    m_description =
+        textField(QStringLiteral("Description"), QStringLiteral("description"), record.description);
+    m_brand = textField(QStringLiteral("Make/Brand"), QStringLiteral("business"), record.brand);
+    m_serial = textField(QStringLiteral("Serial"), QStringLiteral("qr_code"), record.serial);
+    m_model = textField(QStringLiteral("Model"), QStringLiteral("category"), record.model);
+    for (FormTextField *field : {m_name, m_description, m_brand, m_serial, m_model}) {
+        connect(field, &FormTextField::edited, this, [this] {
+            m_touched = true;
+            refreshPickers();
+        });
+    }
+
+    auto *fields = new QWidget;
+    auto *column = new QVBoxLayout(fields);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    for (QWidget *field : std::initializer_list<QWidget *>{m_locationPicker, m_roomPicker, m_name,
+                                                           m_description, m_brand, m_serial, m_model})
+        column->addWidget(field);
+    return fields;
+}
+
+RecordImagesSection *EquipmentForm::_buildImagesSection()
+{
+    RecordImagesSection::Options options;
+    options.images = [this] { return images(); };
+    options.setImages = [this](QList<EMImageModel> list) { setImages(std::move(list)); };
+    if (isEdit()) {
+        options.add = [this](const EMImageModel &image) { setImages(m_images + QList{image}); };
+        options.update = [this](const EMImageModel &image) {
+            QList<EMImageModel> list = m_images;
+            if (RecordImages::replaceByUuid(list, image))
+                setImages(std::move(list));
+        };
+        options.deleteColor = BrandLook::colors().error;
+    } else {
+        options.add = [this](const EMImageModel &image) { m_added->addImage(image); };
+        options.update = [this](const EMImageModel &image) { m_added->updateImage(image); };
+    }
+    return new RecordImagesSection(std::move(options));
+}
+
+void EquipmentForm::buildFilterDropdown(const QString &label, FilterDropdownField *field,
+                                        const AsyncValue<DropdownItems> &entries, const QString &value)
+{
+    const QString first = isEdit() ? QStringLiteral("unassigned") : QStringLiteral("Select a ") + label;
+    field->setEntries(entries, DropdownItemModel{first, QStringLiteral("0"), QStringLiteral("0")}, value);
+}
+
+void EquipmentForm::refreshPickers()
+{
+    if (!m_roomPicker)
+        return;
+    buildFilterDropdown(QStringLiteral("Location"), m_locationPicker, m_locations->state(),
+                        m_choice.locationId);
+    buildFilterDropdown(QStringLiteral("Room"), m_roomPicker, m_rooms->state(), m_choice.roomId);
+    if (m_touched)
+        validate();
+}
+
+QList<EMImageModel> EquipmentForm::images() const
+{
+    return isEdit() ? m_images : m_added->state().imageList;
+}
+
+void EquipmentForm::setImages(QList<EMImageModel> images)
+{
+    if (isEdit()) {
+        m_images = std::move(images);
+        refreshImages();
+    } else {
+        m_added->setImages(std::move(images));
+    }
+}
+
+void EquipmentForm::refreshImages()
+{
+    if (!m_imageCount)
+        return;
+    m_imagesSection->refresh();
+    m_imageCount->setText(RecordImages::countLabel(images().size()));
+}
+
+void EquipmentForm::pickLocation(const QString &id)
+{
+    m_touched = true;
+    if (m_choice.pickLocation(id))
+        Zone::spawn(reloadRooms(m_choice.locationId));
+    refreshPickers();
+}
+
+QCoro::Task<> EquipmentForm::reloadRooms(QString locationId)
+{
+    EquipmentRoomDrpDwnList *rooms = m_rooms.get();
+    try {
+        co_await rooms->refreshList(std::move(locationId));
+    } catch (const std::exception &) {
+        // The picker shows the failure.
+    }
+}
+
+bool EquipmentForm::validate()
+{
+    bool valid = m_name->validate();
+    for (const auto &[picker, field, chosen] :
+         {std::tuple{Picker::Location, m_locationPicker, m_choice.locationId},
+          std::tuple{Picker::Room, m_roomPicker, m_choice.roomId}}) {
+        const std::optional<QString> error =
+            EquipmentFormRules::pickerError(picker, chosen, field->showsField());
+        field->showError(error);
+        valid = valid && !error;
+    }
+    return valid;
+}
+
+QCoro::Task<> EquipmentForm::_saveEquipment()
+{
+    if (m_saving)
+        co_return;
+    m_touched = true;
+    if (!validate()) {
+        for (const auto &[picker, field, chosen] :
+             {std::tuple{Picker::Location, m_locationPicker, m_choice.locationId},
+              std::tuple{Picker::Room, m_roomPicker, m_choice.roomId}}) {
+            if (!field->showsField()) {
+                CCNotifiers(this).showErrorMessage(*EquipmentFormRules::pickerError(picker, chosen, false));
+                break;
+            }
+        }
+        co_return;
+    }
+    m_saving = true;
+    CCommon::showBusyOverlay(QStringLiteral("Processing..."));
+    const EquipmentFormRules::FormValues values{.name = m_name->text(),
+                                                .description = m_description->text(),
+                                                .brand = m_brand->text(),
+                                                .serial = m_serial->text(),
+                                                .model = m_model->text(),
+                                                .choice = m_choice,
+                                                .images = images(),
+                                                .electrical = m_electrical,
+                                                .mechanical = m_mechanical};
+    const EmEquipmentModel record =
+        EquipmentFormRules::recordToSend(m_existing.value_or(EmEquipmentModel::empty()), values);
+    QPointer<EquipmentForm> self(this);
+    EquipmentMain *main = m_main.get();
+    QCoro::Task<BaseResult> call = isEdit() ? main->updateEquipment(record) : main->addEquipment(record);
+    const BaseResult result = co_await std::move(call);
+    if (!self) {
+        CCommon::dismissBusyOverlay();
+        co_return;
+    }
+    m_saving = false;
+    if (result.Status != 1) {
+        CCNotifiers(this).showErrorMessage(SaveFailed);
+        CCommon::dismissBusyOverlay();
+        co_return;
+    }
+    if (isEdit()) {
+        evictPictures(record);
+        showList(std::nullopt);
+    } else {
+        showList(m_returnTo);
+    }
+    CCommon::dismissBusyOverlay();
+}
+
+void EquipmentForm::evictPictures(const EmEquipmentModel &sent)
+{
+    NetworkImageCache &cache = ProviderContainer::current().read(networkImageCacheProvider);
+    const QString thumbnail = m_existing->imageThumbURL.value_or(QString());
+    cache.evictFromMemory(thumbnail);
+    for (const EMImageModel &image : sent.imageList)
+        cache.evictFromDisk(image.imageThumbURL.value_or(QString()));
+    cache.evictFromDisk(thumbnail);
+}
+
+void EquipmentForm::showList(std::optional<AppPage> page)
+{
+    Zone::spawn(ProviderContainer::current()
+                    .read(selectedAppDrawerMenuProvider)
+                    .moveToWidget(page.value_or(AppPage::of<Pages::EMEquipments>())));
+}
+
+void EquipmentForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool wide = event->size().width() >= twoColumnWidth;
+    m_columns->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_right->setMinimumWidth(wide ? rightColumnWidth : 0);
+    m_right->setMaximumWidth(wide ? rightColumnWidth : QWIDGETSIZE_MAX);
+}

@@ -1,0 +1,156 @@
+#include "SpecsEditor.h"
+
+#include "SpecRowDialog.h"
+#include "core/CCommon.h"
+#include "lib/ui/MaterialIcon.h"
+#include "lib/ui/ReorderableList.h"
+#include "widgets/BrandLook.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int lineHeight = 22;
+constexpr int cardPadding = 12;
+constexpr int labelWidth = 140;
+
+// One card per row: "label: value" lines, then the edit and delete buttons and the drag handle.
+class SpecCardDelegate : public QStyledItemDelegate {
+public:
+    explicit SpecCardDelegate(ReorderableList *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return {0, m_list->rowHeight()};
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const AppColorScheme colors = BrandLook::colors();
+        const QRect card = option.rect.adjusted(0, 4, 0, -4);
+        const qreal dpr = m_list->devicePixelRatioF();
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(colors.outlineVariant);
+        p->setBrush(option.state & QStyle::State_HasFocus && m_list->hasFocus()
+                        ? BrandLook::withAlpha(colors.primary, 0.06)
+                        : QColor(Qt::transparent));
+        p->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        QFont plain = option.font;
+        plain.setPixelSize(13);
+        QFont bold = plain;
+        bold.setBold(true);
+        const int right = m_list->handleRect(index.row()).left() - 4;
+        int y = card.top() + cardPadding;
+        for (const QString &line : index.data(ReorderableListModel::ExtraRole).toStringList()) {
+            const qsizetype split = line.indexOf(QStringLiteral(": "));
+            const QRect labelBox(card.left() + cardPadding, y, labelWidth, lineHeight);
+            const QRect valueBox(labelBox.right() + 1, y, right - labelBox.right(), lineHeight);
+            p->setPen(colors.onSurface);
+            p->setFont(bold);
+            p->drawText(labelBox, Qt::AlignLeft | Qt::AlignVCenter, line.left(split));
+            p->setFont(plain);
+            p->drawText(valueBox, Qt::AlignLeft | Qt::AlignVCenter,
+                        QFontMetrics(plain).elidedText(QStringLiteral(": ") + line.mid(split + 2),
+                                                       Qt::ElideRight, valueBox.width()));
+            y += lineHeight;
+        }
+        const QRect edit = m_list->editButtonRect(index.row());
+        p->drawPixmap(edit.center() - QPoint(10, 10),
+                      MaterialIcon::pixmap(QStringLiteral("edit"), colors.primary, 20, dpr));
+        const QRect remove = m_list->removeButtonRect(index.row());
+        p->drawPixmap(remove.center() - QPoint(10, 10),
+                      MaterialIcon::pixmap(QStringLiteral("delete"), colors.error, 20, dpr));
+        const QRect handle = m_list->handleRect(index.row());
+        p->drawPixmap(handle.center() - QPoint(11, 11),
+                      MaterialIcon::pixmap(QStringLiteral("drag_handle"), colors.onSurfaceVariant, 22, dpr));
+        p->restore();
+    }
+
+private:
+    ReorderableList *m_list;
+};
+
+} // namespace
+
+SpecsEditor::SpecsEditor(const QString &kind, const QString &deleteMessage, QWidget *parent) : QWidget(parent)
+{
+    const QString lower = kind.toLower();
+    setObjectName(lower + QStringLiteral("SpecsEdit"));
+    m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add"), BrandLook::colors().primary),
+                            QStringLiteral("Add %1 Spec").arg(kind));
+    m_add->setObjectName(lower + QStringLiteral("SpecAddButton"));
+    m_add->setProperty("role", "outlined");
+    m_add->setFixedHeight(44);
+    m_add->setStyleSheet(QStringLiteral("text-align: left; padding-left: 12px;"));
+    connect(m_add, &QPushButton::clicked, this, [this] { _showDialog(-1); });
+
+    m_list = new ReorderableList(QString(), [](int) { return QString(); });
+    m_list->setObjectName(lower + QStringLiteral("SpecList"));
+    m_list->setEditable(true);
+    m_list->setButtonsStacked(true);
+    m_list->setRemoveColor(BrandLook::colors().error);
+    m_list->setRemoveToolTip(QStringLiteral("Delete"));
+    m_list->setItemDelegate(new SpecCardDelegate(m_list));
+    connect(m_list, &ReorderableList::editRequested, this, [this](int row) { _showDialog(row); });
+    connect(m_list, &ReorderableList::moveRequested, this, [this](int from, int to) { moveRow(from, to); });
+    connect(m_list, &ReorderableList::removeRequested, this, [this, deleteMessage](int row) {
+        CCommon::confirm(this, QStringLiteral("Delete Confirmation"), deleteMessage,
+                         [this, row] { removeRow(row); });
+    });
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_add);
+    column->addWidget(m_list);
+}
+
+QList<QStringList> SpecsEditor::cardTexts() const
+{
+    QList<QStringList> out;
+    for (int row = 0; row < m_list->model()->rowCount(); ++row)
+        out << m_list->model()->index(row, 0).data(ReorderableListModel::ExtraRole).toStringList();
+    return out;
+}
+
+void SpecsEditor::showRows(const QList<QList<SpecRowFields::CardLine>> &rows)
+{
+    QStringList names;
+    QVariantList cards;
+    int lines = 0;
+    for (const QList<SpecRowFields::CardLine> &row : rows) {
+        QStringList texts;
+        for (const SpecRowFields::CardLine &line : row)
+            texts << line.label + QStringLiteral(": ") + line.value;
+        lines = std::max(lines, int(texts.size()));
+        names << texts.value(0);
+        cards << texts;
+    }
+    m_list->setRowHeight(lines * lineHeight + 2 * cardPadding + 8);
+    m_list->setTexts(names, cards);
+    m_add->setVisible(rows.isEmpty());
+    m_list->setVisible(!rows.isEmpty());
+}
+
+template <typename Rows> void SpecsEdit<Rows>::_showDialog(int index)
+{
+    const bool editing = index >= 0 && index < m_rows.size();
+    const Row shown = editing ? m_rows[index] : Row{};
+    auto store = [this, index = editing ? index : -1](const QStringList &texts, bool flag) {
+        const std::optional<QString> failure =
+            SpecRowFields::store<Rows>(m_rows, index, m_equipmentId, texts, flag);
+        if (!failure)
+            rebuild(true);
+        return failure;
+    };
+    auto *dialog =
+        new SpecRowDialog(editing ? Rows::editTitle : Rows::addTitle, Rows::fields(), Rows::texts(shown),
+                          Rows::hasSwitch ? std::optional(Rows::flag(shown)) : std::nullopt, store, this);
+    dialog->open();
+}
+
+template class SpecsEdit<ElectricalSpecRows>;
+template class SpecsEdit<MechanicalSpecRows>;

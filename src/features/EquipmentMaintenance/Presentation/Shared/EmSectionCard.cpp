@@ -1,0 +1,48 @@
+#include "EmSectionCard.h"
+
+#include "lib/ui/MaterialIcon.h"
+#include "widgets/BrandLook.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget *parent) : QFrame(parent)
+{
+    const AppColorScheme colors = BrandLook::colors();
+    setStyleSheet(
+        QStringLiteral("EmSectionCard { border: 1px solid %1; border-radius: 12px; background: %2; }"
+                       "#sectionCardHeader { background: %3; border-top-left-radius: 12px;"
+                       " border-top-right-radius: 12px; border-bottom: 1px solid %1; }")
+            .arg(colors.outlineVariant.name(QColor::HexArgb), colors.surface.name(),
+                 BrandLook::withAlpha(colors.primary, 0.08).name(QColor::HexArgb)));
+
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("sectionCardHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 12, 16, 12);
+    headerRow->setSpacing(10);
+    auto *glyph = new QLabel;
+    glyph->setPixmap(MaterialIcon::pixmap(icon, colors.primary, 20, devicePixelRatioF()));
+    m_title = BrandLook::label(title, BrandLook::textFont(15, QFont::Bold), colors.onSurface);
+    m_title->setObjectName(QStringLiteral("sectionCardTitle"));
+    headerRow->addWidget(glyph);
+    headerRow->addWidget(m_title, 1);
+
+    auto *content = new QWidget;
+    m_body = new QVBoxLayout(content);
+    m_body->setContentsMargins(16, 16, 16, 16);
+    m_body->setSpacing(12);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header);
+    column->addWidget(content);
+}
+
+void EmSectionCard::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}

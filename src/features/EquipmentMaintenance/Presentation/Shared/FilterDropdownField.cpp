@@ -1,0 +1,88 @@
+#include "FilterDropdownField.h"
+
+#include "widgets/BrandLook.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+// Its open menu is at least as wide as the window.
+class WideMenuCombo : public QComboBox {
+public:
+    void showPopup() override
+    {
+        view()->setMinimumWidth(window()->width());
+        QComboBox::showPopup();
+    }
+};
+
+} // namespace
+
+FilterDropdownField::FilterDropdownField(const QString &objectName, QWidget *parent) : QWidget(parent)
+{
+    const AppColorScheme colors = BrandLook::colors();
+    m_loading = new QProgressBar;
+    m_loading->setObjectName(objectName + QStringLiteral("_loading"));
+    m_loading->setRange(0, 0);
+    m_loading->setTextVisible(false);
+    m_loading->setFixedHeight(4);
+    m_failed = BrandLook::label(QString(), BrandLook::textFont(13), colors.error);
+    m_failed->setObjectName(objectName + QStringLiteral("_failed"));
+    m_failed->setWordWrap(true);
+    m_combo = new WideMenuCombo;
+    m_combo->setObjectName(objectName);
+    m_combo->setMinimumHeight(44);
+    m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_error = BrandLook::label(QString(), BrandLook::textFont(12), colors.error);
+    m_error->setObjectName(objectName + QStringLiteral("_error"));
+    m_error->hide();
+    connect(m_combo, &QComboBox::activated, this, [this](int index) {
+        const QString id = m_combo->itemData(index).toString();
+        Q_EMIT picked(id.isEmpty() ? QStringLiteral("0") : id);
+    });
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(m_loading);
+    column->addWidget(m_failed);
+    column->addWidget(m_combo);
+    column->addWidget(m_error);
+}
+
+void FilterDropdownField::setEntries(const AsyncValue<QList<DropdownItemModel>> &entries,
+                                     const DropdownItemModel &first, const QString &value)
+{
+    m_loading->setVisible(entries.isLoading());
+    m_failed->setVisible(entries.hasError());
+    m_failed->setText(QStringLiteral("Error: ") + entries.errorText());
+    const bool ready = !entries.isLoading() && !entries.hasError();
+    m_combo->setVisible(ready);
+    if (!ready) {
+        m_error->hide();
+        return;
+    }
+    const QSignalBlocker quiet(m_combo);
+    m_combo->clear();
+    m_combo->addItem(first.Text, first.ID);
+    for (const DropdownItemModel &item : entries.value())
+        m_combo->addItem(item.Text, item.ID);
+    const int chosen = m_combo->findData(value);
+    m_combo->setCurrentIndex(chosen < 0 ? 0 : chosen);
+}
+
+bool FilterDropdownField::showsField() const
+{
+    return !m_combo->isHidden();
+}
+
+void FilterDropdownField::showError(const std::optional<QString> &error)
+{
+    m_error->setText(error.value_or(QString()));
+    m_error->setVisible(error.has_value() && showsField());
+}

@@ -1,0 +1,155 @@
+#include "RecordImagesSection.h"
+
+#include "core/CCommon.h"
+#include "core/navigation/AppNavigator.h"
+#include "core/navigation/Navigator.h"
+#include "features/EquipmentMaintenance/Model/RecordImages.h"
+#include "lib/ui/MaterialIcon.h"
+#include "lib/ui/ReorderableList.h"
+#include "lib/zone/Zone.h"
+#include "widgets/BHGImageUpload.h"
+#include "widgets/BrandLook.h"
+
+#include <QBuffer>
+#include <QFuture>
+#include <QImageReader>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcorofuture.h>
+
+namespace {
+
+constexpr int thumbnailSide = 100; // twice the shown 50, for sharp high-density screens
+
+} // namespace
+
+RecordImagesSection::RecordImagesSection(Options options, QWidget *parent)
+    : EmSectionCard(QStringLiteral("photo_library"), QString(), parent), m_options(std::move(options))
+{
+    if (!m_options.title)
+        m_options.title = RecordImages::sectionTitle;
+    setObjectName(QStringLiteral("imagesSection"));
+    m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add_a_photo"), BrandLook::colors().primary),
+                            QStringLiteral("Add Image"));
+    m_add->setObjectName(QStringLiteral("addImageButton"));
+    m_add->setProperty("role", "outlined");
+    m_add->setFixedHeight(44);
+    m_add->setStyleSheet(QStringLiteral("text-align: left; padding-left: 12px;"));
+    connect(m_add, &QPushButton::clicked, this, [this] { openUpload(-1); });
+
+    m_list = new ReorderableList(QStringLiteral("image"), [this](int row) {
+        return RecordImages::isDefault(m_options.images(), row) ? QStringLiteral("Default image") : QString();
+    });
+    m_list->setObjectName(QStringLiteral("imageList"));
+    m_list->setRemoveColor(m_options.deleteColor);
+    m_list->setMaximumHeight(300);
+    connect(m_list, &ReorderableList::moveRequested, this, [this](int from, int to) {
+        QList<EMImageModel> images = m_options.images();
+        RecordImages::move(images, from, to);
+        m_options.setImages(std::move(images));
+    });
+    connect(m_list, &ReorderableList::removeRequested, this, [this](int row) {
+        CCommon::confirm(this, m_options.deleteTitle, m_options.deleteMessage, [this, row] {
+            QList<EMImageModel> images = m_options.images();
+            if (row < images.size()) {
+                images.removeAt(row);
+                m_options.setImages(std::move(images));
+            }
+        });
+    });
+    connect(m_list, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { openUpload(index.row()); });
+
+    body()->addWidget(m_add);
+    body()->addWidget(m_list);
+    refresh();
+}
+
+void RecordImagesSection::refresh()
+{
+    const QList<EMImageModel> images = m_options.images();
+    setTitle(m_options.title(images.size()));
+    m_add->setVisible(images.size() < RecordImages::maxImages);
+    QStringList names;
+    QVariantList pictures;
+    for (const EMImageModel &image : images) {
+        names << image.fileName;
+        pictures << thumbnail(image);
+    }
+    m_list->setTexts(names, pictures);
+    m_list->setVisible(!images.isEmpty());
+}
+
+void RecordImagesSection::openUpload(int row)
+{
+    Navigator *navigator = AppNavigator::navigatorKey();
+    if (!navigator)
+        return;
+    const QList<EMImageModel> images = m_options.images();
+    if (row >= images.size())
+        return;
+    BHGImageUpload *page = nullptr;
+    if (row < 0) {
+        ImageUploadModel model = ImageUploadModel::empty();
+        model.hasDescription = false;
+        // The picture's date is the day the page opened for it.
+        const QDateTime opened = QDateTime::currentDateTime();
+        page = new BHGImageUpload(model, [self = QPointer(this), opened](const ImageUploadModel &saved) {
+            if (self)
+                self->m_options.add(RecordImages::added(saved, opened));
+            return BaseResult{1, {}, {}};
+        });
+    } else {
+        const EMImageModel image = images[row];
+        page = new BHGImageUpload(RecordImages::uploadModelOf(image),
+                                  [self = QPointer(this), image](const ImageUploadModel &saved) {
+                                      if (self)
+                                          self->m_options.update(RecordImages::replaced(image, saved));
+                                      return BaseResult{1, {}, {}};
+                                  });
+    }
+    navigator->push(page);
+}
+
+QImage RecordImagesSection::thumbnail(const EMImageModel &image)
+{
+    if (const auto held = m_thumbnails.constFind(image.fileData); held != m_thumbnails.cend())
+        return *held;
+    if (!m_decoding.contains(image.fileData)) {
+        m_decoding.insert(image.fileData);
+        Zone::spawn(decode(image.fileData));
+    }
+    return {};
+}
+
+QCoro::Task<> RecordImagesSection::decode(QString fileData)
+{
+    QPointer<RecordImagesSection> self(this);
+    // Camera pictures take long to decode: off the event loop, at thumbnail size.
+    QFuture<QImage> decoding = QtConcurrent::run([fileData] {
+        QByteArray bytes = QByteArray::fromBase64(fileData.toLatin1());
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        const QSize full = reader.size();
+        if (full.isValid())
+            reader.setScaledSize(full.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatioByExpanding));
+        QImage picture = reader.read();
+        if (picture.isNull())
+            picture = QImage(QStringLiteral(":/assets/images/brokenimage.jpg"))
+                          .scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatioByExpanding);
+        return picture;
+    });
+    const QImage picture = co_await decoding;
+    if (!self)
+        co_return;
+    m_decoding.remove(fileData);
+    // Only the pictures on show are kept.
+    if (m_thumbnails.size() > 2 * RecordImages::maxImages)
+        m_thumbnails.clear();
+    m_thumbnails.insert(fileData, picture);
+    refresh();
+}
