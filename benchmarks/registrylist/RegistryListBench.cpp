@@ -5,7 +5,7 @@
 //
 //   registrylist_bench   (run by scripts/bench, offscreen)
 #include "core/settings/SharedPreferences.h"
-#include "features/EquipmentMaintenance/Presentation/EquipmentDelegate.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EquipmentDelegate.h"
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
 #include "lib/state/ProviderContainer.h"
 #include "widgets/RegistryListFrame.h"

@@ -1,9 +1,9 @@
 // The holiday list and the holiday form in the shell, against the gateway stand-in's holiday calls.
 
 #include "EmScreenFixture.h"
-#include "features/EquipmentMaintenance/Presentation/EmHolidayAdd.h"
-#include "features/EquipmentMaintenance/Presentation/EmHolidayManage.h"
-#include "features/EquipmentMaintenance/Presentation/HolidayTile.h"
+#include "features/EquipmentMaintenance/Presentation/Holidays/EmHolidayAdd.h"
+#include "features/EquipmentMaintenance/Presentation/Holidays/EmHolidayManage.h"
+#include "features/EquipmentMaintenance/Presentation/Holidays/HolidayTile.h"
 #include "lib/ui/CalendarDialog.h"
 #include "lib/ui/MessageDialog.h"
 

@@ -2,8 +2,8 @@
 // and what they send, the selection beside the list, and a failed load.
 
 #include "EquipmentScreenFixture.h"
-#include "features/EquipmentMaintenance/Presentation/EmEquipmentDetailPanel.h"
-#include "features/EquipmentMaintenance/Presentation/EmEquipmentView.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentDetailPanel.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "lib/ui/BusyOverlay.h"
 #include "lib/ui/SkeletonDelegate.h"

@@ -2,8 +2,8 @@
 // tabs, the delete and the new work order.
 
 #include "EquipmentScreenFixture.h"
-#include "features/EquipmentMaintenance/Presentation/EmEquipmentDetailPanel.h"
-#include "features/EquipmentMaintenance/Presentation/EmEquipmentView.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentDetailPanel.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "lib/ui/MessageDialog.h"
 #include "widgets/TNPhotoGallery.h"

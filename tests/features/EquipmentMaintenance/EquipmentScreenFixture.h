@@ -10,7 +10,7 @@
 #include "core/settings/SharedPreferences.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
-#include "features/EquipmentMaintenance/Presentation/EMEquipments.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EMEquipments.h"
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
 #include "features/Home/Presentation/WidgetTree.h"
 #include "features/Home/State/PagesUtility.h"

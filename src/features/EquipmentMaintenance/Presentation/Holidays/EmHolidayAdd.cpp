@@ -1,9 +1,9 @@
 #include "EmHolidayAdd.h"
 
-#include "EMBottomNavbar.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayFormRules.h"
+#include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/CalendarDialog.h"

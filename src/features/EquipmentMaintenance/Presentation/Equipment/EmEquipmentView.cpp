@@ -1,7 +1,7 @@
 #include "EmEquipmentView.h"
 
-#include "EMBottomNavbar.h"
 #include "EmEquipmentDetailPanel.h"
+#include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "widgets/AppBarSubPage.h"
 
 #include <QVBoxLayout>

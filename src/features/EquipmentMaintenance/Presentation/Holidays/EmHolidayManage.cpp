@@ -1,12 +1,12 @@
 #include "EmHolidayManage.h"
 
-#include "EMBottomNavbar.h"
 #include "HolidayTile.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayFormRules.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayListModel.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"

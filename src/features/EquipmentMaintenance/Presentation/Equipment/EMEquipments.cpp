@@ -1,11 +1,11 @@
 #include "EMEquipments.h"
 
-#include "EMBottomNavbar.h"
 #include "EmEquipmentDetailPanel.h"
 #include "EquipmentDelegate.h"
 #include "EquipmentToolbar.h"
 #include "core/CCommon.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
