@@ -1,0 +1,86 @@
+#pragma once
+
+#include "features/ManageClients/Model/ClientModel.h"
+#include "features/ZizirOrders/Data/BhgStoresService.h"
+#include "features/ZizirOrders/Data/BhgZizirFacade.h"
+#include "features/ZizirOrders/Model/BhgOrderModel.h"
+#include "lib/state/AsyncNotifier.h"
+#include "lib/state/ProviderContainer.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// The signed-in user's unfinished order: the new-order choices, the cart and the product search and view
+// choices in one order record. Every creation restores it from the box "prefZizirOrderCache" (one entry per
+// user), fitted to the user's ordering rights; the entry, not the provider, carries it between screens.
+//
+// Setters do nothing while no order is loaded. Reloads (the allowed ship dates asked again) are numbered:
+// only the newest persists and publishes when its reply comes, and a placement or `clearSession` makes the
+// ones under way stale. Box writes are not awaited; a failed one is logged.
+class BhgOrderSession : public AsyncNotifier<BhgOrderModel> {
+public:
+    BhgOrderSession();
+
+    // The cache key of the signed-in user ("user_order_0" when nobody is).
+    static QString cacheKey();
+
+    // Asks the allowed ship dates for `order`, settles its ship date on them, persists and publishes it.
+    // A reload that is no longer the newest gives its order without storing or publishing it.
+    QCoro::Task<BhgOrderModel> updateSession(BhgOrderModel order);
+
+    void updateOrderType(qint64 clientTypeId);
+    QCoro::Task<std::optional<BhgOrderModel>> updateCustomerType(qint64 customerTypeId);
+    QCoro::Task<std::optional<BhgOrderModel>> updateSelectedOaklineMarketID(qint64 zizirId);
+    // Takes the store's customer, addresses and contacts; a failed lookup of a store changes nothing,
+    // store 0 clears the store.
+    QCoro::Task<std::optional<BhgOrderModel>> updateSelectedBHGZizirID(qint64 zizirId);
+    std::optional<BhgOrderModel> updateShipMethodId(qint64 shipMethodId);
+    // An ISO-8601 text; one that does not parse changes nothing.
+    std::optional<BhgOrderModel> updateShipDate(const QString &isoDate);
+    void applyClientToSession(const ClientModel &client,
+                              std::optional<qint64> selectedAddressId = std::nullopt);
+    void updateSaveClientOnOrderCreate(bool save);
+    std::optional<BhgOrderModel> updateSearchKeyword(const QString &text);
+    std::optional<BhgOrderModel> updateSearchSelectedInventories(const QStringList &inventories);
+    void updateViewSelectedProduct(qint64 productId, qint64 customerTypeId);
+    void updateProductViewSession(const BHGProductViewSession &viewSession);
+
+    // The customer, address and contact typed in by hand; each tells whether an order was there.
+    bool updateCustomerInfo(const BhgOrderCustomerInformation &customer);
+    bool updateAddressInfo(const BhgOrderCustomerAddresscontactInformation &address);
+    bool updateContactInfo(const BhgOrderContactPersonInformation &person);
+
+    // Merges a line with the cart line of the same product and pack option, or appends it.
+    void addProducttoCart(BHGZizirProductModel line);
+    // Removes one cart line equal to `line`.
+    void removeProductfromCart(const BHGZizirProductModel &line);
+    // Places `order` (the lines to submit); on success the cart keeps `remaining`, or, when nothing
+    // remains, the cached entry is gone before this returns. The reply comes back as it is.
+    QCoro::Task<ApiResult> saveOrderPartial(BhgOrderModel order, QList<BHGZizirProductModel> remaining);
+    // Deletes the cached entry; the published order stays.
+    QCoro::Task<> clearSession();
+
+    // Starts the write of the cached entry.
+    void _saveToCache(const BhgOrderModel &order);
+
+protected:
+    QCoro::Task<BhgOrderModel> build() override;
+
+private:
+    std::optional<BhgOrderModel> current() const { return state().valueOrNone(); }
+    void publish(const BhgOrderModel &order);
+    void persistAndPublish(const BhgOrderModel &order);
+    // Starts `updateSession` without awaiting it.
+    void startReload(const BhgOrderModel &order);
+    QCoro::Task<QList<DateModel>> allowedShipDates(Json request);
+
+    std::shared_ptr<BhgStoresService> m_stores;
+    BhgZizirFacade m_zizir;
+    int m_newestReload = 0;
+};
+
+extern const Provider<BhgOrderSession> bhgOrderSessionProvider;
