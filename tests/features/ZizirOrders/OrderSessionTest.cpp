@@ -487,6 +487,19 @@ TEST_F(OrderSession, TheCartMergesBySameProductAndPackOption)
     EXPECT_EQ(order().products[3], last);
 }
 
+TEST_F(OrderSession, AProductAddedBeforeTheLastAddsReplyKeepsBothLines)
+{
+    signInWithEveryRight();
+    BhgOrderSession &s = open();
+    sim.setFault(DatesProcedure, GatewaySim::Fault::delay(200));
+    s.addProducttoCart(product(101, 0, 2));
+    s.addProducttoCart(product(102, 0, 1));
+    settle([](const BhgOrderModel &o) { return o.products.size() == 2; });
+    EXPECT_EQ(order().products[0].id, 101);
+    EXPECT_EQ(order().products[1].id, 102);
+    EXPECT_EQ(entry(), textOf(order()));
+}
+
 TEST_F(OrderSession, PlacingEveryLineRemovesTheEntryBeforeItReturns)
 {
     signInWithEveryRight();

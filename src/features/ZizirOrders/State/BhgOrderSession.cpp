@@ -133,10 +133,17 @@ QCoro::Task<QList<DateModel>> BhgOrderSession::allowedShipDates(Json request)
     }
 }
 
+std::optional<BhgOrderModel> BhgOrderSession::current() const
+{
+    std::optional<BhgOrderModel> shown = state().valueOrNone();
+    return shown && m_pending ? m_pending : shown;
+}
+
 QCoro::Task<BhgOrderModel> BhgOrderSession::updateSession(BhgOrderModel order)
 {
     QPointer<BhgOrderSession> self(this);
     const int reload = ++m_newestReload;
+    m_pending = order;
     Json request = dateRequest(order);
     request["shipMethodId"] = order.shipMethodId;
     request["orderTypeId"] = order.orderTypeId;
@@ -150,8 +157,10 @@ QCoro::Task<BhgOrderModel> BhgOrderSession::updateSession(BhgOrderModel order)
         if (!allowed)
             order.shipDate = dates.front().FullDate;
     }
-    if (self && reload == m_newestReload)
+    if (self && reload == m_newestReload) {
+        m_pending.reset();
         persistAndPublish(order);
+    }
     co_return order;
 }
 
@@ -418,7 +427,9 @@ QCoro::Task<ApiResult> BhgOrderSession::saveOrderPartial(BhgOrderModel order,
     const ApiResult reply = co_await stores->bhgNewOrderSave(dump(order.toJson()));
     if (reply.BHGResposneBase.Status != 1 || !self)
         co_return reply;
-    ++m_newestReload; // a reload under way must not write the placed lines back
+    // A reload under way must not write the placed lines back.
+    ++m_newestReload;
+    m_pending.reset();
     if (remaining.isEmpty()) {
         co_await clearSession();
     } else if (const std::optional<BhgOrderModel> current = this->current()) {
@@ -430,6 +441,7 @@ QCoro::Task<ApiResult> BhgOrderSession::saveOrderPartial(BhgOrderModel order,
 QCoro::Task<> BhgOrderSession::clearSession()
 {
     ++m_newestReload;
+    m_pending.reset();
     try {
         co_await BoxStore::current().box(AppBoxes::zizirOrderCache).deleteKey(cacheKey());
     } catch (const std::exception &e) {

@@ -20,7 +20,8 @@
 //
 // Setters do nothing while no order is loaded. Reloads (the allowed ship dates asked again) are numbered:
 // only the newest persists and publishes when its reply comes, and a placement or `clearSession` makes the
-// ones under way stale. Box writes are not awaited; a failed one is logged.
+// ones under way stale. Setters build on the newest reload's order, so none of them is lost to another. Box
+// writes are not awaited; a failed one is logged.
 class BhgOrderSession : public AsyncNotifier<BhgOrderModel> {
 public:
     BhgOrderSession();
@@ -71,7 +72,9 @@ protected:
     QCoro::Task<BhgOrderModel> build() override;
 
 private:
-    std::optional<BhgOrderModel> current() const { return state().valueOrNone(); }
+    // The order the setters work on: the newest change while its reload runs, so a second change made
+    // before the first one's reply builds on it instead of on the published order; none before restore.
+    std::optional<BhgOrderModel> current() const;
     void publish(const BhgOrderModel &order);
     void persistAndPublish(const BhgOrderModel &order);
     // Starts `updateSession` without awaiting it.
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<BhgStoresService> m_stores;
     BhgZizirFacade m_zizir;
     int m_newestReload = 0;
+    std::optional<BhgOrderModel> m_pending; // the newest reload's order until it is published
 };
 
 extern const Provider<BhgOrderSession> bhgOrderSessionProvider;
