@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QThread>
 
 namespace TestUtils {
@@ -66,6 +67,23 @@ MessageDialog *waitForDialog()
 {
     waitUntil([] { return visibleDialog() != nullptr; });
     return visibleDialog();
+}
+
+bool chooseInFilePicker(const QString &file)
+{
+    QFileDialog *dialog = nullptr;
+    waitUntil([&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("galleryImagePicker") && window->isVisible())
+                dialog = qobject_cast<QFileDialog *>(window);
+        }
+        return dialog != nullptr;
+    });
+    if (!dialog)
+        return false;
+    dialog->selectFile(file);
+    QMetaObject::invokeMethod(dialog, "accept");
+    return true;
 }
 
 } // namespace TestUtils

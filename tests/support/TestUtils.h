@@ -60,4 +60,7 @@ MessageDialog *visibleDialog();
 // The message dialog on screen once one shows; nullptr when none shows in time.
 MessageDialog *waitForDialog();
 
+// Chooses `file` in the picture file dialog ("galleryImagePicker") once it shows; false when none shows.
+bool chooseInFilePicker(const QString &file);
+
 } // namespace TestUtils

@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,19 +64,7 @@ protected:
     }
     bool visible(const char *name) { return on(name) && on(name)->isVisible(); }
     // Chooses `file` in the open file dialog.
-    void chooseInDialog(const QString &file)
-    {
-        QFileDialog *dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (window->objectName() == QLatin1String("galleryImagePicker") && window->isVisible())
-                    dialog = qobject_cast<QFileDialog *>(window);
-            }
-            return dialog != nullptr;
-        }));
-        dialog->selectFile(file);
-        QMetaObject::invokeMethod(dialog, "accept");
-    }
+    void chooseInDialog(const QString &file) { ASSERT_TRUE(TestUtils::chooseInFilePicker(file)); }
 
     FakeCameraService &cameras = installFakeCameras(container);
     QList<ImageUploadModel> saved;

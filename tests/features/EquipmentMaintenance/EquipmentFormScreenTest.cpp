@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,16 +159,7 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return pageAs<BHGImageUpload>() != nullptr; }));
         auto *upload = pageAs<BHGImageUpload>();
         QTest::mouseClick(on("uploadPanel"), Qt::LeftButton);
-        QFileDialog *dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (window->objectName() == QLatin1String("galleryImagePicker") && window->isVisible())
-                    dialog = qobject_cast<QFileDialog *>(window);
-            }
-            return dialog != nullptr;
-        }));
-        dialog->selectFile(file);
-        QMetaObject::invokeMethod(dialog, "accept");
+        ASSERT_TRUE(TestUtils::chooseInFilePicker(file));
         ASSERT_TRUE(waitUntil([&] { return upload->fileName() == name; }));
         click("uploadSave");
         ASSERT_TRUE(waitUntil([this] { return pageAs<BHGImageUpload>() == nullptr && body(); }));
