@@ -2,6 +2,7 @@
 
 #include "SettingsWidgets.h"
 #include "core/CCNotifiers.h"
+#include "core/imagehelper/ImageDecode.h"
 #include "core/session/UserSession.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
@@ -13,7 +14,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -154,14 +154,8 @@ private:
     QCoro::Task<> load(QString file)
     {
         QPointer<BgThumbnail> self(this);
-        QFuture<QImage> decoding = QtConcurrent::run([file] {
-            QImageReader reader(file);
-            reader.setAutoTransform(true);
-            const QSize full = reader.size();
-            if (full.isValid())
-                reader.setScaledSize(full.scaled(400, 200, Qt::KeepAspectRatioByExpanding));
-            return reader.read();
-        });
+        QFuture<QImage> decoding =
+            QtConcurrent::run([file] { return ImageDecode::covering(file, QSize(400, 200)); });
         const QImage picture = co_await decoding;
         if (!self)
             co_return;

@@ -1,6 +1,7 @@
 #include "RecordImagesSection.h"
 
 #include "core/CCommon.h"
+#include "core/imagehelper/ImageDecode.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "features/EquipmentMaintenance/Model/RecordImages.h"
@@ -9,10 +10,10 @@
 #include "lib/zone/Zone.h"
 #include "widgets/BHGImageUpload.h"
 #include "widgets/BrandLook.h"
+#include "widgets/NetworkImagePaint.h"
 
 #include <QBuffer>
 #include <QFuture>
-#include <QImageReader>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -132,18 +133,14 @@ QCoro::Task<> RecordImagesSection::decode(QString fileData)
     QFuture<QImage> decoding = QtConcurrent::run([fileData] {
         QByteArray bytes = QByteArray::fromBase64(fileData.toLatin1());
         QBuffer buffer(&bytes);
-        QImageReader reader(&buffer);
-        reader.setAutoTransform(true);
-        const QSize full = reader.size();
-        if (full.isValid())
-            reader.setScaledSize(full.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatioByExpanding));
-        QImage picture = reader.read();
-        if (picture.isNull())
-            picture = QImage(QStringLiteral(":/assets/images/brokenimage.jpg"))
-                          .scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatioByExpanding);
-        return picture;
+        return ImageDecode::covering(&buffer, QSize(thumbnailSide, thumbnailSide));
     });
-    const QImage picture = co_await decoding;
+    const QImage decoded = co_await decoding;
+    const QImage picture = decoded.isNull()
+                               ? NetworkImagePaint::asset(NetworkImagePaint::Asset::BrokenImage)
+                                     .toImage()
+                                     .scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatioByExpanding)
+                               : decoded;
     if (!self)
         co_return;
     m_decoding.remove(fileData);
