@@ -3,40 +3,22 @@
 // The equipment-maintenance screens as a user meets them: signed in against the gateway stand-in, shown
 // in the shell by its page switch, driven through real widgets over HTTPS.
 
-#include "../Home/SampleProfiles.h"
+#include "../Home/ShellScreenFixture.h"
 #include "ApiEnvelope.h"
-#include "ScreenFixture.h"
-#include "core/navigation/Routes.h"
-#include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
-#include "features/Home/Presentation/WidgetTree.h"
 #include "features/Home/State/PagesUtility.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/BusyOverlay.h"
 
 #include <QAbstractButton>
 
-class EmScreenFixture : public ScreenFixture {
+class EmScreenFixture : public ShellScreenFixture {
 protected:
     void SetUp() override
     {
-        ScreenFixture::SetUp();
-        storeServer();
-        container.read(selectedAppDrawerMenuProvider).setOverlayHold(std::chrono::milliseconds(1));
+        ShellScreenFixture::SetUp();
         app->resize(1280, 900);
     }
 
-    void signIn(const SampleProfiles::Profile &profile = SampleProfiles::admin)
-    {
-        const ApiResult signedIn = TestUtils::await(LoginAuthFacade().authenticatelogin(
-            QString::fromLatin1(profile.employeeId), QString::fromLatin1(profile.pin)));
-        ASSERT_EQ(signedIn.BHGResposneBase.Status, 1);
-        navigator().replaceNamed(Routes::home);
-        ASSERT_TRUE(TestUtils::waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
-    }
-
-    QWidget *body() { return pageAs<WidgetTree>() ? pageAs<WidgetTree>()->currentPage() : nullptr; }
-    template <typename W> W *bodyAs() { return qobject_cast<W *>(body()); }
     // The name of the page the shell shows ("EmHolidayManage", ...).
     QString shownPage()
     {
@@ -60,7 +42,7 @@ protected:
     // Shows `page` in the shell and waits until its widget is on show.
     template <typename W> W *open(const AppPage &page)
     {
-        TestUtils::await(container.read(selectedAppDrawerMenuProvider).moveToWidget(page));
+        showPage(page);
         EXPECT_TRUE(TestUtils::waitUntil([this] { return bodyAs<W>() && body()->isVisible(); }));
         return bodyAs<W>();
     }

@@ -1,19 +1,14 @@
 // The equipment add and edit forms as a user meets them: signed in against the gateway stand-in, opened in
 // the shell, filled through their pickers, fields, pictures and specification editors, saved over HTTPS.
 
-#include "../Home/SampleProfiles.h"
+#include "../Home/ShellScreenFixture.h"
 #include "ApiEnvelope.h"
-#include "ScreenFixture.h"
 #include "core/imagehelper/NetworkImageCache.h"
-#include "core/navigation/Routes.h"
-#include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentAdd.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/SpecRowDialog.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/SpecsEditor.h"
-#include "features/Home/Presentation/WidgetTree.h"
 #include "features/Home/State/PagesUtility.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/ui/ReorderableList.h"
 #include "widgets/BHGImageUpload.h"
@@ -38,24 +33,16 @@ const QString roomsProcedure = QStringLiteral("dbo.sp_mb_em_room_dropdown_select
 const QString failedText =
     QStringLiteral("An error has occured while processing the request. Please try again later.");
 
-class EquipmentFormScreen : public ScreenFixture {
+class EquipmentFormScreen : public ShellScreenFixture {
 protected:
     void SetUp() override
     {
-        ScreenFixture::SetUp();
-        storeServer();
-        container.read(selectedAppDrawerMenuProvider).setOverlayHold(std::chrono::milliseconds(1));
+        ShellScreenFixture::SetUp();
         app->resize(1440, 900);
-        const ApiResult signedIn =
-            await(LoginAuthFacade().authenticatelogin(QString::fromLatin1(SampleProfiles::admin.employeeId),
-                                                      QString::fromLatin1(SampleProfiles::admin.pin)));
-        ASSERT_EQ(signedIn.BHGResposneBase.Status, 1);
-        navigator().replaceNamed(Routes::home);
-        ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+        signIn();
     }
 
-    QWidget *body() { return pageAs<WidgetTree>() ? pageAs<WidgetTree>()->currentPage() : nullptr; }
-    template <typename Form> Form *form() { return qobject_cast<Form *>(body()); }
+    template <typename Form> Form *form() { return bodyAs<Form>(); }
     // The page the shell shows now, as its value.
     AppPage shownPage()
     {
@@ -63,18 +50,14 @@ protected:
         return container.read(pageListMainMenuProvider).state().value(index);
     }
 
-    void show(const AppPage &page)
-    {
-        await(container.read(selectedAppDrawerMenuProvider).moveToWidget(page));
-    }
     void openAdd()
     {
-        show(AppPage::of<Pages::EmEquipmentAdd>());
+        showPage(AppPage::of<Pages::EmEquipmentAdd>());
         ASSERT_TRUE(waitUntil([this] { return form<EmEquipmentAdd>() && pickersReady(); }));
     }
     void openEdit(const AppPage &page)
     {
-        show(page);
+        showPage(page);
         ASSERT_TRUE(waitUntil([this] { return form<EmEquipmentEdit>() && pickersReady(); }));
     }
     QComboBox *picker(const char *name) { return body()->findChild<QComboBox *>(QLatin1String(name)); }
@@ -588,7 +571,7 @@ TEST_F(EquipmentFormScreen, AFailedLocationListShowsItsErrorAndRefusesTheSave)
     // Rows that are not records: the list cannot be read (a refusal would be an empty list).
     sim.setFault(QStringLiteral("dbo.sp_mb_em_location_dropdown_select"),
                  GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array({1, 2}))));
-    show(AppPage::of<Pages::EmEquipmentAdd>());
+    showPage(AppPage::of<Pages::EmEquipmentAdd>());
     QLabel *failed = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         failed = body() ? body()->findChild<QLabel *>("locationPicker_failed") : nullptr;

@@ -3,18 +3,13 @@
 // The equipment screens as a user meets them: signed in against the stand-in over HTTPS, shown in the
 // shell, driven through their views, fields and buttons.
 
-#include "../Home/SampleProfiles.h"
+#include "../Home/ShellScreenFixture.h"
 #include "ApiEnvelope.h"
-#include "ScreenFixture.h"
-#include "core/navigation/Routes.h"
 #include "core/settings/SharedPreferences.h"
-#include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EMEquipments.h"
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
-#include "features/Home/Presentation/WidgetTree.h"
 #include "features/Home/State/PagesUtility.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "widgets/PlaceholderPage.h"
 #include "widgets/RegistryListFrame.h"
 
@@ -22,19 +17,12 @@
 #include <QListView>
 #include <QTableView>
 
-class EquipmentScreenFixture : public ScreenFixture {
+class EquipmentScreenFixture : public ShellScreenFixture {
 protected:
     static inline const QString listProcedure = QStringLiteral("dbo.sp_em_Equipment_List_Select");
     static inline const QString selectProcedure = QStringLiteral("dbo.sp_em_Equipment_Select");
     static inline const QString deleteProcedure = QStringLiteral("dbo.sp_em_Equipment_Delete");
     static inline const QString workOrdersProcedure = QStringLiteral("dbo.sp_mb_em_work_order_list_select");
-
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        storeServer();
-        container.read(selectedAppDrawerMenuProvider).setOverlayHold(std::chrono::milliseconds(1));
-    }
 
     // Sets one right of the sample profile before signing in ("hasCreate", "hasEdit", "hasDelete").
     void grant(const char *profile, const char *menu, const char *right, bool granted)
@@ -44,13 +32,10 @@ protected:
                 row[right] = granted ? 1 : 0;
     }
 
-    void signIn(SampleProfiles::Profile who = SampleProfiles::technician)
+    // The equipment screens are the maintenance technician's.
+    void signIn(const SampleProfiles::Profile &who = SampleProfiles::technician)
     {
-        const ApiResult signedIn = TestUtils::await(LoginAuthFacade().authenticatelogin(
-            QString::fromLatin1(who.employeeId), QString::fromLatin1(who.pin)));
-        ASSERT_EQ(signedIn.BHGResposneBase.Status, 1);
-        navigator().replaceNamed(Routes::home);
-        ASSERT_TRUE(TestUtils::waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+        ShellScreenFixture::signIn(who);
     }
 
     void storeViewMode(const std::optional<QString> &mode)
@@ -60,8 +45,6 @@ protected:
                                           : prefs.remove(EMEquipments::viewModeKey)));
     }
 
-    QWidget *body() { return pageAs<WidgetTree>() ? pageAs<WidgetTree>()->currentPage() : nullptr; }
-    template <typename W> W *bodyAs() { return qobject_cast<W *>(body()); }
     EMEquipments *screen() { return bodyAs<EMEquipments>(); }
     RegistryListFrame *frame() { return screen()->frame(); }
     // The named widget on the equipment screen; fails the test when there is none.
@@ -72,10 +55,6 @@ protected:
         return widget;
     }
 
-    void showPage(const AppPage &page)
-    {
-        TestUtils::await(container.read(selectedAppDrawerMenuProvider).moveToWidget(page));
-    }
     // Opens the list and waits for its first page.
     void openList()
     {
