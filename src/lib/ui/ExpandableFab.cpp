@@ -25,31 +25,40 @@ void drawFocusRing(QPainter &p, const QWidget *button, const QRectF &box)
     p.drawRoundedRect(box.adjusted(1, 1, -1, -1), box.height() / 2, box.height() / 2);
 }
 
-// Leaves the arrows and Esc to the floating button, which moves between its own buttons.
-bool leftToParent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Escape:
-        event->ignore();
-        return true;
-    default:
-        return false;
+// A button of the floating button: focusable by Tab, and leaving the arrows and Esc to the floating button,
+// which moves between its own buttons.
+class FabButton : public QAbstractButton {
+public:
+    explicit FabButton(QWidget *parent) : QAbstractButton(parent)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
     }
-}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Escape:
+            event->ignore();
+            return;
+        default:
+            QAbstractButton::keyPressEvent(event);
+        }
+    }
+};
 
 // The round main button; its plus turns into a cross as the button opens.
-class MainButton : public QAbstractButton {
+class MainButton : public FabButton {
 public:
-    explicit MainButton(QWidget *parent) : QAbstractButton(parent)
+    explicit MainButton(QWidget *parent) : FabButton(parent)
     {
         setObjectName(QStringLiteral("fabMain"));
         setFixedSize(mainSize, mainSize);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
         setToolTip(QStringLiteral("Open"));
     }
     void setTurn(qreal turn)
@@ -59,11 +68,6 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (!leftToParent(event))
-            QAbstractButton::keyPressEvent(event);
-    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -86,14 +90,12 @@ private:
 };
 
 // One item: its label in bold on a small card beside a disc with a white icon; all of it is clickable.
-class FabItem : public QAbstractButton {
+class FabItem : public FabButton {
 public:
     FabItem(const QString &label, const QString &icon, const QColor &color, QWidget *parent)
-        : QAbstractButton(parent), m_icon(icon), m_color(color)
+        : FabButton(parent), m_icon(icon), m_color(color)
     {
         setText(label);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
         QFont bold = font();
         bold.setBold(true);
         setFont(bold);
@@ -104,11 +106,6 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (!leftToParent(event))
-            QAbstractButton::keyPressEvent(event);
-    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
