@@ -307,11 +307,7 @@ TEST_F(EquipmentListScreen, NarrowGridShowsThePlainListAndATapOpensTheView)
 TEST_F(EquipmentListScreen, ASelectedRecordStaysAfterASearchThatDropsIt)
 {
     signIn();
-    storeViewMode(QStringLiteral("list"));
-    openList();
-    setBodyWidth(1000);
-    tapRow(frame()->listView(), 0);
-    ASSERT_TRUE(waitUntil([this] { return frame()->detailPanel() != nullptr; }));
+    openFirstBesideTheList();
     QWidget *panel = frame()->detailPanel();
     const qint64 id = screen()->model()->items().at(0).id;
     EXPECT_TRUE(frame()->listView()->selectionModel()->isSelected(screen()->model()->index(0, 0)));
@@ -326,11 +322,7 @@ TEST_F(EquipmentListScreen, ASelectedRecordStaysAfterASearchThatDropsIt)
 TEST_F(EquipmentListScreen, GridAndBackShowsTheEmptyDetailPane)
 {
     signIn();
-    storeViewMode(QStringLiteral("list"));
-    openList();
-    setBodyWidth(1000);
-    tapRow(frame()->listView(), 0);
-    ASSERT_TRUE(waitUntil([this] { return frame()->detailPanel() != nullptr; }));
+    openFirstBesideTheList();
     tapButton("view_grid");
     tapButton("view_list");
     EXPECT_EQ(frame()->detailPanel(), nullptr);

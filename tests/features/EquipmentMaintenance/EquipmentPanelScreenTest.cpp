@@ -186,12 +186,8 @@ TEST_F(EquipmentPanelScreen, TabsShowTheirRowsTheEmptyTextOrTheFailure)
 TEST_F(EquipmentPanelScreen, AConfirmedDeleteShowsTheListWithoutTheRecord)
 {
     signIn();
-    storeViewMode(QStringLiteral("list"));
-    openList();
-    setBodyWidth(1000);
+    openFirstBesideTheList();
     const EmEquipmentModel first = screen()->model()->items().at(0);
-    tapRow(frame()->listView(), 0);
-    ASSERT_TRUE(waitUntil([this] { return frame()->detailPanel() != nullptr; }));
     auto *panel = qobject_cast<EmEquipmentDetailPanel *>(frame()->detailPanel());
     EXPECT_TRUE(panel->findChild<QPushButton *>(QStringLiteral("closeButton")));
     EXPECT_FALSE(panel->findChild<QPushButton *>(QStringLiteral("backButton")));

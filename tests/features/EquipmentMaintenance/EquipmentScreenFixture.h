@@ -89,6 +89,15 @@ protected:
         sim.setFault(procedure, GatewaySim::Fault::forcedReply(std::move(reply)));
     }
 
+    // The list beside the detail area, its first record open in the panel.
+    void openFirstBesideTheList()
+    {
+        storeViewMode(QStringLiteral("list"));
+        openList();
+        setBodyWidth(1000);
+        tapRow(frame()->listView(), 0);
+        ASSERT_TRUE(TestUtils::waitUntil([this] { return frame()->detailPanel() != nullptr; }));
+    }
     // Clicks the row of `view` that shows `row`.
     void tapRow(QAbstractItemView *view, int row, int column = 0)
     {
