@@ -70,8 +70,8 @@ TEST_F(PageLists, ModulesAndStoreOrderPagesFollowEachProfilesRights)
         {"administrator",
          admin,
          {"Manage Clients", "Equipment Maintenance", "Order Fullfillment", "Ordering"},
-         {"ZizirOrderMain", "ZizirOrderManage", "ZizirOrderPending", "ZizirOrderShipped", "ZizirOrderProcessed",
-          "ZizirOrderReturns", "ZizirOrderCancellations"},
+         {"ZizirOrderMain", "ZizirOrderManage", "ZizirOrderPending", "ZizirOrderShipped",
+          "ZizirOrderProcessed", "ZizirOrderReturns", "ZizirOrderCancellations"},
          {}},
         {"ordering clerk",
          clerk,
@@ -105,17 +105,19 @@ TEST_F(PageLists, NobodySignedInHasNoRightsDependentPages)
     EXPECT_TRUE(PagesUtility::pagesListZizirOrders().isEmpty());
     EXPECT_EQ(pageNames(PagesUtility::pagesListZizirOrdering()),
               (QStringList{"ZizirOrderAddNew", "ZizirOrderProductSearch"}));
-    EXPECT_FALSE(PagesUtility::pagesListZizirOrdering().last().as<Pages::ZizirOrderProductSearch>()->showCartMessage);
+    EXPECT_FALSE(
+        PagesUtility::pagesListZizirOrdering().last().as<Pages::ZizirOrderProductSearch>()->showAddedToCart);
     EXPECT_EQ(titlesOf(AppDrawerMenus::subListEquipmentMainteanance()).size(), 6) << "no rights check";
 }
 
 TEST_F(PageLists, FixedListsHoldTheirPagesInOrder)
 {
     const QList<AppPage> maintenance = PagesUtility::pagesListEquipmentMaintenance();
-    EXPECT_EQ(pageNames(maintenance),
-              (QStringList{"EquipmentMaintenance", "EmWorkOrderMain", "EMEquipments", "EMMaintenanceSchedule",
-                           "EmEquipmentAdd", "EmLocationManage", "EmLocationView", "EmLocationAdd", "EmRoomManage",
-                           "EmRoomEdit", "EmRoomAddnew", "EmLocationView", "EmLocationAdd", "EmHolidayManage"}));
+    EXPECT_EQ(
+        pageNames(maintenance),
+        (QStringList{"EquipmentMaintenance", "EmWorkOrderMain", "EMEquipments", "EMMaintenanceSchedule",
+                     "EmEquipmentAdd", "EmLocationManage", "EmLocationView", "EmLocationAdd", "EmRoomManage",
+                     "EmRoomEdit", "EmRoomAddnew", "EmLocationView", "EmLocationAdd", "EmHolidayManage"}));
     const auto *room = maintenance[10].as<Pages::EmRoomAddnew>();
     ASSERT_TRUE(room);
     EXPECT_EQ(room->value, 0);
@@ -124,7 +126,8 @@ TEST_F(PageLists, FixedListsHoldTheirPagesInOrder)
     EXPECT_EQ(indexOfType(maintenance, AppPage::of<Pages::EmLocationView>()), 6);
     EXPECT_EQ(indexOfType(maintenance, AppPage::of<Pages::EmLocationAdd>()), 7);
     EXPECT_EQ(pageNames(PagesUtility::pagesListOrderFullfillment()), QStringList{"OrderFulfillment"});
-    EXPECT_EQ(pageNames(PagesUtility::pagesListManageClients()), (QStringList{"ClientsList", "ClientAddEdit"}));
+    EXPECT_EQ(pageNames(PagesUtility::pagesListManageClients()),
+              (QStringList{"ClientsList", "ClientAddEdit"}));
     EXPECT_EQ(shellPages(), (QStringList{"HomePage", "BarCodeScanPage", "TagScannerPage"}));
     EXPECT_FALSE(PagesUtility::pageListMainMenu()[2].as<Pages::TagScannerPage>()->carcassType);
 }
@@ -147,8 +150,8 @@ TEST_F(PageLists, SubEntriesFollowTheirRights)
     EXPECT_EQ(titlesOf(AppDrawerMenus::getSubListManageClients()), QStringList{"Client List"});
     const auto maintenance = AppDrawerMenus::subListEquipmentMainteanance();
     EXPECT_EQ(titlesOf(maintenance),
-              (QStringList{"Manage Locations", "Manage Rooms", "Preventive Maintenance", "Generate Work Orders",
-                           "Equipments", "Holiday Calendar"}));
+              (QStringList{"Manage Locations", "Manage Rooms", "Preventive Maintenance",
+                           "Generate Work Orders", "Equipments", "Holiday Calendar"}));
     EXPECT_EQ(maintenance[0].pages.size(), 14) << "Manage Locations carries the module's pages";
     EXPECT_TRUE(maintenance[1].pages.isEmpty());
 }
@@ -156,7 +159,8 @@ TEST_F(PageLists, SubEntriesFollowTheirRights)
 TEST_F(PageLists, TheDrawerListsModulesInTheRightsRowsOrderWithDuplicates)
 {
     signIn(shiftLead);
-    // Rows: Ordering, Equipment Maintenance (true), Manage Clients, fulfillment (0), Equipment Maintenance (1).
+    // Rows: Ordering, Equipment Maintenance (true), Manage Clients, fulfillment (0), Equipment Maintenance
+    // (1).
     EXPECT_EQ(titlesOf(AppDrawerMenus::drawerModules(AppDrawerMenus::mainAppDrawerList())),
               (QStringList{"Ordering", "Equipment Maintenance", "Manage Clients", "Equipment Maintenance"}));
 }
@@ -176,10 +180,11 @@ TEST_F(PageLists, DrawerRowsExpandTheModuleOfThePageOnShow)
     EXPECT_EQ(rowsFor(AppPage::of<Pages::BarCodeScanPage>())[1], QStringLiteral("*Home"));
     EXPECT_EQ(rowsFor(AppPage::of<Pages::MyActivityList>())[1], QStringLiteral("*Home"));
     // A form of the module keeps it open with no sub-entry selected.
-    EXPECT_EQ(rowsFor(AppPage::of<Pages::EmRoomAddnew>()),
-              (QStringList{"NAVIGATION", "Home", "Manage Clients", "*Equipment Maintenance", "Manage Locations",
-                           "Manage Rooms", "Preventive Maintenance", "Generate Work Orders", "Equipments",
-                           "Holiday Calendar", "Order Fullfillment", "Ordering"}));
+    EXPECT_EQ(
+        rowsFor(AppPage::of<Pages::EmRoomAddnew>()),
+        (QStringList{"NAVIGATION", "Home", "Manage Clients", "*Equipment Maintenance", "Manage Locations",
+                     "Manage Rooms", "Preventive Maintenance", "Generate Work Orders", "Equipments",
+                     "Holiday Calendar", "Order Fullfillment", "Ordering"}));
     EXPECT_TRUE(rowsFor(AppPage::of<Pages::EMEquipments>()).contains(QStringLiteral("*Equipments")));
     // The client list belongs to Manage Clients, not to Ordering.
     EXPECT_EQ(rowsFor(AppPage::of<Pages::ClientsList>()),
@@ -202,12 +207,14 @@ TEST_F(PageLists, MoveToWidgetReplacesByTypeOrAppends)
 
     await(shell().moveToWidget(AppPage::of<EMEquipments>()));
     EXPECT_EQ(shell().state(), 4);
-    const AppPage secondForm = AppPage::of<EmRoomAddnew>({.returnPage = AppPage::of<EMEquipments>(), .value = 0});
+    const AppPage secondForm =
+        AppPage::of<EmRoomAddnew>({.returnPage = AppPage::of<EMEquipments>(), .value = 0});
     await(shell().moveToWidget(secondForm));
     EXPECT_EQ(shellPages(),
               (QStringList{"HomePage", "BarCodeScanPage", "TagScannerPage", "EmRoomAddnew", "EMEquipments"}));
     EXPECT_EQ(shell().state(), 3);
-    EXPECT_TRUE(PagesUtility::pageListMainMenu()[3].isSameInstance(secondForm)) << "the earlier form is dropped";
+    EXPECT_TRUE(PagesUtility::pageListMainMenu()[3].isSameInstance(secondForm))
+        << "the earlier form is dropped";
 
     await(shell().moveToWidget(AppPage::of<HomePage>()));
     EXPECT_EQ(shell().state(), 0);
@@ -255,7 +262,8 @@ TEST_F(PageLists, TheModuleTapSelectsTheStoreOrderTabAndRefreshesTheOrderLists)
     ASSERT_TRUE(TestUtils::waitUntil([&] { return !overlayUp(); }));
     EXPECT_EQ(tab.state(), 0);
     EXPECT_EQ(pending.get(), pendingNow);
-    EXPECT_EQ(PagesUtility::pageListMainMenu()[shell().state()].name(), QStringLiteral("EquipmentMaintenance"));
+    EXPECT_EQ(PagesUtility::pageListMainMenu()[shell().state()].name(),
+              QStringLiteral("EquipmentMaintenance"));
 }
 
 TEST_F(PageLists, TwoUsersInOneRunEachGetTheirOwnLists)

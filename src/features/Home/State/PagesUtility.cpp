@@ -58,7 +58,7 @@ QList<AppPage> PagesUtility::pagesListZizirOrders()
 QList<AppPage> PagesUtility::pagesListZizirOrdering()
 {
     return pagesListZizirOrders() << AppPage::of<Pages::ZizirOrderAddNew>()
-                                  << AppPage::of<Pages::ZizirOrderProductSearch>({.showCartMessage = false});
+                                  << AppPage::of<Pages::ZizirOrderProductSearch>({});
 }
 
 QList<AppPage> PagesUtility::pagesListEquipmentMaintenance()

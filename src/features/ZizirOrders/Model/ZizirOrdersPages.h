@@ -2,6 +2,8 @@
 
 #include "core/navigation/AppPage.h"
 
+#include <optional>
+
 // The store-order screens, as page values (see AppPage).
 namespace Pages {
 
@@ -32,9 +34,12 @@ struct ZizirOrderCancellations {
 struct ZizirOrderAddNew {
     static constexpr auto pageName = "ZizirOrderAddNew";
 };
+// `returnPage` is the page its back arrow shows (none: no back arrow); `showAddedToCart` shows the
+// "added to cart" banner after opening.
 struct ZizirOrderProductSearch {
     static constexpr auto pageName = "ZizirOrderProductSearch";
-    bool showCartMessage = false; // the cart message on opening
+    std::optional<AppPage> returnPage;
+    bool showAddedToCart = false;
 };
 
 } // namespace Pages
