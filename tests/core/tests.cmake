@@ -17,3 +17,4 @@ tarnel_add_test(core_theme_tests SOURCES
 tarnel_add_test(core_barcode_tests SOURCES barcode/BarcodeReadingsTest.cpp barcode/BarcodeGeneratorTest.cpp)
 tarnel_add_test(core_imagehelper_tests SOURCES imagehelper/NetworkImageCacheTest.cpp)
 tarnel_add_test(core_websocket_tests SOURCES websocket/UserHubTest.cpp)
+tarnel_add_test(core_camera_tests SOURCES camera/CameraModuleTest.cpp)

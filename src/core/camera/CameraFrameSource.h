@@ -1,18 +1,12 @@
 #pragma once
 
+#include "CameraModule.h"
+
 #include <QImage>
 #include <QObject>
-#include <QString>
 
-// Why a camera could not be used; screens word each kind their own way.
-struct CameraError {
-    enum class Kind { PermissionDenied, General, Other };
-    Kind kind = Kind::Other;
-    QString message;
-};
-
-// A running camera as the screens see it: live frames in, a few controls out. The Qt Multimedia
-// implementation is QtCameraFrameSource; tests feed frames from image files.
+// A running camera as the screens see it: live frames in, a few controls out. The real cameras come from
+// the camera module (CameraModule.h); tests feed frames from image files.
 class CameraFrameSource : public QObject {
     Q_OBJECT
 public:

@@ -9,11 +9,6 @@
 
 #include <memory>
 
-struct CameraInfo {
-    QByteArray id;
-    QString description;
-};
-
 // The device's cameras. Tests override the provider with cameras that play image files.
 class CameraService : public ProviderState {
     Q_OBJECT
@@ -24,6 +19,8 @@ public:
     virtual std::unique_ptr<CameraFrameSource> open(const QByteArray &id, bool highResolution) = 0;
 };
 
+// The real cameras, from the camera module, loaded on first use. Without the module there is no camera:
+// an opened source fails with "No camera" when started, and the failure to load is logged once.
 class QtCameraService : public CameraService {
     Q_OBJECT
 public:

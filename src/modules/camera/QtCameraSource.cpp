@@ -1,4 +1,4 @@
-#include "QtCameraFrameSource.h"
+#include "QtCameraSource.h"
 
 #include <QCamera>
 #include <QCameraDevice>
@@ -33,22 +33,22 @@ QCameraFormat largestFormat(const QCameraDevice &device)
 
 } // namespace
 
-QtCameraFrameSource::QtCameraFrameSource(const QByteArray &cameraId, bool highResolution)
+QtCameraSource::QtCameraSource(const QByteArray &cameraId, bool highResolution)
     : m_session(std::make_unique<QMediaCaptureSession>()), m_sink(std::make_unique<QVideoSink>()),
       m_highResolution(highResolution)
 {
     m_session->setVideoSink(m_sink.get());
-    connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, &QtCameraFrameSource::onFrame);
+    connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, &QtCameraSource::onFrame);
     useCamera(cameraId);
 }
 
-QtCameraFrameSource::~QtCameraFrameSource()
+QtCameraSource::~QtCameraSource()
 {
     if (m_camera)
         m_camera->stop();
 }
 
-void QtCameraFrameSource::useCamera(const QByteArray &id)
+void QtCameraSource::useCamera(const QByteArray &id)
 {
     if (m_camera)
         m_camera->stop();
@@ -60,45 +60,44 @@ void QtCameraFrameSource::useCamera(const QByteArray &id)
     if (m_highResolution)
         m_camera->setCameraFormat(largestFormat(device));
     connect(m_camera.get(), &QCamera::activeChanged, this, [this](bool active) {
-        if (active)
-            Q_EMIT ready();
+        if (active && m_handlers.ready)
+            m_handlers.ready();
     });
-    connect(m_camera.get(), &QCamera::errorOccurred, this, [this](QCamera::Error, const QString &text) {
-        Q_EMIT failed({CameraError::Kind::Other, text});
-    });
+    connect(m_camera.get(), &QCamera::errorOccurred, this,
+            [this](QCamera::Error, const QString &text) { fail(CameraError::Kind::Other, text); });
     if (m_running)
         m_camera->start();
 }
 
-void QtCameraFrameSource::start()
+void QtCameraSource::start()
 {
     m_running = true;
     if (!m_camera) {
-        Q_EMIT failed({CameraError::Kind::General, QStringLiteral("No camera")});
+        fail(CameraError::Kind::General, QStringLiteral("No camera"));
         return;
     }
     m_camera->start();
 }
 
-void QtCameraFrameSource::stop()
+void QtCameraSource::stop()
 {
     m_running = false;
     if (m_camera)
         m_camera->stop();
 }
 
-bool QtCameraFrameSource::hasTorch() const
+bool QtCameraSource::hasTorch() const
 {
     return m_camera && m_camera->isTorchModeSupported(QCamera::TorchOn);
 }
 
-void QtCameraFrameSource::setTorch(bool on)
+void QtCameraSource::setTorch(bool on)
 {
     if (hasTorch())
         m_camera->setTorchMode(on ? QCamera::TorchOn : QCamera::TorchOff);
 }
 
-void QtCameraFrameSource::switchCamera()
+void QtCameraSource::switchCamera()
 {
     const QList<QCameraDevice> devices = QMediaDevices::videoInputs();
     if (devices.size() < 2 || !m_camera)
@@ -107,9 +106,15 @@ void QtCameraFrameSource::switchCamera()
     useCamera(devices.at((at + 1) % devices.size()).id());
 }
 
-void QtCameraFrameSource::onFrame(const QVideoFrame &frame)
+void QtCameraSource::onFrame(const QVideoFrame &frame)
 {
     const QImage image = frame.toImage();
-    if (!image.isNull())
-        Q_EMIT frameArrived(image);
+    if (!image.isNull() && m_handlers.frameArrived)
+        m_handlers.frameArrived(image);
+}
+
+void QtCameraSource::fail(CameraError::Kind kind, const QString &message)
+{
+    if (m_handlers.failed)
+        m_handlers.failed({kind, message});
 }

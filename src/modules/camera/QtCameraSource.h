@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CameraFrameSource.h"
+#include "core/camera/CameraModule.h"
 
-#include <QByteArray>
+#include <QObject>
 
 #include <memory>
 
@@ -12,12 +12,12 @@ class QVideoSink;
 class QVideoFrame;
 
 // Frames of a Qt Multimedia camera, as images.
-class QtCameraFrameSource : public CameraFrameSource {
-    Q_OBJECT
+class QtCameraSource : public QObject, public CameraModuleSource {
 public:
-    QtCameraFrameSource(const QByteArray &cameraId, bool highResolution);
-    ~QtCameraFrameSource() override;
+    QtCameraSource(const QByteArray &cameraId, bool highResolution);
+    ~QtCameraSource() override;
 
+    void setHandlers(Handlers handlers) override { m_handlers = std::move(handlers); }
     void start() override;
     void stop() override;
     bool hasTorch() const override;
@@ -27,7 +27,9 @@ public:
 private:
     void useCamera(const QByteArray &id);
     void onFrame(const QVideoFrame &frame);
+    void fail(CameraError::Kind kind, const QString &message);
 
+    Handlers m_handlers;
     std::unique_ptr<QMediaCaptureSession> m_session;
     std::unique_ptr<QVideoSink> m_sink;
     std::unique_ptr<QCamera> m_camera;
