@@ -15,7 +15,10 @@
 #include "lib/zone/Zone.h"
 
 #include <QApplication>
+#include <QCoroSignal>
 #include <QDir>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +36,39 @@ QString describe(std::exception_ptr error)
 QCoro::Task<std::unique_ptr<SharedPreferences>> loadPreferences()
 {
     co_return std::make_unique<SharedPreferences>();
+}
+
+// Tells when a widget of `window` has painted for the first time (on the turn after that paint).
+class FirstPaintWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit FirstPaintWatch(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+
+Q_SIGNALS:
+    void painted();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, &FirstPaintWatch::painted);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+// Waits for the window's first paint, or `limit` when it does not paint (a minimised window).
+QCoro::Task<> firstPaint(QWidget *window, std::chrono::milliseconds limit)
+{
+    if (!window)
+        co_return;
+    FirstPaintWatch watch(window);
+    co_await qCoro(&watch, &FirstPaintWatch::painted, limit);
 }
 
 } // namespace
@@ -68,21 +104,29 @@ QCoro::Task<> AppStartup::run()
 
     configBusyOverlay();
 
-    // The two run side by side; both have started before either is awaited.
+    // The two run side by side; both have started before either is awaited. The window (its splash)
+    // needs only the preferences, so it paints while the device facts and settings are still read; the
+    // splash leaves once they are in.
     auto preferences = loadPreferences();
-    auto config = loadConfig();
     std::unique_ptr<SharedPreferences> prefs = co_await std::move(preferences);
-    co_await std::move(config);
 
     auto loaded = std::make_shared<std::unique_ptr<SharedPreferences>>(std::move(prefs));
     m_container.overrideProvider(sharedPrefsProvider, [loaded](ProviderContainer &) {
         return *loaded ? std::move(*loaded) : std::make_unique<SharedPreferences>();
     });
-    m_window = std::make_unique<MyApp>();
+    m_window = std::make_unique<MyApp>(MyApp::Config::Pending);
     m_window->resize(1280, 800);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+
+    QPointer<MyApp> window = m_window.get();
+    co_await firstPaint(window, std::chrono::milliseconds(250));
+    if (!window) // start-up was torn down meanwhile
+        co_return;
+    co_await loadConfig();
+    if (window)
+        window->setConfigLoaded();
 }
 
 QCoro::Task<> AppStartup::launch()
@@ -140,3 +184,5 @@ QCoro::Task<> AppStartup::loadConfig()
         Zone::report(std::current_exception());
     }
 }
+
+#include "AppStartup.moc"

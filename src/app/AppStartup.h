@@ -12,9 +12,10 @@ class ProviderContainer;
 
 // Brings the process from nothing to the first screen, strictly in this order: trust of extra CAs, the
 // application-support folder, the box store with its two record adapters and its three boxes, the log,
-// the busy-overlay style, the preferences store together with the device facts and device settings, then
-// the root window (with the loaded preferences store as the container's root override), shown and
-// focused. Immersive mode and the native splash have no desktop counterpart.
+// the busy-overlay style, the preferences store, the root window (with the loaded preferences store as the
+// container's root override), shown and focused, then, once it has painted, the device facts and device
+// settings; the splash leaves only after those. Immersive mode and the native splash have no desktop
+// counterpart.
 //
 // Errors that nothing else handles go to the zone (log under "Zone", stderr). A failing step ends start-up
 // there: launch() reports it and asks the user to dismiss a message box, which ends the process; the box
@@ -28,7 +29,8 @@ public:
     explicit AppStartup(ProviderContainer &container, Options options = {});
     ~AppStartup();
 
-    // Every step in order; throws the error of the step that failed.
+    // Every step in order; throws the error of the step that failed. window() is set before the device
+    // facts are read.
     QCoro::Task<> run();
     // run(); a failure is reported and shown in a message box whose dismissal exits with code 1.
     QCoro::Task<> launch();

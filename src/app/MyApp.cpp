@@ -23,15 +23,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoroSignal>
 #include <QLocale>
 #include <QStackedWidget>
 
-MyApp::MyApp(QWidget *parent)
+MyApp::MyApp(Config config, QWidget *parent)
     : QMainWindow(parent), m_stack(new QStackedWidget(this)), m_navigator(new RouteStack(m_stack, this)),
       m_messageBars(new MessageBarHost(this)),
       m_loaderOverlay(new BusyOverlay(this, BusyOverlay::Kind::Screen)),
       m_busyOverlay(new BusyOverlay(this, BusyOverlay::Kind::Global)),
-      m_feedback(std::make_unique<WindowFeedback>(this))
+      m_feedback(std::make_unique<WindowFeedback>(this)), m_configLoaded(config == Config::Loaded)
 {
     try {
         m_startupResult = fetchData();
@@ -78,9 +79,18 @@ BaseResult MyApp::fetchData()
 
 QCoro::Task<BaseResult> MyApp::startupResult() const
 {
+    if (!m_configLoaded)
+        co_await qCoro(this, &MyApp::configLoaded);
     if (const auto *error = std::get_if<std::exception_ptr>(&m_startupResult))
         std::rethrow_exception(*error);
     co_return std::get<BaseResult>(m_startupResult);
+}
+
+void MyApp::setConfigLoaded()
+{
+    if (std::exchange(m_configLoaded, true))
+        return;
+    Q_EMIT configLoaded();
 }
 
 void MyApp::registerRoutes()

@@ -23,13 +23,19 @@ class WindowFeedback;
 // the locale en_US only. It watches the theme and applies it to the whole application (palette, font,
 // style sheet on Fusion), cross-fading over 200 ms without rebuilding any page. Create it after the run's
 // ProviderContainer; it registers itself there and unregisters when it goes.
+//
+// Start-up may create it before the device facts and settings are read, so that the splash paints at
+// once: created with `ConfigPending`, the start-up result is handed out only after configLoaded().
 class MyApp : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int ThemeFadeMs = 200;
     static inline const QString sessionExpiredText = QStringLiteral("Session expired due to inactivity.");
 
-    explicit MyApp(QWidget *parent = nullptr);
+    enum class Config { Loaded, Pending };
+
+    explicit MyApp(QWidget *parent = nullptr) : MyApp(Config::Loaded, parent) {}
+    explicit MyApp(Config config, QWidget *parent = nullptr);
     ~MyApp() override;
 
     RouteStack *navigator() const { return m_navigator; }
@@ -43,6 +49,11 @@ public:
     static BaseResult fetchData();
     // The start-up result kept from creation: each call gives a task that ends with it (or its error).
     QCoro::Task<BaseResult> startupResult() const;
+    // The device facts and settings are in: the start-up result may be handed out.
+    void setConfigLoaded();
+
+Q_SIGNALS:
+    void configLoaded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -62,6 +73,7 @@ private:
     BusyOverlay *m_busyOverlay;
     std::unique_ptr<WindowFeedback> m_feedback;
     std::variant<BaseResult, std::exception_ptr> m_startupResult;
+    bool m_configLoaded;
     Watch<ThemeNotifier> m_theme;
     bool m_asking = false;
     bool m_closeApproved = false;

@@ -105,6 +105,27 @@ TEST_F(StartupFixture, OpensTheBoxesAndTheLogThenShowsTheRootWindow)
     EXPECT_EQ(AppLogger::filePath(), supportDir + QLatin1Char('/') + AppLogger::FileName);
 }
 
+// The window paints before the device facts are read; the splash's start-up result waits for them.
+TEST_F(StartupFixture, ShowsTheWindowBeforeReadingTheDeviceFactsAndTheResultWaitsForThem)
+{
+    bool ran = false;
+    Zone::spawn([](AppStartup &startup, bool &ran) -> QCoro::Task<> {
+        co_await startup.run();
+        ran = true;
+    }(*startup, ran));
+    ASSERT_TRUE(TestUtils::waitUntil([this] { return startup->window() && startup->window()->isVisible(); }));
+    UserSession &session = container.read(userSessionProvider);
+    EXPECT_TRUE(session.deviceFacts().deviceInfo.isEmpty());
+
+    std::optional<QString> factsWhenResultCame;
+    Zone::spawn([](MyApp *window, UserSession &session, std::optional<QString> &facts) -> QCoro::Task<> {
+        co_await window->startupResult();
+        facts = session.deviceFacts().deviceInfo;
+    }(startup->window(), session, factsWhenResultCame));
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return ran && factsWhenResultCame; }));
+    EXPECT_FALSE(factsWhenResultCame->isEmpty());
+}
+
 class StartupResultTest : public StartupFixture, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(StartupResultTest, TellsWhetherAServerAddressIsStored)
