@@ -10,13 +10,6 @@
 
 namespace {
 
-QCoro::Task<> startAndProbe(AppStartup &startup)
-{
-    co_await startup.run();
-    // Painting happens on a later turn of the loop, so the probe is in place for the first one.
-    new FirstPaintProbe(startup.window());
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -26,6 +19,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("tarnel"));
     ProviderContainer container;
     AppStartup startup(container);
-    Zone::spawn(startAndProbe(startup));
+    // Start-up shows the root window before it has read everything; its first paint is what counts.
+    FirstPaintProbe probe(nullptr);
+    Zone::spawn(startup.run());
     return QApplication::exec();
 }

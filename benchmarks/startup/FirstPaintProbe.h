@@ -1,8 +1,8 @@
 #pragma once
 
-// Shared by both measured programs: once `window` has painted for the first time, prints
-// "painted <CLOCK_REALTIME ns> <peak RSS kB>" and ends the process's event loop. Any widget of the window
-// counts: a child that paints all of its area leaves the window itself no paint event.
+// Shared by both measured programs: once `window` (any window when null) has painted for the first time,
+// prints "painted <CLOCK_REALTIME ns> <peak RSS kB>" and ends the process's event loop. Any widget of the
+// window counts: a child that paints all of its area leaves the window itself no paint event.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,7 +26,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == m_window) {
+            (!m_window || static_cast<QWidget *>(watched)->window() == m_window)) {
             m_seen = true;
             // Report once this paint has been handled and flushed.
             QTimer::singleShot(0, [] {

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoroSignal>
+#include <QCoroTimer>
 #include <QDir>
 #include <QPointer>
 #include <QTimer>
@@ -62,13 +63,15 @@ private:
     QWidget *m_window;
 };
 
-// Waits for the window's first paint, or `limit` when it does not paint (a minimised window).
+// Waits for the window's first paint, or `limit` when it does not paint (a minimised window), then lets
+// what else waited for that paint run first.
 QCoro::Task<> firstPaint(QWidget *window, std::chrono::milliseconds limit)
 {
     if (!window)
         co_return;
     FirstPaintWatch watch(window);
     co_await qCoro(&watch, &FirstPaintWatch::painted, limit);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
 }
 
 } // namespace

@@ -7,12 +7,14 @@ namespace AppFonts {
 
 QString resolve(const QString &family)
 {
-    // Each look-up asks fontconfig (about a millisecond) and painters ask on every frame; the installed
-    // families stay the same while the process runs, so each answer is kept.
+    // Painters ask on every frame and the installed families stay the same while the process runs, so
+    // each answer is kept. The list of families is read once: hasFamily() would ask fontconfig to match
+    // aliases (about a millisecond a family, at start-up), which a brand family does not need.
     static QHash<QString, QString> resolved;
     if (const auto known = resolved.constFind(family); known != resolved.cend())
         return *known;
-    const QString answer = QFontDatabase::hasFamily(family)
+    static const QStringList installed = QFontDatabase::families();
+    const QString answer = installed.contains(family, Qt::CaseInsensitive)
                                ? family
                                : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     resolved.insert(family, answer);
