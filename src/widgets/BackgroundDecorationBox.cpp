@@ -64,13 +64,16 @@ void BackgroundDecorationBox::resizeEvent(QResizeEvent *event)
 void BackgroundDecorationBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (m_color)
-        painter.fillRect(rect(), *m_color);
+    // The colour shows only where the picture does not cover the box (none yet, or one of an older size).
+    const qreal dpr = devicePixelRatioF();
+    const bool covered = !m_picture.hasAlphaChannel() &&
+                         m_picture.rect().contains(QRect(m_offset, (QSizeF(size()) * dpr).toSize()));
+    if (m_color && !covered)
+        painter.fillRect(event->rect(), *m_color);
     // A copy that has gone since is replaced by the built-in picture, decoded outside this paint.
     if (BackgroundImageNotifier::pictureFor(m_background->state()) != m_wanted)
         QTimer::singleShot(0, this, Zone::wrap([this] { refreshPicture(); }));
     if (!m_picture.isNull()) {
-        const qreal dpr = devicePixelRatioF();
         painter.drawImage(
             event->rect(), m_picture,
             QRectF(QPointF(event->rect().topLeft()) * dpr + m_offset, QSizeF(event->rect().size()) * dpr));

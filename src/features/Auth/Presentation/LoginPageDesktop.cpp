@@ -6,9 +6,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -36,10 +39,29 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter p(this);
+        p.drawPixmap(event->rect(), pattern(),
+                     QRectF(QPointF(event->rect().topLeft()) * devicePixelRatioF(),
+                            QSizeF(event->rect().size()) * devicePixelRatioF()));
+    }
+
+private:
+    // Drawn once per size and colours: the panel repaints under every frame of what moves above it (the
+    // busy overlay's spinner), and its clipped antialiased lines are slow to draw.
+    const QPixmap &pattern()
     {
         const auto c = BrandLook::colors();
-        QPainter p(this);
+        const qreal dpr = devicePixelRatioF();
+        const std::tuple key{size(), dpr, c.primary, c.onPrimary, c.secondary};
+        if (key == m_patternKey && !m_pattern.isNull())
+            return m_pattern;
+        m_patternKey = key;
+        m_pattern = QPixmap((QSizeF(size()) * dpr).toSize());
+        m_pattern.setDevicePixelRatio(dpr);
+        m_pattern.fill(Qt::transparent);
+        QPainter p(&m_pattern);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF area = rect();
         // The card's rounded corners on the left stay round.
@@ -56,7 +78,11 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(BrandLook::withAlpha(c.secondary, 0.18));
         p.drawEllipse(QRectF(area.right() + 40 - 150, area.top() - 40, 150, 150));
+        return m_pattern;
     }
+
+    QPixmap m_pattern;
+    std::tuple<QSize, qreal, QColor, QColor, QColor> m_patternKey;
 };
 
 } // namespace
