@@ -147,6 +147,7 @@ void BhgLogoLottie::render()
     rlottie::Surface surface(reinterpret_cast<uint32_t *>(m_frameImage.bits()), size_t(pixels.width()),
                              size_t(pixels.height()), size_t(m_frameImage.bytesPerLine()));
     m_animation->renderSync(size_t(m_frame), surface);
+    m_frameImage.setDevicePixelRatio(dpr);
     update();
 }
 
@@ -172,9 +173,11 @@ void BhgLogoLottie::paintEvent(QPaintEvent *)
             QImageReader reader(preparedFirstFrame(m_animationPath));
             reader.setScaledSize((canvasRect().size() * devicePixelRatioF()).toSize());
             m_frameImage = reader.read();
+            m_frameImage.setDevicePixelRatio(devicePixelRatioF());
         }
-        // Drawn from the top; the widget's height clips the lower fifth away.
-        painter.drawImage(canvasRect(), m_frameImage);
+        // Drawn from the top at its own size (a scaled draw would go through Qt's threaded smooth
+        // scaling on every frame); the widget's height clips the lower fifth away.
+        painter.drawImage(QPointF(0, 0), m_frameImage);
     }
     if (!m_begun) {
         m_begun = true;
