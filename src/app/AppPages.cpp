@@ -9,6 +9,10 @@
 #include "features/EquipmentMaintenance/Presentation/EquipmentMaintenance.h"
 #include "features/EquipmentMaintenance/Presentation/Holidays/EmHolidayAdd.h"
 #include "features/EquipmentMaintenance/Presentation/Holidays/EmHolidayManage.h"
+#include "features/EquipmentMaintenance/Presentation/Locations/EmLocationAdd.h"
+#include "features/EquipmentMaintenance/Presentation/Locations/EmLocationEdit.h"
+#include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
+#include "features/EquipmentMaintenance/Presentation/Locations/EmLocationView.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/HomePage.h"
@@ -61,9 +65,14 @@ void registerAppPages(AppPageFactories &factories)
         [](const Pages::EmEquipmentAdd &page) { return new ::EmEquipmentAdd(page); });
     factories.add<Pages::EmEquipmentEdit>(
         [](const Pages::EmEquipmentEdit &page) { return new ::EmEquipmentEdit(page); });
-    placeholder<EmLocationManage>(factories, QStringLiteral("Manage Locations"));
-    placeholder<EmLocationView>(factories, QStringLiteral("View Location"));
-    placeholder<EmLocationAdd>(factories, QStringLiteral("New Location"));
+    factories.add<Pages::EmLocationManage>(
+        [](const Pages::EmLocationManage &) { return new ::EmLocationManage; });
+    factories.add<Pages::EmLocationView>(
+        [](const Pages::EmLocationView &page) { return new ::EmLocationView(page); });
+    factories.add<Pages::EmLocationAdd>(
+        [](const Pages::EmLocationAdd &page) { return new ::EmLocationAdd(page); });
+    factories.add<Pages::EmLocationEdit>(
+        [](const Pages::EmLocationEdit &page) { return new ::EmLocationEdit(page); });
     placeholder<EmRoomManage>(factories, QStringLiteral("Manage Rooms"));
     placeholder<EmRoomEdit>(factories, QStringLiteral("Edit Room"));
     placeholder<EmRoomAddnew>(factories, QStringLiteral("New Room"));
