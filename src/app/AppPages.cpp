@@ -13,6 +13,10 @@
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationView.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomAddnew.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomEdit.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomView.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/HomePage.h"
@@ -73,9 +77,11 @@ void registerAppPages(AppPageFactories &factories)
         [](const Pages::EmLocationAdd &page) { return new ::EmLocationAdd(page); });
     factories.add<Pages::EmLocationEdit>(
         [](const Pages::EmLocationEdit &page) { return new ::EmLocationEdit(page); });
-    placeholder<EmRoomManage>(factories, QStringLiteral("Manage Rooms"));
-    placeholder<EmRoomEdit>(factories, QStringLiteral("Edit Room"));
-    placeholder<EmRoomAddnew>(factories, QStringLiteral("New Room"));
+    factories.add<Pages::EmRoomManage>([](const Pages::EmRoomManage &) { return new ::EmRoomManage; });
+    factories.add<Pages::EmRoomView>([](const Pages::EmRoomView &page) { return new ::EmRoomView(page); });
+    factories.add<Pages::EmRoomEdit>([](const Pages::EmRoomEdit &page) { return new ::EmRoomEdit(page); });
+    factories.add<Pages::EmRoomAddnew>(
+        [](const Pages::EmRoomAddnew &page) { return new ::EmRoomAddnew(page); });
     factories.add<Pages::EmHolidayManage>(
         [](const Pages::EmHolidayManage &) { return new ::EmHolidayManage; });
     factories.add<Pages::EmHolidayAdd>(

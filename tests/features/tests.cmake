@@ -33,4 +33,7 @@ tarnel_add_test(features_em_locations_rooms_tests SOURCES
   EquipmentMaintenance/LocationsRooms/PlaceFormRulesTest.cpp
   EquipmentMaintenance/LocationsRooms/LocationListScreenTest.cpp
   EquipmentMaintenance/LocationsRooms/LocationPanelScreenTest.cpp
-  EquipmentMaintenance/LocationsRooms/LocationFormScreenTest.cpp)
+  EquipmentMaintenance/LocationsRooms/LocationFormScreenTest.cpp
+  EquipmentMaintenance/LocationsRooms/RoomListScreenTest.cpp
+  EquipmentMaintenance/LocationsRooms/RoomPanelScreenTest.cpp
+  EquipmentMaintenance/LocationsRooms/RoomFormScreenTest.cpp)

@@ -27,6 +27,7 @@
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
@@ -300,6 +301,36 @@ auto locationList(const QString &mode)
             return list && !list->frame()->isLoading();
         });
     };
+}
+
+// The shell on the room list in `mode`, its first page loaded.
+auto roomList(const QString &mode)
+{
+    return [mode](QWidget *page) {
+        auto write = [](QString key, QString value) -> QCoro::Task<> {
+            co_await ProviderContainer::current().read(sharedPrefsProvider).setString(key, value);
+        };
+        runToEnd(write(EmRoomManage::viewModeKey, mode));
+        shellOn(AppPage::of<Pages::EmRoomManage>())(page);
+        runUntil([page] {
+            auto *list = static_cast<WidgetTree *>(page)->findChild<EmRoomManage *>();
+            return list && !list->frame()->isLoading();
+        });
+    };
+}
+
+// A room as the list's tap reads it.
+EmRoomModel sampleRoom()
+{
+    EmRoomModel room = EmRoomModel::empty();
+    room.id = 2;
+    room.locationID = 1;
+    room.locationName = QStringLiteral("Main Plant");
+    room.name = QStringLiteral("Cutting Room");
+    room.description = QStringLiteral("Cutting Room of Main Plant");
+    room.createdBy = QStringLiteral("Marta Kovac");
+    room.countEquipment = 5;
+    return room;
 }
 
 // The configuration page with one panel selected, as a click on its entry leaves it.
@@ -655,6 +686,14 @@ int main(int argc, char **argv)
             {QStringLiteral("em_location_add"), signedInShell, shellOn(AppPage::of<Pages::EmLocationAdd>())},
             {QStringLiteral("em_location_edit"), signedInShell,
              shellOn(AppPage::of<Pages::EmLocationEdit>({.location = sampleLocation()}))},
+            {QStringLiteral("em_rooms_grid"), signedInShell, roomList(QStringLiteral("grid"))},
+            {QStringLiteral("em_rooms_list"), signedInShell, roomList(QStringLiteral("list"))},
+            {QStringLiteral("em_rooms_table"), signedInShell, roomList(QStringLiteral("table"))},
+            {QStringLiteral("em_room_view"), signedInShell,
+             shellOn(AppPage::of<Pages::EmRoomView>({.room = sampleRoom()}))},
+            {QStringLiteral("em_room_add"), signedInShell, shellOn(AppPage::of<Pages::EmRoomAddnew>())},
+            {QStringLiteral("em_room_edit"), signedInShell,
+             shellOn(AppPage::of<Pages::EmRoomEdit>({.room = sampleRoom()}))},
             {QStringLiteral("confirm"), [] { return new SystemsSettingsPage; },
              [](QWidget *page) {
                  CCommon::confirm(

@@ -64,7 +64,9 @@ TEST_F(LocationListScreen, SearchSendsTheTextAndClearingReloadsAll)
     ASSERT_TRUE(waitUntil([&] { return callsOf(listCall) == loads + 4; }));
     EXPECT_TRUE(sentSince(listCall, loads)
                     .contains(QStringLiteral(R"({"SearchKey":"Main","paging_page":1,"paging_limit":20})")));
-    ASSERT_TRUE(waitUntil([this] { return !frame()->isLoading() && names() == QStringList{"Main Plant"}; }));
+    ASSERT_TRUE(waitUntil([this] {
+        return !frame()->isLoading() && names() == QStringList{"Main Plant", "Main Plant"};
+    }));
 
     QAction *clear = find<QLineEdit>("locationSearch")->findChild<QAction *>(QStringLiteral("clearSearch"));
     ASSERT_TRUE(clear && clear->isVisible());
@@ -72,7 +74,7 @@ TEST_F(LocationListScreen, SearchSendsTheTextAndClearingReloadsAll)
     ASSERT_TRUE(waitUntil([&] { return callsOf(listCall) == loads + 5; }));
     EXPECT_EQ(lastArgument(listCall),
               QStringLiteral(R"({"SearchKey":"","paging_page":1,"paging_limit":20})"));
-    ASSERT_TRUE(waitUntil([this] { return !frame()->isLoading() && names().size() == 4; }));
+    ASSERT_TRUE(waitUntil([this] { return !frame()->isLoading() && names().size() == 5; }));
 }
 
 TEST_F(LocationListScreen, ADelayedOlderReplyNeverReplacesANewerOne)
@@ -94,7 +96,7 @@ TEST_F(LocationListScreen, ADelayedOlderReplyNeverReplacesANewerOne)
 
 TEST_F(LocationListScreen, OnlyTheFirstTwentyAreListedAndCountsReadAsWords)
 {
-    addDepots(17);
+    addDepots(16); // 21 locations
     // One room and no equipment.
     sim.data()
         .table(QStringLiteral("em_rooms"))
@@ -104,7 +106,7 @@ TEST_F(LocationListScreen, OnlyTheFirstTwentyAreListedAndCountsReadAsWords)
     openList();
     ASSERT_EQ(screen()->model()->rows().size(), 20);
     EXPECT_EQ(names().first(), "Main Plant");
-    EXPECT_EQ(names().last(), "Depot 26");
+    EXPECT_EQ(names().last(), "Depot 25");
     const int depot = screen()->model()->rowOfId(11);
     EXPECT_EQ(screen()->model()->index(depot, 0).data(PlaceListModel::SubtitleRole).toString(),
               QStringLiteral("1 rooms  ·  0 equipment"));
@@ -199,7 +201,7 @@ TEST_F(LocationListScreen, PlaceholdersShowWhileTheFirstPageLoads)
     EXPECT_TRUE(static_cast<SkeletonDelegate *>(frame()->tableView()->itemDelegate())->isActive());
     EXPECT_FALSE(frame()->emptyView()->isVisible());
     ASSERT_TRUE(waitListed<EmLocationManage>());
-    EXPECT_EQ(frame()->tableView()->model()->rowCount(), 4);
+    EXPECT_EQ(frame()->tableView()->model()->rowCount(), 5);
 }
 
 TEST_F(LocationListScreen, AWideListTapReadsTheLocationAgainIntoThePanel)

@@ -110,8 +110,7 @@ protected:
         sent.sort();
         return sent;
     }
-    // The room samples the room screens need besides the stand-in's: rooms 101 to 100 + count, without
-    // pictures or date, in location 1.
+    // Rooms 101 to 100 + count besides the stand-in's, without pictures or date, in location 1.
     void addRooms(int count)
     {
         Json &table = sim.data().table(QStringLiteral("em_rooms"));
@@ -121,18 +120,6 @@ protected:
                                  {"Name", JsonUtil::toStd(QStringLiteral("Bay %1").arg(id))},
                                  {"Description", ""},
                                  {"CreatedBy", "Marta Kovac"}});
-    }
-    // A second location named as the first.
-    void addNamesake(qint64 id)
-    {
-        sim.data()
-            .table(QStringLiteral("em_locations"))
-            .push_back(Json{{"ID", id},
-                            {"Code", "LOC-X"},
-                            {"Name", "Main Plant"},
-                            {"Description", ""},
-                            {"CreatedDate", "2025-06-01T08:00:00.000"},
-                            {"CreatedBy", "Marta Kovac"}});
     }
 
     // --- pictures ---
