@@ -23,8 +23,7 @@ EmLocationEdit::EmLocationEdit(const Pages::EmLocationEdit &page, QWidget *paren
                            return PlaceFormRules::fieldError(text, PlaceFormRules::locationEditCode);
                        });
     m_name = nameField(QStringLiteral("Name"), QStringLiteral("Enter location name"),
-                       PlaceFormRules::locationEditName);
-    m_name->setText(m_location.name);
+                       PlaceFormRules::locationEditName, m_location.name);
     m_description = textField("descriptionField", QStringLiteral("notes"), QStringLiteral("Description"),
                               QStringLiteral("Enter a description (optional)"), m_location.description);
     build({.objectName = QStringLiteral("emLocationEdit"),

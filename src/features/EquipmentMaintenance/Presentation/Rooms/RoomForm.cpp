@@ -33,13 +33,11 @@ RoomForm::RoomForm(std::optional<AppPage> returnTo, std::optional<EmRoomModel> r
         refreshPicker();
         m_location->showError(std::nullopt);
     });
-    m_name = nameField(QStringLiteral("Enter Name"), {}, PlaceFormRules::roomName);
+    m_name = nameField(QStringLiteral("Enter Name"), {}, PlaceFormRules::roomName,
+                       isEdit() ? m_room->name : QString());
     m_description =
-        textField("descriptionField", QStringLiteral("notes"), QStringLiteral("Enter Description"), {});
-    if (isEdit()) {
-        m_name->setText(m_room->name);
-        m_description->setText(m_room->description);
-    }
+        textField("descriptionField", QStringLiteral("notes"), QStringLiteral("Enter Description"), {},
+                  isEdit() ? m_room->description : QString());
     std::function<void()> back;
     if (m_returnTo)
         back = [page = *m_returnTo] { showPage(page); };

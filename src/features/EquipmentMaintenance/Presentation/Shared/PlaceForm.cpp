@@ -39,17 +39,18 @@ FormTextField *PlaceForm::textField(const char *objectName, const QString &icon,
     auto *field = new FormTextField(QLatin1String(objectName), icon, label, std::move(check));
     field->lineEdit()->setPlaceholderText(hint.isEmpty() ? label : hint);
     field->setText(text);
+    field->lineEdit()->setCursorPosition(0);
     m_fields.append(field);
     return field;
 }
 
 FormTextField *PlaceForm::nameField(const QString &label, const QString &hint,
-                                    PlaceFormRules::FieldTexts texts)
+                                    PlaceFormRules::FieldTexts texts, const QString &text)
 {
-    m_name =
-        textField("nameField", QStringLiteral("label"), label, hint, {}, [this, texts](const QString &text) {
-            return PlaceFormRules::fieldError(text, texts, m_duplicateName);
-        });
+    m_name = textField("nameField", QStringLiteral("label"), label, hint, text,
+                       [this, texts](const QString &typed) {
+                           return PlaceFormRules::fieldError(typed, texts, m_duplicateName);
+                       });
     return m_name;
 }
 
@@ -116,7 +117,10 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
     auto *centre = new QWidget;
     auto *centreRow = new QHBoxLayout(centre);
     centreRow->setContentsMargins(0, 0, 0, 0);
-    centreRow->addWidget(content, 0, Qt::AlignHCenter);
+    // The column takes the width up to its maximum; the rest goes to the sides.
+    centreRow->addStretch(1);
+    centreRow->addWidget(content, 1000);
+    centreRow->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("placeFormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);

@@ -47,7 +47,8 @@ protected:
     void build(Setup setup, const QList<QWidget *> &fields);
 
     // The name field, whose check also refuses the name the server last refused as a duplicate.
-    FormTextField *nameField(const QString &label, const QString &hint, PlaceFormRules::FieldTexts texts);
+    FormTextField *nameField(const QString &label, const QString &hint, PlaceFormRules::FieldTexts texts,
+                             const QString &text = {});
     FormTextField *textField(const char *objectName, const QString &icon, const QString &label,
                              const QString &hint, const QString &text = {},
                              std::function<std::optional<QString>(const QString &)> check = {});
