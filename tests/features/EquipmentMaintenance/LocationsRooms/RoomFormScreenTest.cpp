@@ -235,3 +235,28 @@ TEST_F(RoomFormScreen, ThePageListsEditFormIsEmpty)
     ASSERT_TRUE(waitUntil([this] { return bodyAs<EmRoomEdit>() != nullptr; }));
     EXPECT_TRUE(bodyAs<EmRoomEdit>()->findChildren<QWidget *>().isEmpty());
 }
+
+TEST_F(RoomFormScreen, LeavingAnEditUnsavedKeepsTheRoomsPictures)
+{
+    EmRoomModel room = grinding();
+    for (int i = 0; i < 2; ++i) {
+        EMImageModel image = EMImageModel::empty(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+        image.uuid = QStringLiteral("img-%1").arg(i);
+        image.fileName = QStringLiteral("room-%1.png").arg(i);
+        image.sequence = 2 - i; // out of order
+        room.imageList.append(image);
+    }
+    signIn();
+    const AppPage page =
+        AppPage::of<Pages::EmRoomEdit>({.returnPage = AppPage::of<Pages::EmRoomManage>(), .room = room});
+    showPage(page);
+    ASSERT_TRUE(waitUntil([this] { return bodyAs<EmRoomEdit>() && pickerReady(); }));
+    EXPECT_EQ(imageNames(), (QStringList{"room-1.png", "room-0.png"}));
+    pressRemove(0);
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(imageNames(), QStringList{"room-0.png"});
+    press("placeFormBackButton");
+    ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmRoomManage>(); }));
+    EXPECT_EQ(page.as<Pages::EmRoomEdit>()->room, room);
+    EXPECT_EQ(callsOf(updateProcedure), 0);
+}

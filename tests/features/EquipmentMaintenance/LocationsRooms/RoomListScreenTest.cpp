@@ -198,3 +198,16 @@ TEST_F(RoomListScreen, AddRoomFollowsTheCreateRight)
     openList();
     EXPECT_EQ(screen()->findChild<QPushButton *>("addRoomButton"), nullptr);
 }
+
+TEST_F(RoomListScreen, AFailedFirstPageShowsNoRoomsAndItsError)
+{
+    signIn();
+    sim.setFault(listCall, GatewaySim::Fault::malformed());
+    showPage(AppPage::of<Pages::EmRoomManage>());
+    ASSERT_TRUE(waitListed<EmRoomManage>());
+    const std::optional<QString> error = container.read(equipmentRoomMainListProvider).state().error;
+    ASSERT_TRUE(error.has_value());
+    ASSERT_TRUE(waitUntil([this] { return !bars.isEmpty(); }));
+    EXPECT_EQ(bars, QStringList{*error});
+    EXPECT_TRUE(frame()->isEmptyShown());
+}
