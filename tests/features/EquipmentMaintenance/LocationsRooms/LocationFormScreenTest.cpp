@@ -253,6 +253,14 @@ TEST_F(LocationFormScreen, TheEditFormAsksBeforeRemovingAndLeavingUnsavedKeepsTh
     EXPECT_EQ(calls(updateProcedure), 0);
 }
 
+TEST_F(LocationFormScreen, TheEditFormNumbersPicturesWithoutAFileName)
+{
+    EmLocationModel location = coldStorage(true);
+    location.imageList[0].fileName.clear();
+    openEdit(location);
+    EXPECT_EQ(imageNames(), (QStringList{"a.png", "Image 2"}));
+}
+
 TEST_F(LocationFormScreen, ALocationWithoutPicturesShowsNoneAndAnOddStatusTheGeneralError)
 {
     openEdit(coldStorage(false));

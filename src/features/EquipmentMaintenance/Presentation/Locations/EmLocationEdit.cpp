@@ -36,6 +36,7 @@ EmLocationEdit::EmLocationEdit(const Pages::EmLocationEdit &page, QWidget *paren
            .imagesTitle = [](qsizetype n) { return QStringLiteral("Images  (%1/3)").arg(n); },
            .reorderHint = QStringLiteral("Drag to reorder · Double-tap an image to replace it"),
            .confirmImageDelete = true,
+           .numberUnnamedImages = true,
            .alwaysShowScrollbar = true,
            .saveText = QStringLiteral("Save Changes"),
            .saveIcon = QStringLiteral("save"),

@@ -96,6 +96,7 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
             setImages(std::move(list));
     };
     options.confirmDelete = m_setup.confirmImageDelete;
+    options.numberUnnamed = m_setup.numberUnnamedImages;
     options.deleteMessage = QStringLiteral("Remove this image from the list?");
     options.deleteColor = colors.error;
     options.title = m_setup.imagesTitle;

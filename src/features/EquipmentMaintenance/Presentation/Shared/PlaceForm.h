@@ -36,6 +36,7 @@ protected:
         std::function<QString(qsizetype)> imagesTitle;
         QString reorderHint; // shown above a list of pictures; "" none
         bool confirmImageDelete = false;
+        bool numberUnnamedImages = false;
         bool alwaysShowScrollbar = false;
         QString saveText;
         QString saveIcon;

@@ -81,7 +81,9 @@ void RecordImagesSection::refresh()
     QStringList names;
     QVariantList pictures;
     for (const EMImageModel &image : images) {
-        names << image.fileName;
+        names << (image.fileName.isEmpty() && m_options.numberUnnamed
+                      ? QStringLiteral("Image %1").arg(names.size() + 1)
+                      : image.fileName);
         pictures << thumbnail(image);
     }
     m_list->setTexts(names, pictures);
