@@ -9,6 +9,14 @@
 #include "features/EquipmentMaintenance/Presentation/EquipmentMaintenance.h"
 #include "features/EquipmentMaintenance/Presentation/Holidays/EmHolidayAdd.h"
 #include "features/EquipmentMaintenance/Presentation/Holidays/EmHolidayManage.h"
+#include "features/EquipmentMaintenance/Presentation/Locations/EmLocationAdd.h"
+#include "features/EquipmentMaintenance/Presentation/Locations/EmLocationEdit.h"
+#include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
+#include "features/EquipmentMaintenance/Presentation/Locations/EmLocationView.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomAddnew.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomEdit.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomView.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/HomePage.h"
@@ -61,12 +69,19 @@ void registerAppPages(AppPageFactories &factories)
         [](const Pages::EmEquipmentAdd &page) { return new ::EmEquipmentAdd(page); });
     factories.add<Pages::EmEquipmentEdit>(
         [](const Pages::EmEquipmentEdit &page) { return new ::EmEquipmentEdit(page); });
-    placeholder<EmLocationManage>(factories, QStringLiteral("Manage Locations"));
-    placeholder<EmLocationView>(factories, QStringLiteral("View Location"));
-    placeholder<EmLocationAdd>(factories, QStringLiteral("New Location"));
-    placeholder<EmRoomManage>(factories, QStringLiteral("Manage Rooms"));
-    placeholder<EmRoomEdit>(factories, QStringLiteral("Edit Room"));
-    placeholder<EmRoomAddnew>(factories, QStringLiteral("New Room"));
+    factories.add<Pages::EmLocationManage>(
+        [](const Pages::EmLocationManage &) { return new ::EmLocationManage; });
+    factories.add<Pages::EmLocationView>(
+        [](const Pages::EmLocationView &page) { return new ::EmLocationView(page); });
+    factories.add<Pages::EmLocationAdd>(
+        [](const Pages::EmLocationAdd &page) { return new ::EmLocationAdd(page); });
+    factories.add<Pages::EmLocationEdit>(
+        [](const Pages::EmLocationEdit &page) { return new ::EmLocationEdit(page); });
+    factories.add<Pages::EmRoomManage>([](const Pages::EmRoomManage &) { return new ::EmRoomManage; });
+    factories.add<Pages::EmRoomView>([](const Pages::EmRoomView &page) { return new ::EmRoomView(page); });
+    factories.add<Pages::EmRoomEdit>([](const Pages::EmRoomEdit &page) { return new ::EmRoomEdit(page); });
+    factories.add<Pages::EmRoomAddnew>(
+        [](const Pages::EmRoomAddnew &page) { return new ::EmRoomAddnew(page); });
     factories.add<Pages::EmHolidayManage>(
         [](const Pages::EmHolidayManage &) { return new ::EmHolidayManage; });
     factories.add<Pages::EmHolidayAdd>(

@@ -28,3 +28,12 @@ tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecord
   ManageClients/ClientFormTest.cpp ManageClients/ClientDataTest.cpp ManageClients/ClientFormScreenTest.cpp
   ManageClients/ClientsListScreenTest.cpp ManageClients/ClientListModelTest.cpp
   ManageClients/ClientScreenFixture.h)
+tarnel_add_test(features_em_locations_rooms_tests SOURCES
+  EquipmentMaintenance/LocationsRooms/PlaceScreenFixture.h EquipmentMaintenance/LocationsRooms/SentRecord.h
+  EquipmentMaintenance/LocationsRooms/PlaceFormRulesTest.cpp
+  EquipmentMaintenance/LocationsRooms/LocationListScreenTest.cpp
+  EquipmentMaintenance/LocationsRooms/LocationPanelScreenTest.cpp
+  EquipmentMaintenance/LocationsRooms/LocationFormScreenTest.cpp
+  EquipmentMaintenance/LocationsRooms/RoomListScreenTest.cpp
+  EquipmentMaintenance/LocationsRooms/RoomPanelScreenTest.cpp
+  EquipmentMaintenance/LocationsRooms/RoomFormScreenTest.cpp)

@@ -26,6 +26,8 @@
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentAdd.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentView.h"
+#include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
@@ -269,6 +271,66 @@ QWidget *equipmentView()
     runToEnd(read(record));
     return new EmEquipmentView(Pages::EmEquipmentView{.returnPage = AppPage::of<Pages::EMEquipments>(),
                                                       .equipment = record.value_or(EmEquipmentModel())});
+}
+
+// A location as the list's tap reads it, with a picture.
+EmLocationModel sampleLocation()
+{
+    EmLocationModel location = EmLocationModel::empty();
+    location.id = 1;
+    location.code = QStringLiteral("LOC-01");
+    location.name = QStringLiteral("Main Plant");
+    location.description = QStringLiteral("Slaughter, processing and packing halls");
+    location.createdBy = QStringLiteral("Marta Kovac");
+    location.countRooms = 4;
+    location.countEquipments = 12;
+    return location;
+}
+
+// The shell on the location list in `mode`, its first page loaded.
+auto locationList(const QString &mode)
+{
+    return [mode](QWidget *page) {
+        auto write = [](QString key, QString value) -> QCoro::Task<> {
+            co_await ProviderContainer::current().read(sharedPrefsProvider).setString(key, value);
+        };
+        runToEnd(write(EmLocationManage::viewModeKey, mode));
+        shellOn(AppPage::of<Pages::EmLocationManage>())(page);
+        runUntil([page] {
+            auto *list = static_cast<WidgetTree *>(page)->findChild<EmLocationManage *>();
+            return list && !list->frame()->isLoading();
+        });
+    };
+}
+
+// The shell on the room list in `mode`, its first page loaded.
+auto roomList(const QString &mode)
+{
+    return [mode](QWidget *page) {
+        auto write = [](QString key, QString value) -> QCoro::Task<> {
+            co_await ProviderContainer::current().read(sharedPrefsProvider).setString(key, value);
+        };
+        runToEnd(write(EmRoomManage::viewModeKey, mode));
+        shellOn(AppPage::of<Pages::EmRoomManage>())(page);
+        runUntil([page] {
+            auto *list = static_cast<WidgetTree *>(page)->findChild<EmRoomManage *>();
+            return list && !list->frame()->isLoading();
+        });
+    };
+}
+
+// A room as the list's tap reads it.
+EmRoomModel sampleRoom()
+{
+    EmRoomModel room = EmRoomModel::empty();
+    room.id = 2;
+    room.locationID = 1;
+    room.locationName = QStringLiteral("Main Plant");
+    room.name = QStringLiteral("Cutting Room");
+    room.description = QStringLiteral("Cutting Room of Main Plant");
+    room.createdBy = QStringLiteral("Marta Kovac");
+    room.countEquipment = 5;
+    return room;
 }
 
 // The configuration page with one panel selected, as a click on its entry leaves it.
@@ -616,6 +678,22 @@ int main(int argc, char **argv)
              [](QWidget *page) {
                  CCNotifiers(page).alert(QStringLiteral("Error"), ServerCheckResult::failedText);
              }},
+            {QStringLiteral("em_locations_grid"), signedInShell, locationList(QStringLiteral("grid"))},
+            {QStringLiteral("em_locations_list"), signedInShell, locationList(QStringLiteral("list"))},
+            {QStringLiteral("em_locations_table"), signedInShell, locationList(QStringLiteral("table"))},
+            {QStringLiteral("em_location_view"), signedInShell,
+             shellOn(AppPage::of<Pages::EmLocationView>({.location = sampleLocation()}))},
+            {QStringLiteral("em_location_add"), signedInShell, shellOn(AppPage::of<Pages::EmLocationAdd>())},
+            {QStringLiteral("em_location_edit"), signedInShell,
+             shellOn(AppPage::of<Pages::EmLocationEdit>({.location = sampleLocation()}))},
+            {QStringLiteral("em_rooms_grid"), signedInShell, roomList(QStringLiteral("grid"))},
+            {QStringLiteral("em_rooms_list"), signedInShell, roomList(QStringLiteral("list"))},
+            {QStringLiteral("em_rooms_table"), signedInShell, roomList(QStringLiteral("table"))},
+            {QStringLiteral("em_room_view"), signedInShell,
+             shellOn(AppPage::of<Pages::EmRoomView>({.room = sampleRoom()}))},
+            {QStringLiteral("em_room_add"), signedInShell, shellOn(AppPage::of<Pages::EmRoomAddnew>())},
+            {QStringLiteral("em_room_edit"), signedInShell,
+             shellOn(AppPage::of<Pages::EmRoomEdit>({.room = sampleRoom()}))},
             {QStringLiteral("confirm"), [] { return new SystemsSettingsPage; },
              [](QWidget *page) {
                  CCommon::confirm(

@@ -33,9 +33,9 @@ TEST_F(EmListProvidersTest, FirstPageOfEachListComesFromTheStandIn)
     // 25 pieces of equipment: a full first page; the others fit on one.
     EXPECT_EQ(equipment->state().items.size(), 20);
     EXPECT_TRUE(equipment->state().hasMore);
-    EXPECT_EQ(locations->state().items.size(), 4);
-    EXPECT_EQ(rooms->state().items.size(), 12);
-    EXPECT_FALSE(rooms->state().hasMore);
+    EXPECT_EQ(locations->state().items.size(), 5);
+    EXPECT_EQ(rooms->state().items.size(), 20);
+    EXPECT_TRUE(rooms->state().hasMore);
     EXPECT_GT(schedules->state().items.size(), 0);
     EXPECT_GT(workOrders->state().items.size(), 0);
     for (const auto *error : {&equipment->state().error, &locations->state().error, &rooms->state().error})
@@ -128,9 +128,11 @@ TEST_F(EmListProvidersTest, LoadMoreAppendsUntilAShortPage)
 {
     auto rooms = container.watch(equipmentRoomMainListProvider);
     ASSERT_TRUE(waitLoaded(rooms));
-    // The sample's 12 rooms fit on one page: nothing more is asked for.
+    // The sample's 22 rooms: the second page is short, so nothing more is asked for.
     TestUtils::await(rooms->loadMore(QStringLiteral("{}")));
-    EXPECT_EQ(callsOf(RoomList), 1);
+    EXPECT_EQ(rooms->state().items.size(), 22);
+    TestUtils::await(rooms->loadMore(QStringLiteral("{}")));
+    EXPECT_EQ(callsOf(RoomList), 2);
 
     forceRows(RoomList, roomRows(20));
     TestUtils::await(rooms->loadInitial(QStringLiteral(R"({"SearchKey":"R"})")));

@@ -274,7 +274,7 @@ TEST_F(EmRecordProvidersTest, PickersGiveEmptyListsForRefusals)
 {
     auto locations = container.watch(equipmentLocationDrpDwnListProvider);
     ASSERT_TRUE(waitSettled(locations));
-    EXPECT_EQ(locations->state().value().size(), 4);
+    EXPECT_EQ(locations->state().value().size(), 5);
 
     forceReply(LocationDropdown, ApiEnvelope::refusal(0, QStringLiteral("no")));
     forceReply(RoomDropdown, ApiEnvelope::refusal(0, QStringLiteral("no")));
@@ -298,7 +298,7 @@ TEST_F(EmRecordProvidersTest, PickerRowsAndMalformedReplies)
 {
     auto rooms = container.watch(equipmentRoomDrpDwnListProvider);
     ASSERT_TRUE(waitSettled(rooms));
-    EXPECT_EQ(rooms->state().value().size(), 12); // location "0": every room
+    EXPECT_EQ(rooms->state().value().size(), 22); // location "0": every room
     EXPECT_EQ(TestUtils::await(rooms->refreshList(QStringLiteral("2"))).size(), 4);
 
     forceRows(RoomDropdown, Json::parse(R"([{"Text":"Cooler","ID":"9","isSelected":true}])"));
@@ -331,7 +331,7 @@ TEST_F(EmRecordProvidersTest, LocationPickerReloadsWhenTheConnectionSettingsChan
     container.read(generalSettingsProvider).updateEndpoint(sim.address(), GatewaySim::DefaultApiPath);
     EXPECT_TRUE(waitForCalls(LocationDropdown, 2));
     ASSERT_TRUE(waitSettled(locations));
-    EXPECT_EQ(locations->state().value().size(), 4);
+    EXPECT_EQ(locations->state().value().size(), 5);
 }
 
 TEST_F(EmRecordProvidersTest, SchedulesAndWorkOrdersOfOneEquipment)

@@ -120,7 +120,6 @@ TEST_F(PageLists, FixedListsHoldTheirPagesInOrder)
                      "EmRoomEdit", "EmRoomAddnew", "EmLocationView", "EmLocationAdd", "EmHolidayManage"}));
     const auto *room = maintenance[10].as<Pages::EmRoomAddnew>();
     ASSERT_TRUE(room);
-    EXPECT_EQ(room->value, 0);
     EXPECT_FALSE(room->returnPage);
     // A search by type finds the first of the repeated pages.
     EXPECT_EQ(indexOfType(maintenance, AppPage::of<Pages::EmLocationView>()), 6);
@@ -207,8 +206,7 @@ TEST_F(PageLists, MoveToWidgetReplacesByTypeOrAppends)
 
     await(shell().moveToWidget(AppPage::of<EMEquipments>()));
     EXPECT_EQ(shell().state(), 4);
-    const AppPage secondForm =
-        AppPage::of<EmRoomAddnew>({.returnPage = AppPage::of<EMEquipments>(), .value = 0});
+    const AppPage secondForm = AppPage::of<EmRoomAddnew>({.returnPage = AppPage::of<EMEquipments>()});
     await(shell().moveToWidget(secondForm));
     EXPECT_EQ(shellPages(),
               (QStringList{"HomePage", "BarCodeScanPage", "TagScannerPage", "EmRoomAddnew", "EMEquipments"}));

@@ -9,6 +9,7 @@
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginPin.h"
 #include "features/EquipmentMaintenance/Presentation/EquipmentMaintenance.h"
+#include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
 #include "features/Home/Presentation/AuthenticatedAppDrawer.h"
 #include "features/Home/Presentation/HomePage.h"
 #include "features/Home/Presentation/ScaffoldResponsive.h"
@@ -170,7 +171,7 @@ TEST_F(ShellScreens, ModulesOpenByCardAndByDrawerAndHomeComesBack)
     waitForMoves();
     EXPECT_TRUE(drawerModules().contains(QStringLiteral("Equipment Maintenance")));
     clickDrawerRow(QStringLiteral("Manage Rooms")); // a sub-entry of the open module
-    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Manage Rooms"); }));
+    ASSERT_TRUE(waitUntil([this] { return qobject_cast<EmRoomManage *>(body()) != nullptr; }));
     waitForMoves();
 
     clickDrawerRow(QStringLiteral("Ordering"));

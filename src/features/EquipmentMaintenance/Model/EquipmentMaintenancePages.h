@@ -2,7 +2,9 @@
 
 #include "EMWorkOrderModel.h"
 #include "EmEquipmentModel.h"
+#include "EmLocationModel.h"
 #include "EmPMScheduleModel.h"
+#include "EmRoomModel.h"
 #include "core/navigation/AppPage.h"
 
 #include <optional>
@@ -37,9 +39,11 @@ struct EmEquipmentEdit {
 struct EmLocationManage {
     static constexpr auto pageName = "EmLocationManage";
 };
+// One location on a page of its own; empty without a location (the page list's instance).
 struct EmLocationView {
     static constexpr auto pageName = "EmLocationView";
     std::optional<AppPage> returnPage;
+    std::optional<EmLocationModel> location;
 };
 struct EmLocationAdd {
     static constexpr auto pageName = "EmLocationAdd";
@@ -48,14 +52,26 @@ struct EmLocationAdd {
 struct EmRoomManage {
     static constexpr auto pageName = "EmRoomManage";
 };
+// Edits a copy of `room`; empty without one (the page list's instance). A save shows a new room list.
 struct EmRoomEdit {
     static constexpr auto pageName = "EmRoomEdit";
     std::optional<AppPage> returnPage;
+    std::optional<EmRoomModel> room;
 };
 struct EmRoomAddnew {
     static constexpr auto pageName = "EmRoomAddnew";
     std::optional<AppPage> returnPage;
-    int value = 0;
+};
+// Edits a copy of `location`; a save shows a new location list.
+struct EmLocationEdit {
+    static constexpr auto pageName = "EmLocationEdit";
+    std::optional<AppPage> returnPage;
+    EmLocationModel location;
+};
+// One room on a page of its own.
+struct EmRoomView {
+    static constexpr auto pageName = "EmRoomView";
+    EmRoomModel room;
 };
 struct EmHolidayManage {
     static constexpr auto pageName = "EmHolidayManage";

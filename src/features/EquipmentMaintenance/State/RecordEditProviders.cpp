@@ -52,6 +52,25 @@ template <typename Record> QCoro::Task<> RecordSelectNotifier<Record>::recordSel
         this->setState(AsyncValue<Record>::error(error));
 }
 
+template <typename Record>
+QCoro::Task<typename RecordSelectNotifier<Record>::Fetched> RecordSelectNotifier<Record>::fetchById(qint64 id)
+{
+    Fetched fetched;
+    try {
+        const ApiResult reply = co_await selectById(idRequest(id));
+        if (reply.BHGResposneBase.Status != 1)
+            co_return fetched;
+        const Json rows = EmApiReply::acceptedRows(reply);
+        if (rows.empty())
+            throw JsonUtil::JsonReadError(QStringLiteral("apiResponse"),
+                                          QStringLiteral("no record came back"));
+        fetched.record = Record::fromJson(rows.front());
+    } catch (const std::exception &e) {
+        fetched.error = QString::fromUtf8(e.what());
+    }
+    co_return fetched;
+}
+
 template class RecordSelectNotifier<EmLocationModel>;
 template class RecordSelectNotifier<EmRoomModel>;
 

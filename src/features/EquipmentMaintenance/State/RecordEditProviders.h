@@ -10,6 +10,8 @@
 
 #include <QCoroTask>
 
+#include <optional>
+
 // One location or room read again by its ID for an edit form or a view.
 template <typename Record> class RecordSelectNotifier : public StateNotifier<AsyncValue<Record>> {
 public:
@@ -18,6 +20,14 @@ public:
     // Sends {"ID": id as text}. A refusal gives the empty record carrying the server's result; a reply
     // without a readable first row gives the error value. Never raises.
     QCoro::Task<> recordSelect(QString id);
+
+    // What a list's tap reads again: the record, a failure's text, or neither for a refusal.
+    struct Fetched {
+        std::optional<Record> record;
+        QString error;
+    };
+    // Sends {"ID": id as a number}; reads the reply's first row. Sets no state, never raises.
+    QCoro::Task<Fetched> fetchById(qint64 id);
 
 protected:
     virtual QCoro::Task<ApiResult> selectById(QString request) = 0;

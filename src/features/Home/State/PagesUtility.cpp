@@ -65,11 +65,13 @@ QList<AppPage> PagesUtility::pagesListEquipmentMaintenance()
 {
     using namespace Pages;
     // Positions 11 and 12 repeat 6 and 7, so a search by type finds 6 and 7.
-    return {AppPage::of<EquipmentMaintenance>(), AppPage::of<EmWorkOrderMain>(), AppPage::of<EMEquipments>(),
-            AppPage::of<EMMaintenanceSchedule>(), AppPage::of<EmEquipmentAdd>(), AppPage::of<EmLocationManage>(),
-            AppPage::of<EmLocationView>(), AppPage::of<EmLocationAdd>(), AppPage::of<EmRoomManage>(),
-            AppPage::of<EmRoomEdit>(), AppPage::of<EmRoomAddnew>({.returnPage = {}, .value = 0}),
-            AppPage::of<EmLocationView>(), AppPage::of<EmLocationAdd>(), AppPage::of<EmHolidayManage>()};
+    return {AppPage::of<EquipmentMaintenance>(), AppPage::of<EmWorkOrderMain>(),
+            AppPage::of<EMEquipments>(),         AppPage::of<EMMaintenanceSchedule>(),
+            AppPage::of<EmEquipmentAdd>(),       AppPage::of<EmLocationManage>(),
+            AppPage::of<EmLocationView>(),       AppPage::of<EmLocationAdd>(),
+            AppPage::of<EmRoomManage>(),         AppPage::of<EmRoomEdit>(),
+            AppPage::of<EmRoomAddnew>(),         AppPage::of<EmLocationView>(),
+            AppPage::of<EmLocationAdd>(),        AppPage::of<EmHolidayManage>()};
 }
 
 QList<AppPage> PagesUtility::pagesListOrderFullfillment()

@@ -152,9 +152,8 @@ void EquipmentToolbar::choose(Filter &f, int index)
     }
     f.combo->setCurrentIndex(std::max(0, f.combo->findData(f.value)));
     const AppPage back = AppPage::of<Pages::EMEquipments>();
-    const AppPage form = &f == &m_location
-                             ? AppPage::of<Pages::EmLocationAdd>({.returnPage = back})
-                             : AppPage::of<Pages::EmRoomAddnew>({.returnPage = back, .value = 0});
+    const AppPage form = &f == &m_location ? AppPage::of<Pages::EmLocationAdd>({.returnPage = back})
+                                           : AppPage::of<Pages::EmRoomAddnew>({.returnPage = back});
     Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(form));
 }
 

@@ -53,13 +53,17 @@ RecordImagesSection::RecordImagesSection(Options options, QWidget *parent)
         m_options.setImages(std::move(images));
     });
     connect(m_list, &ReorderableList::removeRequested, this, [this](int row) {
-        CCommon::confirm(this, m_options.deleteTitle, m_options.deleteMessage, [this, row] {
+        const auto remove = [this, row] {
             QList<EMImageModel> images = m_options.images();
             if (row < images.size()) {
                 images.removeAt(row);
                 m_options.setImages(std::move(images));
             }
-        });
+        };
+        if (m_options.confirmDelete)
+            CCommon::confirm(this, m_options.deleteTitle, m_options.deleteMessage, remove);
+        else
+            remove();
     });
     connect(m_list, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { openUpload(index.row()); });
@@ -77,7 +81,9 @@ void RecordImagesSection::refresh()
     QStringList names;
     QVariantList pictures;
     for (const EMImageModel &image : images) {
-        names << image.fileName;
+        names << (image.fileName.isEmpty() && m_options.numberUnnamed
+                      ? QStringLiteral("Image %1").arg(names.size() + 1)
+                      : image.fileName);
         pictures << thumbnail(image);
     }
     m_list->setTexts(names, pictures);

@@ -30,6 +30,10 @@ public:
         std::function<void(const EMImageModel &)> update;
         QString deleteTitle = QStringLiteral("Remove Image");
         QString deleteMessage = QStringLiteral("Are you sure you want to remove this image?");
+        // False: a picture goes at once, without the question.
+        bool confirmDelete = true;
+        // True: a picture without a file name shows "Image " and its place counted from 1.
+        bool numberUnnamed = false;
         QColor deleteColor = QColor(0xFFB00020);
         // Images (2/3)
         std::function<QString(qsizetype count)> title;

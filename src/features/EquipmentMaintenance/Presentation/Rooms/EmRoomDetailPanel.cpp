@@ -1,0 +1,71 @@
+#include "EmRoomDetailPanel.h"
+
+#include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Model/PlaceFormRules.h"
+#include "features/EquipmentMaintenance/State/RecordEditProviders.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "lib/zone/Zone.h"
+
+namespace {
+
+void showPage(const AppPage &page)
+{
+    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
+}
+
+// Holds the room provider while the call runs.
+QCoro::Task<BaseResult> deleteRoom(qint64 id)
+{
+    Watch<EquipmentRoomEdit> held = ProviderContainer::current().watch(equipmentRoomEditProvider);
+    co_return co_await held->deleteRoom(id);
+}
+
+PlaceDetailPanel::Setup setupOf(const EmRoomModel &r, bool embedded, std::function<void()> onClose)
+{
+    const AppPage list = AppPage::of<Pages::EmRoomManage>();
+    return {.rightsMenu = QStringLiteral("EQM_EM_ROOMS_MANAGE"),
+            .embedded = embedded,
+            .onClose = std::move(onClose),
+            .back = [list] { showPage(list); },
+            .edit =
+                [r] {
+                    showPage(AppPage::of<Pages::EmRoomEdit>(
+                        {.returnPage = AppPage::of<Pages::EmRoomView>({.room = r}), .room = r}));
+                },
+            .workOrder =
+                [r] {
+                    showPage(AppPage::of<Pages::EmWorkOrderCreate>({.locationId = r.locationID,
+                                                                    .locationName = r.locationName,
+                                                                    .roomId = r.id,
+                                                                    .roomName = r.name}));
+                },
+            .schedule =
+                [r, list] {
+                    showPage(AppPage::of<Pages::EmPMScheduleAdd>({.locationId = r.locationID,
+                                                                  .locationName = r.locationName,
+                                                                  .roomId = r.id,
+                                                                  .roomName = r.name,
+                                                                  .returnPage = list}));
+                },
+            .deleteTitle = QStringLiteral("Delete Room"),
+            .deleteMessage = QStringLiteral("Are you sure you want to delete \"") + r.name +
+                             QStringLiteral("\"? This cannot be undone."),
+            .remove = [id = r.id] { return deleteRoom(id); },
+            .deletedText = QStringLiteral("Room deleted."),
+            .afterDelete = [list] { showPage(list); },
+            .images = r.imageList,
+            .detailsTitle = QStringLiteral("Room Details"),
+            .rows = PlaceFormRules::details(r),
+            .stats = {{QStringLiteral("precision_manufacturing"), QStringLiteral("Equipment"),
+                       QString::number(r.countEquipment)},
+                      {QStringLiteral("warning"), QStringLiteral("Alerts"), QStringLiteral("0")}}};
+}
+
+} // namespace
+
+EmRoomDetailPanel::EmRoomDetailPanel(EmRoomModel room, bool embedded, std::function<void()> onClose,
+                                     QWidget *parent)
+    : PlaceDetailPanel(setupOf(room, embedded, std::move(onClose)), parent), m_room(std::move(room))
+{
+    setObjectName(QStringLiteral("roomDetailPanel"));
+}

@@ -1,0 +1,170 @@
+#include "PlaceDelegate.h"
+
+#include "features/EquipmentMaintenance/State/PlaceListModel.h"
+#include "lib/ui/MaterialIcon.h"
+#include "widgets/NetworkImagePaint.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+using Role = PlaceListModel::Role;
+using ThumbStatus = PlaceListModel::ThumbStatus;
+
+void paintThumb(QPainter *p, const QRectF &box, const QModelIndex &index, const QPalette &pal)
+{
+    p->save();
+    QPainterPath clip;
+    clip.addRoundedRect(box, 6, 6);
+    p->setClipPath(clip);
+    p->fillRect(box, pal.color(QPalette::AlternateBase));
+    switch (ThumbStatus(index.data(Role::ThumbStatusRole).toInt())) {
+    case ThumbStatus::Ready:
+        NetworkImagePaint::drawContained(*p, box, index.data(Qt::DecorationRole).value<QImage>());
+        break;
+    case ThumbStatus::Failed:
+        NetworkImagePaint::drawContained(*p, box, NetworkImagePaint::Asset::BrokenImage);
+        break;
+    case ThumbStatus::None:
+        NetworkImagePaint::drawContained(*p, box, NetworkImagePaint::Asset::NoImage);
+        break;
+    case ThumbStatus::Loading:
+        break;
+    }
+    p->restore();
+}
+
+void paintText(QPainter *p, const QRectF &box, const QString &text, const QFont &font, const QColor &color)
+{
+    p->setFont(font);
+    p->setPen(color);
+    p->drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(font).elidedText(text, Qt::ElideRight, int(box.width())));
+}
+
+QFont bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QFont smaller(QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 0.88);
+    else
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * 0.88)));
+    return font;
+}
+
+// A quarter arc: the row of a further page on its way.
+void paintSpinner(QPainter *p, const QRectF &rect, const QPalette &pal)
+{
+    const QRectF ring(rect.center().x() - 10, rect.center().y() - 10, 20, 20);
+    p->setPen(QPen(pal.color(QPalette::Highlight), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p->setBrush(Qt::NoBrush);
+    p->drawArc(ring, 90 * 16, 270 * 16);
+}
+
+} // namespace
+
+PlaceDelegate::PlaceDelegate(Kind kind, QObject *parent) : QStyledItemDelegate(parent), m_kind(kind) {}
+
+QSize PlaceDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    switch (m_kind) {
+    case Kind::ListTile:
+        return {240, tileHeight};
+    case Kind::GridCard:
+        return {200, 244};
+    case Kind::TableCell:
+        break;
+    }
+    return {120, 44};
+}
+
+void PlaceDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    if (index.data(Role::ProgressRole).toBool()) {
+        if (index.column() == 0)
+            paintSpinner(p, option.rect, option.palette);
+    } else if (m_kind == Kind::ListTile) {
+        paintTile(p, option, index);
+    } else if (m_kind == Kind::GridCard) {
+        paintCard(p, option, index);
+    } else {
+        paintCell(p, option, index);
+    }
+    p->restore();
+}
+
+void PlaceDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QPalette &pal = option.palette;
+    const bool selected = option.state & QStyle::State_Selected;
+    const QColor primary = pal.color(QPalette::Highlight);
+    const QRectF card = QRectF(option.rect).adjusted(8, 3, -8, -3);
+    QColor tint = primary;
+    tint.setAlphaF(0.1);
+    p->setPen(selected ? QPen(primary, 1.5) : QPen(pal.color(QPalette::Mid), 0.5));
+    p->setBrush(selected ? tint : pal.color(QPalette::Base));
+    p->drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
+    paintThumb(p, QRectF(card.left() + 8, card.center().y() - 24, 48, 48), index, pal);
+    const QColor nameColor = selected ? primary : pal.color(QPalette::Text);
+    const qreal left = card.left() + 68;
+    const qreal width = card.width() - 68 - 40;
+    paintText(p, QRectF(left, card.top() + 8, width, 22), index.data(Role::NameRole).toString(),
+              bold(option.font), nameColor);
+    paintText(p, QRectF(left, card.top() + 30, width, 20), index.data(Role::SubtitleRole).toString(),
+              smaller(option.font), pal.color(QPalette::PlaceholderText));
+    p->drawPixmap(QPointF(card.right() - 32, card.center().y() - 10),
+                  MaterialIcon::pixmap(QStringLiteral("chevron_right"), nameColor, 20));
+}
+
+void PlaceDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QPalette &pal = option.palette;
+    const QRectF r = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    p->setPen(QPen(pal.color(QPalette::Mid), 0.5));
+    p->setBrush(pal.color(QPalette::Base));
+    p->drawRoundedRect(r, 10, 10);
+    const QRectF picture(r.left() + 1, r.top() + 1, r.width() - 2, r.height() - 64);
+    paintThumb(p, picture, index, pal);
+    p->setPen(QPen(pal.color(QPalette::Mid), 0.5));
+    p->drawLine(QPointF(r.left(), picture.bottom()), QPointF(r.right(), picture.bottom()));
+    paintText(p, QRectF(r.left() + 10, picture.bottom() + 8, r.width() - 20, 22),
+              index.data(Role::NameRole).toString(), bold(option.font), pal.color(QPalette::Text));
+    const QColor muted = pal.color(QPalette::PlaceholderText);
+    const QFont font = smaller(option.font);
+    const QStringList badges = index.data(Role::BadgesRole).toStringList();
+    qreal x = r.left() + 10;
+    const qreal y = picture.bottom() + 32;
+    for (qsizetype i = 0; i + 1 < badges.size(); i += 2) {
+        if (!badges[i].isEmpty()) {
+            p->drawPixmap(QPointF(x, y + 2), MaterialIcon::pixmap(badges[i], muted, 16));
+            x += 20;
+        }
+        const qreal room = r.right() - 10 - x;
+        const qreal w = std::min<qreal>(room, QFontMetrics(font).horizontalAdvance(badges[i + 1]) + 2);
+        paintText(p, QRectF(x, y, std::max<qreal>(0, w), 20), badges[i + 1], font, muted);
+        x += w + 8;
+    }
+}
+
+void PlaceDelegate::paintCell(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &at) const
+{
+    const QPalette &pal = option.palette;
+    const QRectF r = option.rect;
+    if (at.column() == 0)
+        paintThumb(p, QRectF(r.left() + 4, r.center().y() - 14, 28, 28), at, pal);
+    else
+        paintText(p, r.adjusted(6, 0, -6, 0), at.data().toString(),
+                  at.column() == 1 ? bold(option.font) : option.font, pal.color(QPalette::Text));
+    p->setPen(QPen(pal.color(QPalette::Mid), 0.5));
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+}

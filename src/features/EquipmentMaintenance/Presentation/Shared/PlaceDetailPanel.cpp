@@ -1,0 +1,216 @@
+#include "PlaceDetailPanel.h"
+
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
+#include "lib/ui/MaterialIcon.h"
+#include "lib/zone/Zone.h"
+#include "widgets/TNPhotoGallery.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const AppColorScheme &colors()
+{
+    return ProviderContainer::current().read(themeProvider).theme().colors;
+}
+
+// _ActionBtn: a compact filled button, the icon and the bold label.
+QPushButton *actionBtn(const char *name, const QString &icon, const QString &label, const QColor &background,
+                       const QColor &foreground)
+{
+    auto *button = new QPushButton(MaterialIcon::icon(icon, foreground), label);
+    button->setObjectName(QLatin1String(name));
+    button->setIconSize(QSize(16, 16));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
+                                         "border-radius: 8px; padding: 7px 12px; font-weight: bold; }")
+                              .arg(background.name(), foreground.name()));
+    return button;
+}
+
+// _SectionHeader
+QLabel *sectionHeader(const QString &title)
+{
+    auto *label = new QLabel(title);
+    label->setObjectName(QStringLiteral("sectionHeader"));
+    label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; letter-spacing: 0.4px;"));
+    return label;
+}
+
+// _DetailsCard of _DetailRows: the label in a column 120 wide, the value in the rest; empty values leave
+// their row out.
+QFrame *detailsCard(const QList<EquipmentPanelRules::DetailRow> &rows)
+{
+    const AppColorScheme &c = colors();
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("detailsCard"));
+    card->setStyleSheet(QStringLiteral("QFrame#detailsCard { border: 1px solid %1; border-radius: 10px; }")
+                            .arg(c.outlineVariant.name()));
+    auto *grid = new QGridLayout(card);
+    grid->setContentsMargins(12, 10, 12, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(1, 1);
+    for (const EquipmentPanelRules::DetailRow &row : rows) {
+        if (row.value.isEmpty())
+            continue;
+        const int at = grid->rowCount();
+        auto *label = new QLabel(row.label, card);
+        label->setObjectName(QStringLiteral("detailLabel"));
+        label->setFixedWidth(120);
+        label->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(c.onSurfaceVariant.name()));
+        auto *value = new QLabel(row.value, card);
+        value->setObjectName(QStringLiteral("detailValue"));
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(label, at, 0, Qt::AlignTop);
+        grid->addWidget(value, at, 1, Qt::AlignTop);
+    }
+    return card;
+}
+
+// _StatCard: the icon, the value large and bold, the label small and muted.
+QFrame *statCard(const PlaceDetailPanel::Stat &stat)
+{
+    const AppColorScheme &c = colors();
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("statCard"));
+    QColor tint = c.primaryContainer;
+    tint.setAlphaF(0.3);
+    card->setStyleSheet(
+        QStringLiteral("QFrame#statCard { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(tint.name(QColor::HexArgb), c.outlineVariant.name()));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->setSpacing(4);
+    auto *icon = new QLabel(card);
+    icon->setPixmap(MaterialIcon::pixmap(stat.icon, c.primary, 22));
+    column->addWidget(icon);
+    auto *value = new QLabel(stat.value, card);
+    value->setObjectName(QStringLiteral("statValue"));
+    value->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 20px;"));
+    column->addWidget(value);
+    auto *label = new QLabel(stat.label, card);
+    label->setObjectName(QStringLiteral("statLabel"));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(c.onSurfaceVariant.name()));
+    column->addWidget(label);
+    return card;
+}
+
+} // namespace
+
+PlaceDetailPanel::PlaceDetailPanel(Setup setup, QWidget *parent) : QWidget(parent), m_setup(std::move(setup))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(actionStrip());
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("placeDetailScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content());
+    column->addWidget(scroll, 1);
+}
+
+QWidget *PlaceDetailPanel::actionStrip()
+{
+    const AppColorScheme &c = colors();
+    const UserProfileAccessModel rights =
+        CCommon::getUserProfileMenuAccessByMenuCode(m_setup.rightsMenu, QStringLiteral("EQM"));
+    auto *strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("placeActions"));
+    strip->setAttribute(Qt::WA_StyledBackground);
+    QColor tint = c.primaryContainer;
+    tint.setAlphaF(0.35);
+    strip->setStyleSheet(QStringLiteral("#placeActions { background: %1; border-bottom: 1px solid %2; }")
+                             .arg(tint.name(QColor::HexArgb), c.outlineVariant.name()));
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->setSpacing(8);
+    const auto add = [&](const char *name, const QString &icon, const QString &label,
+                         std::function<void()> run, bool danger = false) {
+        QPushButton *button =
+            actionBtn(name, icon, label, danger ? c.error : c.primary, danger ? c.onError : c.onPrimary);
+        // An action may drop this panel: it runs after the click.
+        connect(button, &QPushButton::clicked, this, [this, run = std::move(run)] {
+            QMetaObject::invokeMethod(this, Zone::wrap(run), Qt::QueuedConnection);
+        });
+        row->addWidget(button);
+    };
+    if (m_setup.embedded && m_setup.onClose)
+        add("closeButton", QStringLiteral("close"), QStringLiteral("Close"), m_setup.onClose);
+    else
+        add("backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"), m_setup.back);
+    if (rights.canEdit())
+        add("editButton", QStringLiteral("edit"), QStringLiteral("Edit"), m_setup.edit);
+    add("workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"), m_setup.workOrder);
+    add("pmScheduleButton", QStringLiteral("event_repeat"), QStringLiteral("PM Schedule"), m_setup.schedule);
+    if (rights.canDelete())
+        add(
+            "deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"), [this] { confirmDelete(); },
+            true);
+    row->addStretch();
+    return strip;
+}
+
+QWidget *PlaceDetailPanel::content()
+{
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("placeDetailBody"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 12, 16, 40);
+    column->setSpacing(8);
+    if (!m_setup.images.isEmpty()) {
+        QStringList urls;
+        for (const EMImageModel &image : m_setup.images)
+            urls << image.imageThumbURL.value_or(QString());
+        auto *gallery = new TNPhotoGallery(urls, body);
+        gallery->setObjectName(QStringLiteral("placeGallery"));
+        column->addWidget(gallery, 0, Qt::AlignHCenter);
+        column->addSpacing(16);
+    }
+    column->addWidget(sectionHeader(m_setup.detailsTitle));
+    column->addWidget(detailsCard(m_setup.rows));
+    column->addSpacing(16);
+    column->addWidget(sectionHeader(QStringLiteral("Summary")));
+    auto *stats = new QHBoxLayout;
+    stats->setSpacing(10);
+    for (const Stat &stat : m_setup.stats)
+        stats->addWidget(statCard(stat), 1);
+    column->addLayout(stats);
+    column->addStretch();
+    return body;
+}
+
+void PlaceDetailPanel::confirmDelete()
+{
+    CCommon::confirm(
+        this, m_setup.deleteTitle, m_setup.deleteMessage,
+        [self = QPointer(this)] {
+            if (self)
+                Zone::spawn(self->deleteNow());
+        },
+        QStringLiteral("Delete"));
+}
+
+QCoro::Task<> PlaceDetailPanel::deleteNow()
+{
+    QPointer<PlaceDetailPanel> self(this);
+    const BaseResult result = co_await m_setup.remove();
+    if (!self)
+        co_return;
+    if (result.Status == 1) {
+        CCNotifiers(this).showSuccessMessage(m_setup.deletedText);
+        m_setup.afterDelete();
+    } else {
+        CCNotifiers(this).showErrorMessage(result.Message);
+    }
+}
