@@ -28,3 +28,8 @@ tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecord
   ManageClients/ClientFormTest.cpp ManageClients/ClientDataTest.cpp ManageClients/ClientFormScreenTest.cpp
   ManageClients/ClientsListScreenTest.cpp ManageClients/ClientListModelTest.cpp
   ManageClients/ClientScreenFixture.h)
+tarnel_add_test(features_zizir_products_tests SOURCES
+  ZizirOrders/Products/ProductsSearchTest.cpp ZizirOrders/Products/ViewProductStateTest.cpp
+  ZizirOrders/Products/ProductQuantityRulesTest.cpp ZizirOrders/Products/ProductSearchListModelTest.cpp
+  ZizirOrders/Products/ProductDetailRowsTest.cpp ZizirOrders/Products/ProductScreenFixture.h
+  ZizirOrders/Products/ProductSearchScreenTest.cpp ZizirOrders/Products/ProductViewScreenTest.cpp)
