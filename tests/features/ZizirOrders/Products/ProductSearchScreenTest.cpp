@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using TestUtils::await;
@@ -114,6 +115,21 @@ TEST_F(ProductSearchScreen, BackFromTheProductViewSearchesTheLastKeyword)
     EXPECT_EQ(field()->text(), QStringLiteral("Pork"));
     EXPECT_EQ(lastSearch()["SearchKey"], "Pork");
     EXPECT_TRUE(on<QToolButton>("productSearchBack")->isVisible());
+}
+
+TEST_F(ProductSearchScreen, ScrollingToTheEndLoadsTheNextPage)
+{
+    app->resize(1440, 500);
+    ZizirOrderProductSearch *page = openSearch();
+    ASSERT_EQ(searchPage()->resultsModel()->products().size(), 20);
+    const int before = int(searches().size());
+
+    QScrollBar *bar = page->resultsView()->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 200; }));
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(waitUntil([&] { return page->resultsModel()->products().size() == 40; }));
+    EXPECT_EQ(searches().size(), before + 1);
+    EXPECT_EQ(lastSearch()["paging_page"], 2);
 }
 
 TEST_F(ProductSearchScreen, NothingFoundShowsTheTextWithoutABar)

@@ -133,10 +133,13 @@ TEST_F(ProductViewScreen, PanelsStandByWidth)
 TEST_F(ProductViewScreen, WhileLoadingOnlyTheBarWorks)
 {
     container.read(productPageTimingsProvider).itemDetailWait = std::chrono::minutes(1);
-    openSearch();
-    orderSession().updateViewSelectedProduct(102, 0);
-    showPage(AppPage::of(Pages::ZizirOrderViewProduct{catalogueProduct(102)}));
-    ASSERT_TRUE(viewPage());
+    const auto openLoading = [this] {
+        openSearch();
+        orderSession().updateViewSelectedProduct(102, 0);
+        showPage(AppPage::of(Pages::ZizirOrderViewProduct{catalogueProduct(102)}));
+        return viewPage() != nullptr;
+    };
+    ASSERT_TRUE(openLoading());
     EXPECT_TRUE(on<QWidget>("skeletonCover")->isVisible());
     EXPECT_FALSE(on<QPushButton>("addToCartButton")->isEnabled());
     QTest::mouseClick(on<QPushButton>("addToCartButton"), Qt::LeftButton);
@@ -144,12 +147,19 @@ TEST_F(ProductViewScreen, WhileLoadingOnlyTheBarWorks)
 
     click("cartIconAction");
     ASSERT_TRUE(waitUntil([&] { return !viewPage(); }));
-    EXPECT_EQ(container.read(pageListMainMenuProvider)
-                  .state()
-                  .value(container.read(selectedAppDrawerMenuProvider).state())
-                  .name(),
-              QStringLiteral("ZizirOrderAddNew"));
+    const auto shownPage = [this] {
+        return container.read(pageListMainMenuProvider)
+            .state()
+            .value(container.read(selectedAppDrawerMenuProvider).state())
+            .name();
+    };
+    EXPECT_EQ(shownPage(), QStringLiteral("ZizirOrderAddNew"));
     EXPECT_TRUE(order().products.isEmpty());
+
+    ASSERT_TRUE(openLoading());
+    click("productViewBack");
+    ASSERT_TRUE(waitUntil([&] { return searchPage() != nullptr; }));
+    EXPECT_TRUE(on<QToolButton>("productSearchBack")->isVisible());
 }
 
 TEST_F(ProductViewScreen, AFailedLookupShowsTheError)

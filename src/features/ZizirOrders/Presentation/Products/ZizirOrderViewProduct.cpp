@@ -32,8 +32,15 @@ namespace {
 
 constexpr int panelGap = 8;
 constexpr int labelColumn = 130;
-const QColor StockRed(0xC6, 0x28, 0x28);
-const QColor StockGreen(0x2E, 0x7D, 0x32);
+
+// The stock figures' colours, dark enough on a light card and light enough on a dark one.
+QColor stockInk(Tone tone, const QColor &ground)
+{
+    const bool dark = ground.lightnessF() < 0.5;
+    if (tone == Tone::Red)
+        return dark ? QColor(0xEF, 0x9A, 0x9A) : QColor(0xC6, 0x28, 0x28);
+    return dark ? QColor(0xA5, 0xD6, 0xA7) : QColor(0x2E, 0x7D, 0x32);
+}
 
 QLabel *iconLabel(const QString &icon, const QColor &color, int size = 18)
 {
@@ -214,9 +221,7 @@ QWidget *ZizirOrderViewProduct::_detailCard(const QList<_DR> &rows)
         auto *label = BrandLook::label(row.label, BrandLook::textFont(13), colors.onSurfaceVariant);
         label->setFixedWidth(labelColumn);
         line->addWidget(label);
-        const QColor ink = row.tone == Tone::Red     ? StockRed
-                           : row.tone == Tone::Green ? StockGreen
-                                                     : colors.onSurface;
+        const QColor ink = row.tone == Tone::Plain ? colors.onSurface : stockInk(row.tone, colors.surface);
         auto *value = BrandLook::label(
             row.value, BrandLook::textFont(13, row.tone == Tone::Plain ? QFont::Normal : QFont::DemiBold),
             ink);
