@@ -217,6 +217,7 @@ TEST_F(ProductSearchScreen, TheBannerShowsAfterOpeningAndGoes)
     ZizirOrderProductSearch *page = searchPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->findChild<QToolButton *>(QStringLiteral("productSearchBack")), nullptr);
+    EXPECT_EQ(page->findChild<QToolButton *>(QStringLiteral("appBarBack")), nullptr);
     QWidget *banner = on<QWidget>("addedToCartBanner");
     EXPECT_FALSE(page->cartMessageVisible());
     ShowHideLog log(banner, page);

@@ -86,9 +86,14 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
     const AppColorScheme colors = BrandLook::colors();
     CCommon::autoHideLoadingModal(this);
 
-    QToolButton *back = nullptr;
-    if (m_page.returnPage) {
-        back = new QToolButton;
+    // Without a page to return to there is no back arrow, not even the bar's own.
+    QWidget *leading = nullptr;
+    if (!m_page.returnPage) {
+        leading = new QWidget;
+        leading->setFixedWidth(8);
+    } else {
+        auto *back = new QToolButton;
+        leading = back;
         back->setObjectName(QStringLiteral("productSearchBack"));
         back->setAutoRaise(true);
         back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), Qt::white));
@@ -184,8 +189,8 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(
-        new AppBarSubPage(QStringLiteral("Plant Orders"), QStringLiteral("Search Products"), back, {m_cart}));
+    layout->addWidget(new AppBarSubPage(QStringLiteral("Plant Orders"), QStringLiteral("Search Products"),
+                                        leading, {m_cart}));
     layout->addWidget(top);
     layout->addWidget(m_view, 1);
     layout->addWidget(m_noResults, 1);
