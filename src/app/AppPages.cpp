@@ -27,6 +27,8 @@
 #include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
+#include "features/ZizirOrders/Presentation/Products/ZizirOrderProductSearch.h"
+#include "features/ZizirOrders/Presentation/Products/ZizirOrderViewProduct.h"
 #include "widgets/PlaceholderPage.h"
 
 namespace {
@@ -97,5 +99,8 @@ void registerAppPages(AppPageFactories &factories)
     placeholder<ZizirOrderReturns>(factories, QStringLiteral("Returned Orders"));
     placeholder<ZizirOrderCancellations>(factories, QStringLiteral("Cancelled Orders"));
     placeholder<ZizirOrderAddNew>(factories, QStringLiteral("Create Order"));
-    placeholder<ZizirOrderProductSearch>(factories, QStringLiteral("Product Search"));
+    factories.add<Pages::ZizirOrderProductSearch>(
+        [](const Pages::ZizirOrderProductSearch &page) { return new ::ZizirOrderProductSearch(page); });
+    factories.add<Pages::ZizirOrderViewProduct>(
+        [](const Pages::ZizirOrderViewProduct &page) { return new ::ZizirOrderViewProduct(page); });
 }

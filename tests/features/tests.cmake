@@ -37,3 +37,8 @@ tarnel_add_test(features_em_locations_rooms_tests SOURCES
   EquipmentMaintenance/LocationsRooms/RoomListScreenTest.cpp
   EquipmentMaintenance/LocationsRooms/RoomPanelScreenTest.cpp
   EquipmentMaintenance/LocationsRooms/RoomFormScreenTest.cpp)
+tarnel_add_test(features_zizir_products_tests SOURCES
+  ZizirOrders/Products/ProductsSearchTest.cpp ZizirOrders/Products/ViewProductStateTest.cpp
+  ZizirOrders/Products/ProductQuantityRulesTest.cpp ZizirOrders/Products/ProductSearchListModelTest.cpp
+  ZizirOrders/Products/ProductDetailRowsTest.cpp ZizirOrders/Products/ProductScreenFixture.h
+  ZizirOrders/Products/ProductSearchScreenTest.cpp ZizirOrders/Products/ProductViewScreenTest.cpp)

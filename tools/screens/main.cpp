@@ -42,7 +42,11 @@
 #include "features/SystemSettings/Presentation/AppLogPage.h"
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
+#include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "features/ZizirOrders/Presentation/QuickAddClientDialog.h"
+#include "features/ZizirOrders/State/BhgOrderProductsSearch.h"
+#include "features/ZizirOrders/State/BhgOrderSession.h"
+#include "features/ZizirOrders/State/BhgOrderViewProduct.h"
 #include "handlers/SampleHandlers.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/ui/PinCodeField.h"
@@ -573,6 +577,37 @@ std::function<void(QWidget *)> specDialogOpen(const char *button)
     };
 }
 
+// The product search on its first page of the stand-in's catalogue.
+void productSearchShown(QWidget *page)
+{
+    shellOn(AppPage::of(Pages::ZizirOrderProductSearch{}))(page);
+    runUntil([] {
+        ProviderContainer &run = ProviderContainer::current();
+        return run.exists(bhgOrderProductsSearchProvider) &&
+               !run.read(bhgOrderProductsSearchProvider).state().isLoading;
+    });
+}
+
+// The product view of a stock product with three pack options, opened from the search.
+auto productViewShown(GatewaySim &sim)
+{
+    return [&sim](QWidget *page) {
+        productSearchShown(page);
+        ProviderContainer &run = ProviderContainer::current();
+        runUntil([&run] { return run.read(bhgOrderSessionProvider).state().valueOrNone().has_value(); });
+        run.read(bhgOrderSessionProvider).updateViewSelectedProduct(112, 0);
+        BHGZizirProductModel product = BHGZizirProductModel::empty();
+        for (const Json &row : sim.data().table(QStringLiteral("products")))
+            if (row.value("id", 0) == 112)
+                product = BHGZizirProductModel::fromJson(row);
+        shellOn(AppPage::of(Pages::ZizirOrderViewProduct{product}))(page);
+        runUntil([&run] {
+            return run.exists(bhgOrderViewProductProvider) &&
+                   !run.read(bhgOrderViewProductProvider).state().isLoading();
+        });
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -662,6 +697,8 @@ int main(int argc, char **argv)
              galleryViewerOpen},
             {QStringLiteral("client_list"), &clientList, &clientListLoaded},
             {QStringLiteral("client_form"), &clientForm},
+            {QStringLiteral("product_search"), signedInShell, &productSearchShown},
+            {QStringLiteral("product_view"), signedInShell, productViewShown(sim)},
             {QStringLiteral("equipment_add"), [] { return new EmEquipmentAdd(Pages::EmEquipmentAdd{}); },
              pickersSettled},
             {QStringLiteral("equipment_edit"), &equipmentEdit, pickersSettled},

@@ -11,9 +11,10 @@
 #include <exception>
 #include <optional>
 
-// The paged lists of equipment maintenance: the first page of a filter (`loadInitial`), further pages
-// (`loadMore`, published by the lists that have it). The search fields reload on every keystroke, so loads
-// are numbered: only the latest first-page load publishes, and a further page begun before it is dropped.
+// The paged lists of equipment maintenance and of the product search: the first page of a filter
+// (`loadInitial`), further pages (`loadMore`, published by the lists that have it). The search fields
+// reload on every keystroke, so loads are numbered: only the latest first-page load publishes, and a further
+// page begun before it is dropped.
 template <typename State> class PagedListNotifier : public StateNotifier<State> {
 public:
     using Item = typename decltype(State::items)::value_type;
@@ -30,7 +31,7 @@ public:
         std::optional<State> loaded;
         QString error;
         try {
-            const Json request = EmApiReply::pagedRequest(filter, 1, PageSize);
+            const Json request = pageRequest(filter, 1);
             const QString text = JsonUtil::dump(request);
             const ApiResult reply = co_await select(text);
             if (!self || generation != m_generation)
@@ -50,6 +51,11 @@ public:
 protected:
     virtual QCoro::Task<ApiResult> select(QString request) = 0;
     virtual QList<Item> readRows(const Json &rows) const = 0;
+    // The request of one page: the filter's keys, then the paging keys.
+    virtual Json pageRequest(const QString &filter, int page) const
+    {
+        return EmApiReply::pagedRequest(filter, page, PageSize);
+    }
 
     // The loaded first page; the equipment list also keeps the filter from `request`.
     virtual State firstPage(QList<Item> items, const Json &request) const
@@ -82,7 +88,7 @@ protected:
         this->setState(current.copyWith({.isLoadingMore = true}));
         std::optional<QList<Item>> rows;
         try {
-            const QString text = JsonUtil::dump(EmApiReply::pagedRequest(filter, page, PageSize));
+            const QString text = JsonUtil::dump(pageRequest(filter, page));
             const ApiResult reply = co_await select(text);
             if (!self)
                 co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BHGZizirProductModel.h"
 #include "core/navigation/AppPage.h"
 
 #include <optional>
@@ -40,6 +41,12 @@ struct ZizirOrderProductSearch {
     static constexpr auto pageName = "ZizirOrderProductSearch";
     std::optional<AppPage> returnPage;
     bool showAddedToCart = false;
+};
+
+// `product` is the search card that was opened.
+struct ZizirOrderViewProduct {
+    static constexpr auto pageName = "ZizirOrderViewProduct";
+    BHGZizirProductModel product;
 };
 
 } // namespace Pages

@@ -149,6 +149,9 @@ QCoro::Task<BhgOrderModel> BhgOrderSession::updateSession(BhgOrderModel order)
     request["orderTypeId"] = order.orderTypeId;
     QCoro::Task<QList<DateModel>> asking = allowedShipDates(std::move(request));
     const QList<DateModel> dates = co_await std::move(asking);
+    // The search and product-view setters change the newest order while its reload runs; it keeps them.
+    if (self && reload == m_newestReload && m_pending)
+        order = *m_pending;
     order.cartAllowedShipDates = dates;
     if (!dates.isEmpty()) {
         const bool allowed = std::any_of(dates.begin(), dates.end(), [&](const DateModel &date) {
@@ -173,6 +176,8 @@ void BhgOrderSession::startReload(const BhgOrderModel &order)
 
 void BhgOrderSession::publish(const BhgOrderModel &order)
 {
+    if (m_pending)
+        m_pending = order;
     setState(AsyncValue<BhgOrderModel>::data(order));
 }
 

@@ -1,0 +1,330 @@
+#include "ZizirOrderProductSearch.h"
+
+#include "ProductCardDelegate.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "core/imagehelper/NetworkImageCache.h"
+#include "core/utils/ScreenSize.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "features/ZizirOrders/Model/CartAvailability.h"
+#include "features/ZizirOrders/Presentation/Shared/CartIconAction.h"
+#include "features/ZizirOrders/State/ProductPageTimings.h"
+#include "features/ZizirOrders/State/ProductSearchListModel.h"
+#include "lib/ui/MaterialIcon.h"
+#include "lib/ui/SkeletonDelegate.h"
+#include "lib/zone/Zone.h"
+#include "widgets/AppBarSubPage.h"
+#include "widgets/BrandLook.h"
+
+#include <QAction>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString CartMessage = QStringLiteral("✅ Product added to cart successfully!");
+constexpr int fadeMs = 300;
+
+struct InventorySegment {
+    const char *text;
+    const char *value;
+};
+constexpr InventorySegment inventorySegments[] = {
+    {"Dry Storage", "4"}, {"Frozen Products", "3"}, {"Cooler Products", "2"}, {"Fresh Meat", "1"}};
+
+QWidget *cartBanner()
+{
+    auto *banner = new QWidget;
+    banner->setObjectName(QStringLiteral("addedToCartBanner"));
+    banner->setAttribute(Qt::WA_StyledBackground);
+    banner->setStyleSheet(
+        QStringLiteral("#addedToCartBanner { background: #E8F5E9; border: 1px solid #43A047;"
+                       " border-radius: 8px; }"));
+    auto *row = new QHBoxLayout(banner);
+    row->setContentsMargins(12, 10, 12, 10);
+    // Dark green on pale green reads at 7:1.
+    auto *text =
+        BrandLook::label(CartMessage, BrandLook::textFont(14, QFont::Bold), QColor(0x1B, 0x5E, 0x20));
+    text->setObjectName(QStringLiteral("addedToCartText"));
+    row->addWidget(text);
+    auto *opacity = new QGraphicsOpacityEffect(banner);
+    opacity->setOpacity(0);
+    banner->setGraphicsEffect(opacity);
+    banner->hide();
+    return banner;
+}
+
+void fade(QWidget *widget, bool in)
+{
+    auto *effect = static_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+    auto *animation = new QPropertyAnimation(effect, "opacity", widget);
+    animation->setDuration(fadeMs);
+    animation->setEndValue(in ? 1.0 : 0.0);
+    if (in)
+        widget->show();
+    else
+        QObject::connect(animation, &QPropertyAnimation::finished, widget, &QWidget::hide);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace
+
+ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductSearch &page, QWidget *parent)
+    : QWidget(parent), m_page(page)
+{
+    setObjectName(QStringLiteral("zizirOrderProductSearch"));
+    ProviderContainer &run = ProviderContainer::current();
+    const AppColorScheme colors = BrandLook::colors();
+    CCommon::autoHideLoadingModal(this);
+
+    // Without a page to return to there is no back arrow, not even the bar's own.
+    QWidget *leading = nullptr;
+    if (!m_page.returnPage) {
+        leading = new QWidget;
+        leading->setFixedWidth(8);
+    } else {
+        auto *back = new QToolButton;
+        leading = back;
+        back->setObjectName(QStringLiteral("productSearchBack"));
+        back->setAutoRaise(true);
+        back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), Qt::white));
+        back->setToolTip(QStringLiteral("Back"));
+        connect(back, &QToolButton::clicked, this, [returnPage = *m_page.returnPage] {
+            Zone::spawn(
+                ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(returnPage));
+        });
+    }
+    m_cart = new CartIconAction(QStringLiteral("0"), [] {
+        Zone::spawn(ProviderContainer::current()
+                        .read(selectedAppDrawerMenuProvider)
+                        .moveToWidget(AppPage::of<Pages::ZizirOrderAddNew>()));
+    });
+
+    m_banner = cartBanner();
+
+    m_field = new QLineEdit;
+    m_field->setObjectName(QStringLiteral("productSearchField"));
+    m_field->setPlaceholderText(QStringLiteral("Search..."));
+    m_field->setFixedHeight(44);
+    m_field->addAction(MaterialIcon::icon(QStringLiteral("search"), colors.onSurfaceVariant),
+                       QLineEdit::LeadingPosition);
+    QAction *clear = m_field->addAction(MaterialIcon::icon(QStringLiteral("clear"), colors.onSurfaceVariant),
+                                        QLineEdit::TrailingPosition);
+    clear->setVisible(false);
+    clear->setToolTip(QStringLiteral("Clear"));
+    for (auto *button : m_field->findChildren<QToolButton *>())
+        if (button->defaultAction() == clear)
+            button->setObjectName(QStringLiteral("productSearchClear"));
+    connect(clear, &QAction::triggered, this, [this] { clearSearch(); });
+    connect(m_field, &QLineEdit::textChanged, clear,
+            [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
+
+    m_searchWait.setSingleShot(true);
+    m_searchWait.setInterval(run.read(productPageTimingsProvider).searchWait);
+    connect(m_field, &QLineEdit::textEdited, &m_searchWait, qOverload<>(&QTimer::start));
+    connect(&m_searchWait, &QTimer::timeout, this, [this] { applySearchText(); });
+
+    m_filter = new QWidget;
+    m_filter->setObjectName(QStringLiteral("inventoryFilter"));
+    auto *filterRow = new QHBoxLayout(m_filter);
+    filterRow->setContentsMargins(0, 0, 0, 0);
+    filterRow->setSpacing(0);
+    for (const InventorySegment &segment : inventorySegments) {
+        auto *button = new QPushButton(QString::fromUtf8(segment.text));
+        button->setObjectName(QStringLiteral("inventoryFilter") + QString::fromLatin1(segment.value));
+        button->setProperty("role", "chip");
+        button->setProperty("inventory", QString::fromLatin1(segment.value));
+        button->setCheckable(true);
+        connect(button, &QPushButton::clicked, this, [this, button] { filterChanged(button); });
+        filterRow->addWidget(button, 1);
+        m_segments << button;
+    }
+    m_filter->hide();
+
+    m_model = new ProductSearchListModel(&run.read(networkImageCacheProvider), this);
+    m_placeholders = new ProductSearchListModel(nullptr, this);
+    m_placeholders->setItems(ProductSearchListModel::placeholderProducts(), false);
+
+    m_view = new QListView;
+    m_view->setObjectName(QStringLiteral("productSearchResults"));
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setResizeMode(QListView::Adjust);
+    m_view->setModel(m_model);
+    m_skeleton = new SkeletonDelegate(new ProductCardDelegate(m_view, this), this);
+    m_skeleton->attach(m_view);
+    m_view->setItemDelegate(m_skeleton);
+    m_view->viewport()->installEventFilter(this);
+    connect(m_view, &QListView::clicked, this, &ZizirOrderProductSearch::openProduct);
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ZizirOrderProductSearch::askNextPageNearEnd);
+
+    m_noResults = BrandLook::label(QStringLiteral("No Results Found"), BrandLook::textFont(16),
+                                   colors.onSurfaceVariant);
+    m_noResults->setObjectName(QStringLiteral("productSearchNoResults"));
+    m_noResults->setAlignment(Qt::AlignCenter);
+    m_noResults->hide();
+
+    auto *top = new QWidget;
+    auto *topColumn = new QVBoxLayout(top);
+    topColumn->setContentsMargins(12, 8, 12, 4);
+    topColumn->setSpacing(8);
+    topColumn->addWidget(m_banner);
+    topColumn->addWidget(m_field);
+    topColumn->addWidget(m_filter);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new AppBarSubPage(QStringLiteral("Plant Orders"), QStringLiteral("Search Products"),
+                                        leading, {m_cart}));
+    layout->addWidget(top);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_noResults, 1);
+
+    m_session = run.watch(bhgOrderSessionProvider, this, [this] { showSession(); });
+    m_search = run.watch(bhgOrderProductsSearchProvider, this, [this] { showResults(); });
+    showSession();
+    showResults();
+
+    if (m_page.showAddedToCart)
+        QTimer::singleShot(run.read(productPageTimingsProvider).cartMessageDelay, this,
+                           [this] { _showCartMessage(); });
+}
+
+void ZizirOrderProductSearch::_showCartMessage()
+{
+    if (m_cartMessageVisible)
+        return;
+    m_cartMessageVisible = true;
+    fade(m_banner, true);
+    QTimer::singleShot(ProviderContainer::current().read(productPageTimingsProvider).cartMessageShown, this,
+                       [this] {
+                           m_cartMessageVisible = false;
+                           fade(m_banner, false);
+                       });
+}
+
+void ZizirOrderProductSearch::showSession()
+{
+    const std::optional<BhgOrderModel> &order = m_session->state().valueOrNone();
+    m_cart->setCountText(QString::number(
+        order ? CartAvailability::availableProductCount(order->products, order->shipDate) : 0));
+
+    // The saved keyword is what is searched; a text still waiting to be applied is left alone.
+    const QString keyword = order ? order->searchKey : QString();
+    if (!m_searchWait.isActive() && m_field->text() != keyword) {
+        m_field->setText(keyword);
+        m_field->setCursorPosition(int(keyword.size()));
+    }
+
+    const bool storeOrder = order && order->customerTypeId == 1;
+    m_filter->setVisible(storeOrder);
+    for (QPushButton *segment : m_segments)
+        segment->setChecked(order &&
+                            order->selectedInventories.contains(segment->property("inventory").toString()));
+}
+
+void ZizirOrderProductSearch::showResults()
+{
+    const PaginatedState<BHGZizirProductModel> &state = m_search->state();
+    m_skeleton->setActive(state.isLoading);
+    ProductSearchListModel *shown = state.isLoading ? m_placeholders : m_model;
+    if (m_view->model() != shown)
+        m_view->setModel(shown);
+    if (!state.isLoading)
+        m_model->setItems(state.items, state.isLoadingMore);
+
+    const QString error = state.error.value_or(QString());
+    const bool noResults = error.contains(BhgOrderProductsSearch::NoResults);
+    m_view->setVisible(!noResults);
+    m_noResults->setVisible(noResults);
+    if (state.isLoading) {
+        m_errorShown = false;
+    } else if (!error.isEmpty() && !noResults && !m_errorShown) {
+        m_errorShown = true;
+        QTimer::singleShot(0, this, [this, error] { CCNotifiers(this).showErrorMessage(error); });
+    }
+}
+
+void ZizirOrderProductSearch::research()
+{
+    Zone::spawn(m_search->loadInitial());
+}
+
+void ZizirOrderProductSearch::applySearchText()
+{
+    m_session->updateSearchKeyword(m_field->text());
+    research();
+}
+
+void ZizirOrderProductSearch::clearSearch()
+{
+    m_searchWait.stop();
+    m_field->clear();
+    m_session->updateSearchKeyword(QString());
+    research();
+}
+
+void ZizirOrderProductSearch::filterChanged(QPushButton *tapped)
+{
+    QStringList selected;
+    for (QPushButton *segment : m_segments)
+        if (segment->isChecked())
+            selected << segment->property("inventory").toString();
+    if (selected.isEmpty()) {
+        // The last chosen area stays chosen.
+        tapped->setChecked(true);
+        return;
+    }
+    m_session->updateSearchSelectedInventories(selected);
+    research();
+}
+
+void ZizirOrderProductSearch::openProduct(const QModelIndex &index)
+{
+    if (m_view->model() != m_model)
+        return;
+    const int column =
+        ProductCardDelegate::columnAt(m_view->visualRect(index), m_model->columns(), m_releasedAt);
+    const BHGZizirProductModel *product = m_model->productAt(index.row(), column);
+    if (!product)
+        return;
+    const std::optional<BhgOrderModel> &order = m_session->state().valueOrNone();
+    m_session->updateViewSelectedProduct(product->id, order ? order->customerTypeId : 0);
+    Zone::spawn(ProviderContainer::current()
+                    .read(selectedAppDrawerMenuProvider)
+                    .moveToWidget(AppPage::of(Pages::ZizirOrderViewProduct{*product})));
+}
+
+void ZizirOrderProductSearch::askNextPageNearEnd()
+{
+    const QScrollBar *bar = m_view->verticalScrollBar();
+    if (bar->value() >= bar->maximum() - 200)
+        Zone::spawn(m_search->loadMore());
+}
+
+bool ZizirOrderProductSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease)
+        m_releasedAt = static_cast<QMouseEvent *>(event)->position().toPoint();
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize) {
+        const int columns = emCrossAxisCount(m_view->width());
+        m_model->setColumns(columns);
+        m_placeholders->setColumns(columns);
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,5 @@
+#include "ProductPageTimings.h"
+
+const Provider<ProductPageTimings> productPageTimingsProvider{
+    "productPageTimings", [](ProviderContainer &) { return std::make_unique<ProductPageTimings>(); },
+    ProviderLifetime::KeepAlive};
