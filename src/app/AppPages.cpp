@@ -19,6 +19,7 @@
 #include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
+#include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddNew.h"
 #include "widgets/PlaceholderPage.h"
 
 namespace {
@@ -81,6 +82,7 @@ void registerAppPages(AppPageFactories &factories)
     placeholder<ZizirOrderProcessed>(factories, QStringLiteral("Completed Orders"));
     placeholder<ZizirOrderReturns>(factories, QStringLiteral("Returned Orders"));
     placeholder<ZizirOrderCancellations>(factories, QStringLiteral("Cancelled Orders"));
-    placeholder<ZizirOrderAddNew>(factories, QStringLiteral("Create Order"));
+    factories.add<Pages::ZizirOrderAddNew>(
+        [](const Pages::ZizirOrderAddNew &) { return new ::ZizirOrderAddNew; });
     placeholder<ZizirOrderProductSearch>(factories, QStringLiteral("Product Search"));
 }

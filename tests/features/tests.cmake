@@ -28,3 +28,6 @@ tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecord
   ManageClients/ClientFormTest.cpp ManageClients/ClientDataTest.cpp ManageClients/ClientFormScreenTest.cpp
   ManageClients/ClientsListScreenTest.cpp ManageClients/ClientListModelTest.cpp
   ManageClients/ClientScreenFixture.h)
+tarnel_add_test(features_zizir_new_order_tests SOURCES
+  ZizirOrders/NewOrder/NewOrderRulesTest.cpp ZizirOrders/NewOrder/NewOrderScreenFixture.h
+  ZizirOrders/NewOrder/NewOrderScreenTest.cpp ZizirOrders/NewOrder/NewOrderPickersScreenTest.cpp)
