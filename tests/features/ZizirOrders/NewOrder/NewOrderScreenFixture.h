@@ -15,6 +15,7 @@
 #include "lib/ui/MessageDialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -112,16 +113,20 @@ protected:
         }
         return texts;
     }
-    // Chooses the item with `value` by the keyboard, as a user does.
+    // Chooses the item with `value` from the list's popup, as a user does.
     void choose(const char *name, qint64 value)
     {
         auto *combo = in<QComboBox>(name);
         ASSERT_TRUE(combo);
         const int target = combo->findData(value);
         ASSERT_GE(target, 0);
-        combo->setFocus();
-        while (combo->currentIndex() != target)
-            QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        ASSERT_TRUE(TestUtils::waitUntil([&] { return list->isVisible(); }));
+        const QRect item = list->visualRect(list->model()->index(target, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        ASSERT_TRUE(TestUtils::waitUntil([&] { return !list->isVisible(); }));
+        ASSERT_EQ(combo->currentIndex(), target) << name;
     }
     // The dialog's title and message, and the button pressed to answer it.
     QString answer(const char *button)

@@ -241,3 +241,47 @@ TEST_F(NewOrderScreen, ARefusedPlacementKeepsTheCartAndARefusedClientSaveIsShown
     ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Order successfully placed")); }));
     EXPECT_TRUE(bars.contains(QStringLiteral("Duplicate client.")));
 }
+
+TEST_F(NewOrderScreen, EachOrderClerkPlacesAnOrderForWhomTheyMay)
+{
+    app->messageBars()->setDurationOverride(1);
+    const Json cart = Json::array({line(1, 2, 10, 2)});
+    const Json storeOrder{{"customerTypeId", 1}, {"products", cart}};
+    const struct {
+        const char *name;
+        SampleProfiles::Profile profile;
+        Json stored;
+        qint64 store; // chosen on the page; 0: given by the profile or none
+        qint64 shipVia;
+        qint64 customerType;
+    } cases[] = {
+        {"customers only", OrderClerks::customerOnly, customerOrder(cart), 0, 4, 2},
+        {"RV only", OrderClerks::rvOnly, storeOrder, 0, 1, 1},
+        {"MHB only", OrderClerks::mhbOnly, storeOrder, 0, 2, 1},
+        {"both stores", OrderClerks::bothStores, storeOrder, 2, 2, 1},
+        {"everything", OrderClerks::everything, storeOrder, 1, 1, 1},
+    };
+    for (const auto &c : cases) {
+        bars.clear();
+        open(c.profile, c.stored);
+        if (c.store) {
+            choose("zizirField", c.store);
+            ASSERT_TRUE(waitUntil([&] { return order().oaklineMarketZizirId == c.store && !reloading(); }))
+                << c.name;
+            EXPECT_FALSE(textOf("storeNameText").isEmpty()) << c.name << ": the store's own details";
+        }
+        choose("shipViaField", c.shipVia);
+        ASSERT_TRUE(waitUntil([&] { return order().shipMethodId == c.shipVia && !reloading(); })) << c.name;
+        const qsizetype placed = sim.argumentsOf(SaveProcedure).size();
+        press("submitOrderButton");
+        EXPECT_EQ(answer("confirmButton"), QStringLiteral("Submit Order: Do you want to submit this order?"))
+            << c.name;
+        ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Order successfully placed")); }))
+            << c.name;
+        ASSERT_EQ(sim.argumentsOf(SaveProcedure).size(), placed + 1) << c.name;
+        const BhgOrderModel sent = BhgOrderModel::fromJson(sim.argumentsOf(SaveProcedure).last());
+        EXPECT_EQ(sent.customerTypeId, c.customerType) << c.name;
+        EXPECT_EQ(sent.shipMethodId, c.shipVia) << c.name;
+        EXPECT_EQ(sent.orderStatus, 1) << c.name;
+    }
+}

@@ -113,8 +113,9 @@ ClientPickerSheet::ClientPickerSheet(QWidget *context, qint64 clientType)
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setMouseTracking(true);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QScreen *screen = context ? context->screen() : nullptr;
-    m_view->setMaximumHeight(int((screen ? screen->availableGeometry().height() : 800) * 0.45));
+    m_maxListHeight = int((screen ? screen->availableGeometry().height() : 800) * 0.45);
     connect(m_view, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.row() < m_shown.size())
             choose(m_shown.at(index.row()));
@@ -181,6 +182,12 @@ void ClientPickerSheet::refresh()
     m_loading->setVisible(state.isLoading);
     m_empty->setVisible(!state.isLoading && m_shown.isEmpty());
     m_view->setVisible(!m_shown.isEmpty());
+    // As tall as its rows need, up to its share of the screen; it scrolls beyond.
+    int rows = 0;
+    for (int row = 0; row < m_rows->rowCount(); ++row)
+        rows += m_view->sizeHintForRow(row);
+    m_view->setFixedHeight(qMin(rows + 2, m_maxListHeight));
+    adjustSize();
 }
 
 void ClientPickerSheet::choose(const ClientModel &client)

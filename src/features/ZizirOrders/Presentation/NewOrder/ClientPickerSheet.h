@@ -30,6 +30,7 @@ private:
     void choose(const ClientModel &client);
 
     qint64 m_clientType;
+    int m_maxListHeight = 0;
     Watch<ClientList> m_list;
     QList<ClientModel> m_shown;
     Next m_next = Next::Nothing;

@@ -211,7 +211,6 @@ QWidget *ZizirOrderAddNew::_buildShipViaDropdown()
     connect(m_shipVia.combo, &QComboBox::activated, this, [this](int row) {
         touch(QStringLiteral("shipVia"));
         session().updateShipMethodId(m_shipVia.combo->itemData(row).toLongLong());
-        refresh();
     });
     return column({m_shipVia.field, m_shipVia.error});
 }
@@ -336,9 +335,8 @@ void ZizirOrderAddNew::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const bool side = width() >= sideBySideWidth;
     m_shipRow->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    m_shipDateColumn->setFixedWidth(side ? 260 : QWIDGETSIZE_MAX);
-    if (!side)
-        m_shipDateColumn->setMinimumWidth(0);
+    m_shipDateColumn->setMinimumWidth(side ? 260 : 0);
+    m_shipDateColumn->setMaximumWidth(side ? 260 : QWIDGETSIZE_MAX);
 }
 
 bool ZizirOrderAddNew::showsError(const QString &key) const
