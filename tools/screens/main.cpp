@@ -71,6 +71,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -685,6 +687,18 @@ int main(int argc, char **argv)
              [] { return new EmEquipmentAdd(Pages::EmEquipmentAdd{}); },
              specDialogOpen("mechanicalSpecAddButton")},
             {QStringLiteral("new_order"), &newOrderShell, &newOrderShown},
+            {QStringLiteral("new_order_cart"), &newOrderShell,
+             [](QWidget *page) {
+                 newOrderShown(page);
+                 auto *shell = static_cast<WidgetTree *>(page);
+                 if (auto *scroll =
+                         shell->currentPage()->findChild<QScrollArea *>(QStringLiteral("addOrderScroll"))) {
+                     // Scrolled to the cart once the page is laid out.
+                     QScrollBar *bar = scroll->verticalScrollBar();
+                     runUntil([bar] { return bar->maximum() > 0; });
+                     bar->setValue(bar->maximum());
+                 }
+             }},
             {QStringLiteral("new_order_client_picker"), &newOrderShell,
              newOrderWith(&ClientPickerSheet::show)},
             {QStringLiteral("new_order_customer_sheet"), &newOrderShell,

@@ -30,6 +30,7 @@ TEST_F(NewOrderScreen, BottomBarCountsTheLinesThatCanShip)
         reopen(customerOrder(c.products));
         EXPECT_EQ(textOf("cartCountText"), QString::fromLatin1(c.text));
     }
+    EXPECT_EQ(sim.argumentsOf(HolidayProcedure).size(), 1) << "the holidays load once a run";
 }
 
 TEST_F(NewOrderScreen, ShipViaAndShipDateStandSideBySideFrom900)
