@@ -82,9 +82,10 @@ QCoro::Task<> OrderInfoForms::showContactInfo(QWidget *context)
         {"infoContactFirstName", "person", "First Name", from.firstName,
          requiredWith("First name is required")},
         {"infoContactLastName", "person", "Last Name", from.lastName, requiredWith("Last name is required")},
-        {"infoMobile", "phone", "Mobile Number", from.mobileNumber,
-         requiredWith("Mobile number is required")},
-        {"infoEmail", "email", "Email Address", from.emailAddress, &OrderInfoFormRules::emailError}};
+        {"infoMobile", "phone", "Mobile Number", from.mobileNumber, requiredWith("Mobile number is required"),
+         Qt::ImhDialableCharactersOnly},
+        {"infoEmail", "email", "Email Address", from.emailAddress, &OrderInfoFormRules::emailError,
+         Qt::ImhEmailCharactersOnly}};
     co_await OrderInfoSheet::run(new OrderInfoSheet(
         context, QStringLiteral("contactInfoSheet"), QStringLiteral("Contact Information"), fields,
         [](const QStringList &t) {

@@ -33,6 +33,7 @@ OrderInfoSheet::OrderInfoSheet(QWidget *context, const QString &objectName, cons
         auto *edit = new FormTextField(QString::fromLatin1(field.objectName), QString::fromLatin1(field.icon),
                                        QString::fromLatin1(field.label), field.check);
         edit->setCheckWhileTyping(false);
+        edit->lineEdit()->setInputMethodHints(field.keyboard);
         edit->setText(field.text);
         m_fields.append(edit);
         column->addWidget(edit);

@@ -18,6 +18,7 @@ public:
         const char *label;
         QString text;
         FormTextField::Check check; // none: optional
+        Qt::InputMethodHints keyboard = Qt::ImhNone;
     };
     // Gets the fields' texts in order; false when there was no order to write to.
     using Save = std::function<bool(const QStringList &texts)>;

@@ -483,7 +483,7 @@ QCoro::Task<> ZizirOrderAddNew::_handleOrderTypeChange(int clientTypeId)
         if (!self)
             co_return;
         if (answer != 1) {
-            ++m_clientTypeFieldCounter;
+            // The field shows the order's unchanged type again.
             refresh();
             co_return;
         }

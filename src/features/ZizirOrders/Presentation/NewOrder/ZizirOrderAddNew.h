@@ -86,8 +86,6 @@ private:
     QSet<QString> m_touched;
     bool m_checkAll = false;
     bool m_submitting = false;
-    // Raised when a client-type change is refused, so the field shows the order's type again.
-    int m_clientTypeFieldCounter = 0;
 
     DisplayField *m_typeFixed;
     DisplayField *m_typeChoiceBox;

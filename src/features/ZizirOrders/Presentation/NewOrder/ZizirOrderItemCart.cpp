@@ -7,6 +7,7 @@
 #include "widgets/BrandLook.h"
 #include "widgets/NetworkImagePaint.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -188,8 +189,11 @@ bool ZizirOrderItemCart::editorEvent(QEvent *event, QAbstractItemModel *, const 
     if (event->type() == QEvent::MouseMove) {
         const bool over =
             deleteRect(option.rect).contains(static_cast<QMouseEvent *>(event)->position().toPoint());
-        if (over != (m_hovered == index))
+        if (over != (m_hovered == index)) {
             m_hovered = over ? QPersistentModelIndex(index) : QPersistentModelIndex();
+            if (auto *view = qobject_cast<QAbstractItemView *>(parent()))
+                view->viewport()->update();
+        }
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease &&
