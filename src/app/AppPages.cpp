@@ -29,6 +29,7 @@
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "features/ZizirOrders/Presentation/Products/ZizirOrderProductSearch.h"
 #include "features/ZizirOrders/Presentation/Products/ZizirOrderViewProduct.h"
+#include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddNew.h"
 #include "widgets/PlaceholderPage.h"
 
 namespace {
@@ -98,7 +99,8 @@ void registerAppPages(AppPageFactories &factories)
     placeholder<ZizirOrderProcessed>(factories, QStringLiteral("Completed Orders"));
     placeholder<ZizirOrderReturns>(factories, QStringLiteral("Returned Orders"));
     placeholder<ZizirOrderCancellations>(factories, QStringLiteral("Cancelled Orders"));
-    placeholder<ZizirOrderAddNew>(factories, QStringLiteral("Create Order"));
+    factories.add<Pages::ZizirOrderAddNew>(
+        [](const Pages::ZizirOrderAddNew &) { return new ::ZizirOrderAddNew; });
     factories.add<Pages::ZizirOrderProductSearch>(
         [](const Pages::ZizirOrderProductSearch &page) { return new ::ZizirOrderProductSearch(page); });
     factories.add<Pages::ZizirOrderViewProduct>(

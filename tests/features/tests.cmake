@@ -42,3 +42,6 @@ tarnel_add_test(features_zizir_products_tests SOURCES
   ZizirOrders/Products/ProductQuantityRulesTest.cpp ZizirOrders/Products/ProductSearchListModelTest.cpp
   ZizirOrders/Products/ProductDetailRowsTest.cpp ZizirOrders/Products/ProductScreenFixture.h
   ZizirOrders/Products/ProductSearchScreenTest.cpp ZizirOrders/Products/ProductViewScreenTest.cpp)
+tarnel_add_test(features_zizir_new_order_tests SOURCES
+  ZizirOrders/NewOrder/NewOrderRulesTest.cpp ZizirOrders/NewOrder/NewOrderScreenFixture.h
+  ZizirOrders/NewOrder/NewOrderScreenTest.cpp ZizirOrders/NewOrder/NewOrderPickersScreenTest.cpp)

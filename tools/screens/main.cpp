@@ -15,6 +15,7 @@
 #include "core/session/UserSession.h"
 #include "core/settings/GeneralSettingsModel.h"
 #include "core/settings/SharedPreferences.h"
+#include "core/utils/DateTimeText.h"
 #include "data/AppBoxes.h"
 #include "features/Auth/Presentation/LoginConnectionBanner.h"
 #include "features/Auth/Presentation/LoginPage.h"
@@ -43,6 +44,8 @@
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
+#include "features/ZizirOrders/Presentation/NewOrder/ClientPickerSheet.h"
+#include "features/ZizirOrders/Presentation/NewOrder/OrderInfoForms.h"
 #include "features/ZizirOrders/Presentation/QuickAddClientDialog.h"
 #include "features/ZizirOrders/State/BhgOrderProductsSearch.h"
 #include "features/ZizirOrders/State/BhgOrderSession.h"
@@ -72,6 +75,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -180,6 +185,16 @@ QCoro::Task<> signInAdministrator()
         equipment.menuCategCode = QStringLiteral("EQM");
         equipment.hasView = equipment.hasCreate = equipment.hasEdit = equipment.hasDelete = 1;
         rows << equipment;
+        // Orders for customers and both stores.
+        for (const char *code :
+             {"ORM_ORDER_ACCESS_CUSTOMER", "ORM_ORDER_ACCESS_ZIZIR_RV", "ORM_ORDER_ACCESS_ZIZIR_MHB"}) {
+            UserProfileAccessModel ordering;
+            ordering.profileCode = profile;
+            ordering.menuCode = QString::fromLatin1(code);
+            ordering.menuCategCode = QStringLiteral("ORM");
+            ordering.hasView = ordering.hasCreate = 1;
+            rows << ordering;
+        }
         co_return rows;
     };
     co_await UserSession::current().signIn(std::move(accepted), std::move(rights));
@@ -482,6 +497,66 @@ QWidget *clientForm()
     return new ClientAddEdit(Pages::ClientAddEdit{.existing = client});
 }
 
+// The administrator's shell with an unfinished customer order: a client, an address, a contact and a cart
+// of which one line ships in part and one waits for its ship date.
+QWidget *newOrderShell()
+{
+    QWidget *shell = signedInShell();
+    const auto cartLine = [](qint64 id, const char *name, const char *type, qint64 sequence, qint64 kind,
+                             double stock, double quantity) {
+        BHGZizirProductModel line = BHGZizirProductModel::empty();
+        line.id = id;
+        line.name = QString::fromLatin1(name);
+        line.inventoryTypeName = QString::fromLatin1(type);
+        line.inventoryTypeSeq = sequence;
+        line.productBHGUnitID = 2;
+        line.productBHGUnitName = QStringLiteral("PIECES");
+        line.isProcessedProduct = kind;
+        line.stockQty = stock;
+        line.enteredQuantity = quantity;
+        line.orderUUID = QStringLiteral("sample-%1").arg(id);
+        return line;
+    };
+    BHGZizirProductModel dated = cartLine(106, "Pork Belly", "Fresh Meat", 1, 1, 0, 4);
+    dated.nearestAvailableShipDate =
+        DateTimeText::toIso(QDateTime(QDate::currentDate().addDays(60), QTime(0, 0)));
+    BhgOrderModel order = BhgOrderModel::empty().copyWith(
+        {.addressAndContactInfoList = QList{BhgOrderCustomerAddresscontactInformation{
+             1, "108 Main Street", "", "Brandon", "MB", "Canada", "R7A 1A1", "204-555-1001",
+             "owen@alder.example"}},
+         .contactPersonsList =
+             QList{BhgOrderContactPersonInformation{"Owen", "Pike", "204-555-1001", "owen@alder.example"}},
+         .customerInfo = BhgOrderCustomerInformation{1, "Alder Creek Butchery", "", ""},
+         .customerTypeId = 2,
+         .orderTypeId = 1,
+         .products = QList{cartLine(101, "Beef Ribeye", "Fresh Meat", 1, 2, 10, 3),
+                           cartLine(310, "Frozen Patties", "Freezer", 3, 2, 2, 6), dated},
+         .shipMethodId = 3});
+    runToEnd(BoxStore::current()
+                 .box(AppBoxes::zizirOrderCache)
+                 .put(BhgOrderSession::cacheKey(), JsonUtil::dump(order.toJson())));
+    return shell;
+}
+
+// The new-order page once its order and the holidays are in.
+void newOrderShown(QWidget *page)
+{
+    shellOn(AppPage::of<Pages::ZizirOrderAddNew>())(page);
+    runUntil([] {
+        const BhgOrderSession &session = ProviderContainer::current().read(bhgOrderSessionProvider);
+        return session.state().hasValue() && !session.state().isLoading();
+    });
+}
+
+// The new-order page with one of its sheets open above it.
+auto newOrderWith(QCoro::Task<> (*open)(QWidget *))
+{
+    return [open](QWidget *page) {
+        newOrderShown(page);
+        Zone::spawn(open(static_cast<WidgetTree *>(page)->currentPage()));
+    };
+}
+
 // The client list of the administrator with its first page of the stand-in's clients.
 QWidget *clientList()
 {
@@ -708,6 +783,35 @@ int main(int argc, char **argv)
             {QStringLiteral("mechanical_spec_dialog"),
              [] { return new EmEquipmentAdd(Pages::EmEquipmentAdd{}); },
              specDialogOpen("mechanicalSpecAddButton")},
+            {QStringLiteral("new_order"), &newOrderShell, &newOrderShown},
+            {QStringLiteral("new_order_cart"), &newOrderShell,
+             [](QWidget *page) {
+                 newOrderShown(page);
+                 auto *shell = static_cast<WidgetTree *>(page);
+                 if (auto *scroll =
+                         shell->currentPage()->findChild<QScrollArea *>(QStringLiteral("addOrderScroll"))) {
+                     // Scrolled to the cart once the page is laid out.
+                     QScrollBar *bar = scroll->verticalScrollBar();
+                     runUntil([bar] { return bar->maximum() > 0; });
+                     bar->setValue(bar->maximum());
+                 }
+             }},
+            {QStringLiteral("new_order_client_picker"), &newOrderShell,
+             newOrderWith(&ClientPickerSheet::show)},
+            {QStringLiteral("new_order_customer_sheet"), &newOrderShell,
+             newOrderWith(&OrderInfoForms::showCustomerInfo)},
+            {QStringLiteral("new_order_address_sheet"), &newOrderShell,
+             newOrderWith(&OrderInfoForms::showAddressInfo)},
+            {QStringLiteral("new_order_contact_sheet"), &newOrderShell,
+             newOrderWith(&OrderInfoForms::showContactInfo)},
+            {QStringLiteral("new_order_date_picker"), &newOrderShell,
+             [](QWidget *page) {
+                 newOrderShown(page);
+                 auto *shell = static_cast<WidgetTree *>(page);
+                 if (auto *field =
+                         shell->currentPage()->findChild<QPushButton *>(QStringLiteral("shipDateField")))
+                     field->click();
+             }},
             {QStringLiteral("client_quick_add"),
              [] { return new PlaceholderPage(QStringLiteral("Create Order")); },
              [](QWidget *page) { Zone::spawn(QuickAddClientDialog::show(page, 0)); }},

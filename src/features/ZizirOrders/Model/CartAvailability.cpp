@@ -32,23 +32,70 @@ bool _isDateBlocked(const BHGZizirProductModel &line, const std::optional<QDateT
     return shipDate->date() < nearest->date();
 }
 
+CartEntries splitCartWithReasons(const QList<BHGZizirProductModel> &lines,
+                                 const std::optional<QDateTime> &shipDate)
+{
+    CartEntries split;
+    for (const BHGZizirProductModel &line : lines) {
+        const double ordered = line.enteredQuantity;
+        const double stock = line.stockQty;
+        const bool dated = isDatedKind(line);
+        if (stock >= ordered || (dated && !_isDateBlocked(line, shipDate))) {
+            split.available.append({line, line, {}});
+            continue;
+        }
+        const QString reason =
+            !dated ? QStringLiteral("Insufficient stock")
+            : line.nearestAvailableShipDate.isEmpty()
+                ? QStringLiteral("Not available for selected ship date")
+                : QStringLiteral("Not available until ") + formatShipDay(line.nearestAvailableShipDate);
+        if (stock > 0) {
+            split.available.append({line.copyWith({.enteredQuantity = stock}), line, {}});
+            split.unavailable.append({line.copyWith({.enteredQuantity = ordered - stock}), line, reason});
+        } else {
+            split.unavailable.append({line, line, reason});
+        }
+    }
+    return split;
+}
+
 CartSplit splitCartForSubmission(const QList<BHGZizirProductModel> &lines,
                                  const std::optional<QDateTime> &shipDate)
 {
     CartSplit split;
-    for (const BHGZizirProductModel &line : lines) {
-        const double ordered = line.enteredQuantity;
-        const double stock = line.stockQty;
-        if (stock >= ordered || (isDatedKind(line) && !_isDateBlocked(line, shipDate))) {
-            split.toSubmit.append(line);
-        } else if (stock > 0) {
-            split.toSubmit.append(line.copyWith({.enteredQuantity = stock}));
-            split.remaining.append(line.copyWith({.enteredQuantity = ordered - stock}));
-        } else {
-            split.remaining.append(line);
-        }
-    }
+    const CartEntries entries = splitCartWithReasons(lines, shipDate);
+    for (const CartEntry &entry : entries.available)
+        split.toSubmit.append(entry.display);
+    for (const CartEntry &entry : entries.unavailable)
+        split.remaining.append(entry.display);
     return split;
+}
+
+QList<CartGroup> groupByInventoryType(QList<CartEntry> available)
+{
+    std::stable_sort(available.begin(), available.end(), [](const CartEntry &a, const CartEntry &b) {
+        if (a.display.inventoryTypeSeq != b.display.inventoryTypeSeq)
+            return a.display.inventoryTypeSeq < b.display.inventoryTypeSeq;
+        return a.display.inventoryTypeName < b.display.inventoryTypeName;
+    });
+    QList<CartGroup> groups;
+    for (const CartEntry &entry : available) {
+        const QString name = entry.display.inventoryTypeName.isEmpty() ? QStringLiteral("Other")
+                                                                       : entry.display.inventoryTypeName;
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const CartGroup &g) { return g.name == name; });
+        if (group == groups.end())
+            groups.append({name, {entry}});
+        else
+            group->entries.append(entry);
+    }
+    return groups;
+}
+
+QString formatShipDay(const QString &text)
+{
+    const std::optional<QDateTime> date = text.isEmpty() ? std::nullopt : DateTimeText::parseIso(text);
+    return date ? DateTimeText::format(date->date(), QStringLiteral("MMM d, yyyy")) : QString();
 }
 
 int availableProductCount(const QList<BHGZizirProductModel> &lines, const std::optional<QDateTime> &shipDate)

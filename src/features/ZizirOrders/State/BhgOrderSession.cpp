@@ -67,6 +67,9 @@ BhgOrderModel fittedToRights(BhgOrderModel order)
             order = order.copyWith({.oaklineMarketZizirId = store, .shipMethodId = store});
     } else if (customers && !rv && !mhb && order.customerTypeId != 2) {
         order = order.copyWith({.customerTypeId = 2, .selectedInventories = inventoriesFor(2)});
+    } else if (!customers && rv && mhb && order.customerTypeId != 1) {
+        // Both stores and no customers: a store order, the store still to be chosen.
+        order = clearedFor(order, 1);
     }
     return order;
 }

@@ -1,0 +1,355 @@
+// The new-order page's cart list, ship-date picker, client picker and information sheets, driven through
+// their widgets against the stand-in.
+
+#include "NewOrderScreenFixture.h"
+#include "features/ZizirOrders/Presentation/NewOrder/CartListModel.h"
+#include "features/ZizirOrders/Presentation/NewOrder/ClientPickerSheet.h"
+#include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddCartList.h"
+#include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderItemCart.h"
+#include "lib/ui/CalendarDialog.h"
+#include "widgets/FormTextField.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+class NewOrderPickers : public NewOrderScreenFixture {
+protected:
+    CartListModel *cart() { return addPage()->cartList()->model(); }
+    // Each card as "<quantity>|<reason>", group headers and the warning strip as their text.
+    QStringList cartRows()
+    {
+        QStringList rows;
+        for (int row = 0; row < cart()->rowCount(); ++row) {
+            const CartListModel::Row &r = cart()->rowAt(row);
+            rows << (r.kind == CartListModel::Kind::Card ? QString::number(r.entry.display.enteredQuantity) +
+                                                               QLatin1Char('|') + r.entry.reason
+                                                         : r.text);
+        }
+        return rows;
+    }
+    void clickDelete(int row)
+    {
+        QListView *view = addPage()->cartList()->listView();
+        view->scrollTo(cart()->index(row));
+        const QRect rect = ZizirOrderItemCart::deleteRect(view->visualRect(cart()->index(row)));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    CalendarDialog *picker() { return app->findChild<CalendarDialog *>(); }
+    void openPicker()
+    {
+        press("shipDateField");
+        ASSERT_TRUE(waitUntil([&] { return picker() && picker()->isVisible(); }));
+    }
+    // Monday of a week at least a week ahead.
+    static QDate comingMonday()
+    {
+        QDate day = QDate::currentDate().addDays(7);
+        while (day.dayOfWeek() != 1)
+            day = day.addDays(1);
+        return day;
+    }
+
+    static Json client(qint64 id, qint64 type, const char *name, int addresses)
+    {
+        Json rows = Json::array();
+        for (int i = 1; i <= addresses; ++i)
+            rows.push_back(Json{{"id", id * 10 + i},
+                                {"clientId", id},
+                                {"addressLabelTypeId", i},
+                                {"address1", JsonUtil::toStd(QStringLiteral("%1 Main St").arg(i))},
+                                {"city", "Brandon"},
+                                {"state", "MB"},
+                                {"country", "Canada"},
+                                {"zipCode", "R7A"},
+                                {"isDefault", i == 1}});
+        return Json{{"id", id},
+                    {"clientTypeId", type},
+                    {"companyName", type == 1 ? name : ""},
+                    {"firstName", type == 2 ? name : ""},
+                    {"lastName", type == 2 ? "Moss" : ""},
+                    {"isActive", true},
+                    {"addresses", rows},
+                    {"contacts", Json::array({{{"id", id},
+                                               {"clientId", id},
+                                               {"firstName", "Cora"},
+                                               {"lastName", "Lee"},
+                                               {"mobileNumber", "204-555-0100"},
+                                               {"emailAddress", "cora@example.com"},
+                                               {"isDefault", true}}})}};
+    }
+    QListView *pickerList() { return in<QListView>("clientPickerList"); }
+    void openClientPicker()
+    {
+        press(in<QPushButton>("customerInfoAddButton")->isVisible() ? "customerInfoAddButton"
+                                                                    : "customerInfoFilledButton");
+        ASSERT_TRUE(waitUntil([&] {
+            auto *sheet = app->findChild<ClientPickerSheet *>();
+            return sheet && sheet->isVisible() && pickerList() && pickerList()->model()->rowCount() > 0;
+        }));
+    }
+    void clickPickerRow(QListView *view, int row)
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, 0)).center());
+    }
+    void enterInSheet(const char *name, const QString &text)
+    {
+        auto *edit = in<QLineEdit>(name);
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    QString sheetError(const char *name)
+    {
+        auto *label = in<QLabel>((QByteArray(name) + "_error").constData());
+        return label && label->isVisible() ? label->text() : QString();
+    }
+    bool sheetOpen(const char *name)
+    {
+        QWidget *sheet = app->findChild<QWidget *>(QLatin1String(name));
+        return sheet && sheet->isVisible();
+    }
+};
+
+} // namespace
+
+TEST_F(NewOrderPickers, TheCartShowsEachLineSplitWithItsReason)
+{
+    const QDate march4(2026, 3, 4);
+    Json tracked = line(3, 3, 0, 5);
+    tracked["nearestAvailableShipDate"] = "2026-03-05T00:00:00";
+    Json other = line(4, 2, 9, 1);
+    other["inventoryTypeSeq"] = 0;
+    Json partial = line(1, 2, 3, 5);
+    partial["inventoryTypeName"] = "Freezer";
+    partial["inventoryTypeSeq"] = 2;
+    forceDates({march4, march4.addDays(1)});
+    Json stored = customerOrder(Json::array({partial, line(2, 2, 0, 5), tracked, other}));
+    stored["shipDate"] = "2026-03-04T00:00:00.000";
+    open(SampleProfiles::admin, stored);
+    ASSERT_EQ(order().shipDate->date(), march4);
+    EXPECT_EQ(cartRows(), (QStringList{"OTHER", "1|", "FREEZER", "3|", "Not Available for Selected Ship Date",
+                                       "2|Insufficient stock", "5|Insufficient stock",
+                                       "5|Not available until Mar 5, 2026"}));
+
+    // On 5 March the tracked line can go whole.
+    container.read(bhgOrderSessionProvider).updateShipDate(QStringLiteral("2026-03-05T00:00:00.000"));
+    ASSERT_TRUE(waitUntil([&] { return order().shipDate->date() == march4.addDays(1) && !reloading(); }));
+    EXPECT_TRUE(cartRows().contains(QStringLiteral("5|")));
+    EXPECT_FALSE(cartRows().contains(QStringLiteral("5|Not available until Mar 5, 2026")));
+
+    // Removing the available part of the split line removes its other part too.
+    const int freezerCard = int(cartRows().indexOf(QStringLiteral("3|")));
+    clickDelete(freezerCard);
+    EXPECT_EQ(answer("removeItemCancelButton"),
+              QStringLiteral("Remove Item?: Product will be removed from your cart.\n Continue?"));
+    EXPECT_EQ(order().products.size(), 4);
+    clickDelete(freezerCard);
+    answer("removeItemConfirmButton");
+    ASSERT_TRUE(waitUntil([&] { return order().products.size() == 3 && !reloading(); }));
+    EXPECT_FALSE(cartRows().contains(QStringLiteral("FREEZER")));
+    EXPECT_FALSE(cartRows().contains(QStringLiteral("2|Insufficient stock")));
+}
+
+TEST_F(NewOrderPickers, AnEmptyCartSaysSo)
+{
+    open(SampleProfiles::admin, customerOrder());
+    EXPECT_TRUE(in<QLabel>("cartEmptyText")->isVisibleTo(addPage()));
+    EXPECT_EQ(textOf("cartEmptyText"), QStringLiteral("0 Items in Cart"));
+}
+
+TEST_F(NewOrderPickers, ThePickerRefusesWeekendsHolidaysAndDaysNotAllowed)
+{
+    const QDate monday = comingMonday();
+    const QDate holiday = monday.addDays(1);
+    sim.setFault(HolidayProcedure,
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array({{{"id", 1},
+                                                                                {"title", "Closed"},
+                                                                                {"year", holiday.year()},
+                                                                                {"month", holiday.month()},
+                                                                                {"day", holiday.day()},
+                                                                                {"description", ""}}}))));
+    // Monday, the holiday, Thursday, Saturday and Sunday are allowed by the server; Wednesday is not.
+    forceDates({monday, holiday, monday.addDays(3), monday.addDays(5), monday.addDays(6)});
+    open(SampleProfiles::admin, customerOrder());
+    ASSERT_TRUE(waitUntil([&] { return in<QLabel>("shipDateHelpText")->isVisibleTo(addPage()); }));
+    EXPECT_EQ(in<QPushButton>("shipDateField")->text(),
+              DateTimeText::format(monday, QStringLiteral("EEE, d MMM yyyy")));
+
+    openPicker();
+    EXPECT_EQ(picker()->findChild<QLabel *>(QStringLiteral("calendarHelpText"))->text(),
+              QStringLiteral("Weekends & holidays unavailable"));
+    EXPECT_EQ(picker()->calendar()->selectedDate(), monday);
+    for (int offset : {1, 2, 5, 6}) {
+        const QDate refused = monday.addDays(offset);
+        EXPECT_FALSE(picker()->isSelectable(refused)) << offset;
+        picker()->calendar()->setSelectedDate(refused);
+        EXPECT_FALSE(picker()->findChild<QPushButton *>(QStringLiteral("calendarOkButton"))->isEnabled())
+            << offset;
+        QTest::keyClick(
+            picker()->calendar()->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")),
+            Qt::Key_Return);
+        EXPECT_TRUE(picker()->isVisible()) << "Enter does not take a refused day";
+    }
+    picker()->calendar()->setSelectedDate(monday.addDays(3));
+    press("calendarOkButton");
+    ASSERT_TRUE(waitUntil([&] { return order().shipDate->date() == monday.addDays(3) && !reloading(); }));
+
+    openPicker();
+    picker()->calendar()->setSelectedDate(monday);
+    press("calendarCancelButton");
+    ASSERT_TRUE(waitUntil([&] { return !picker(); }));
+    EXPECT_EQ(order().shipDate->date(), monday.addDays(3)) << "cancelling changes nothing";
+}
+
+TEST_F(NewOrderPickers, WithNoAllowedDatesNoDayCanBePicked)
+{
+    forceDates({});
+    Json stored = customerOrder();
+    stored["shipDate"] = "2020-01-06T00:00:00.000";
+    open(SampleProfiles::admin, stored);
+    openPicker();
+    EXPECT_EQ(picker()->calendar()->selectedDate(), QDate::currentDate()) << "an old date opens on today";
+    for (QDate day = QDate::currentDate(); day < QDate::currentDate().addDays(90); day = day.addDays(1))
+        ASSERT_FALSE(picker()->isSelectable(day)) << day.toString(Qt::ISODate).toStdString();
+    EXPECT_FALSE(picker()->findChild<QPushButton *>(QStringLiteral("calendarOkButton"))->isEnabled());
+    press("calendarCancelButton");
+    ASSERT_TRUE(waitUntil([&] { return !picker(); }));
+}
+
+TEST_F(NewOrderPickers, ThePickerListsTheClientsOfTheOrdersTypeAndAppliesTheChosenOne)
+{
+    sim.setFault(ClientListProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array(
+                                          {client(71, 1, "Harbor Foods", 1), client(72, 2, "Ada", 1),
+                                           client(73, 2, "Bea", 3), client(74, 2, "Cy", 0)}))));
+    Json personal = customerOrder();
+    personal["customerInfo"] = nullptr;
+    personal["addressAndContactInfoList"] = Json::array();
+    personal["contactPersonsList"] = Json::array();
+    open(SampleProfiles::admin, personal);
+    openClientPicker();
+    EXPECT_EQ(in<QPushButton>("clientPickerChip")->text(), QStringLiteral("Personal"));
+    QStringList names;
+    for (int row = 0; row < pickerList()->model()->rowCount(); ++row)
+        names << pickerList()->model()->index(row, 0).data().toString();
+    EXPECT_EQ(names, (QStringList{"Ada Moss", "Bea Moss", "Cy Moss"})) << "the company is not listed";
+
+    // Blanks around the search are not sent.
+    in<QLineEdit>("clientPickerSearch")->setFocus();
+    QTest::keyClicks(in<QLineEdit>("clientPickerSearch"), QStringLiteral("  Bea  "));
+    ASSERT_TRUE(waitUntil([&] {
+        return JsonUtil::dump(sim.argumentsOf(ClientListProcedure).last()) ==
+               QStringLiteral(R"({"searchKey":"Bea","clientTypeId":2,"paging_page":1,"paging_limit":20})");
+    })) << JsonUtil::dump(sim.argumentsOf(ClientListProcedure).last()).toStdString();
+
+    // Three addresses: the address sheet; dismissing it applies nothing.
+    ASSERT_TRUE(waitUntil([&] { return pickerList()->model()->rowCount() == 3; }));
+    clickPickerRow(pickerList(), 1);
+    ASSERT_TRUE(waitUntil([&] { return sheetOpen("addressPickerSheet"); }));
+    auto *addresses = in<QListView>("addressPickerList");
+    EXPECT_EQ(addresses->model()->rowCount(), 3);
+    EXPECT_TRUE(
+        addresses->model()->index(0, 0).data().toString().startsWith(QStringLiteral("Shipping Address\n")));
+    QTest::keyClick(app->findChild<QWidget *>(QStringLiteral("addressPickerSheet")), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !sheetOpen("addressPickerSheet"); }));
+    EXPECT_EQ(order().selectedClientId.value_or(0), 0);
+    EXPECT_FALSE(order().customerInfo && !order().customerInfo->firstName.isEmpty());
+
+    // Choosing an address applies the client with it.
+    openClientPicker();
+    clickPickerRow(pickerList(), 1);
+    ASSERT_TRUE(waitUntil([&] { return sheetOpen("addressPickerSheet"); }));
+    addresses = in<QListView>("addressPickerList");
+    clickPickerRow(addresses, 2);
+    ASSERT_TRUE(waitUntil([&] { return order().selectedClientId.value_or(0) == 73; }));
+    EXPECT_EQ(order().addressAndContactInfoList.front().address1, QStringLiteral("3 Main St"));
+    EXPECT_EQ(in<QPushButton>("customerInfoFilledButton")->text(), QStringLiteral("Bea Moss"));
+
+    // One address: applied at once.
+    openClientPicker();
+    clickPickerRow(pickerList(), 0);
+    ASSERT_TRUE(waitUntil([&] { return order().selectedClientId.value_or(0) == 72; }));
+    EXPECT_FALSE(sheetOpen("addressPickerSheet"));
+    EXPECT_FALSE(sheetOpen("clientPickerSheet"));
+    EXPECT_FALSE(in<QWidget>("saveClientSwitch")->isVisibleTo(addPage()))
+        << "a saved client is not saved again";
+}
+
+TEST_F(NewOrderPickers, TheCustomerSheetKeepsOnlyTheNamesOfItsMode)
+{
+    Json company = customerOrder();
+    company["orderTypeId"] = 1;
+    open(SampleProfiles::admin, company);
+    openClientPicker();
+    press("enterManuallyButton");
+    ASSERT_TRUE(waitUntil([&] { return sheetOpen("customerInfoSheet"); }));
+    press("infoSaveButton");
+    EXPECT_EQ(sheetError("infoCompanyName"), QStringLiteral("Company name is required"));
+    enterInSheet("infoCompanyName", QStringLiteral("  Harbor Foods "));
+    press("infoSaveButton");
+    ASSERT_TRUE(waitUntil([&] { return !sheetOpen("customerInfoSheet"); }));
+    EXPECT_EQ(*order().customerInfo,
+              (BhgOrderCustomerInformation{1, QStringLiteral("Harbor Foods"), {}, {}}));
+    EXPECT_TRUE(in<QWidget>("saveClientSwitch")->isVisibleTo(addPage()));
+}
+
+TEST_F(NewOrderPickers, TheAddressSheetKeepsTypeMobileAndEmailAndDropsOtherEntries)
+{
+    Json stored = customerOrder();
+    Json second = stored["addressAndContactInfoList"][0];
+    second["address1"] = "9 Other Rd";
+    stored["addressAndContactInfoList"].push_back(second);
+    stored["addressAndContactInfoList"][0]["addressTypeID"] = 2;
+    open(SampleProfiles::admin, stored);
+    press("addressInfoFilledButton");
+    ASSERT_TRUE(waitUntil([&] { return sheetOpen("addressInfoSheet"); }));
+    EXPECT_EQ(in<QLineEdit>("infoAddress1")->text(), QStringLiteral("5 Elm St"));
+    enterInSheet("infoCity", QStringLiteral("   "));
+    press("infoSaveButton");
+    EXPECT_EQ(sheetError("infoCity"), QStringLiteral("City is required"));
+    EXPECT_EQ(sheetError("infoAddress2"), QString());
+    enterInSheet("infoCity", QStringLiteral(" Winnipeg "));
+    press("infoSaveButton");
+    ASSERT_TRUE(waitUntil([&] { return !sheetOpen("addressInfoSheet"); }));
+    ASSERT_EQ(order().addressAndContactInfoList.size(), 1);
+    const BhgOrderCustomerAddresscontactInformation &kept = order().addressAndContactInfoList.front();
+    EXPECT_EQ(kept.city, QStringLiteral("Winnipeg"));
+    EXPECT_EQ(kept.addressTypeID, 2);
+    EXPECT_EQ(kept.mobileNumber, QStringLiteral("204-555-0199"));
+    EXPECT_EQ(kept.emailAddress, QStringLiteral("ada@example.com"));
+}
+
+TEST_F(NewOrderPickers, TheContactSheetChecksTheEmailAndStaysOpenWhileTheOrderLoads)
+{
+    open(SampleProfiles::admin, customerOrder());
+    press("contactInfoFilledButton");
+    ASSERT_TRUE(waitUntil([&] { return sheetOpen("contactInfoSheet"); }));
+    enterInSheet("infoEmail", QStringLiteral("ada.example.com"));
+    press("infoSaveButton");
+    EXPECT_EQ(sheetError("infoEmail"), QStringLiteral("Enter a valid email"));
+    enterInSheet("infoEmail", QStringLiteral(" ada@plant "));
+
+    // The order is being loaded afresh when "Save" is pressed.
+    sim.setFault(DatesProcedure, GatewaySim::Fault::delay(400));
+    container.invalidate(bhgOrderSessionProvider);
+    ASSERT_TRUE(reloading());
+    press("infoSaveButton");
+    ASSERT_TRUE(waitUntil([&] { return !bars.isEmpty(); }));
+    EXPECT_EQ(bars.last(), QStringLiteral("The order is still loading. Please save again in a moment."));
+    EXPECT_TRUE(sheetOpen("contactInfoSheet"));
+    EXPECT_EQ(in<QLineEdit>("infoEmail")->text(), QStringLiteral(" ada@plant "));
+
+    ASSERT_TRUE(waitUntil([&] { return loaded(); }));
+    press("infoSaveButton");
+    ASSERT_TRUE(waitUntil([&] { return !sheetOpen("contactInfoSheet"); }));
+    EXPECT_EQ(order().contactPersonsList.front().emailAddress, QStringLiteral("ada@plant"));
+}

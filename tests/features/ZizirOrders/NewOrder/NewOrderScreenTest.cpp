@@ -1,0 +1,288 @@
+// The new-order page through its widgets: the bottom bar, the customer and client type choices, what each
+// profile may order, the submission checks and placing an order in part and in full.
+
+#include "NewOrderScreenFixture.h"
+#include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddCartList.h"
+#include "widgets/PlaceholderPage.h"
+
+#include <QPushButton>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+class NewOrderScreen : public NewOrderScreenFixture {};
+
+} // namespace
+
+TEST_F(NewOrderScreen, BottomBarCountsTheLinesThatCanShip)
+{
+    open(SampleProfiles::admin, customerOrder());
+    const struct {
+        Json products;
+        const char *text;
+    } cases[] = {
+        {Json::array(), "0 items"},
+        {Json::array({line(1, 2, 9, 1), line(2, 2, 0, 4)}), "1 item"},
+        {Json::array({line(1, 2, 9, 1), line(2, 2, 1, 4)}), "2 items"},
+    };
+    for (const auto &c : cases) {
+        reopen(customerOrder(c.products));
+        EXPECT_EQ(textOf("cartCountText"), QString::fromLatin1(c.text));
+    }
+    EXPECT_EQ(sim.argumentsOf(HolidayProcedure).size(), 1) << "the holidays load once a run";
+}
+
+TEST_F(NewOrderScreen, ShipViaAndShipDateStandSideBySideFrom900)
+{
+    open(SampleProfiles::admin, customerOrder());
+    for (const auto &[width, side] : {std::pair{899, false}, {900, true}}) {
+        // Below 1280 the shell has no side bar; the window is brought to the body's width.
+        app->resize(width, 900);
+        for (int attempt = 0; attempt < 3 && addPage()->width() != width; ++attempt) {
+            waitUntil([&] { return addPage()->width() == width; }, 1000);
+            app->resize(app->width() + width - addPage()->width(), 900);
+        }
+        ASSERT_TRUE(waitUntil([&] { return addPage()->width() == width; })) << addPage()->width();
+        QWidget *via = in<QComboBox>("shipViaField");
+        QWidget *date = in<QWidget>("shipDateField");
+        QTest::qWait(0);
+        const QPoint viaAt = via->mapTo(addPage(), QPoint());
+        const QPoint dateAt = date->mapTo(addPage(), QPoint());
+        EXPECT_EQ(dateAt.x() > viaAt.x(), side) << width;
+        EXPECT_EQ(dateAt.y() > viaAt.y() + via->height(), !side) << width;
+    }
+}
+
+TEST_F(NewOrderScreen, OnlyTheOtherSegmentAsksAndOnlyConfirmEmptiesTheCart)
+{
+    open(SampleProfiles::admin, customerOrder(Json::array({line(1, 2, 9, 1)})));
+    press("customerTypeCustomer");
+    QTest::qWait(20);
+    EXPECT_EQ(TestUtils::visibleDialog(), nullptr) << "the selected segment does nothing";
+
+    press("customerTypeStore");
+    EXPECT_EQ(
+        answer("changeSelectionCancelButton"),
+        QStringLiteral("Change Selection?: Are you sure you want to switch to zizir?\n All products added to "
+                       "cart will be removed.\n Continue?"));
+    EXPECT_EQ(order().customerTypeId, 2);
+    EXPECT_EQ(order().products.size(), 1);
+    EXPECT_TRUE(waitUntil([&] { return in<QAbstractButton>("customerTypeCustomer")->isChecked(); }));
+
+    press("customerTypeStore");
+    answer("changeSelectionConfirmButton");
+    ASSERT_TRUE(waitUntil([&] { return order().customerTypeId == 1 && !reloading(); }));
+    EXPECT_TRUE(order().products.isEmpty());
+    EXPECT_EQ(order().orderTypeId, 0);
+    EXPECT_TRUE(in<QAbstractButton>("customerTypeStore")->isChecked());
+}
+
+TEST_F(NewOrderScreen, AClientTypeChangeAsksOnlyWhenCustomerDataWasEntered)
+{
+    Json blank = customerOrder();
+    blank["orderTypeId"] = 1;
+    blank["customerInfo"] = nullptr;
+    blank["addressAndContactInfoList"] = Json::array();
+    blank["contactPersonsList"] = Json::array();
+    open(SampleProfiles::admin, blank);
+    choose("clientTypeField", 2);
+    QTest::qWait(20);
+    EXPECT_EQ(TestUtils::visibleDialog(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return order().orderTypeId == 2 && !reloading(); }));
+
+    Json lastNameOnly = blank;
+    lastNameOnly["orderTypeId"] = 2;
+    lastNameOnly["customerInfo"] = {{"isCompany", 0}, {"lastName", "Moss"}};
+    reopen(lastNameOnly);
+    choose("clientTypeField", 1);
+    EXPECT_TRUE(
+        answer("changeClientTypeCancelButton").startsWith(QStringLiteral("Change Client Type?: Changing")));
+    EXPECT_TRUE(waitUntil(
+        [&] { return in<QComboBox>("clientTypeField")->currentText() == QStringLiteral("Personal"); }));
+    EXPECT_EQ(order().orderTypeId, 2);
+    EXPECT_EQ(order().customerInfo->lastName, QStringLiteral("Moss"));
+
+    choose("clientTypeField", 1);
+    answer("changeClientTypeContinueButton");
+    ASSERT_TRUE(waitUntil([&] { return order().orderTypeId == 1 && !reloading(); }));
+    EXPECT_EQ(order().customerInfo->lastName, QString());
+}
+
+TEST_F(NewOrderScreen, EachProfileGetsItsOwnChoices)
+{
+    open(OrderClerks::mhbOnly);
+    EXPECT_EQ(textOf("customerTypeText"), QStringLiteral("Oakline Market Zizir"));
+    EXPECT_EQ(choicesOf("zizirField"), (QStringList{"Select a Zizir", "Mill Harbour"}));
+    EXPECT_EQ(choicesOf("shipViaField"), (QStringList{"Select an option", "OM MHB Truck"}));
+
+    open(OrderClerks::customerOnly);
+    EXPECT_EQ(textOf("customerTypeText"), QStringLiteral("Customer"));
+    EXPECT_EQ(choicesOf("shipViaField"), (QStringList{"Select an option", "OM RV Truck", "OM MHB Truck",
+                                                      "Kestrelway", "Quillon", "Pick-up"}));
+
+    open(OrderClerks::bothStores);
+    EXPECT_EQ(textOf("customerTypeText"), QStringLiteral("Oakline Market Zizir"));
+    EXPECT_EQ(choicesOf("zizirField"), (QStringList{"Select a Zizir", "Ridgeview", "Mill Harbour"}));
+
+    open(OrderClerks::everything);
+    EXPECT_TRUE(in<QAbstractButton>("customerTypeStore")->isVisibleTo(addPage()));
+}
+
+TEST_F(NewOrderScreen, ACompanyWithoutANameNeedsItsCustomerInformation)
+{
+    Json company = customerOrder();
+    company["orderTypeId"] = 1;
+    company["customerInfo"] = {{"isCompany", 1}, {"companyName", ""}};
+    open(SampleProfiles::admin, company);
+    EXPECT_TRUE(in<QPushButton>("customerInfoAddButton")->isVisibleTo(addPage()));
+    EXPECT_EQ(in<QPushButton>("customerInfoAddButton")->text(), QStringLiteral("Search or Add Customer"));
+    EXPECT_EQ(shownError("customerInfo_error"), QString()) << "untouched fields show nothing";
+    press("searchProductsButton");
+    EXPECT_EQ(shownError("customerInfo_error"), QStringLiteral("Customer information is required"));
+    EXPECT_EQ(shownError("addressInfo_error"), QString());
+    EXPECT_TRUE(addPage()) << "an invalid form stays on the page";
+}
+
+TEST_F(NewOrderScreen, SearchProductsOpensTheSearchReturningHere)
+{
+    open(SampleProfiles::admin, customerOrder());
+    press("searchProductsButton");
+    ASSERT_TRUE(waitUntil([&] { return !addPage(); }));
+    const AppPage shown = shownPage();
+    ASSERT_TRUE(shown.is<Pages::ZizirOrderProductSearch>());
+    ASSERT_TRUE(shown.as<Pages::ZizirOrderProductSearch>()->returnPage);
+    EXPECT_TRUE(shown.as<Pages::ZizirOrderProductSearch>()->returnPage->is<Pages::ZizirOrderAddNew>());
+    EXPECT_FALSE(shown.as<Pages::ZizirOrderProductSearch>()->showAddedToCart);
+}
+
+TEST_F(NewOrderScreen, AnEmptyStoreOrderShowsEveryFailedCheckInTurnAndAsksNothing)
+{
+    app->messageBars()->setDurationOverride(1);
+    open(SampleProfiles::admin, Json{{"customerTypeId", 1}});
+    press("submitOrderButton");
+    ASSERT_TRUE(waitUntil([&] { return bars.size() >= 3; }));
+    EXPECT_EQ(bars, (QStringList{"Oakline Market Zizir not selected", "Product Cart cannot be empty.",
+                                 "No items are available for the selected ship date."}));
+    EXPECT_EQ(TestUtils::visibleDialog(), nullptr);
+    EXPECT_EQ(shownError("zizirField_error"), QStringLiteral("Please select a Zizir."));
+    EXPECT_TRUE(sim.argumentsOf(SaveProcedure).isEmpty());
+}
+
+TEST_F(NewOrderScreen, APartialPlacementKeepsTheRestAndSavesTheClientOnce)
+{
+    app->messageBars()->setDurationOverride(1);
+    Json ordered = customerOrder(Json::array({line(1, 2, 10, 2), line(2, 2, 3, 5)}));
+    ordered["saveClientOnOrderCreate"] = true;
+    open(SampleProfiles::admin, ordered);
+    EXPECT_TRUE(in<QAbstractButton>("saveClientSwitch")->isChecked());
+    press("submitOrderButton");
+    EXPECT_EQ(answer("confirmButton"),
+              QStringLiteral("Submit Order: Some items are not available for the selected ship date and will "
+                             "remain in your cart. Submit available items now?"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return bars.contains(QStringLiteral("Order placed. 1 item(s) remain in your cart.")); }));
+    ASSERT_EQ(sim.argumentsOf(SaveProcedure).size(), 1);
+    const BhgOrderModel sent = BhgOrderModel::fromJson(sim.argumentsOf(SaveProcedure).front());
+    EXPECT_EQ(sent.orderStatus, 1);
+    ASSERT_EQ(sent.products.size(), 2);
+    EXPECT_EQ(sent.products[0].enteredQuantity, 2);
+    EXPECT_EQ(sent.products[1].enteredQuantity, 3);
+    EXPECT_EQ(sim.argumentsOf(ClientSaveProcedure).size(), 1);
+    ASSERT_TRUE(addPage());
+    ASSERT_TRUE(waitUntil([&] { return order().products.size() == 1 && !order().saveClientOnOrderCreate; }));
+    EXPECT_EQ(order().products[0].enteredQuantity, 2);
+    EXPECT_EQ(textOf("cartCountText"), QStringLiteral("1 item")) << "the rest is in stock now";
+
+    press("submitOrderButton");
+    EXPECT_EQ(answer("confirmButton"), QStringLiteral("Submit Order: Do you want to submit this order?"));
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Order successfully placed")); }));
+    EXPECT_EQ(sim.argumentsOf(SaveProcedure).size(), 2);
+    EXPECT_EQ(sim.argumentsOf(ClientSaveProcedure).size(), 1) << "the client is saved only once";
+}
+
+TEST_F(NewOrderScreen, ACompletePlacementReturnsToTheMenuOnceEvenWhenPressedTwice)
+{
+    open(SampleProfiles::admin, customerOrder(Json::array({line(1, 2, 10, 2)})));
+    sim.setFault(SaveProcedure, GatewaySim::Fault::delay(300));
+    press("submitOrderButton");
+    answer("confirmButton");
+    ASSERT_TRUE(waitUntil([&] { return !in<QPushButton>("submitOrderButton")->isEnabled(); }));
+    press("submitOrderButton");
+    QTest::qWait(20);
+    EXPECT_EQ(TestUtils::visibleDialog(), nullptr) << "no second question while the save runs";
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Order successfully placed")); }));
+    EXPECT_FALSE(addPage());
+    EXPECT_TRUE(shownPage().is<Pages::ZizirOrderMain>());
+    EXPECT_EQ(sim.argumentsOf(SaveProcedure).size(), 1);
+    EXPECT_FALSE(boxes.box(AppBoxes::zizirOrderCache).get(BhgOrderSession::cacheKey()).isValid());
+    auto fresh = container.watch(bhgOrderSessionProvider);
+    ASSERT_TRUE(waitUntil([&] { return fresh->state().hasValue(); }));
+    EXPECT_TRUE(fresh->state().value().products.isEmpty());
+}
+
+TEST_F(NewOrderScreen, ARefusedPlacementKeepsTheCartAndARefusedClientSaveIsShown)
+{
+    app->messageBars()->setDurationOverride(1);
+    Json ordered = customerOrder(Json::array({line(1, 2, 10, 2)}));
+    ordered["saveClientOnOrderCreate"] = true;
+    open(SampleProfiles::admin, ordered);
+    sim.setFault(SaveProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Plant closed.")));
+    press("submitOrderButton");
+    answer("confirmButton");
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Plant closed.")); }));
+    EXPECT_EQ(order().products.size(), 1);
+    EXPECT_TRUE(in<QPushButton>("submitOrderButton")->isEnabled());
+
+    sim.clearFault(SaveProcedure);
+    sim.setFault(ClientSaveProcedure,
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Duplicate client.")));
+    press("submitOrderButton");
+    answer("confirmButton");
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Order successfully placed")); }));
+    EXPECT_TRUE(bars.contains(QStringLiteral("Duplicate client.")));
+}
+
+TEST_F(NewOrderScreen, EachOrderClerkPlacesAnOrderForWhomTheyMay)
+{
+    app->messageBars()->setDurationOverride(1);
+    const Json cart = Json::array({line(1, 2, 10, 2)});
+    const Json storeOrder{{"customerTypeId", 1}, {"products", cart}};
+    const struct {
+        const char *name;
+        SampleProfiles::Profile profile;
+        Json stored;
+        qint64 store; // chosen on the page; 0: given by the profile or none
+        qint64 shipVia;
+        qint64 customerType;
+    } cases[] = {
+        {"customers only", OrderClerks::customerOnly, customerOrder(cart), 0, 4, 2},
+        {"RV only", OrderClerks::rvOnly, storeOrder, 0, 1, 1},
+        {"MHB only", OrderClerks::mhbOnly, storeOrder, 0, 2, 1},
+        {"both stores", OrderClerks::bothStores, storeOrder, 2, 2, 1},
+        {"everything", OrderClerks::everything, storeOrder, 1, 1, 1},
+    };
+    for (const auto &c : cases) {
+        bars.clear();
+        open(c.profile, c.stored);
+        if (c.store) {
+            choose("zizirField", c.store);
+            ASSERT_TRUE(waitUntil([&] { return order().oaklineMarketZizirId == c.store && !reloading(); }))
+                << c.name;
+            EXPECT_FALSE(textOf("storeNameText").isEmpty()) << c.name << ": the store's own details";
+        }
+        choose("shipViaField", c.shipVia);
+        ASSERT_TRUE(waitUntil([&] { return order().shipMethodId == c.shipVia && !reloading(); })) << c.name;
+        const qsizetype placed = sim.argumentsOf(SaveProcedure).size();
+        press("submitOrderButton");
+        EXPECT_EQ(answer("confirmButton"), QStringLiteral("Submit Order: Do you want to submit this order?"))
+            << c.name;
+        ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Order successfully placed")); }))
+            << c.name;
+        ASSERT_EQ(sim.argumentsOf(SaveProcedure).size(), placed + 1) << c.name;
+        const BhgOrderModel sent = BhgOrderModel::fromJson(sim.argumentsOf(SaveProcedure).last());
+        EXPECT_EQ(sent.customerTypeId, c.customerType) << c.name;
+        EXPECT_EQ(sent.shipMethodId, c.shipVia) << c.name;
+        EXPECT_EQ(sent.orderStatus, 1) << c.name;
+    }
+}
