@@ -1,18 +1,9 @@
 #include "EquipmentListModel.h"
 
 EquipmentListModel::EquipmentListModel(NetworkImageCache *cache, QObject *parent)
-    : QAbstractTableModel(parent), m_cache(cache)
+    : QAbstractTableModel(parent), m_thumbs(new ListThumbnails(
+                                       cache, [this](const QString &url) { refreshThumb(url); }, this))
 {
-    if (!cache)
-        return;
-    connect(cache, &NetworkImageCache::loaded, this, [this](const QString &url) {
-        m_failed.remove(url);
-        refreshThumb(url);
-    });
-    connect(cache, &NetworkImageCache::failed, this, [this](const QString &url) {
-        m_failed.insert(url);
-        refreshThumb(url);
-    });
 }
 
 QList<EmEquipmentModel> EquipmentListModel::placeholders(const QDateTime &now)
@@ -111,26 +102,8 @@ QVariant EquipmentListModel::data(const QModelIndex &index, int role) const
     case ThumbUrlRole:
         return url;
     case ThumbStatusRole:
-    case Qt::DecorationRole: {
-        if (url.isEmpty())
-            return role == ThumbStatusRole ? QVariant(int(ThumbStatus::None)) : QVariant();
-        NetworkImageCache::Lookup lookup;
-        if (m_failed.contains(url))
-            lookup.status = NetworkImageCache::Status::Failed;
-        else if (m_cache)
-            lookup = m_cache->fetch(url);
-        if (role == Qt::DecorationRole)
-            return lookup.image.isNull() ? QVariant() : QVariant(lookup.image);
-        switch (lookup.status) {
-        case NetworkImageCache::Status::Ready:
-            return int(ThumbStatus::Ready);
-        case NetworkImageCache::Status::Failed:
-            return int(ThumbStatus::Failed);
-        case NetworkImageCache::Status::Loading:
-            break;
-        }
-        return int(ThumbStatus::Loading);
-    }
+    case Qt::DecorationRole:
+        return m_thumbs->data(url, role, ThumbStatusRole);
     default:
         return {};
     }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/imagehelper/ListThumbnails.h"
 #include "core/imagehelper/NetworkImageCache.h"
 #include "features/EquipmentMaintenance/Model/EmEquipmentModel.h"
 
 #include <QAbstractTableModel>
-#include <QPointer>
-#include <QSet>
 
 // The loaded equipment as rows for the list, grid and table views. Columns are those of the table: the
 // thumbnail, "Name", "Brand / Model", "Location · Room", "Serial"; list tiles and grid cards read column 0.
@@ -25,7 +24,7 @@ public:
         ThumbUrlRole,
         ThumbStatusRole, // ThumbStatus as int; Qt::DecorationRole gives the picture once loaded
     };
-    enum class ThumbStatus { None, Loading, Ready, Failed };
+    using ThumbStatus = ListThumbnails::Status;
     enum Column { ThumbColumn, NameColumn, BrandModelColumn, PlaceColumn, SerialColumn, ColumnCount };
 
     // Without a cache no picture is fetched (every thumbnail shows as loading, or none for "").
@@ -49,6 +48,5 @@ private:
     void refreshThumb(const QString &url);
 
     QList<EmEquipmentModel> m_rows;
-    QPointer<NetworkImageCache> m_cache;
-    QSet<QString> m_failed;
+    ListThumbnails *m_thumbs;
 };

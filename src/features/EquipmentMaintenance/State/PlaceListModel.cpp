@@ -68,18 +68,10 @@ QList<EmRoomModel> PlaceListModel::roomPlaceholders(const QDateTime &now)
 }
 
 PlaceListModel::PlaceListModel(QStringList columns, NetworkImageCache *cache, QObject *parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns)), m_cache(cache)
+    : QAbstractTableModel(parent), m_columns(std::move(columns)),
+      m_thumbs(new ListThumbnails(
+          cache, [this](const QString &url) { refreshThumb(url); }, this))
 {
-    if (!cache)
-        return;
-    connect(cache, &NetworkImageCache::loaded, this, [this](const QString &url) {
-        m_failed.remove(url);
-        refreshThumb(url);
-    });
-    connect(cache, &NetworkImageCache::failed, this, [this](const QString &url) {
-        m_failed.insert(url);
-        refreshThumb(url);
-    });
 }
 
 void PlaceListModel::setRows(const QList<Row> &rows, bool loadingMore)
@@ -165,26 +157,8 @@ QVariant PlaceListModel::data(const QModelIndex &index, int role) const
     case ProgressRole:
         return false;
     case ThumbStatusRole:
-    case Qt::DecorationRole: {
-        if (r.thumbUrl.isEmpty())
-            return role == ThumbStatusRole ? QVariant(int(ThumbStatus::None)) : QVariant();
-        NetworkImageCache::Lookup lookup;
-        if (m_failed.contains(r.thumbUrl))
-            lookup.status = NetworkImageCache::Status::Failed;
-        else if (m_cache)
-            lookup = m_cache->fetch(r.thumbUrl);
-        if (role == Qt::DecorationRole)
-            return lookup.image.isNull() ? QVariant() : QVariant(lookup.image);
-        switch (lookup.status) {
-        case NetworkImageCache::Status::Ready:
-            return int(ThumbStatus::Ready);
-        case NetworkImageCache::Status::Failed:
-            return int(ThumbStatus::Failed);
-        case NetworkImageCache::Status::Loading:
-            break;
-        }
-        return int(ThumbStatus::Loading);
-    }
+    case Qt::DecorationRole:
+        return m_thumbs->data(r.thumbUrl, role, ThumbStatusRole);
     default:
         return {};
     }

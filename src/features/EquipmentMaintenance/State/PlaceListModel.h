@@ -1,12 +1,11 @@
 #pragma once
 
+#include "core/imagehelper/ListThumbnails.h"
 #include "core/imagehelper/NetworkImageCache.h"
 #include "features/EquipmentMaintenance/Model/EmLocationModel.h"
 #include "features/EquipmentMaintenance/Model/EmRoomModel.h"
 
 #include <QAbstractTableModel>
-#include <QPointer>
-#include <QSet>
 #include <QStringList>
 
 // Locations or rooms as rows for the list, grid and table views. Column 0 is the thumbnail (list tiles and
@@ -25,7 +24,7 @@ public:
         ThumbStatusRole, // ThumbStatus as int; Qt::DecorationRole gives the picture once loaded
         ProgressRole,    // true on the row of a further page on its way
     };
-    enum class ThumbStatus { None, Loading, Ready, Failed };
+    using ThumbStatus = ListThumbnails::Status;
 
     struct Row {
         qint64 id = 0;
@@ -72,6 +71,5 @@ private:
     QStringList m_columns;
     QList<Row> m_rows;
     bool m_loadingMore = false;
-    QPointer<NetworkImageCache> m_cache;
-    QSet<QString> m_failed;
+    ListThumbnails *m_thumbs;
 };
