@@ -250,6 +250,8 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
     co_await probe.begin();
     app.navigator()->push(new SystemsSettingsPage);
     co_await until([&] { return shown<QAbstractButton>(app, "sectionSecurity") != nullptr; }, "settings");
+    // A user's next click comes on a later turn of the loop, not inside the one that opened the page.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(100));
     QTest::mouseClick(shown<QAbstractButton>(app, "sectionSecurity"), Qt::LeftButton);
     co_await QCoro::sleepFor(std::chrono::milliseconds(100));
     QTest::mouseClick(shown<QAbstractButton>(app, "autoLogoutTile"), Qt::LeftButton);
