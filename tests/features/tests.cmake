@@ -28,3 +28,7 @@ tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecord
   ManageClients/ClientFormTest.cpp ManageClients/ClientDataTest.cpp ManageClients/ClientFormScreenTest.cpp
   ManageClients/ClientsListScreenTest.cpp ManageClients/ClientListModelTest.cpp
   ManageClients/ClientScreenFixture.h)
+tarnel_add_test(features_zizir_order_lists_tests SOURCES ZizirOrders/Orders/OrderListRulesTest.cpp
+  ZizirOrders/Orders/NewOrderSessionTest.cpp ZizirOrders/Orders/OrderScreenFixture.h
+  ZizirOrders/Orders/OrderMenuAndBarScreenTest.cpp ZizirOrders/Orders/OrderListScreenTest.cpp
+  ZizirOrders/Orders/OrderPagesScreenTest.cpp)

@@ -40,7 +40,11 @@
 #include "features/SystemSettings/Presentation/AppLogPage.h"
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
+#include "features/ZizirOrders/Model/ZizirOrdersPages.h"
+#include "features/ZizirOrders/Presentation/Orders/OrderListPage.h"
+#include "features/ZizirOrders/Presentation/Orders/ZizirOrderView.h"
 #include "features/ZizirOrders/Presentation/QuickAddClientDialog.h"
+#include "features/ZizirOrders/State/BhgOrderView.h"
 #include "handlers/SampleHandlers.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/ui/PinCodeField.h"
@@ -66,6 +70,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -269,6 +274,46 @@ QWidget *equipmentView()
     runToEnd(read(record));
     return new EmEquipmentView(Pages::EmEquipmentView{.returnPage = AppPage::of<Pages::EMEquipments>(),
                                                       .equipment = record.value_or(EmEquipmentModel())});
+}
+
+// The shell on a store-order page; a list page once its first page is in, then `then` on it.
+auto ordersOn(AppPage page, std::function<void(OrderListPage *)> then = {})
+{
+    return [page, then](QWidget *shell) {
+        auto &menu = ProviderContainer::current().read(selectedAppDrawerMenuProvider);
+        menu.setOverlayHold(std::chrono::milliseconds(1));
+        runToEnd(menu.moveToWidget(page));
+        auto *list = dynamic_cast<OrderListPage *>(static_cast<WidgetTree *>(shell)->currentPage());
+        if (!list)
+            return;
+        runUntil([list] { return !list->frame()->isLoading(); });
+        if (then)
+            then(list);
+    };
+}
+
+// The first order beside the list (at tablet and desktop widths).
+void orderChosen(OrderListPage *list)
+{
+    RegistryListFrame *frame = list->frame();
+    if (!frame->isMasterDetail())
+        return;
+    Q_EMIT frame->rowTapped(0, true);
+    runUntil([frame] { return frame->detailPanel() != nullptr; });
+}
+
+// One order in full, as a tap in the list opens it.
+QWidget *orderView()
+{
+    runToEnd(signInAdministrator());
+    std::optional<BhgOrderModel> order;
+    auto load = [](std::optional<BhgOrderModel> &out) -> QCoro::Task<> {
+        out = co_await ProviderContainer::current()
+                  .read(bhgOrderViewProvider)
+                  .loadOrder(QStringLiteral(R"({"ID":5003})"));
+    };
+    runToEnd(load(order));
+    return new ZizirOrderView(order.value_or(BhgOrderModel::empty()));
 }
 
 // The configuration page with one panel selected, as a click on its entry leaves it.
@@ -598,6 +643,17 @@ int main(int argc, char **argv)
              picturesSettled},
             {QStringLiteral("photo_viewer"), [&sim] { return networkPictures(sim, true); },
              galleryViewerOpen},
+            {QStringLiteral("order_menu"), signedInShell, ordersOn(AppPage::of<Pages::ZizirOrderMain>())},
+            {QStringLiteral("order_list"), signedInShell,
+             ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
+            {QStringLiteral("order_table"), signedInShell,
+             ordersOn(AppPage::of<Pages::ZizirOrderShipped>(),
+                      [](OrderListPage *list) {
+                          list->findChild<QToolButton *>(QStringLiteral("orderViewTable"))->click();
+                      })},
+            {QStringLiteral("order_returns"), signedInShell,
+             ordersOn(AppPage::of<Pages::ZizirOrderReturns>())},
+            {QStringLiteral("order_view"), &orderView},
             {QStringLiteral("client_list"), &clientList, &clientListLoaded},
             {QStringLiteral("client_form"), &clientForm},
             {QStringLiteral("equipment_add"), [] { return new EmEquipmentAdd(Pages::EmEquipmentAdd{}); },

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Draws the rows of OrderListModel: a tile of the order list (reference, status and chevron; customer;
+// created time ago and item count; pick-up date; the selected one tinted and outlined in the primary
+// colour) or a cell of the order table; the loading row past the orders is a centred progress ring.
+class OrderDelegate : public QStyledItemDelegate {
+public:
+    enum class Kind { ListTile, TableCell };
+    static constexpr int tileHeight = 104;
+    static constexpr int shortTileHeight = 82; // without a pick-up line
+    static constexpr int tableRowHeight = 44;
+
+    explicit OrderDelegate(Kind kind, QObject *parent = nullptr);
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    void paintTile(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void paintCell(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+    Kind m_kind;
+};
