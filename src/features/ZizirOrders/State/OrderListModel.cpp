@@ -5,6 +5,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// Whether two versions of an order draw the same row (a whole-record comparison costs too much for each
+// shown row at every further page).
+bool sameRow(const BhgOrderModel &a, const BhgOrderModel &b)
+{
+    return a.referenceNumber == b.referenceNumber && a.orderStatus == b.orderStatus &&
+           a.itemCount == b.itemCount && a.shipDate == b.shipDate && a.createdDate == b.createdDate &&
+           a.assignedToName == b.assignedToName && a.customerInfo == b.customerInfo;
+}
+
+} // namespace
+
 QList<BhgOrderModel> OrderListModel::placeholders(qint64 status)
 {
     BhgOrderModel order = BhgOrderModel::empty();
@@ -27,7 +40,7 @@ void OrderListModel::setItems(const QList<BhgOrderModel> &items)
     }
     qsizetype first = shown, last = -1;
     for (qsizetype i = 0; i < shown; ++i) {
-        if (!(items[i] == m_rows[i])) {
+        if (!sameRow(items[i], m_rows[i])) {
             first = std::min(first, i);
             last = i;
         }

@@ -49,6 +49,14 @@ protected:
     {
         return ApiEnvelope::rows(Json::array({order.toJson()}));
     }
+    // The requests for a page after the first (the bar's lists ask for their first pages meanwhile).
+    int furtherPages() const
+    {
+        int count = 0;
+        for (const Json &argument : argumentsOf(listProcedure))
+            count += argument.value("paging_page", 0) > 1 ? 1 : 0;
+        return count;
+    }
 };
 
 } // namespace
@@ -159,7 +167,6 @@ TEST_F(OrderListScreen, TheLastRowSpinsWhileAPageLoadsAndShortPagesEndPaging)
     openList<Pages::ZizirOrderPending>();
     setBodyWidth(699);
     ASSERT_EQ(listPage()->model()->items().size(), 10);
-    const int loads = callsOf(listProcedure);
     sim.setFault(listProcedure, GatewaySim::Fault::delay(300));
     scrollToEnd();
     ASSERT_TRUE(waitUntil([&] { return listPage()->model()->isLoadingMore(); }));
@@ -170,16 +177,20 @@ TEST_F(OrderListScreen, TheLastRowSpinsWhileAPageLoadsAndShortPagesEndPaging)
     frame()->listView()->verticalScrollBar()->setValue(0);
     scrollToEnd();
     ASSERT_TRUE(waitUntil([&] { return !model->isLoadingMore(); }));
-    EXPECT_EQ(callsOf(listProcedure), loads + 1);
-    EXPECT_EQ(argumentsOf(listProcedure).last().value("paging_page", 0), 2);
-    EXPECT_EQ(argumentsOf(listProcedure).last().value("SearchKey", "?"), "");
+    ASSERT_EQ(furtherPages(), 1);
+    for (const Json &argument : argumentsOf(listProcedure)) {
+        if (argument.value("paging_page", 0) > 1) {
+            EXPECT_EQ(argument.value("paging_page", 0), 2);
+            EXPECT_EQ(argument.value("SearchKey", "?"), "");
+        }
+    }
     EXPECT_EQ(model->rowCount(), 15);
     // After a short page the end asks for nothing.
     sim.clearFaults();
     frame()->listView()->verticalScrollBar()->setValue(0);
     scrollToEnd();
     QTest::qWait(20);
-    EXPECT_EQ(callsOf(listProcedure), loads + 1);
+    EXPECT_EQ(furtherPages(), 1);
 }
 
 TEST_F(OrderListScreen, ATapAnsweredAfterLeavingOnlyHidesTheOverlay)

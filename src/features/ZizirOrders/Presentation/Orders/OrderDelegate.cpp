@@ -35,10 +35,10 @@ void paintText(QPainter *p, const QRectF &box, const QString &text, const QFont 
 }
 
 // An icon and a text after it; gives the right edge.
-qreal paintIconText(QPainter *p, QPointF at, const QString &icon, const QString &text, const QFont &font,
+qreal paintIconText(QPainter *p, QPointF at, const QPixmap &icon, const QString &text, const QFont &font,
                     const QColor &color)
 {
-    p->drawPixmap(QPointF(at.x(), at.y() - 8), MaterialIcon::pixmap(icon, color, 16));
+    p->drawPixmap(QPointF(at.x(), at.y() - 8), icon);
     const qreal width = QFontMetricsF(font).horizontalAdvance(text);
     paintText(p, QRectF(at.x() + 20, at.y() - 10, width + 2, 20), text, font, color);
     return at.x() + 20 + width;
@@ -68,9 +68,9 @@ QSize OrderDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &i
 {
     if (m_kind == Kind::TableCell)
         return {100, tableRowHeight};
-    if (index.data(Role::LoadingRole).toBool())
-        return {240, 48};
-    return {240, index.data(Role::ShipDateRole).toString().isEmpty() ? shortTileHeight : tileHeight};
+    // One height for every tile (a tile without a pick-up line keeps its room), so a page of thousands of
+    // rows is laid out without reading each one.
+    return {240, index.data(Role::LoadingRole).toBool() ? 48 : tileHeight};
 }
 
 void OrderDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -89,6 +89,15 @@ void OrderDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const
     p->restore();
 }
 
+QPixmap OrderDelegate::icon(const QString &name, const QColor &color, int size) const
+{
+    const QString key = name + color.name(QColor::HexArgb) + QString::number(size);
+    auto found = m_icons.constFind(key);
+    if (found == m_icons.cend())
+        found = m_icons.insert(key, MaterialIcon::pixmap(name, color, size));
+    return *found;
+}
+
 void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const AppColorScheme &c = scheme();
@@ -103,8 +112,7 @@ void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, c
     const qreal right = card.right() - 12;
     qreal y = card.top() + 20;
     // Reference, then the badge and the chevron at the end.
-    p->drawPixmap(QPointF(right - 20, y - 10),
-                  MaterialIcon::pixmap(QStringLiteral("chevron_right"), accent, 20));
+    p->drawPixmap(QPointF(right - 20, y - 10), icon(QStringLiteral("chevron_right"), accent, 20));
     const auto status = BhgOrderStatusType::fromId(index.data(Role::StatusRole).toLongLong());
     const QFont badgeBase = option.font;
     const qreal badgeWidth = QFontMetricsF(sized(badgeBase, 11, true)).horizontalAdvance(status.label()) + 16;
@@ -120,16 +128,18 @@ void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, c
                   c.onSurface);
     }
     y += 22;
-    paintIconText(p, QPointF(left, y), QStringLiteral("schedule"), timeAgo(index), small, c.onSurfaceVariant);
+    paintIconText(p, QPointF(left, y), icon(QStringLiteral("schedule"), c.onSurfaceVariant, 16),
+                  timeAgo(index), small, c.onSurfaceVariant);
     const QString items =
         QString::number(index.data(Role::ItemCountRole).toLongLong()) + QStringLiteral(" items");
     const qreal itemsWidth = QFontMetricsF(small).horizontalAdvance(items) + 22;
-    paintIconText(p, QPointF(right - itemsWidth, y), QStringLiteral("inventory_2"), items, small,
+    paintIconText(p, QPointF(right - itemsWidth, y),
+                  icon(QStringLiteral("inventory_2"), c.onSurfaceVariant, 16), items, small,
                   c.onSurfaceVariant);
     const QString ship = index.data(Role::ShipDateRole).toString();
     if (!ship.isEmpty()) {
         y += 22;
-        paintIconText(p, QPointF(left, y), QStringLiteral("local_shipping"),
+        paintIconText(p, QPointF(left, y), icon(QStringLiteral("local_shipping"), c.onSurfaceVariant, 16),
                       QStringLiteral("Pick-up: ") + ship, small, c.onSurfaceVariant);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 // Draws the rows of OrderListModel: a tile of the order list (reference, status and chevron; customer;
@@ -9,7 +11,6 @@ class OrderDelegate : public QStyledItemDelegate {
 public:
     enum class Kind { ListTile, TableCell };
     static constexpr int tileHeight = 104;
-    static constexpr int shortTileHeight = 82; // without a pick-up line
     static constexpr int tableRowHeight = 44;
 
     explicit OrderDelegate(Kind kind, QObject *parent = nullptr);
@@ -22,5 +23,9 @@ private:
     void paintTile(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void paintCell(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
+    // Icons are drawn for every tile at every paint: each is made once.
+    QPixmap icon(const QString &name, const QColor &color, int size) const;
+
     Kind m_kind;
+    mutable QHash<QString, QPixmap> m_icons;
 };
