@@ -179,6 +179,19 @@ QCoro::Task<> signInAdministrator()
         equipment.menuCategCode = QStringLiteral("EQM");
         equipment.hasView = equipment.hasCreate = equipment.hasEdit = equipment.hasDelete = 1;
         rows << equipment;
+        // Every store-order page and ordering right, so the Ordering pages show their tabs and bars.
+        for (const char *code :
+             {"ORM_ORDER_MAIN_PAGE", "ORM_ORDER_MANAGE_PAGE", "ORM_ORDER_PENDING_PAGE",
+              "ORM_ORDER_SHIPPED_PAGE", "ORM_ORDER_COMPLETED_PAGE", "ORM_ORDER_RETURNED_PAGE",
+              "ORM_ORDER_CANCELLED_PAGE", "ORM_ORDER_ACCESS_CUSTOMER", "ORM_ORDER_ACCESS_ZIZIR_RV",
+              "ORM_ORDER_ACCESS_ZIZIR_MHB"}) {
+            UserProfileAccessModel ordering;
+            ordering.profileCode = profile;
+            ordering.menuCode = QString::fromLatin1(code);
+            ordering.menuCategCode = QStringLiteral("ORM");
+            ordering.hasView = ordering.hasCreate = 1;
+            rows << ordering;
+        }
         co_return rows;
     };
     co_await UserSession::current().signIn(std::move(accepted), std::move(rights));

@@ -187,7 +187,11 @@ void CurvedNavigationBar::paintEvent(QPaintEvent *)
         QColor labelColor = onBar;
         labelColor.setAlphaF(i == m_current ? 1.0 : 0.8);
         p.setPen(labelColor);
-        p.drawText(QRectF(x - 40, labelY - 7, 80, 14), Qt::AlignCenter, item.label);
+        // The label may take its whole tab, and its font's height.
+        const qreal slot = qreal(width()) / count();
+        const qreal labelHeight = QFontMetricsF(labelFont).height();
+        p.drawText(QRectF(x - slot / 2, labelY - labelHeight / 2, slot, labelHeight), Qt::AlignCenter,
+                   QFontMetricsF(labelFont).elidedText(item.label, Qt::ElideRight, slot - 4));
         if (closeness < 1) {
             p.setOpacity(1 - closeness);
             const QRectF icon(x - iconSize / 2.0, top + (compact ? 6 : 7), iconSize, iconSize);
