@@ -1,12 +1,14 @@
-// The equipment list (RegistryListFrame with the equipment model and delegates) beside a bare QListView
-// over the same texts: 10,000 rows arriving in pages of 20 and of 500. For each it prints the time from
-// handing over the first page to its first paint, the time to show each appended page (mean and
+// The equipment list and the order list (RegistryListFrame with each screen's model and delegates) beside a
+// bare QListView over the same texts: 10,000 rows arriving in pages of 20 and of 500. For each it prints the
+// time from handing over the first page to its first paint, the time to show each appended page (mean and
 // slowest), and the longest gap of the event loop while the list scrolls from top to bottom.
 //
 //   registrylist_bench   (run by scripts/bench, offscreen)
 #include "core/settings/SharedPreferences.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EquipmentDelegate.h"
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
+#include "features/ZizirOrders/Presentation/Orders/OrderDelegate.h"
+#include "features/ZizirOrders/State/OrderListModel.h"
 #include "lib/state/ProviderContainer.h"
 #include "widgets/RegistryListFrame.h"
 
@@ -122,7 +124,39 @@ struct Result {
     double stall = 0;
 };
 
-Result measureFrame(const QList<EmEquipmentModel> &rows, int pageSize)
+// The frame over `model`, its rows shown `pageSize` at a time by `showRows(count)`.
+Result measureFrame(RegistryListFrame::Setup setup, const std::function<void(int)> &showRows, int pageSize)
+{
+    RegistryListFrame frame(setup);
+    frame.resize(600, 800); // narrow: the plain list
+    frame.setLoadState(true);
+    frame.show();
+    QCoreApplication::processEvents();
+    PaintCounter counter(frame.listView()->viewport());
+
+    Result r;
+    r.firstPaint = untilPainted(counter, [&] {
+        showRows(pageSize);
+        frame.setLoadState(false);
+    });
+    double sum = 0;
+    int pages = 0;
+    for (int shown = pageSize; shown < total; shown += pageSize) {
+        // The provider's list with the new page, as the screen receives it.
+        const double ms = untilPainted(counter, [&] {
+            showRows(shown + pageSize);
+            frame.listView()->scrollToBottom();
+        });
+        sum += ms;
+        r.slowestAppend = std::max(r.slowestAppend, ms);
+        ++pages;
+    }
+    r.meanAppend = pages ? sum / pages : 0;
+    r.stall = scrollStallMs(frame.listView());
+    return r;
+}
+
+Result measureEquipment(const QList<EmEquipmentModel> &rows, int pageSize)
 {
     EquipmentListModel model;
     EquipmentListModel placeholders;
@@ -135,34 +169,43 @@ Result measureFrame(const QList<EmEquipmentModel> &rows, int pageSize)
     setup.gridDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::GridCard);
     setup.tableDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::TableCell);
     setup.tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}, {0, 2}};
-    RegistryListFrame frame(setup);
-    frame.resize(600, 800); // narrow: the plain list
-    frame.setLoadState(true);
-    frame.show();
-    QCoreApplication::processEvents();
-    PaintCounter counter(frame.listView()->viewport());
+    return measureFrame(
+        setup, [&](int count) { model.setItems(rows.mid(0, count)); }, pageSize);
+}
 
-    Result r;
-    r.firstPaint = untilPainted(counter, [&] {
-        model.setItems(rows.mid(0, pageSize));
-        frame.setLoadState(false);
-    });
-    double sum = 0;
-    int pages = 0;
-    for (int shown = pageSize; shown < rows.size(); shown += pageSize) {
-        // The provider's list with the new page, as the screen receives it.
-        const QList<EmEquipmentModel> received = rows.mid(0, shown + pageSize);
-        const double ms = untilPainted(counter, [&] {
-            model.setItems(received);
-            frame.listView()->scrollToBottom();
-        });
-        sum += ms;
-        r.slowestAppend = std::max(r.slowestAppend, ms);
-        ++pages;
+QList<BhgOrderModel> sampleOrders()
+{
+    static const char *const customers[] = {"Oakline Market RV", "Oakline Market MHB", "Summit Deli"};
+    QList<BhgOrderModel> orders;
+    orders.reserve(total);
+    BhgOrderModel order = BhgOrderModel::empty();
+    order.customerInfo = BhgOrderCustomerInformation{};
+    for (int i = 0; i < total; ++i) {
+        order.id = i + 1;
+        order.referenceNumber = QStringLiteral("HMB-20261102-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+        order.customerInfo->companyName = QString::fromLatin1(customers[i % 3]);
+        order.orderStatus = 1 + i % 8;
+        order.itemCount = 1 + i % 9;
+        orders.append(order);
     }
-    r.meanAppend = pages ? sum / pages : 0;
-    r.stall = scrollStallMs(frame.listView());
-    return r;
+    return orders;
+}
+
+Result measureOrders(const QList<BhgOrderModel> &orders, int pageSize)
+{
+    OrderListModel model;
+    OrderListModel placeholders;
+    placeholders.setItems(OrderListModel::placeholders(2));
+    RegistryListFrame::Setup setup;
+    setup.model = &model;
+    setup.placeholders = &placeholders;
+    setup.listDelegate = new OrderDelegate(OrderDelegate::Kind::ListTile);
+    setup.gridDelegate = new OrderDelegate(OrderDelegate::Kind::ListTile);
+    setup.tableDelegate = new OrderDelegate(OrderDelegate::Kind::TableCell);
+    setup.tableColumns = {{0, 2}, {0, 2}, {0, 2}, {0, 1}, {0, 2}, {0, 2}, {0, 2}};
+    setup.initialMode = RegistryViewMode::list;
+    return measureFrame(
+        setup, [&](int count) { model.setItems(orders.mid(0, count)); }, pageSize);
 }
 
 Result measureBare(const QList<EmEquipmentModel> &rows, int pageSize)
@@ -216,21 +259,27 @@ int main(int argc, char **argv)
         return std::make_unique<SharedPreferences>(home.filePath(QStringLiteral("prefs.ini")));
     });
     const QList<EmEquipmentModel> rows = sampleRows();
+    const QList<BhgOrderModel> orders = sampleOrders();
 
     std::printf("%-22s %12s %14s %14s %12s\n", "10,000 rows", "first paint", "append mean", "append worst",
                 "scroll stall");
     for (int pageSize : {20, 500}) {
         const Result bare = measureBare(rows, pageSize);
-        const Result list = measureFrame(rows, pageSize);
-        for (const auto &[name, r] : {std::pair{"bare QListView", bare}, std::pair{"equipment list", list}})
+        const Result equipment = measureEquipment(rows, pageSize);
+        const Result orderList = measureOrders(orders, pageSize);
+        std::printf("%-15s p%-5d %9.2f ms %11.2f ms %11.2f ms %9.2f ms\n", "bare QListView", pageSize,
+                    bare.firstPaint, bare.meanAppend, bare.slowestAppend, bare.stall);
+        for (const auto &[name, r] :
+             {std::pair{"equipment list", equipment}, std::pair{"order list", orderList}}) {
             std::printf("%-15s p%-5d %9.2f ms %11.2f ms %11.2f ms %9.2f ms\n", name, pageSize, r.firstPaint,
                         r.meanAppend, r.slowestAppend, r.stall);
-        std::printf(
-            "  goal (within %.1fx of the bare view, no stall over %.0f ms): first paint %s, appends %s, "
-            "scrolling %s\n",
-            goalRatio, goalStallMs, verdict(list.firstPaint <= goalRatio * std::max(bare.firstPaint, 1.0)),
-            verdict(list.meanAppend <= goalRatio * std::max(bare.meanAppend, 1.0)),
-            verdict(list.stall <= goalStallMs));
+            std::printf(
+                "  goal (within %.1fx of the bare view, no stall over %.0f ms): first paint %s, appends "
+                "%s, scrolling %s\n",
+                goalRatio, goalStallMs, verdict(r.firstPaint <= goalRatio * std::max(bare.firstPaint, 1.0)),
+                verdict(r.meanAppend <= goalRatio * std::max(bare.meanAppend, 1.0)),
+                verdict(r.stall <= goalStallMs));
+        }
     }
     return 0;
 }

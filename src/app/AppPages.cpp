@@ -30,6 +30,9 @@
 #include "features/ZizirOrders/Presentation/Products/ZizirOrderProductSearch.h"
 #include "features/ZizirOrders/Presentation/Products/ZizirOrderViewProduct.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddNew.h"
+#include "features/ZizirOrders/Presentation/Orders/ZizirOrderLists.h"
+#include "features/ZizirOrders/Presentation/Orders/ZizirOrderMain.h"
+#include "features/ZizirOrders/Presentation/Orders/ZizirOrderReturns.h"
 #include "widgets/PlaceholderPage.h"
 
 namespace {
@@ -92,13 +95,19 @@ void registerAppPages(AppPageFactories &factories)
     placeholder<EmPMScheduleManage>(factories, QStringLiteral("Preventive Maintenance"));
     placeholder<EmWorkOrderBatch>(factories, QStringLiteral("Generate Work Orders"));
 
-    placeholder<ZizirOrderMain>(factories, QStringLiteral("Ordering"));
-    placeholder<ZizirOrderManage>(factories, QStringLiteral("Manage Orders"));
-    placeholder<ZizirOrderPending>(factories, QStringLiteral("Pending Orders"));
-    placeholder<ZizirOrderShipped>(factories, QStringLiteral("Shipped Orders"));
-    placeholder<ZizirOrderProcessed>(factories, QStringLiteral("Completed Orders"));
-    placeholder<ZizirOrderReturns>(factories, QStringLiteral("Returned Orders"));
-    placeholder<ZizirOrderCancellations>(factories, QStringLiteral("Cancelled Orders"));
+    factories.add<Pages::ZizirOrderMain>([](const Pages::ZizirOrderMain &) { return new ::ZizirOrderMain; });
+    factories.add<Pages::ZizirOrderManage>(
+        [](const Pages::ZizirOrderManage &) { return new ::ZizirOrderManage; });
+    factories.add<Pages::ZizirOrderPending>(
+        [](const Pages::ZizirOrderPending &) { return new ::ZizirOrderPending; });
+    factories.add<Pages::ZizirOrderShipped>(
+        [](const Pages::ZizirOrderShipped &) { return new ::ZizirOrderShipped; });
+    factories.add<Pages::ZizirOrderProcessed>(
+        [](const Pages::ZizirOrderProcessed &) { return new ::ZizirOrderProcessed; });
+    factories.add<Pages::ZizirOrderReturns>(
+        [](const Pages::ZizirOrderReturns &) { return new ::ZizirOrderReturns; });
+    factories.add<Pages::ZizirOrderCancellations>(
+        [](const Pages::ZizirOrderCancellations &) { return new ::ZizirOrderCancellations; });
     factories.add<Pages::ZizirOrderAddNew>(
         [](const Pages::ZizirOrderAddNew &) { return new ::ZizirOrderAddNew; });
     factories.add<Pages::ZizirOrderProductSearch>(

@@ -115,6 +115,11 @@ QString AppBarSubPage::title() const
     return m_title->text();
 }
 
+void AppBarSubPage::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
 QColor AppBarSubPage::backgroundColor() const
 {
     return m_theme->theme().subPageBarBackground;

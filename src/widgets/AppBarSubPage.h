@@ -27,6 +27,7 @@ public:
 
     QString caption() const;
     QString title() const;
+    void setTitle(const QString &title);
     QColor backgroundColor() const;
 
 protected:

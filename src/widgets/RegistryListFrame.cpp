@@ -99,8 +99,12 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
 {
     setObjectName(QStringLiteral("registryListFrame"));
     const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
-    if (auto stored = ProviderContainer::current().read(sharedPrefsProvider).getString(m_setup.viewModeKey))
-        m_mode = registryViewModeFromName(*stored);
+    m_mode = m_setup.initialMode;
+    if (!m_setup.viewModeKey.isEmpty()) {
+        if (auto stored =
+                ProviderContainer::current().read(sharedPrefsProvider).getString(m_setup.viewModeKey))
+            m_mode = registryViewModeFromName(*stored);
+    }
 
     // The toggle, for the app bar.
     m_toggle = new QWidget;
@@ -220,9 +224,10 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
     }
-    QScrollBar *scroll = m_list->verticalScrollBar();
-    connect(scroll, &QScrollBar::valueChanged, this, [this] { checkNearEnd(); });
-    connect(scroll, &QScrollBar::rangeChanged, this, [this] { checkNearEnd(); });
+    for (QScrollBar *scroll : {m_list->verticalScrollBar(), m_table->verticalScrollBar()}) {
+        connect(scroll, &QScrollBar::valueChanged, this, [this] { checkNearEnd(); });
+        connect(scroll, &QScrollBar::rangeChanged, this, [this] { checkNearEnd(); });
+    }
 
     QAbstractItemModel *model = m_setup.model;
     for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -245,9 +250,10 @@ void RegistryListFrame::setViewMode(RegistryViewMode mode)
     if (mode == m_mode)
         return;
     m_mode = mode;
-    startPrefsWrite(ProviderContainer::current()
-                        .read(sharedPrefsProvider)
-                        .setString(m_setup.viewModeKey, registryViewModeName(mode)));
+    if (!m_setup.viewModeKey.isEmpty())
+        startPrefsWrite(ProviderContainer::current()
+                            .read(sharedPrefsProvider)
+                            .setString(m_setup.viewModeKey, registryViewModeName(mode)));
     if (mode != RegistryViewMode::list) {
         m_selectedRow = -1;
         setDetailPanel(nullptr);
@@ -369,7 +375,7 @@ void RegistryListFrame::relayout()
     m_divider->setVisible(!empty && master);
     m_detail->setVisible(!empty && master);
     if (master) {
-        m_list->setFixedWidth(w >= wideMasterFrom ? masterWidth : narrowMasterWidth);
+        m_list->setFixedWidth(w >= wideMasterFrom ? m_setup.listWidth : m_setup.narrowListWidth);
     } else {
         m_list->setMinimumWidth(0);
         m_list->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -432,7 +438,9 @@ void RegistryListFrame::applySelection()
 
 void RegistryListFrame::checkNearEnd()
 {
-    const QScrollBar *scroll = m_list->verticalScrollBar();
+    const QScrollBar *scroll =
+        (shownMode() == RegistryViewMode::table ? static_cast<QAbstractItemView *>(m_table) : m_list)
+            ->verticalScrollBar();
     const bool near =
         !m_loading && scroll->maximum() > 0 && scroll->value() >= scroll->maximum() - nearEndDistance;
     const bool arrived = near && !m_nearEnd;

@@ -25,7 +25,8 @@ RegistryViewMode registryViewModeFromName(const QString &name);
 // and its detail panel beside the list.
 //
 // Widths: below 700 the list alone (whatever mode is chosen; the toggle keeps showing the choice); from
-// 700 the chosen mode, and in list mode a master list 360 wide from 900 (300 below) with the detail area
+// 700 the chosen mode, and in list mode a master list 360 wide from 900 (300 below; the screen may choose
+// other widths) with the detail area
 // beside it. Grid columns follow emCrossAxisCount of the frame's width. A width change shows and sizes the
 // same views; none is rebuilt.
 //
@@ -55,12 +56,15 @@ public:
         QString emptyText;
         QString emptyDetailIcon = QStringLiteral("touch_app");
         QString emptyDetailText;
+        // The master list's width from 900 and below.
+        int listWidth = 360;
+        int narrowListWidth = 300;
+        // Without a key the mode is not stored and each frame starts in this one.
+        RegistryViewMode initialMode = RegistryViewMode::grid;
     };
 
     static constexpr int narrowBelow = 700;
     static constexpr int wideMasterFrom = 900;
-    static constexpr int masterWidth = 360;
-    static constexpr int narrowMasterWidth = 300;
     static constexpr int nearEndDistance = 200;
     static constexpr qreal gridCellRatio = 0.82; // width to height
     static constexpr int gridGap = 10;
@@ -102,7 +106,7 @@ Q_SIGNALS:
     void viewModeChanged(RegistryViewMode mode);
     // Grid and table have no detail pane: choosing them drops the selection.
     void selectionCleared();
-    // The list view was scrolled to within 200 pixels of its end; once per approach.
+    // The list or table on show was scrolled to within 200 pixels of its end; once per approach.
     void nearEnd();
 
 protected:

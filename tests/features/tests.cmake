@@ -45,3 +45,7 @@ tarnel_add_test(features_zizir_products_tests SOURCES
 tarnel_add_test(features_zizir_new_order_tests SOURCES
   ZizirOrders/NewOrder/NewOrderRulesTest.cpp ZizirOrders/NewOrder/NewOrderScreenFixture.h
   ZizirOrders/NewOrder/NewOrderScreenTest.cpp ZizirOrders/NewOrder/NewOrderPickersScreenTest.cpp)
+tarnel_add_test(features_zizir_order_lists_tests SOURCES ZizirOrders/Orders/OrderListRulesTest.cpp
+  ZizirOrders/Orders/NewOrderSessionTest.cpp ZizirOrders/Orders/OrderScreenFixture.h
+  ZizirOrders/Orders/OrderMenuAndBarScreenTest.cpp ZizirOrders/Orders/OrderListScreenTest.cpp
+  ZizirOrders/Orders/OrderPagesScreenTest.cpp)

@@ -46,9 +46,12 @@
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ClientPickerSheet.h"
 #include "features/ZizirOrders/Presentation/NewOrder/OrderInfoForms.h"
+#include "features/ZizirOrders/Presentation/Orders/OrderListPage.h"
+#include "features/ZizirOrders/Presentation/Orders/ZizirOrderView.h"
 #include "features/ZizirOrders/Presentation/QuickAddClientDialog.h"
 #include "features/ZizirOrders/State/BhgOrderProductsSearch.h"
 #include "features/ZizirOrders/State/BhgOrderSession.h"
+#include "features/ZizirOrders/State/BhgOrderView.h"
 #include "features/ZizirOrders/State/BhgOrderViewProduct.h"
 #include "handlers/SampleHandlers.h"
 #include "lib/boxstore/BoxStore.h"
@@ -77,6 +80,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -185,9 +189,12 @@ QCoro::Task<> signInAdministrator()
         equipment.menuCategCode = QStringLiteral("EQM");
         equipment.hasView = equipment.hasCreate = equipment.hasEdit = equipment.hasDelete = 1;
         rows << equipment;
-        // Orders for customers and both stores.
+        // Every store-order page and ordering right, so the Ordering pages show their tabs and bars.
         for (const char *code :
-             {"ORM_ORDER_ACCESS_CUSTOMER", "ORM_ORDER_ACCESS_ZIZIR_RV", "ORM_ORDER_ACCESS_ZIZIR_MHB"}) {
+             {"ORM_ORDER_MAIN_PAGE", "ORM_ORDER_MANAGE_PAGE", "ORM_ORDER_PENDING_PAGE",
+              "ORM_ORDER_SHIPPED_PAGE", "ORM_ORDER_COMPLETED_PAGE", "ORM_ORDER_RETURNED_PAGE",
+              "ORM_ORDER_CANCELLED_PAGE", "ORM_ORDER_ACCESS_CUSTOMER", "ORM_ORDER_ACCESS_ZIZIR_RV",
+              "ORM_ORDER_ACCESS_ZIZIR_MHB"}) {
             UserProfileAccessModel ordering;
             ordering.profileCode = profile;
             ordering.menuCode = QString::fromLatin1(code);
@@ -350,6 +357,46 @@ EmRoomModel sampleRoom()
     room.createdBy = QStringLiteral("Marta Kovac");
     room.countEquipment = 5;
     return room;
+}
+
+// The shell on a store-order page; a list page once its first page is in, then `then` on it.
+auto ordersOn(AppPage page, std::function<void(OrderListPage *)> then = {})
+{
+    return [page, then](QWidget *shell) {
+        auto &menu = ProviderContainer::current().read(selectedAppDrawerMenuProvider);
+        menu.setOverlayHold(std::chrono::milliseconds(1));
+        runToEnd(menu.moveToWidget(page));
+        auto *list = dynamic_cast<OrderListPage *>(static_cast<WidgetTree *>(shell)->currentPage());
+        if (!list)
+            return;
+        runUntil([list] { return !list->frame()->isLoading(); });
+        if (then)
+            then(list);
+    };
+}
+
+// The first order beside the list (at tablet and desktop widths).
+void orderChosen(OrderListPage *list)
+{
+    RegistryListFrame *frame = list->frame();
+    if (!frame->isMasterDetail())
+        return;
+    Q_EMIT frame->rowTapped(0, true);
+    runUntil([frame] { return frame->detailPanel() != nullptr; });
+}
+
+// One order in full, as a tap in the list opens it.
+QWidget *orderView()
+{
+    runToEnd(signInAdministrator());
+    std::optional<BhgOrderModel> order;
+    auto load = [](std::optional<BhgOrderModel> &out) -> QCoro::Task<> {
+        out = co_await ProviderContainer::current()
+                  .read(bhgOrderViewProvider)
+                  .loadOrder(QStringLiteral(R"({"ID":5003})"));
+    };
+    runToEnd(load(order));
+    return new ZizirOrderView(order.value_or(BhgOrderModel::empty()));
 }
 
 // The configuration page with one panel selected, as a click on its entry leaves it.
@@ -770,6 +817,17 @@ int main(int argc, char **argv)
              picturesSettled},
             {QStringLiteral("photo_viewer"), [&sim] { return networkPictures(sim, true); },
              galleryViewerOpen},
+            {QStringLiteral("order_menu"), signedInShell, ordersOn(AppPage::of<Pages::ZizirOrderMain>())},
+            {QStringLiteral("order_list"), signedInShell,
+             ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
+            {QStringLiteral("order_table"), signedInShell,
+             ordersOn(AppPage::of<Pages::ZizirOrderShipped>(),
+                      [](OrderListPage *list) {
+                          list->findChild<QToolButton *>(QStringLiteral("orderViewTable"))->click();
+                      })},
+            {QStringLiteral("order_returns"), signedInShell,
+             ordersOn(AppPage::of<Pages::ZizirOrderReturns>())},
+            {QStringLiteral("order_view"), &orderView},
             {QStringLiteral("client_list"), &clientList, &clientListLoaded},
             {QStringLiteral("client_form"), &clientForm},
             {QStringLiteral("product_search"), signedInShell, &productSearchShown},

@@ -49,6 +49,14 @@ void CurvedNavigationBar::setCurrentIndex(int index)
     m_glide.start();
 }
 
+void CurvedNavigationBar::setBadge(int index, const QString &badge)
+{
+    if (index < 0 || index >= count() || m_items[index].badge == badge)
+        return;
+    m_items[index].badge = badge;
+    update();
+}
+
 void CurvedNavigationBar::setMetrics(const Metrics &metrics)
 {
     m_metrics = metrics;
@@ -148,9 +156,9 @@ void CurvedNavigationBar::paintEvent(QPaintEvent *)
     p.fillPath(shape, bar);
 
     const bool compact = m_metrics.height < 50;
-    const int iconSize = compact ? 20 : 24;
+    const int iconSize = m_metrics.iconSize > 0 ? m_metrics.iconSize : compact ? 20 : 24;
     QFont labelFont = font();
-    labelFont.setPixelSize(compact ? 10 : 11);
+    labelFont.setPixelSize(m_metrics.labelSize > 0 ? m_metrics.labelSize : compact ? 10 : 11);
     const qreal labelY = top + m_metrics.height - (compact ? 15 : 17);
 
     auto drawBadge = [&](const Item &item, QPointF iconTopRight) {
@@ -179,7 +187,11 @@ void CurvedNavigationBar::paintEvent(QPaintEvent *)
         QColor labelColor = onBar;
         labelColor.setAlphaF(i == m_current ? 1.0 : 0.8);
         p.setPen(labelColor);
-        p.drawText(QRectF(x - 40, labelY - 7, 80, 14), Qt::AlignCenter, item.label);
+        // The label may take its whole tab, and its font's height.
+        const qreal slot = qreal(width()) / count();
+        const qreal labelHeight = QFontMetricsF(labelFont).height();
+        p.drawText(QRectF(x - slot / 2, labelY - labelHeight / 2, slot, labelHeight), Qt::AlignCenter,
+                   QFontMetricsF(labelFont).elidedText(item.label, Qt::ElideRight, slot - 4));
         if (closeness < 1) {
             p.setOpacity(1 - closeness);
             const QRectF icon(x - iconSize / 2.0, top + (compact ? 6 : 7), iconSize, iconSize);
@@ -196,7 +208,8 @@ void CurvedNavigationBar::paintEvent(QPaintEvent *)
     p.setBrush(bar);
     p.drawEllipse(discBox);
     if (m_current >= 0 && m_current < count()) {
-        const int discIcon = int(disc * 0.55);
+        const int discIcon = m_metrics.activeIconSize > 0 ? std::min(m_metrics.activeIconSize, int(disc) - 6)
+                                                          : int(disc * 0.55);
         p.drawPixmap(QPointF(cx - discIcon / 2.0, discCenterY - discIcon / 2.0),
                      MaterialIcon::pixmap(m_items[m_current].icon, onBar, discIcon, devicePixelRatioF()));
         drawBadge(m_items[m_current], QPointF(cx + discIcon / 2.0, discCenterY - discIcon / 2.0));

@@ -23,6 +23,10 @@ public:
         int height = 50;
         int curveSize = 80;
         int raise = 25;
+        // Icon sizes and the labels' pixel size; 0 takes the bar's own by its height.
+        int iconSize = 0;
+        int activeIconSize = 0;
+        int labelSize = 0;
     };
 
     explicit CurvedNavigationBar(QList<Item> items, QWidget *parent = nullptr);
@@ -33,6 +37,11 @@ public:
     void setCurrentIndex(int index);
     const Metrics &metrics() const { return m_metrics; }
     void setMetrics(const Metrics &metrics);
+    void setBadge(int index, const QString &badge);
+    QString badge(int index) const
+    {
+        return index >= 0 && index < count() ? m_items[index].badge : QString();
+    }
     // Where the bump stands now, in tabs (fractional while it glides).
     qreal bumpPosition() const { return m_position; }
     // The clickable area of a tab, in the bar's coordinates.

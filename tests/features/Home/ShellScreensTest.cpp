@@ -175,10 +175,12 @@ TEST_F(ShellScreens, ModulesOpenByCardAndByDrawerAndHomeComesBack)
     waitForMoves();
 
     clickDrawerRow(QStringLiteral("Ordering"));
-    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Ordering"); }));
+    ASSERT_TRUE(
+        waitUntil([this] { return body() && body()->objectName() == QStringLiteral("zizirOrderMain"); }));
     waitForMoves();
     clickDrawerRow(QStringLiteral("Pending Orders"));
-    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Pending Orders"); }));
+    ASSERT_TRUE(
+        waitUntil([this] { return body() && body()->objectName() == QStringLiteral("zizirOrderPending"); }));
     waitForMoves();
 
     clickDrawerRow(QStringLiteral("Home"));
@@ -217,7 +219,8 @@ TEST_F(ShellScreens, TheProfilePageShowsTheUserAndItsBackArrowGoesHome)
 {
     signIn(shiftLead);
     clickDrawerRow(QStringLiteral("Ordering"));
-    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Ordering"); }));
+    ASSERT_TRUE(
+        waitUntil([this] { return body() && body()->objectName() == QStringLiteral("zizirOrderMain"); }));
     waitForMoves();
     EXPECT_EQ(shell()->drawer()->findChild<QAbstractButton *>(QStringLiteral("drawerAvatar"))->text(),
               QStringLiteral("LH"));
@@ -293,7 +296,8 @@ TEST_F(ShellScreens, TheSecondUserOfARunSeesTheirOwnModulesAndStartsOnHome)
 {
     signIn(admin);
     clickCard(QStringLiteral("Ordering"));
-    ASSERT_TRUE(waitUntil([this] { return placeholderTitle() == QStringLiteral("Ordering"); }));
+    ASSERT_TRUE(
+        waitUntil([this] { return body() && body()->objectName() == QStringLiteral("zizirOrderMain"); }));
     waitForMoves();
     click("signOutButton");
     ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));

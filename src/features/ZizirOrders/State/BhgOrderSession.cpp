@@ -9,9 +9,13 @@
 #include "lib/boxstore/BoxStore.h"
 #include "lib/zone/Zone.h"
 
+#include <QCoroTimer>
 #include <QDate>
 #include <QPointer>
 #include <QUuid>
+
+#include <coroutine>
+#include <utility>
 
 using namespace JsonUtil;
 
@@ -80,6 +84,29 @@ Json dateRequest(const BhgOrderModel &order)
                 {"customertypeId", order.customerTypeId},
                 {"oaklinemarketstoreId", order.oaklineMarketZizirId}};
 }
+
+// Resumes the awaiting coroutine, from the event loop, after the state's next change. A state destroyed
+// first never resumes it.
+struct NextChange {
+    ProviderState *state;
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        // Several changes may be queued before the first one runs: only one resumes.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        auto resumed = std::make_shared<bool>(false);
+        *connection = QObject::connect(
+            state, &ProviderState::changed, state,
+            [connection, resumed, waiting] {
+                QObject::disconnect(*connection);
+                if (std::exchange(*resumed, true))
+                    return;
+                waiting.resume();
+            },
+            Qt::QueuedConnection);
+    }
+    void await_resume() const {}
+};
 
 bool sameDay(const std::optional<QDateTime> &a, const std::optional<QDateTime> &b)
 {
@@ -460,3 +487,53 @@ QCoro::Task<> BhgOrderSession::clearSession()
 
 const Provider<BhgOrderSession> bhgOrderSessionProvider{
     "bhgOrderSession", [](ProviderContainer &) { return std::make_unique<BhgOrderSession>(); }};
+
+QCoro::Task<> BhgOrderSession::prepareNewOrder(NewOrderBar bar)
+{
+    QPointer<BhgOrderSession> self(this);
+    // A press during the restore would otherwise overwrite the saved cart with a blank order.
+    while (state().isLoading()) {
+        co_await NextChange{this};
+        if (!self)
+            co_return;
+    }
+    BhgOrderModel order = current().value_or(BhgOrderModel::empty()).copyWith({.searchKey = QString()});
+    const bool customers = mayCreate("ORM_ORDER_ACCESS_CUSTOMER");
+    const bool rv = mayCreate("ORM_ORDER_ACCESS_ZIZIR_RV");
+    const bool mhb = mayCreate("ORM_ORDER_ACCESS_ZIZIR_MHB");
+    if (bar == NewOrderBar::plain) {
+        order = order.copyWith({.selectedInventories = inventoriesFor(1)});
+    } else {
+        if (!customers && rv && !mhb)
+            order = order.copyWith({.oaklineMarketZizirId = 1, .customerTypeId = 1});
+        else if (!customers && !rv && mhb)
+            order = order.copyWith({.oaklineMarketZizirId = 2, .customerTypeId = 1});
+        order = order.copyWith({.selectedInventories = inventoriesFor(order.customerTypeId)});
+    }
+    if (bar != NewOrderBar::forStore) {
+        startReload(order);
+        co_return;
+    }
+    QCoro::Task<BhgOrderModel> publishing = updateSession(order);
+    const BhgOrderModel published = co_await std::move(publishing);
+    if (!self)
+        co_return;
+    if (!customers && (rv || mhb)) {
+        Zone::spawn([](QCoro::Task<std::optional<BhgOrderModel>> updating) -> QCoro::Task<> {
+            co_await std::move(updating);
+        }(updateSelectedBHGZizirID(published.oaklineMarketZizirId)));
+    }
+    co_await QCoro::sleepFor(newOrderHold);
+}
+
+QString BhgOrderSession::newOrderLabel(const std::optional<BhgOrderModel> &order)
+{
+    if (!order || (order->products.isEmpty() && order->orderTypeId == 0))
+        return QStringLiteral("Create New Order");
+    return QStringLiteral("Continue My Order");
+}
+
+QString BhgOrderSession::cartCountText(const std::optional<BhgOrderModel> &order)
+{
+    return QString::number(order ? order->products.size() : 0);
+}

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -67,6 +68,25 @@ public:
 
     // Starts the write of the cached entry.
     void _saveToCache(const BhgOrderModel &order);
+
+    // The create-order bars of the order pages.
+    enum class NewOrderBar {
+        plain,          // manage and shipped: the stores' inventories
+        forStore,       // in-process, completed and returns: the store by the rights, its details, the hold
+        forStoreAtOnce, // cancellations: the store by the rights, nothing more
+    };
+    // A create-order bar's press, in one sequence: waits for the restore to end (a blank order only when it
+    // ended without one), fits the order to the bar and hands it to updateSession. `forStore` waits until
+    // that has published, starts the store's update on the published order when the user may order only
+    // for stores, and waits the hold; the others return at once. The caller then shows the new-order page.
+    QCoro::Task<> prepareNewOrder(NewOrderBar bar);
+    // How long `forStore` holds before the page changes (500 ms; tests shorten it).
+    static inline std::chrono::milliseconds newOrderHold{500};
+    // The bars' label: "Create New Order" without an order or for one without lines and order type, else
+    // "Continue My Order".
+    static QString newOrderLabel(const std::optional<BhgOrderModel> &order);
+    // The cart button's count: the number of cart lines, "0" without an order.
+    static QString cartCountText(const std::optional<BhgOrderModel> &order);
 
 protected:
     QCoro::Task<BhgOrderModel> build() override;

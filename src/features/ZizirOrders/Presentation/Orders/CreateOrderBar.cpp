@@ -1,0 +1,48 @@
+#include "CreateOrderBar.h"
+
+#include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "features/ZizirOrders/Model/ZizirOrdersPages.h"
+#include "lib/zone/Zone.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+CreateOrderBar::CreateOrderBar(BhgOrderSession::NewOrderBar kind, QWidget *parent)
+    : QFrame(parent), m_kind(kind)
+{
+    setObjectName(QStringLiteral("createOrderBar"));
+    const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
+    setStyleSheet(
+        QStringLiteral("QFrame#createOrderBar { background: %1; }")
+            .arg(AppThemeBuilder::blend(AppThemeBuilder::withOpacity(Qt::white, 0.5), c.primary).name()));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 8, 12, 8);
+    m_button = new QPushButton(this);
+    m_button->setObjectName(QStringLiteral("createOrderButton"));
+    m_button->setCursor(Qt::PointingHandCursor);
+    m_button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold; border: "
+                       "none; border-radius: 8px; padding: 8px 16px; }")
+            .arg(c.primary.name(), c.onPrimary.name()));
+    row->addWidget(m_button);
+    row->addStretch();
+    m_session = ProviderContainer::current().watch(bhgOrderSessionProvider, this, [this] {
+        m_button->setText(BhgOrderSession::newOrderLabel(m_session->state().valueOrNone()));
+    });
+    m_button->setText(BhgOrderSession::newOrderLabel(m_session->state().valueOrNone()));
+    connect(m_button, &QPushButton::clicked, this, [this] { Zone::spawn(press()); });
+}
+
+QCoro::Task<> CreateOrderBar::press()
+{
+    CCommon::dismissBusyOverlay();
+    // The session, not this bar, carries the sequence: the page changes even when the bar is gone by then.
+    QPointer<BhgOrderSession> session = m_session.get();
+    co_await session->prepareNewOrder(m_kind);
+    if (session)
+        co_await ProviderContainer::current()
+            .read(selectedAppDrawerMenuProvider)
+            .moveToWidget(AppPage::of<Pages::ZizirOrderAddNew>());
+}

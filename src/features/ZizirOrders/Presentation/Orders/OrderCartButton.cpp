@@ -1,0 +1,22 @@
+#include "OrderCartButton.h"
+
+#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "features/ZizirOrders/Model/ZizirOrdersPages.h"
+#include "lib/zone/Zone.h"
+
+OrderCartButton::OrderCartButton(QWidget *parent)
+    : CartIconAction(
+          QStringLiteral("0"),
+          [] {
+              Zone::spawn(ProviderContainer::current()
+                              .read(selectedAppDrawerMenuProvider)
+                              .moveToWidget(AppPage::of<Pages::ZizirOrderAddNew>()));
+          },
+          parent)
+{
+    setObjectName(QStringLiteral("orderCartButton"));
+    m_session = ProviderContainer::current().watch(bhgOrderSessionProvider, this, [this] {
+        setCountText(BhgOrderSession::cartCountText(m_session->state().valueOrNone()));
+    });
+    setCountText(BhgOrderSession::cartCountText(m_session->state().valueOrNone()));
+}

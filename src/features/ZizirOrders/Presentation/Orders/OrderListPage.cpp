@@ -1,0 +1,183 @@
+#include "OrderListPage.h"
+
+#include "BottomNavBarZizirOrders.h"
+#include "OrderCartButton.h"
+#include "OrderDelegate.h"
+#include "OrderDetailPanel.h"
+#include "ZizirOrderView.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "core/navigation/AppNavigator.h"
+#include "core/navigation/Navigator.h"
+#include "core/theme/ThemeNotifier.h"
+#include "features/ZizirOrders/State/BhgOrderView.h"
+#include "features/ZizirOrders/State/OrderListModel.h"
+#include "lib/ui/MaterialIcon.h"
+#include "widgets/AppBarSubPage.h"
+#include "widgets/RegistryListFrame.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// One button of the switch: icon and label, tinted and outlined in the primary colour while active.
+QToolButton *_ToggleBtn(const QString &objectName, const QString &icon, const QString &label,
+                        const AppColorScheme &c, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setText(label);
+    button->setIcon(MaterialIcon::icon(icon, c.primary));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral(
+            "QToolButton { border: 1px solid %1; border-radius: 8px; padding: 6px 12px; color: %2; }"
+            " QToolButton:checked { background: %3; border-color: %4; color: %4; }")
+            .arg(c.outlineVariant.name(), c.onSurfaceVariant.name(),
+                 AppThemeBuilder::withOpacity(c.primary, 0.1).name(QColor::HexArgb), c.primary.name()));
+    return button;
+}
+
+const QString nextPageFilter = QStringLiteral(R"({"SearchKey":""})");
+
+} // namespace
+
+OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(setup.objectName);
+    const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
+    CCommon::autoHideLoadingModal(this);
+
+    m_model = new OrderListModel(this);
+    auto *placeholders = new OrderListModel(this);
+    placeholders->setItems(setup.placeholders);
+
+    RegistryListFrame::Setup frame;
+    frame.model = m_model;
+    frame.placeholders = placeholders;
+    frame.listDelegate = new OrderDelegate(OrderDelegate::Kind::ListTile);
+    frame.gridDelegate = new OrderDelegate(OrderDelegate::Kind::ListTile); // orders have no grid
+    frame.tableDelegate = new OrderDelegate(OrderDelegate::Kind::TableCell);
+    frame.tableColumns = {{0, 2}, {0, 2}, {0, 2}, {0, 1}, {0, 2}, {0, 2}, {0, 2}};
+    frame.tableRowHeight = OrderDelegate::tableRowHeight;
+    frame.emptyIcon = QStringLiteral("receipt_long");
+    frame.emptyText = QStringLiteral("No orders found");
+    frame.emptyDetailIcon = QStringLiteral("touch_app");
+    frame.emptyDetailText = QStringLiteral("Select an order to view details");
+    frame.listWidth = 380;
+    frame.narrowListWidth = 320;
+    frame.initialMode = RegistryViewMode::list;
+    m_frame = new RegistryListFrame(frame, this);
+
+    // _ViewToggleBar
+    m_toggle = new QWidget(this);
+    m_toggle->setObjectName(QStringLiteral("orderViewToggle"));
+    auto *toggleRow = new QHBoxLayout(m_toggle);
+    toggleRow->setContentsMargins(12, 8, 12, 8);
+    toggleRow->setSpacing(8);
+    m_listButton = _ToggleBtn(QStringLiteral("orderViewList"), QStringLiteral("view_list"),
+                              QStringLiteral("List"), c, m_toggle);
+    m_tableButton = _ToggleBtn(QStringLiteral("orderViewTable"), QStringLiteral("table_rows"),
+                               QStringLiteral("Table"), c, m_toggle);
+    m_listButton->setChecked(true);
+    toggleRow->addWidget(m_listButton);
+    toggleRow->addWidget(m_tableButton);
+    toggleRow->addStretch();
+    connect(m_listButton, &QToolButton::clicked, this, [this] { setViewMode(OrderViewMode::list); });
+    connect(m_tableButton, &QToolButton::clicked, this, [this] { setViewMode(OrderViewMode::table); });
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new AppBarSubPage(QStringLiteral("Zizir Orders"), setup.subtitle, nullptr,
+                                        {new OrderCartButton}, nullptr, this));
+    if (setup.header)
+        column->addWidget(setup.header);
+    column->addWidget(m_toggle);
+    column->addWidget(m_frame, 1);
+    column->addWidget(new BottomNavBarZizirOrders({}, this));
+
+    connect(m_frame, &RegistryListFrame::rowTapped, this, Zone::wrap([this](int row, bool inPanel) {
+                if (row < m_model->items().size())
+                    Zone::spawn(_onTap(m_model->items().at(row), inPanel));
+            }));
+    connect(m_frame, &RegistryListFrame::selectionCleared, this, [this] { m_selected.reset(); });
+    connect(m_frame, &RegistryListFrame::nearEnd, this, [this] { loadMore(nextPageFilter); });
+}
+
+void OrderListPage::showState()
+{
+    const BhgOrderPage &state = listState();
+    m_model->setItems(state.isLoading ? QList<BhgOrderModel>() : state.items);
+    m_model->setLoadingMore(!state.isLoading && state.isLoadingMore);
+    // A failed load shows as the empty list; its text is not shown.
+    m_frame->setLoadState(state.isLoading);
+    m_frame->setSelectedRow(m_selected ? m_model->rowOf(m_selected->id) : -1);
+}
+
+void OrderListPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_toggle->setVisible(width() >= wideFrom);
+}
+
+void OrderListPage::setViewMode(OrderViewMode mode)
+{
+    m_mode = mode;
+    m_listButton->setChecked(mode == OrderViewMode::list);
+    m_tableButton->setChecked(mode == OrderViewMode::table);
+    if (mode != OrderViewMode::list)
+        select(std::nullopt);
+    m_frame->setViewMode(mode == OrderViewMode::list ? RegistryViewMode::list : RegistryViewMode::table);
+}
+
+QCoro::Task<> OrderListPage::_onTap(BhgOrderModel order, bool loadInPanel)
+{
+    QPointer<OrderListPage> self(this);
+    CCommon::showBusyOverlay(QStringLiteral("Loading"));
+    BhgOrderModel loaded;
+    try {
+        QCoro::Task<BhgOrderModel> loading = ProviderContainer::current()
+                                                 .read(bhgOrderViewProvider)
+                                                 .loadOrder(QStringLiteral(R"({"ID":%1})").arg(order.id));
+        loaded = co_await std::move(loading);
+    } catch (const std::exception &e) {
+        CCommon::dismissBusyOverlay();
+        CCNotifiers(self).showErrorMessage(QString::fromUtf8(e.what()));
+        co_return;
+    }
+    CCommon::dismissBusyOverlay();
+    if (!self)
+        co_return;
+    if (loaded.bresp.Status != 1) {
+        CCNotifiers(this).showErrorMessage(loaded.bresp.Message);
+        co_return;
+    }
+    if (loadInPanel) {
+        select(loaded);
+    } else if (Navigator *navigator = AppNavigator::navigatorKey()) {
+        navigator->push(new ZizirOrderView(loaded));
+    }
+}
+
+void OrderListPage::select(std::optional<BhgOrderModel> order)
+{
+    m_selected = std::move(order);
+    m_frame->setSelectedRow(m_selected ? m_model->rowOf(m_selected->id) : -1);
+    if (!m_selected) {
+        m_frame->setDetailPanel(nullptr);
+        return;
+    }
+    m_frame->setDetailPanel(new OrderDetailPanel(
+        *m_selected, [this] { select(std::nullopt); },
+        [this] {
+            if (Navigator *navigator = AppNavigator::navigatorKey(); navigator && m_selected)
+                navigator->push(new ZizirOrderView(*m_selected));
+        }));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/theme/AppThemeBuilder.h"
+#include "features/ZizirOrders/Model/BhgOrderEnums.h"
+
+#include <QWidget>
+
+class QPainter;
+
+// The pill of an order's status: its label in small bold type on its colour pair. Draft, completed and
+// cancelled follow the theme; the others are fixed.
+class OrderStatusBadge : public QWidget {
+    Q_OBJECT
+public:
+    struct Colors {
+        QColor background;
+        QColor foreground;
+    };
+
+    explicit OrderStatusBadge(BhgOrderStatusType status, QWidget *parent = nullptr);
+
+    static Colors _colors(const AppColorScheme &scheme, BhgOrderStatusType status);
+    // Draws the pill with its left edge at `left`, centred on `centerY`; gives its width. Delegates use it.
+    static qreal paint(QPainter *painter, qreal left, qreal centerY, BhgOrderStatusType status,
+                       const AppColorScheme &scheme, const QFont &base);
+
+    QString text() const { return m_status.label(); }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    BhgOrderStatusType m_status;
+};

@@ -1,0 +1,442 @@
+#include "ZizirOrderView.h"
+
+#include "core/navigation/AppNavigator.h"
+#include "core/navigation/Navigator.h"
+#include "core/theme/ThemeNotifier.h"
+#include "features/ZizirOrders/Model/BhgOrderEnums.h"
+#include "features/ZizirOrders/Model/OrderTexts.h"
+#include "lib/ui/MaterialIcon.h"
+#include "lib/ui/ProgressRing.h"
+#include "widgets/AppBarSubPage.h"
+#include "widgets/TNImageFromUrl.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const AppColorScheme &scheme()
+{
+    return ProviderContainer::current().read(themeProvider).theme().colors;
+}
+
+QColor statusColor(BhgOrderStatusType status)
+{
+    static const QRgb colors[] = {0x607D8B, 0x1976D2, 0x7B1FA2, 0x7B1FA2, 0xE65100,
+                                  0x00796B, 0x2E7D32, 0xC62828, 0xC62828};
+    return QColor(colors[status.index()]);
+}
+
+QColor fulfillmentColor(BhgOrderFullFillmentStatusType status)
+{
+    static const QRgb colors[] = {0x607D8B, 0x7B1FA2, 0xE65100, 0x00796B, 0x00796B, 0x2E7D32, 0xC62828};
+    return QColor(colors[status.index()]);
+}
+
+// A pill in its colour: the colour faint as fill, half strong as border, full as semi-bold text.
+QLabel *chip(const QString &objectName, const QString &text, QColor color, int fontSize)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(objectName);
+    QColor fill = color, border = color;
+    fill.setAlpha(35);
+    border.setAlpha(120);
+    label->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; border: 1px solid %2; color: %3; font-weight: 600;"
+                       " font-size: %4px; border-radius: 10px; padding: 2px 10px; }")
+            .arg(fill.name(QColor::HexArgb), border.name(QColor::HexArgb), color.name())
+            .arg(fontSize));
+    return label;
+}
+
+QFrame *divider()
+{
+    auto *line = new QFrame;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(scheme().outlineVariant.name()));
+    return line;
+}
+
+QFrame *cardFrame(const QString &objectName)
+{
+    auto *card = new QFrame;
+    card->setObjectName(objectName);
+    card->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
+            .arg(objectName, scheme().surface.name(), scheme().outlineVariant.name()));
+    return card;
+}
+
+QHBoxLayout *cardHeader(const QString &icon, const QString &title)
+{
+    auto *row = new QHBoxLayout;
+    auto *glyph = new QLabel;
+    glyph->setPixmap(MaterialIcon::pixmap(icon, scheme().primary, 20));
+    row->addWidget(glyph);
+    auto *label = new QLabel(title);
+    label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; border: none;"));
+    row->addWidget(label, 1);
+    return row;
+}
+
+struct _DR {
+    QString label;
+    QString value;
+};
+
+// A card of label / value rows; none when it has no rows.
+QWidget *detailsCard(const QString &objectName, const QString &icon, const QString &title,
+                     const QList<_DR> &rows)
+{
+    if (rows.isEmpty())
+        return nullptr;
+    QFrame *card = cardFrame(objectName);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(8);
+    column->addLayout(cardHeader(icon, title));
+    column->addWidget(divider());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            column->addWidget(divider());
+        auto *row = new QHBoxLayout;
+        auto *label = new QLabel(rows[i].label);
+        label->setFixedWidth(110);
+        label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500; border: none;")
+                                 .arg(scheme().onSurfaceVariant.name()));
+        auto *value = new QLabel(rows[i].value);
+        value->setObjectName(QStringLiteral("row_") + rows[i].label);
+        value->setWordWrap(true);
+        value->setStyleSheet(QStringLiteral("border: none;"));
+        row->addWidget(label, 0, Qt::AlignTop);
+        row->addWidget(value, 1, Qt::AlignTop);
+        column->addLayout(row);
+    }
+    return card;
+}
+
+QWidget *summaryCard(const BhgOrderModel &order)
+{
+    const AppColorScheme &c = scheme();
+    QFrame *card = cardFrame(QStringLiteral("summaryCard"));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 14, 16, 14);
+    auto *top = new QHBoxLayout;
+    auto *glyph = new QLabel;
+    glyph->setPixmap(MaterialIcon::pixmap(QStringLiteral("receipt_long"), c.primary, 32));
+    top->addWidget(glyph);
+    auto *texts = new QVBoxLayout;
+    auto *caption = new QLabel(QStringLiteral("Reference #"));
+    caption->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px; border: none;").arg(c.onSurfaceVariant.name()));
+    texts->addWidget(caption);
+    auto *reference =
+        new QLabel(order.referenceNumber.isEmpty() ? QStringLiteral("—") : order.referenceNumber);
+    reference->setObjectName(QStringLiteral("orderViewReference"));
+    reference->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; border: none;"));
+    texts->addWidget(reference);
+    top->addLayout(texts, 1);
+    auto *chips = new QVBoxLayout;
+    const auto status = BhgOrderStatusType::fromId(order.orderStatus);
+    const auto fulfillment = BhgOrderFullFillmentStatusType::fromID(order.fulfillmentStatus);
+    chips->addWidget(chip(QStringLiteral("orderViewStatus"), status.label(), statusColor(status), 12), 0,
+                     Qt::AlignRight);
+    chips->addWidget(chip(QStringLiteral("orderViewFulfillment"),
+                          OrderTexts::fulfillmentLabel(order.fulfillmentStatus),
+                          fulfillmentColor(fulfillment), 11),
+                     0, Qt::AlignRight);
+    top->addLayout(chips);
+    column->addLayout(top);
+    column->addWidget(divider());
+
+    auto *figures = new QHBoxLayout;
+    figures->setSpacing(18);
+    auto figure = [&](const QString &icon, const QString &label, const QString &value) {
+        auto *glyph = new QLabel;
+        glyph->setPixmap(MaterialIcon::pixmap(icon, c.onSurfaceVariant, 16));
+        figures->addWidget(glyph);
+        auto *text =
+            new QLabel(QStringLiteral("<span style='color:%1'>%2: </span><b>%3</b>")
+                           .arg(c.onSurfaceVariant.name(), label.toHtmlEscaped(), value.toHtmlEscaped()));
+        text->setObjectName(QStringLiteral("figure_") + label);
+        text->setStyleSheet(QStringLiteral("border: none;"));
+        figures->addWidget(text);
+    };
+    if (order.createdDate)
+        figure(QStringLiteral("event"), QStringLiteral("Placed"), OrderTexts::date(order.createdDate));
+    figure(QStringLiteral("inventory_2"), QStringLiteral("Items"), QString::number(order.itemCount));
+    if (!order.createdChannel.value_or(QString()).isEmpty())
+        figure(QStringLiteral("devices"), QStringLiteral("Channel"), *order.createdChannel);
+    if (!order.createdBy.value_or(QString()).isEmpty())
+        figure(QStringLiteral("person"), QStringLiteral("Created by"), *order.createdBy);
+    figures->addStretch();
+    column->addLayout(figures);
+    return card;
+}
+
+QWidget *lineRow(const BHGZizirProductModel &line)
+{
+    const AppColorScheme &c = scheme();
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("orderLine"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 6, 0, 6);
+    auto *thumb = new TNImageFromUrl(line.prodImageThumbURL);
+    thumb->setFixedSize(56, 56);
+    layout->addWidget(thumb);
+    auto *texts = new QVBoxLayout;
+    auto *name = new QLabel(line.name);
+    name->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    texts->addWidget(name);
+    auto *unit = new QLabel(OrderTexts::lineUnit(line));
+    unit->setObjectName(QStringLiteral("orderLineUnit"));
+    texts->addWidget(unit);
+    auto *category = new QLabel(line.categoryName);
+    category->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(c.outline.name()));
+    texts->addWidget(category);
+    layout->addLayout(texts, 1);
+    auto *amount = new QVBoxLayout;
+    auto *quantity = new QLabel(OrderTexts::lineQuantity(line));
+    quantity->setObjectName(QStringLiteral("orderLineQuantity"));
+    quantity->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    amount->addWidget(quantity, 0, Qt::AlignRight);
+    auto *unitName = new QLabel(OrderTexts::lineUnitName(line));
+    unitName->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSurfaceVariant.name()));
+    amount->addWidget(unitName, 0, Qt::AlignRight);
+    layout->addLayout(amount);
+    return row;
+}
+
+QWidget *itemsCard(const BhgOrderModel &order)
+{
+    const AppColorScheme &c = scheme();
+    QFrame *card = cardFrame(QStringLiteral("itemsCard"));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 12, 14, 12);
+    QHBoxLayout *header = cardHeader(QStringLiteral("shopping_bag"), QStringLiteral("Order Items"));
+    auto *count = new QLabel(OrderTexts::itemCount(order.products.size()));
+    count->setObjectName(QStringLiteral("orderItemsCount"));
+    count->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 10px;")
+                             .arg(c.surfaceContainerHighest.name(), c.onSurfaceVariant.name()));
+    header->addWidget(count);
+    column->addLayout(header);
+    column->addWidget(divider());
+    if (order.products.isEmpty()) {
+        auto *none = new QLabel(QStringLiteral("No items in this order."));
+        none->setObjectName(QStringLiteral("orderItemsEmpty"));
+        none->setAlignment(Qt::AlignCenter);
+        none->setStyleSheet(
+            QStringLiteral("color: %1; padding: 20px; border: none;").arg(c.onSurfaceVariant.name()));
+        column->addWidget(none);
+    }
+    for (qsizetype i = 0; i < order.products.size(); ++i) {
+        if (i > 0)
+            column->addWidget(divider());
+        column->addWidget(lineRow(order.products[i]));
+    }
+    column->addStretch();
+    return card;
+}
+
+QList<_DR> shipmentRows(const BhgOrderModel &order)
+{
+    QList<_DR> rows;
+    if (order.shipDate)
+        rows.append({QStringLiteral("Ship Date"), OrderTexts::date(order.shipDate)});
+    if (!order.deliveryDate.isEmpty())
+        rows.append({QStringLiteral("Delivery Date"), OrderTexts::deliveryDate(order.deliveryDate)});
+    rows.append({QStringLiteral("Ship Method"), BhgOrderShipMethodType::fromID(order.shipMethodId).label()});
+    if (!order.assignedToName.isEmpty())
+        rows.append({QStringLiteral("Assigned To"), order.assignedToName});
+    if (order.assignedDate)
+        rows.append({QStringLiteral("Assigned Date"), OrderTexts::date(order.assignedDate)});
+    return rows;
+}
+
+QList<_DR> zizirRows(const BhgOrderModel &order)
+{
+    QList<_DR> rows;
+    if (order.oaklineMarketZizirId <= 0 || !order.customerInfo)
+        return rows;
+    if (!order.customerInfo->companyName.isEmpty())
+        rows.append({QStringLiteral("Company"), order.customerInfo->companyName});
+    const QString contact =
+        OrderTexts::personName(order.customerInfo->firstName, order.customerInfo->lastName);
+    if (!contact.isEmpty())
+        rows.append({QStringLiteral("Contact"), contact});
+    return rows;
+}
+
+QList<_DR> addressRows(const BhgOrderModel &order)
+{
+    QList<_DR> rows;
+    if (order.addressAndContactInfoList.isEmpty())
+        return rows;
+    const BhgOrderCustomerAddresscontactInformation &entry = order.addressAndContactInfoList.front();
+    const QString address = OrderTexts::address(entry);
+    if (!address.isEmpty())
+        rows.append({QStringLiteral("Address"), address});
+    if (!entry.mobileNumber.isEmpty())
+        rows.append({QStringLiteral("Phone"), entry.mobileNumber});
+    if (!entry.emailAddress.isEmpty())
+        rows.append({QStringLiteral("Email"), entry.emailAddress});
+    return rows;
+}
+
+QList<_DR> contactRows(const BhgOrderModel &order)
+{
+    QList<_DR> rows;
+    for (const BhgOrderContactPersonInformation &person : order.contactPersonsList)
+        rows.append(
+            {OrderTexts::personName(person.firstName, person.lastName), OrderTexts::contactValue(person)});
+    return rows;
+}
+
+} // namespace
+
+ZizirOrderView::ZizirOrderView(BhgOrderModel order, QWidget *parent) : QWidget(parent), m_orderId(order.id)
+{
+    setObjectName(QStringLiteral("zizirOrderView"));
+    auto *close = new QToolButton;
+    close->setObjectName(QStringLiteral("orderViewClose"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), Qt::white));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, [] {
+        if (Navigator *navigator = AppNavigator::navigatorKey())
+            navigator->pop();
+    });
+    m_bar = new AppBarSubPage(QStringLiteral("Plant Orders"), QString(), close, {}, nullptr, this);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_bar);
+    auto *body = new QWidget(this);
+    m_states = new QStackedLayout(body);
+    m_loading = new QWidget(body);
+    auto *ringBox = new QVBoxLayout(m_loading);
+    ringBox->addWidget(new ProgressRing(36, 3), 0, Qt::AlignCenter);
+    m_notFound = new QLabel(QStringLiteral("Order not found."), body);
+    m_notFound->setObjectName(QStringLiteral("orderNotFound"));
+    static_cast<QLabel *>(m_notFound)->setAlignment(Qt::AlignCenter);
+    m_scroll = new QScrollArea(body);
+    m_scroll->setObjectName(QStringLiteral("orderViewContent"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_states->addWidget(m_loading);
+    m_states->addWidget(m_notFound);
+    m_states->addWidget(m_scroll);
+    column->addWidget(body, 1);
+
+    m_view = ProviderContainer::current().watch(bhgOrderViewProvider, this, [this] { showState(); });
+    showState();
+}
+
+QString ZizirOrderView::title() const
+{
+    return m_bar->title();
+}
+
+bool ZizirOrderView::showsContent() const
+{
+    return m_states->currentWidget() == m_scroll;
+}
+
+bool ZizirOrderView::isSideBySide() const
+{
+    return m_columns && m_columns->direction() == QBoxLayout::LeftToRight;
+}
+
+int ZizirOrderView::leftColumnWidth() const
+{
+    return isSideBySide() && m_left ? m_left->width() : 0;
+}
+
+int ZizirOrderView::contentWidth() const
+{
+    return width();
+}
+
+void ZizirOrderView::showState()
+{
+    const AsyncValue<BhgOrderModel> &state = m_view->state();
+    const std::optional<BhgOrderModel> &order = state.valueOrNone();
+    m_bar->setTitle(order ? order->referenceNumber : QStringLiteral("View Order"));
+    if (state.isLoading() || (order && order->id != m_orderId)) {
+        m_states->setCurrentWidget(m_loading);
+        return;
+    }
+    if (!order) {
+        m_states->setCurrentWidget(m_notFound);
+        return;
+    }
+    buildContent(*order);
+    m_states->setCurrentWidget(m_scroll);
+    arrange();
+}
+
+void ZizirOrderView::buildContent(const BhgOrderModel &order)
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    column->addWidget(summaryCard(order));
+
+    m_left = new QWidget;
+    m_left->setObjectName(QStringLiteral("orderViewLeftColumn"));
+    auto *cards = new QVBoxLayout(m_left);
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(12);
+    QWidget *shown[] = {
+        detailsCard(QStringLiteral("shipmentCard"), QStringLiteral("local_shipping"),
+                    QStringLiteral("Shipment Details"), shipmentRows(order)),
+        detailsCard(QStringLiteral("zizirCard"), QStringLiteral("storefront"),
+                    QStringLiteral("Zizir Information"), zizirRows(order)),
+        detailsCard(QStringLiteral("addressCard"), QStringLiteral("location_on"),
+                    QStringLiteral("Delivery Address"), addressRows(order)),
+        detailsCard(QStringLiteral("contactsCard"), QStringLiteral("people"),
+                    QStringLiteral("Contact Persons"), contactRows(order)),
+    };
+    for (QWidget *card : shown)
+        if (card)
+            cards->addWidget(card);
+    cards->addStretch();
+
+    m_columns = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_columns->addWidget(m_left);
+    m_columns->addWidget(itemsCard(order), 1);
+    column->addLayout(m_columns);
+    column->addStretch();
+    m_scroll->setWidget(content); // deletes the previous content
+}
+
+void ZizirOrderView::arrange()
+{
+    if (!m_columns || !m_left)
+        return;
+    const int width = contentWidth();
+    if (width >= sideBySideFrom) {
+        m_columns->setDirection(QBoxLayout::LeftToRight);
+        m_columns->setSpacing(16);
+        m_left->setFixedWidth(width >= wideColumnFrom ? 360 : 300);
+    } else {
+        m_columns->setDirection(QBoxLayout::TopToBottom);
+        m_columns->setSpacing(12);
+        m_left->setMinimumWidth(0);
+        m_left->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+}
+
+void ZizirOrderView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}

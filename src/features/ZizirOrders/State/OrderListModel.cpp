@@ -1,0 +1,134 @@
+#include "OrderListModel.h"
+
+#include "features/ZizirOrders/Model/BhgOrderEnums.h"
+#include "features/ZizirOrders/Model/OrderTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+// Whether two versions of an order draw the same row (a whole-record comparison costs too much for each
+// shown row at every further page).
+bool sameRow(const BhgOrderModel &a, const BhgOrderModel &b)
+{
+    return a.referenceNumber == b.referenceNumber && a.orderStatus == b.orderStatus &&
+           a.itemCount == b.itemCount && a.shipDate == b.shipDate && a.createdDate == b.createdDate &&
+           a.assignedToName == b.assignedToName && a.customerInfo == b.customerInfo;
+}
+
+} // namespace
+
+QList<BhgOrderModel> OrderListModel::placeholders(qint64 status)
+{
+    BhgOrderModel order = BhgOrderModel::empty();
+    order.referenceNumber = QStringLiteral("HMB-20250101-0005");
+    order.orderStatus = status;
+    return QList<BhgOrderModel>(5, order);
+}
+
+void OrderListModel::setItems(const QList<BhgOrderModel> &items)
+{
+    const qsizetype shown = m_rows.size();
+    bool extends = items.size() >= shown;
+    for (qsizetype i = 0; extends && i < shown; ++i)
+        extends = items[i].id == m_rows[i].id;
+    if (!extends) {
+        beginResetModel();
+        m_rows = items;
+        endResetModel();
+        return;
+    }
+    qsizetype first = shown, last = -1;
+    for (qsizetype i = 0; i < shown; ++i) {
+        if (!sameRow(items[i], m_rows[i])) {
+            first = std::min(first, i);
+            last = i;
+        }
+    }
+    if (items.size() > shown) {
+        beginInsertRows({}, int(shown), int(items.size() - 1));
+        m_rows = items;
+        endInsertRows();
+    } else {
+        m_rows = items;
+    }
+    if (last >= 0)
+        Q_EMIT dataChanged(index(int(first), 0), index(int(last), ColumnCount - 1));
+}
+
+void OrderListModel::setLoadingMore(bool loading)
+{
+    if (loading == m_loadingMore)
+        return;
+    const int row = int(m_rows.size());
+    if (loading) {
+        beginInsertRows({}, row, row);
+        m_loadingMore = true;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, row, row);
+        m_loadingMore = false;
+        endRemoveRows();
+    }
+}
+
+int OrderListModel::rowOf(qint64 id) const
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].id == id)
+            return int(i);
+    return -1;
+}
+
+int OrderListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size()) + (m_loadingMore ? 1 : 0);
+}
+
+int OrderListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant OrderListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (index.row() >= m_rows.size())
+        return role == LoadingRole ? QVariant(true) : QVariant();
+    const BhgOrderModel &order = m_rows[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+    case ReferenceRole:
+        return order.referenceNumber;
+    case IdRole:
+        return order.id;
+    case CustomerRole: {
+        const std::optional<QString> name = OrderTexts::customerName(order);
+        return name ? QVariant(*name) : QVariant();
+    }
+    case CreatedRole:
+        return order.createdDate ? QVariant(*order.createdDate) : QVariant();
+    case ItemCountRole:
+        return order.itemCount;
+    case ShipDateRole:
+        return OrderTexts::date(order.shipDate);
+    case AssigneeRole:
+        return order.assignedToName;
+    case StatusRole:
+        return BhgOrderStatusType::fromId(order.orderStatus).id();
+    case LoadingRole:
+        return false;
+    default:
+        return {};
+    }
+}
+
+QVariant OrderListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char *const labels[] = {"Reference #",  "Customer",    "Date Created", "Items",
+                                         "Pick-up Date", "Assigned To", "Status"};
+    return section >= 0 && section < ColumnCount ? QString::fromLatin1(labels[section]) : QString();
+}
