@@ -2,30 +2,99 @@
 
 #include "widgets/BrandLook.h"
 
-#include <QGraphicsDropShadowEffect>
+#include <QEvent>
+#include <QGraphicsBlurEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int shadowBlur = 32;
+constexpr QPoint shadowOffset(0, 8);
+const QColor shadowColor(0, 0, 0, 70);
+
+} // namespace
+
+// The card's drop shadow: a sibling under the card, drawn from a picture made once per size. A shadow
+// effect on the card itself would render and blur the whole card again at every repaint inside it (each
+// caret blink, each PIN cell).
+class LoginCard::Shadow : public QWidget {
+public:
+    explicit Shadow(LoginCard *card) : QWidget(card->parentWidget()), m_card(card)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        follow();
+    }
+
+    void follow()
+    {
+        setGeometry(m_card->geometry()
+                        .adjusted(-shadowBlur, -shadowBlur, shadowBlur, shadowBlur)
+                        .translated(shadowOffset));
+        setVisible(!m_card->isHidden());
+        stackUnder(m_card);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const qreal dpr = devicePixelRatioF();
+        if (m_picture.deviceIndependentSize().toSize() != size() || m_picture.devicePixelRatio() != dpr)
+            m_picture = blurred(dpr);
+        QPainter(this).drawImage(QPointF(0, 0), m_picture);
+    }
+
+private:
+    QImage blurred(qreal dpr) const
+    {
+        QImage shape((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        shape.setDevicePixelRatio(dpr);
+        shape.fill(Qt::transparent);
+        {
+            QPainter p(&shape);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(
+                m_card->outline(QRectF(rect()).adjusted(shadowBlur, shadowBlur, -shadowBlur, -shadowBlur)),
+                shadowColor);
+        }
+        // Qt's own blur, as the shadow effect uses it.
+        QGraphicsScene scene;
+        auto *item = scene.addPixmap(QPixmap::fromImage(shape));
+        auto *blur = new QGraphicsBlurEffect;
+        blur->setBlurRadius(shadowBlur);
+        item->setGraphicsEffect(blur);
+        QImage out(shape.size(), QImage::Format_ARGB32_Premultiplied);
+        out.setDevicePixelRatio(dpr);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        scene.render(&p, QRectF(rect()), QRectF(QPointF(0, 0), QSizeF(size())));
+        return out;
+    }
+
+    LoginCard *m_card;
+    QImage m_picture;
+};
+
 LoginCard::LoginCard(qreal topRadius, qreal bottomRadius, int stripHeight, QWidget *parent)
     : QWidget(parent), m_topRadius(topRadius), m_bottomRadius(bottomRadius), m_stripHeight(stripHeight)
 {
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(32);
-    shadow->setOffset(0, 8);
-    shadow->setColor(QColor(0, 0, 0, 70));
-    setGraphicsEffect(shadow);
     m_body = new QVBoxLayout(this);
     m_body->setContentsMargins(0, stripHeight, 0, 0);
     m_body->setSpacing(0);
+    if (parent)
+        m_shadow = new Shadow(this);
 }
 
-void LoginCard::paintEvent(QPaintEvent *)
+LoginCard::~LoginCard()
 {
-    const auto c = BrandLook::colors();
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = rect();
+    delete m_shadow;
+}
+
+QPainterPath LoginCard::outline(const QRectF &r) const
+{
     QPainterPath path;
     path.moveTo(r.left(), r.top() + m_topRadius);
     path.arcTo(QRectF(r.left(), r.top(), 2 * m_topRadius, 2 * m_topRadius), 180, -90);
@@ -39,6 +108,37 @@ void LoginCard::paintEvent(QPaintEvent *)
     path.arcTo(QRectF(r.left(), r.bottom() - 2 * m_bottomRadius, 2 * m_bottomRadius, 2 * m_bottomRadius), 270,
                -90);
     path.closeSubpath();
+    return path;
+}
+
+bool LoginCard::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        delete m_shadow;
+        m_shadow = parentWidget() ? new Shadow(this) : nullptr;
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+        if (m_shadow)
+            m_shadow->follow();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void LoginCard::paintEvent(QPaintEvent *)
+{
+    const auto c = BrandLook::colors();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+    const QPainterPath path = outline(r);
     p.fillPath(path, c.surface);
     p.setClipPath(path);
     QLinearGradient strip(r.topLeft(), r.topRight());
