@@ -438,9 +438,11 @@ void RegistryListFrame::applySelection()
 
 void RegistryListFrame::checkNearEnd()
 {
+    const bool table = shownMode() == RegistryViewMode::table;
+    if (table && !m_setup.tablePages)
+        return;
     const QScrollBar *scroll =
-        (shownMode() == RegistryViewMode::table ? static_cast<QAbstractItemView *>(m_table) : m_list)
-            ->verticalScrollBar();
+        (table ? static_cast<QAbstractItemView *>(m_table) : m_list)->verticalScrollBar();
     const bool near =
         !m_loading && scroll->maximum() > 0 && scroll->value() >= scroll->maximum() - nearEndDistance;
     const bool arrived = near && !m_nearEnd;

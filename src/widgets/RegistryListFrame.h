@@ -61,6 +61,8 @@ public:
         int narrowListWidth = 300;
         // Without a key the mode is not stored and each frame starts in this one.
         RegistryViewMode initialMode = RegistryViewMode::grid;
+        // Whether scrolling the table near its end asks for more too (the list always does).
+        bool tablePages = false;
     };
 
     static constexpr int narrowBelow = 700;
@@ -106,7 +108,8 @@ Q_SIGNALS:
     void viewModeChanged(RegistryViewMode mode);
     // Grid and table have no detail pane: choosing them drops the selection.
     void selectionCleared();
-    // The list or table on show was scrolled to within 200 pixels of its end; once per approach.
+    // The list (or, with `tablePages`, the table) on show was scrolled to within 200 pixels of its end;
+    // once per approach.
     void nearEnd();
 
 protected:

@@ -73,6 +73,7 @@ OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
     frame.listWidth = 380;
     frame.narrowListWidth = 320;
     frame.initialMode = RegistryViewMode::list;
+    frame.tablePages = true;
     m_frame = new RegistryListFrame(frame, this);
 
     // _ViewToggleBar
