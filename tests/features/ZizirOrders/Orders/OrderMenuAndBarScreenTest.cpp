@@ -110,6 +110,11 @@ TEST_F(OrderMenuAndBar, EveryRightGivesFiveTabsOpeningTheFivePages)
         EXPECT_EQ(container.read(selectedZizirOrderPage).state(), tab);
         EXPECT_EQ(bottomBar()->bar()->currentIndex(), tab);
     }
+    // Every tap loads the bar's two lists again; the test ends once their requests have come back.
+    EXPECT_TRUE(waitUntil([&] {
+        return overlayIdle() && !container.read(bhgOrderPendingListProvider).state().isLoading &&
+               !container.read(bhgOrderShippedListProvider).state().isLoading;
+    }));
 }
 
 TEST_F(OrderMenuAndBar, WithoutTheManageRightPendingIsTheSecondTab)
