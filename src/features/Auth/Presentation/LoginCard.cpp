@@ -48,14 +48,18 @@ protected:
     }
 
 private:
+    // Blurred at a quarter of the size and scaled up: a blurred rounded rectangle has no detail to lose,
+    // and the blur costs a sixteenth.
     QImage blurred(qreal dpr) const
     {
-        QImage shape((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-        shape.setDevicePixelRatio(dpr);
+        constexpr qreal scale = 0.25;
+        const QSizeF logical(size());
+        QImage shape((logical * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
         shape.fill(Qt::transparent);
         {
             QPainter p(&shape);
             p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
             p.fillPath(
                 m_card->outline(QRectF(rect()).adjusted(shadowBlur, shadowBlur, -shadowBlur, -shadowBlur)),
                 shadowColor);
@@ -64,13 +68,16 @@ private:
         QGraphicsScene scene;
         auto *item = scene.addPixmap(QPixmap::fromImage(shape));
         auto *blur = new QGraphicsBlurEffect;
-        blur->setBlurRadius(shadowBlur);
+        blur->setBlurRadius(shadowBlur * scale);
         item->setGraphicsEffect(blur);
-        QImage out(shape.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage small(shape.size(), QImage::Format_ARGB32_Premultiplied);
+        small.fill(Qt::transparent);
+        {
+            QPainter p(&small);
+            scene.render(&p, QRectF(small.rect()), QRectF(small.rect()));
+        }
+        QImage out = small.scaled((logical * dpr).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         out.setDevicePixelRatio(dpr);
-        out.fill(Qt::transparent);
-        QPainter p(&out);
-        scene.render(&p, QRectF(rect()), QRectF(QPointF(0, 0), QSizeF(size())));
         return out;
     }
 
