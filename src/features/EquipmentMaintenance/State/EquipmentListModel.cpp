@@ -1,8 +1,8 @@
 #include "EquipmentListModel.h"
 
 EquipmentListModel::EquipmentListModel(NetworkImageCache *cache, QObject *parent)
-    : QAbstractTableModel(parent), m_thumbs(new ListThumbnails(
-                                       cache, [this](const QString &url) { refreshThumb(url); }, this))
+    : RecordListModel(parent), m_thumbs(new ListThumbnails(
+                                   cache, [this](const QString &url) { refreshThumb(url); }, this))
 {
 }
 
@@ -28,41 +28,7 @@ QString EquipmentListModel::placeText(const EmEquipmentModel &record)
 
 void EquipmentListModel::setItems(const QList<EmEquipmentModel> &items)
 {
-    const qsizetype shown = m_rows.size();
-    bool extends = items.size() >= shown;
-    for (qsizetype i = 0; extends && i < shown; ++i)
-        extends = items[i].id == m_rows[i].id;
-    if (!extends) {
-        beginResetModel();
-        m_rows = items;
-        endResetModel();
-        return;
-    }
-    // Only rows whose record changed are repainted: a further page leaves the shown ones alone.
-    qsizetype first = shown, last = -1;
-    for (qsizetype i = 0; i < shown; ++i) {
-        if (!(items[i] == m_rows[i])) {
-            first = std::min(first, i);
-            last = i;
-        }
-    }
-    if (items.size() > shown) {
-        beginInsertRows({}, int(shown), int(items.size() - 1));
-        m_rows = items;
-        endInsertRows();
-    } else {
-        m_rows = items;
-    }
-    if (last >= 0)
-        Q_EMIT dataChanged(index(int(first), 0), index(int(last), ColumnCount - 1));
-}
-
-int EquipmentListModel::rowOf(qint64 id) const
-{
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].id == id)
-            return int(i);
-    return -1;
+    replaceItems(items, ColumnCount, std::equal_to<>());
 }
 
 int EquipmentListModel::rowCount(const QModelIndex &parent) const

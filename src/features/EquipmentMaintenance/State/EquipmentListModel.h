@@ -2,14 +2,12 @@
 
 #include "core/imagehelper/ListThumbnails.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/models/RecordListModel.h"
 #include "features/EquipmentMaintenance/Model/EmEquipmentModel.h"
-
-#include <QAbstractTableModel>
 
 // The loaded equipment as rows for the list, grid and table views. Columns are those of the table: the
 // thumbnail, "Name", "Brand / Model", "Location · Room", "Serial"; list tiles and grid cards read column 0.
-// Rows that extend the shown ones are inserted, so a further page never resets the views.
-class EquipmentListModel : public QAbstractTableModel {
+class EquipmentListModel : public RecordListModel<EmEquipmentModel> {
     Q_OBJECT
 public:
     enum Role {
@@ -35,9 +33,6 @@ public:
     static QString placeText(const EmEquipmentModel &record);
 
     void setItems(const QList<EmEquipmentModel> &items);
-    const QList<EmEquipmentModel> &items() const { return m_rows; }
-    // The row of the record with `id`; -1 when it is not listed.
-    int rowOf(qint64 id) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -47,6 +42,5 @@ public:
 private:
     void refreshThumb(const QString &url);
 
-    QList<EmEquipmentModel> m_rows;
     ListThumbnails *m_thumbs;
 };

@@ -28,32 +28,7 @@ QList<BhgOrderModel> OrderListModel::placeholders(qint64 status)
 
 void OrderListModel::setItems(const QList<BhgOrderModel> &items)
 {
-    const qsizetype shown = m_rows.size();
-    bool extends = items.size() >= shown;
-    for (qsizetype i = 0; extends && i < shown; ++i)
-        extends = items[i].id == m_rows[i].id;
-    if (!extends) {
-        beginResetModel();
-        m_rows = items;
-        endResetModel();
-        return;
-    }
-    qsizetype first = shown, last = -1;
-    for (qsizetype i = 0; i < shown; ++i) {
-        if (!sameRow(items[i], m_rows[i])) {
-            first = std::min(first, i);
-            last = i;
-        }
-    }
-    if (items.size() > shown) {
-        beginInsertRows({}, int(shown), int(items.size() - 1));
-        m_rows = items;
-        endInsertRows();
-    } else {
-        m_rows = items;
-    }
-    if (last >= 0)
-        Q_EMIT dataChanged(index(int(first), 0), index(int(last), ColumnCount - 1));
+    replaceItems(items, ColumnCount, sameRow);
 }
 
 void OrderListModel::setLoadingMore(bool loading)
@@ -70,14 +45,6 @@ void OrderListModel::setLoadingMore(bool loading)
         m_loadingMore = false;
         endRemoveRows();
     }
-}
-
-int OrderListModel::rowOf(qint64 id) const
-{
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].id == id)
-            return int(i);
-    return -1;
 }
 
 int OrderListModel::rowCount(const QModelIndex &parent) const
