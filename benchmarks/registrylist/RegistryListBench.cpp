@@ -142,7 +142,7 @@ Result measureFrame(RegistryListFrame::Setup setup, const std::function<void(int
     double sum = 0;
     int pages = 0;
     for (int shown = pageSize; shown < total; shown += pageSize) {
-        // The provider's list with the new page, as the screen receives it.
+        // The provider's list grown by the new page where it is, as the list notifiers append.
         const double ms = untilPainted(counter, [&] {
             showRows(shown + pageSize);
             frame.listView()->scrollToBottom();
@@ -169,8 +169,14 @@ Result measureEquipment(const QList<EmEquipmentModel> &rows, int pageSize)
     setup.gridDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::GridCard);
     setup.tableDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::TableCell);
     setup.tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}, {0, 2}};
+    QList<EmEquipmentModel> provided;
     return measureFrame(
-        setup, [&](int count) { model.setItems(rows.mid(0, count)); }, pageSize);
+        setup,
+        [&](int count) {
+            provided += rows.sliced(provided.size(), count - provided.size());
+            model.setItems(provided);
+        },
+        pageSize);
 }
 
 QList<BhgOrderModel> sampleOrders()
@@ -204,8 +210,14 @@ Result measureOrders(const QList<BhgOrderModel> &orders, int pageSize)
     setup.tableDelegate = new OrderDelegate(OrderDelegate::Kind::TableCell);
     setup.tableColumns = {{0, 2}, {0, 2}, {0, 2}, {0, 1}, {0, 2}, {0, 2}, {0, 2}};
     setup.initialMode = RegistryViewMode::list;
+    QList<BhgOrderModel> provided;
     return measureFrame(
-        setup, [&](int count) { model.setItems(orders.mid(0, count)); }, pageSize);
+        setup,
+        [&](int count) {
+            provided += orders.sliced(provided.size(), count - provided.size());
+            model.setItems(provided);
+        },
+        pageSize);
 }
 
 Result measureBare(const QList<EmEquipmentModel> &rows, int pageSize)

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <algorithm>
+#include <utility>
 
 // A table model over a list of records with an `id`, replaced by each newer list of the provider. A list
 // that goes on from the shown one (the same ids in the same places) inserts only its new rows and repaints
@@ -39,19 +40,20 @@ protected:
             endResetModel();
             return;
         }
+        // Only the changed and the new rows are copied: the model keeps its own list, so the provider's list
+        // stays unshared and grows by a page in place.
         qsizetype first = shown, last = -1;
         for (qsizetype i = 0; i < shown; ++i) {
-            if (!same(items[i], m_rows[i])) {
+            if (!same(items[i], std::as_const(m_rows)[i])) {
+                m_rows[i] = items[i];
                 first = std::min(first, i);
                 last = i;
             }
         }
         if (items.size() > shown) {
             beginInsertRows({}, int(shown), int(items.size() - 1));
-            m_rows = items;
+            m_rows.append(items.sliced(shown));
             endInsertRows();
-        } else {
-            m_rows = items;
         }
         if (last >= 0)
             Q_EMIT dataChanged(index(int(first), 0), index(int(last), columns - 1));

@@ -26,6 +26,13 @@ public:
         m_state = std::move(value);
         Q_EMIT changed();
     }
+    // Changes the state where it is and tells the watchers: a list that only the state holds grows by a
+    // page without being copied whole.
+    template <typename Change> void updateState(Change change)
+    {
+        change(m_state);
+        Q_EMIT changed();
+    }
 
 private:
     T m_state;

@@ -123,6 +123,20 @@ TEST(EquipmentListModel, AFurtherPageInsertsRowsAndAnotherListResets)
     EXPECT_EQ(inserted.last().at(1).toInt(), 2);
     EXPECT_EQ(reset.size(), 0);
     EXPECT_EQ(model.rowOf(3), 2);
+    // The model keeps its own rows, so the provider's list grows by the next page without a copy.
+    EXPECT_TRUE(rows.isDetached());
+
+    // A list that goes on with a changed row: that row is redrawn with its new texts, the others stay.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    rows[1].name = QStringLiteral("Band Saw");
+    rows << equipment(4, "Scale");
+    model.setItems(rows);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.last().at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(changed.last().at(1).toModelIndex().row(), 1);
+    EXPECT_EQ(model.items()[1].name, QStringLiteral("Band Saw"));
+    EXPECT_EQ(model.items()[0].name, QStringLiteral("Grinder"));
+    EXPECT_EQ(model.rowCount(), 4);
 
     model.setItems({equipment(2, "Saw")});
     EXPECT_EQ(reset.size(), 1);

@@ -101,10 +101,12 @@ protected:
             this->setState(this->state().copyWith({.isLoadingMore = false}));
             co_return;
         }
-        const bool full = rows->size() == PageSize;
-        QList<Item> items = this->state().items + *rows;
-        this->setState(this->state().copyWith(
-            {.items = std::move(items), .isLoadingMore = false, .hasMore = full, .page = page}));
+        this->updateState([&](State &state) {
+            state.items += *rows;
+            state.isLoadingMore = false;
+            state.hasMore = rows->size() == PageSize;
+            state.page = page;
+        });
     }
 
 private:

@@ -100,11 +100,12 @@ template <typename State> QCoro::Task<> BhgOrderList<State>::loadMore(QString fi
         this->setState(this->state().copyWith({.isLoadingMore = false, .error = this->state().error}));
         co_return;
     }
-    this->setState(this->state().copyWith({.items = this->state().items + page.orders,
-                                           .isLoadingMore = false,
-                                           .hasMore = page.orders.size() == m_pageSize,
-                                           .page = next,
-                                           .error = this->state().error}));
+    this->updateState([&](State &state) {
+        state.items += page.orders;
+        state.isLoadingMore = false;
+        state.hasMore = page.orders.size() == m_pageSize;
+        state.page = next;
+    });
 }
 
 template class BhgOrderList<ZizirOrderManagePaginatedState>;
