@@ -158,21 +158,13 @@ void SplashScreen::placeLogo()
     m_logo->move(width() / 2 - shown.width() / 2, centreY - shown.height() / 2);
 }
 
-const QPixmap &SplashScreen::backdrop(const AppTheme &theme)
+void SplashScreen::drawBackdrop(QPainter &p, const QRectF &area, const AppTheme &theme, qreal dpr)
 {
     const QColor base = theme.brandBackdrop;
     const QColor accent = theme.colors.secondary;
-    const qreal dpr = devicePixelRatioF();
-    if (m_backdrop.deviceIndependentSize().toSize() == size() && m_backdrop.devicePixelRatio() == dpr &&
-        m_backdropColours == std::pair{base, accent})
-        return m_backdrop;
-    m_backdrop = QPixmap((QSizeF(size()) * dpr).toSize());
-    m_backdrop.setDevicePixelRatio(dpr);
-    m_backdropColours = {base, accent};
     const QColor deep = blend(base, Qt::black, 0.4);
-    QPainter p(&m_backdrop);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = rect();
     QLinearGradient background(area.topLeft(), area.bottomRight());
     background.setColorAt(0, deep);
     background.setColorAt(0.5, base);
@@ -184,7 +176,21 @@ const QPixmap &SplashScreen::backdrop(const AppTheme &theme)
     p.drawEllipse(QPointF(area.right() + 60, area.top() - 60), 280, 280);
     p.setBrush(BrandLook::withAlpha(accent, 0.08));
     p.drawEllipse(QPointF(area.left() - 80, area.bottom() + 60), 220, 220);
-    p.end();
+    p.restore();
+}
+
+const QImage &SplashScreen::backdrop(const AppTheme &theme)
+{
+    const std::pair colours{theme.brandBackdrop, theme.colors.secondary};
+    const qreal dpr = devicePixelRatioF();
+    if (m_backdrop.deviceIndependentSize().toSize() == size() && m_backdrop.devicePixelRatio() == dpr &&
+        m_backdropColours == colours)
+        return m_backdrop;
+    m_backdrop = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
+    m_backdrop.setDevicePixelRatio(dpr);
+    m_backdropColours = colours;
+    QPainter p(&m_backdrop);
+    drawBackdrop(p, rect(), theme, dpr);
     return m_backdrop;
 }
 
@@ -195,10 +201,16 @@ void SplashScreen::paintEvent(QPaintEvent *event)
     const QColor deep = blend(base, Qt::black, 0.4);
     const QColor accent = theme.colors.secondary;
     QPainter p(this);
-    // Only the part that changed is copied; the backdrop is drawn once per size and colours.
-    p.drawPixmap(event->rect(), backdrop(theme), QRectF(event->rect()));
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = rect();
+    if (m_painted) {
+        // Only the part that changed is copied; the backdrop is drawn once per size and colours.
+        p.drawImage(event->rect(), backdrop(theme), QRectF(event->rect()));
+    } else {
+        // The first frame goes straight onto the window, so it shows without waiting for the kept image.
+        m_painted = true;
+        drawBackdrop(p, area, theme, devicePixelRatioF());
+    }
+    p.setRenderHint(QPainter::Antialiasing);
 
     // Nothing below the logo shows before the text animation starts.
     const qreal text = m_textRun->currentValue().toReal();

@@ -3,7 +3,7 @@
 #include "core/models/BaseResult.h"
 
 #include <QCoroTask>
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 
 struct AppTheme;
 class QGraphicsOpacityEffect;
+class QPainter;
 class QVariantAnimation;
 
 // The durations of the intro; tests pass short ones.
@@ -42,8 +43,10 @@ private:
     static QCoro::Task<std::optional<BaseResult>> resolveInit(QCoro::Task<BaseResult> startupResult);
     QVariantAnimation *animation(std::chrono::milliseconds duration, qreal from, qreal to, bool repeat);
     void placeLogo();
-    // The gradient, lines and circles behind everything, as a pixmap of the page's size.
-    const QPixmap &backdrop(const AppTheme &theme);
+    // The gradient, lines and circles behind everything.
+    static void drawBackdrop(QPainter &p, const QRectF &area, const AppTheme &theme, qreal dpr);
+    // The backdrop as an opaque image of the page's size, kept for the frames after the first.
+    const QImage &backdrop(const AppTheme &theme);
 
     SplashTimings m_timings;
     QWidget *m_logo;
@@ -54,6 +57,7 @@ private:
     QVariantAnimation *m_exitRun;
     QVariantAnimation *m_shimmer;
     QVariantAnimation *m_dots;
-    QPixmap m_backdrop;
+    QImage m_backdrop;
     std::pair<QColor, QColor> m_backdropColours;
+    bool m_painted = false;
 };
