@@ -11,6 +11,7 @@
 #include "lib/boxstore/BoxStore.h"
 #include "lib/state/ProviderContainer.h"
 #include "lib/ui/BusyOverlay.h"
+#include "lib/ui/MaterialIcon.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/zone/Zone.h"
 
@@ -128,8 +129,12 @@ QCoro::Task<> AppStartup::run()
     if (!window) // start-up was torn down meanwhile
         co_return;
     co_await loadConfig();
-    if (window)
-        window->setConfigLoaded();
+    if (!window)
+        co_return;
+    window->setConfigLoaded();
+    // While the splash plays: the icons' font, which the first page after it would otherwise load.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    MaterialIcon::preload();
 }
 
 QCoro::Task<> AppStartup::launch()

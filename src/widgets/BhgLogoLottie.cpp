@@ -3,10 +3,12 @@
 #include "core/utils/Json.h"
 #include "lib/zone/Zone.h"
 
+#include <QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <rlottie.h>
 
@@ -76,6 +78,29 @@ BhgLogoLottie::BhgLogoLottie(qreal size, QWidget *parent, const QString &animati
         m_still = QPixmap(stillImage());
     connect(&m_timer, &QTimer::timeout, this, Zone::wrap([this](auto &&...) { advance(); }));
     setFixedSize(sizeHint());
+    if (!m_canvas.isEmpty())
+        Zone::spawn(loadPreparedFrame());
+}
+
+QCoro::Task<> BhgLogoLottie::loadPreparedFrame()
+{
+    QPointer<BhgLogoLottie> self(this);
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (canvasRect().size() * dpr).toSize();
+    // Decoded and scaled on a worker: a PNG of the canvas inflates for milliseconds, too long for a paint.
+    QFuture<QImage> decoding = QtConcurrent::run([path = preparedFirstFrame(m_animationPath), pixels] {
+        const QImage frame(path);
+        return frame.isNull() ? frame
+                              : frame.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    });
+    QImage frame = co_await decoding;
+    // A frame of the animation, or the still logo, may have come first.
+    if (!self || !m_frameImage.isNull() || !m_still.isNull() || frame.isNull())
+        co_return;
+    frame.setDevicePixelRatio(dpr);
+    m_frameImage = std::move(frame);
+    update();
 }
 
 BhgLogoLottie::~BhgLogoLottie() = default;
@@ -167,14 +192,7 @@ void BhgLogoLottie::paintEvent(QPaintEvent *)
         // The still keeps its own proportions, centred, at the widget's height.
         const qreal width = qreal(height()) * m_still.width() / std::max(1, m_still.height());
         painter.drawPixmap(QRectF((this->width() - width) / 2, 0, width, height()), m_still, m_still.rect());
-    } else {
-        if (m_frameImage.isNull()) {
-            // Decoded only when first drawn, at the size drawn.
-            QImageReader reader(preparedFirstFrame(m_animationPath));
-            reader.setScaledSize((canvasRect().size() * devicePixelRatioF()).toSize());
-            m_frameImage = reader.read();
-            m_frameImage.setDevicePixelRatio(devicePixelRatioF());
-        }
+    } else if (!m_frameImage.isNull()) {
         // Drawn from the top at its own size (a scaled draw would go through Qt's threaded smooth
         // scaling on every frame); the widget's height clips the lower fifth away.
         painter.drawImage(QPointF(0, 0), m_frameImage);

@@ -206,6 +206,25 @@ TEST_F(SharedWidgetsTest, PreparedFirstFrameIsTheAnimationsFirstFrame)
     EXPECT_EQ(differing, 0) << "render frame 0 of the animation again into the prepared PNG";
 }
 
+TEST_F(SharedWidgetsTest, PreparedFrameShowsOnceDecodedUntilTheAnimationMovesOn)
+{
+    // The logo's own animation beside a red prepared frame: the frame is decoded off the paint and shown
+    // when it arrives; the animation's next frame comes a second later.
+    const QString path = TestUtils::homeDir() + QStringLiteral("/red-first.json");
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(BhgLogoLottie::defaultAnimation(), path));
+    QImage frame(400, 400, QImage::Format_ARGB32);
+    frame.fill(Qt::red);
+    ASSERT_TRUE(frame.save(BhgLogoLottie::preparedFirstFrame(path)));
+
+    BhgLogoLottie logo(100, nullptr, path);
+    logo.setFrameInterval(1000);
+    logo.show();
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return paintedAlphaAt(logo, {62, 50}) == 255; }));
+    EXPECT_EQ(QColor(pixelAt(logo, {62, 50})), QColor(Qt::red));
+    EXPECT_EQ(logo.currentFrame(), 0);
+}
+
 TEST_F(SharedWidgetsTest, MissingAnimationLeavesTheStillLogoAtTheRequestedHeight)
 {
     BhgLogoLottie logo(96, nullptr, QStringLiteral(":/assets/lotties/missing.json"));

@@ -93,6 +93,12 @@ QString MaterialIcon::family()
     return name;
 }
 
+void MaterialIcon::preload()
+{
+    family();
+    codepoints();
+}
+
 std::optional<char32_t> MaterialIcon::codepoint(const QString &name)
 {
     const auto &table = codepoints();

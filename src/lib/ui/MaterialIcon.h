@@ -16,6 +16,8 @@ public:
 
     // The font's family; empty when the font could not be loaded.
     static QString family();
+    // Registers the font and reads its name table now rather than at the first icon.
+    static void preload();
     // The glyph of a name; none for a name the font does not know.
     static std::optional<char32_t> codepoint(const QString &name);
     // The glyph in `color`, drawn at whatever size the icon is asked for (a disabled icon is faded). An
