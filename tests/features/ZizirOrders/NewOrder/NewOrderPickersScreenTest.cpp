@@ -14,6 +14,8 @@
 #include <QListView>
 #include <QPushButton>
 
+#include <algorithm>
+
 using TestUtils::waitUntil;
 
 namespace {
@@ -246,10 +248,13 @@ TEST_F(NewOrderPickers, ThePickerListsTheClientsOfTheOrdersTypeAndAppliesTheChos
     // Blanks around the search are not sent.
     in<QLineEdit>("clientPickerSearch")->setFocus();
     QTest::keyClicks(in<QLineEdit>("clientPickerSearch"), QStringLiteral("  Bea  "));
+    // Each keystroke searches; the requests may reach the server in any order.
     ASSERT_TRUE(waitUntil([&] {
-        return JsonUtil::dump(sim.argumentsOf(ClientListProcedure).last()) ==
-               QStringLiteral(R"({"searchKey":"Bea","clientTypeId":2,"paging_page":1,"paging_limit":20})");
-    })) << JsonUtil::dump(sim.argumentsOf(ClientListProcedure).last()).toStdString();
+        return std::ranges::any_of(sim.argumentsOf(ClientListProcedure), [](const Json &sent) {
+            return JsonUtil::dump(sent) ==
+                   QStringLiteral(R"({"searchKey":"Bea","clientTypeId":2,"paging_page":1,"paging_limit":20})");
+        });
+    }));
 
     // Three addresses: the address sheet; dismissing it applies nothing.
     ASSERT_TRUE(waitUntil([&] { return pickerList()->model()->rowCount() == 3; }));
