@@ -78,8 +78,6 @@ BhgLogoLottie::BhgLogoLottie(qreal size, QWidget *parent, const QString &animati
         m_still = QPixmap(stillImage());
     connect(&m_timer, &QTimer::timeout, this, Zone::wrap([this](auto &&...) { advance(); }));
     setFixedSize(sizeHint());
-    if (!m_canvas.isEmpty())
-        Zone::spawn(loadPreparedFrame());
 }
 
 QCoro::Task<> BhgLogoLottie::loadPreparedFrame()
@@ -198,7 +196,10 @@ void BhgLogoLottie::paintEvent(QPaintEvent *)
         painter.drawImage(QPointF(0, 0), m_frameImage);
     }
     if (!m_begun) {
+        // Nothing of the logo is read before the window's first paint.
         m_begun = true;
+        if (!m_canvas.isEmpty())
+            Zone::spawn(loadPreparedFrame());
         QTimer::singleShot(0, this, Zone::wrap([this] { begin(); }));
     }
 }

@@ -13,9 +13,9 @@ class Animation;
 }
 
 // The company logo, animated once from our vector animation: laid out at height height() / 0.8 and clipped
-// to its top height() pixels (size hint: height `size`; a smaller or larger size scales the logo). Until
-// the animation plays it shows the frame prepared beside it ("<name>.first.png", decoded on a worker and
-// shown when in), so the animation is loaded and played only after the window has painted. An animation without a prepared frame, or one that cannot be
+// to its top height() pixels (size hint: height `size`; a smaller or larger size scales the logo). From its
+// first paint until the animation's next frame it shows the frame prepared beside the animation
+// ("<name>.first.png", decoded on a worker and shown when in); the animation loads after that paint. An animation without a prepared frame, or one that cannot be
 // loaded, leaves the still logo at the widget's height.
 class BhgLogoLottie : public QWidget {
     Q_OBJECT
