@@ -2,7 +2,15 @@
 
 #include "lib/zone/Zone.h"
 
+#include <QThreadPool>
+
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+GuardedApplication::~GuardedApplication()
+{
+    // Qt itself waits for the pool only once the GUI parts of the application are gone.
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {

@@ -4,11 +4,13 @@
 
 // The application object of the client. The last line of the guarded zone: an exception that an event
 // handler lets escape is reported under "Zone" (log and stderr) instead of crossing Qt's event loop, and
-// the application goes on.
+// the application goes on. Image work still running on worker threads when the run ends finishes before
+// the GUI it decodes and draws with is taken down.
 class GuardedApplication : public QApplication {
     Q_OBJECT
 public:
     GuardedApplication(int &argc, char **argv);
+    ~GuardedApplication() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 };

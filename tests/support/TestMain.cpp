@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace {
 
@@ -34,10 +35,15 @@ QString makePrivateHome(const char *argv0)
     return home;
 }
 
-// A fixture's own container, made after this one, is the test's current run.
+// A fixture's own container, made after this one, is the test's current run. A test's image work on
+// worker threads ends with it, before the next test or the application's end.
 class FreshRunPerTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo &) override { m_run = std::make_unique<ProviderContainer>(); }
-    void OnTestEnd(const ::testing::TestInfo &) override { m_run.reset(); }
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        m_run.reset();
+    }
 
     std::unique_ptr<ProviderContainer> m_run;
 };

@@ -89,8 +89,10 @@ protected:
     QListView *pickerList() { return in<QListView>("clientPickerList"); }
     void openClientPicker()
     {
-        press(in<QPushButton>("customerInfoAddButton")->isVisible() ? "customerInfoAddButton"
-                                                                    : "customerInfoFilledButton");
+        auto *add = in<QPushButton>("customerInfoAddButton");
+        auto *filled = in<QPushButton>("customerInfoFilledButton");
+        ASSERT_TRUE(waitUntil([&] { return add->isVisible() || filled->isVisible(); }));
+        QTest::mouseClick(add->isVisible() ? add : filled, Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] {
             auto *sheet = app->findChild<ClientPickerSheet *>();
             return sheet && sheet->isVisible() && pickerList() && pickerList()->model()->rowCount() > 0;

@@ -248,6 +248,8 @@ TEST_F(ProductViewScreen, OptionTotalsCountCasesAndPounds)
 
 TEST_F(ProductViewScreen, AddingTheSameChoiceTwiceSumsOneLine)
 {
+    // The message stays until the test has seen it, however slowly the loop turns.
+    container.read(productPageTimingsProvider).cartMessageShown = std::chrono::seconds(30);
     openProduct(112);
     click("quantityIncrease");
     addAndWait(1);
