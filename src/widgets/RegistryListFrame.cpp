@@ -1,5 +1,7 @@
 #include "RegistryListFrame.h"
 
+#include "SelectionFade.h"
+
 #include "core/CCNotifiers.h"
 #include "core/settings/SharedPreferences.h"
 #include "core/theme/ThemeNotifier.h"
@@ -153,6 +155,7 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     m_list->setSpacing(3);
     m_listSkeleton = new SkeletonDelegate(m_setup.listDelegate, this);
     m_list->setItemDelegate(m_listSkeleton);
+    m_selectionFade = new SelectionFade(m_list);
 
     m_grid = new QListView(content);
     configureView(m_grid, QStringLiteral("registryGrid"));
@@ -430,10 +433,12 @@ void RegistryListFrame::applySelection()
     if (!selection)
         return;
     const QModelIndex index = shownModel()->index(m_selectedRow, 0);
-    if (isMasterDetail() && !m_loading && index.isValid())
+    const bool shown = isMasterDetail() && !m_loading && index.isValid();
+    if (shown)
         selection->select(index, QItemSelectionModel::ClearAndSelect);
     else
         selection->clearSelection();
+    m_selectionFade->select(shown ? m_selectedRow : -1);
 }
 
 void RegistryListFrame::checkNearEnd()

@@ -12,6 +12,7 @@ class QButtonGroup;
 class QLabel;
 class QListView;
 class QTableView;
+class SelectionFade;
 class SkeletonDelegate;
 
 // The view modes of a register list, stored by name ("grid", "list", "table").
@@ -89,8 +90,10 @@ public:
     // the empty detail pane.
     void setDetailPanel(QWidget *panel);
     QWidget *detailPanel() const { return m_panel; }
-    // The row highlighted in the master list; -1 none. Other layouts highlight nothing.
+    // The row highlighted in the master list; -1 none. Other layouts highlight nothing. The highlight moves
+    // over the selection fade, which the list delegate reads (SelectionFade::strength).
     void setSelectedRow(int row);
+    SelectionFade *selectionFade() const { return m_selectionFade; }
     // The state of the screen's list. A load that ends with `error` set reports it once.
     void setLoadState(bool loading, const QString &error = {});
     bool isLoading() const { return m_loading; }
@@ -148,4 +151,5 @@ private:
     SkeletonDelegate *m_listSkeleton;
     SkeletonDelegate *m_gridSkeleton;
     SkeletonDelegate *m_tableSkeleton;
+    SelectionFade *m_selectionFade;
 };

@@ -1,4 +1,5 @@
 #include "widgets/RegistryListFrame.h"
+#include "widgets/SelectionFade.h"
 
 #include "RecordingFeedback.h"
 #include "TestUtils.h"
@@ -36,6 +37,20 @@ public:
 
 private:
     int m_height;
+};
+
+// A list tile that notes how selected each row was drawn, in the order drawn.
+class FadeRecordingDelegate : public RowDelegate {
+public:
+    using Drawn = std::pair<int, qreal>;
+    explicit FadeRecordingDelegate(QList<Drawn> *drawn) : RowDelegate(56), m_drawn(drawn) {}
+    void paint(QPainter *, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        m_drawn->append({index.row(), SelectionFade::strength(option, index)});
+    }
+
+private:
+    QList<Drawn> *m_drawn;
 };
 
 const QString key = QStringLiteral("em_equipment_view_mode");
@@ -78,14 +93,14 @@ struct FrameFixture : ::testing::Test {
 
     void storeMode(const QString &name) { TestUtils::await(prefs().setString(key, name)); }
 
-    RegistryListFrame &open(int width, int rowCount = 8)
+    RegistryListFrame &open(int width, int rowCount = 8, QAbstractItemDelegate *listDelegate = nullptr)
     {
         fill(rows, rows.rowCount(), rowCount, QStringLiteral("Pump"));
         RegistryListFrame::Setup setup;
         setup.viewModeKey = key;
         setup.model = &rows;
         setup.placeholders = &placeholders;
-        setup.listDelegate = new RowDelegate(56);
+        setup.listDelegate = listDelegate ? listDelegate : new RowDelegate(56);
         setup.gridDelegate = new RowDelegate(56);
         setup.tableDelegate = new RowDelegate(40);
         setup.tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}};
@@ -279,6 +294,44 @@ TEST_F(FrameFixture, SelectionShowsInTheMasterListOnlyAndGridOrTableDropIt)
         frame->emptyDetailPane()->findChild<QLabel *>(QStringLiteral("registryEmptyDetailText"))->text(),
         QStringLiteral("Select an equipment to view details"));
     EXPECT_TRUE(selected().isEmpty());
+}
+
+TEST_F(FrameFixture, ASelectedTileChangesItsLookGraduallyAndOnlyTheTwoRowsConcernedAreDrawnAgain)
+{
+    storeMode(QStringLiteral("list"));
+    QList<FadeRecordingDelegate::Drawn> drawn;
+    open(900, 8, new FadeRecordingDelegate(&drawn));
+    SelectionFade *fade = frame->selectionFade();
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->duration(), 150);
+    fade->setDuration(40);
+    const auto lastDrawn = [&](int row) {
+        for (qsizetype i = drawn.size() - 1; i >= 0; --i)
+            if (drawn[i].first == row)
+                return drawn[i].second;
+        return -1.0;
+    };
+    frame->setSelectedRow(0);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return lastDrawn(0) == 1.0; }));
+    settle();
+
+    // Stopped half-way, both rows are drawn half-way; then the new row ends selected, the old one plain.
+    drawn.clear();
+    frame->setSelectedRow(1);
+    fade->pause();
+    fade->setCurrentTime(20);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return lastDrawn(1) == 0.5 && lastDrawn(0) == 0.5; }));
+    fade->resume();
+    ASSERT_TRUE(TestUtils::waitUntil([&] {
+        return fade->state() == QAbstractAnimation::Stopped && lastDrawn(1) == 1.0 && lastDrawn(0) == 0.0;
+    }));
+    for (const auto &[row, strength] : drawn)
+        EXPECT_TRUE(row == 0 || row == 1) << "row " << row << " drawn again";
+
+    // Narrowing drops the highlight the same way.
+    resize(650);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return lastDrawn(1) == 0.0; }));
+    EXPECT_EQ(fade->selectedRow(), -1);
 }
 
 TEST_F(FrameFixture, LoadingShowsPlaceholdersUnderTheSkeletonNeverTheEmptyView)

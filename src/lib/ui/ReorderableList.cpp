@@ -39,7 +39,8 @@ public:
         if (extra.canConvert<QImage>() && !extra.value<QImage>().isNull()) {
             // A picture of the row, cropped to fill its square.
             const QImage image = extra.value<QImage>();
-            const QRect square(r.left() + 8, r.center().y() - 25, 50, 50);
+            const int side = m_list->pictureSide();
+            const QRect square(r.left() + 8, r.center().y() - side / 2, side, side);
             const QSize cover = image.size().scaled(square.size(), Qt::KeepAspectRatioByExpanding);
             const QRect source((image.width() - image.width() * square.width() / cover.width()) / 2,
                                (image.height() - image.height() * square.height() / cover.height()) / 2,
@@ -50,7 +51,7 @@ public:
             p->drawPixmap(r.left() + 16, r.center().y() - 11,
                           MaterialIcon::pixmap(m_icon, pal.color(QPalette::PlaceholderText), 22, dpr));
         }
-        const int textLeft = r.left() + (extra.canConvert<QImage>() ? 66 : 56);
+        const int textLeft = r.left() + (extra.canConvert<QImage>() ? m_list->pictureSide() + 16 : 56);
         const int textRight = m_list->removeButtonRect(index.row()).left() - 8;
         QFont bold = option.font;
         bold.setWeight(QFont::DemiBold);
@@ -141,6 +142,12 @@ void ReorderableList::setRowHeight(int height)
     m_rowHeight = height;
     setFixedHeight(sizeHint().height());
     doItemsLayout();
+}
+
+void ReorderableList::setPictureSide(int side)
+{
+    m_pictureSide = side;
+    viewport()->update();
 }
 
 QSize ReorderableList::sizeHint() const

@@ -45,6 +45,9 @@ public:
     // Taller rows for an owner's delegate that draws more than a text and a subtitle.
     void setRowHeight(int height);
     int rowHeight() const { return m_rowHeight; }
+    // The side of the square a row's picture (a QImage extra) fills.
+    void setPictureSide(int side);
+    int pictureSide() const { return m_pictureSide; }
     void setRemoveColor(const QColor &color) { m_removeColor = color; }
     void setRemoveToolTip(const QString &text) { m_removeToolTip = text; }
     QColor removeColor() const { return m_removeColor; }
@@ -78,6 +81,7 @@ private:
 
     ReorderableListModel *m_model;
     int m_rowHeight = RowHeight;
+    int m_pictureSide = 50;
     QColor m_removeColor = QColor(0xFFB00020);
     QString m_removeToolTip = QStringLiteral("Remove");
     bool m_editable = false;

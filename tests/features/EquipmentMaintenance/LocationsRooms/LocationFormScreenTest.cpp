@@ -7,6 +7,8 @@
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationAdd.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationEdit.h"
 
+#include <QPlainTextEdit>
+
 using TestUtils::waitUntil;
 
 namespace {
@@ -64,6 +66,32 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return bodyAs<EmLocationEdit>() && body()->isVisible(); }));
     }
     void save() { press("savePlaceButton"); }
+    void open(bool edit)
+    {
+        if (edit)
+            openEdit(coldStorage(false));
+        else
+            openAdd();
+    }
+    // The square that the first picture's colour fills in the list, as drawn (near colours count: the
+    // upload sends pictures as JPEG).
+    QRect firstPictureBounds()
+    {
+        const QImage shown = images()->viewport()->grab().toImage();
+        const QRect row = images()->visualRect(images()->model()->index(0, 0));
+        const QColor colour = shown.pixelColor(row.left() + 8 + 20, row.center().y());
+        const auto near = [&](const QColor &pixel) {
+            return std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                       std::abs(pixel.blue() - colour.blue()) <=
+                   24;
+        };
+        QRect bounds;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x < row.left() + 100; ++x)
+                if (near(shown.pixelColor(x, y)))
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    }
     int calls(const QString &procedure) const { return callsOf(procedure); }
 };
 
@@ -272,4 +300,49 @@ TEST_F(LocationFormScreen, ALocationWithoutPicturesShowsNoneAndAnOddStatusTheGen
     ASSERT_TRUE(waitUntil([this] { return bars.contains("An error occurred. Please try again later."); }));
     EXPECT_FALSE(bars.contains("Odd"));
     EXPECT_NE(bodyAs<EmLocationEdit>(), nullptr);
+}
+
+TEST_F(LocationFormScreen, TheEditFormDescribesInLinesAndShowsLargerPictures)
+{
+    struct Case {
+        bool edit;
+        bool lines;
+        QString sent; // what "Freezers", Enter, "Aisle 4" becomes
+        int pictureSide;
+    } cases[] = {{false, false, "FreezersAisle 4", 50}, {true, true, "Freezers\nAisle 4", 56}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.edit);
+        open(c.edit);
+        QWidget *field = find("descriptionField");
+        ASSERT_TRUE(field);
+        auto *area = qobject_cast<QPlainTextEdit *>(field);
+        EXPECT_EQ(area != nullptr, c.lines);
+        EXPECT_EQ(qobject_cast<QLineEdit *>(field) != nullptr, !c.lines);
+        if (area) {
+            EXPECT_GE(area->height(), 3 * area->fontMetrics().lineSpacing());
+            EXPECT_EQ(area->placeholderText(), "Enter a description (optional)");
+        }
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, "Freezers");
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClicks(field, "Aisle 4");
+        // Tab still moves on.
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_FALSE(field->hasFocus());
+
+        addPicture(c.edit ? "edit.png" : "add.png");
+        // The picture replaces the list's icon once decoded.
+        ASSERT_TRUE(waitUntil([&] { return firstPictureBounds().height() >= 40; }));
+        EXPECT_EQ(firstPictureBounds().size(), QSize(c.pictureSide, c.pictureSide));
+
+        typeInto("nameField", c.edit ? "Annex East" : "Annex");
+        typeInto("codeField", "ANX");
+        const QString procedure = c.edit ? updateProcedure : insertProcedure;
+        const int before = calls(procedure);
+        save();
+        ASSERT_TRUE(waitUntil([&] { return calls(procedure) == before + 1; }));
+        EXPECT_EQ(JsonUtil::toQ(sim.argumentsOf(procedure).last()["Description"].get<std::string>()), c.sent);
+        ASSERT_TRUE(waitUntil([this] { return !bodyAs<EmLocationAdd>() && !bodyAs<EmLocationEdit>(); }));
+    }
 }

@@ -49,13 +49,13 @@ protected:
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    // Replaces the text of the field `name` by typing, as the user does.
+    // Replaces the text of the field `name` (one line or several) by typing, as the user does.
     void typeInto(const char *name, const QString &text)
     {
-        auto *edit = find<QLineEdit>(name);
+        auto *edit = find(name);
         ASSERT_TRUE(edit);
         edit->setFocus();
-        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
             QTest::keyClick(edit, Qt::Key_Backspace);
         else

@@ -3,6 +3,7 @@
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/NetworkImagePaint.h"
+#include "widgets/SelectionFade.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -115,16 +116,16 @@ void EquipmentDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &optio
                                   const QModelIndex &index) const
 {
     const QPalette &pal = option.palette;
-    const bool selected = option.state & QStyle::State_Selected;
+    const qreal selected = SelectionFade::strength(option, index);
     const QColor primary = pal.color(QPalette::Highlight);
     const QRectF card = QRectF(option.rect).adjusted(8, 0, -8, 0);
     QColor tint = primary;
     tint.setAlphaF(0.1);
-    p->setPen(selected ? QPen(primary, 1.5) : QPen(pal.color(QPalette::Mid), 0.5));
-    p->setBrush(selected ? tint : pal.color(QPalette::Base));
+    p->setPen(QPen(SelectionFade::blend(pal.color(QPalette::Mid), primary, selected), 0.5 + selected));
+    p->setBrush(SelectionFade::blend(pal.color(QPalette::Base), tint, selected));
     p->drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
     paintThumb(p, QRectF(card.left() + 10, card.center().y() - 24, 48, 48), index, pal);
-    const QColor nameColor = selected ? primary : pal.color(QPalette::Text);
+    const QColor nameColor = SelectionFade::blend(pal.color(QPalette::Text), primary, selected);
     const qreal textLeft = card.left() + 70;
     const qreal textWidth = card.width() - 70 - 40;
     paintText(p, QRectF(textLeft, card.top() + 12, textWidth, 22), index.data(Role::NameRole).toString(),

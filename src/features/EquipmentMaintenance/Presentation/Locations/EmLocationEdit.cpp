@@ -2,7 +2,10 @@
 
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/zone/Zone.h"
+#include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
+
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -24,8 +27,10 @@ EmLocationEdit::EmLocationEdit(const Pages::EmLocationEdit &page, QWidget *paren
                        });
     m_name = nameField(QStringLiteral("Name"), QStringLiteral("Enter location name"),
                        PlaceFormRules::locationEditName, m_location.name);
-    m_description = textField("descriptionField", QStringLiteral("notes"), QStringLiteral("Description"),
-                              QStringLiteral("Enter a description (optional)"), m_location.description);
+    m_description = new FormTextArea(QStringLiteral("descriptionField"), QStringLiteral("notes"),
+                                     QStringLiteral("Description"), 3);
+    m_description->textEdit()->setPlaceholderText(QStringLiteral("Enter a description (optional)"));
+    m_description->setText(m_location.description);
     build({.objectName = QStringLiteral("emLocationEdit"),
            .caption = QStringLiteral("Equipment Maintenance"),
            .title = QStringLiteral("Edit Location"),
@@ -36,6 +41,8 @@ EmLocationEdit::EmLocationEdit(const Pages::EmLocationEdit &page, QWidget *paren
            .imagesTitle = [](qsizetype n) { return QStringLiteral("Images  (%1/3)").arg(n); },
            .reorderHint = QStringLiteral("Drag to reorder · Double-tap an image to replace it"),
            .confirmImageDelete = true,
+           .deleteToolTip = QStringLiteral("Remove"),
+           .pictureSide = 56,
            .numberUnnamedImages = true,
            .alwaysShowScrollbar = true,
            .saveText = QStringLiteral("Save Changes"),

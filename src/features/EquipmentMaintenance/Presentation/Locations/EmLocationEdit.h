@@ -4,8 +4,11 @@
 #include "features/EquipmentMaintenance/Presentation/Shared/PlaceForm.h"
 #include "features/EquipmentMaintenance/State/RecordEditProviders.h"
 
-// "Edit Location": the location's code, name, description and a sorted copy of its pictures. A save drops
-// the old thumbnails from the caches and shows a new location list; the back arrow shows `returnTo`.
+class FormTextArea;
+
+// "Edit Location": the location's code, name, a description of a few lines and a sorted copy of its pictures.
+// A save drops the old thumbnails from the caches and shows a new location list; the back arrow shows
+// `returnTo`.
 class EmLocationEdit : public PlaceForm {
     Q_OBJECT
 public:
@@ -21,5 +24,5 @@ private:
     Watch<EquipmentLocation> m_edit;
     FormTextField *m_name;
     FormTextField *m_code;
-    FormTextField *m_description;
+    FormTextArea *m_description;
 };

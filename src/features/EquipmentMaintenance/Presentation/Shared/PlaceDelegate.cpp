@@ -3,6 +3,7 @@
 #include "features/EquipmentMaintenance/State/PlaceListModel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/NetworkImagePaint.h"
+#include "widgets/SelectionFade.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -106,16 +107,16 @@ void PlaceDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const
 void PlaceDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QPalette &pal = option.palette;
-    const bool selected = option.state & QStyle::State_Selected;
+    const qreal selected = SelectionFade::strength(option, index);
     const QColor primary = pal.color(QPalette::Highlight);
     const QRectF card = QRectF(option.rect).adjusted(8, 3, -8, -3);
     QColor tint = primary;
     tint.setAlphaF(0.1);
-    p->setPen(selected ? QPen(primary, 1.5) : QPen(pal.color(QPalette::Mid), 0.5));
-    p->setBrush(selected ? tint : pal.color(QPalette::Base));
+    p->setPen(QPen(SelectionFade::blend(pal.color(QPalette::Mid), primary, selected), 0.5 + selected));
+    p->setBrush(SelectionFade::blend(pal.color(QPalette::Base), tint, selected));
     p->drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
     paintThumb(p, QRectF(card.left() + 8, card.center().y() - 24, 48, 48), index, pal);
-    const QColor nameColor = selected ? primary : pal.color(QPalette::Text);
+    const QColor nameColor = SelectionFade::blend(pal.color(QPalette::Text), primary, selected);
     const qreal left = card.left() + 68;
     const qreal width = card.width() - 68 - 40;
     paintText(p, QRectF(left, card.top() + 8, width, 22), index.data(Role::NameRole).toString(),

@@ -99,6 +99,8 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
     options.numberUnnamed = m_setup.numberUnnamedImages;
     options.deleteMessage = QStringLiteral("Remove this image from the list?");
     options.deleteColor = colors.error;
+    options.deleteToolTip = m_setup.deleteToolTip;
+    options.pictureSide = m_setup.pictureSide;
     options.title = m_setup.imagesTitle;
     m_imagesSection = new RecordImagesSection(std::move(options));
     if (!m_setup.reorderHint.isEmpty()) {

@@ -36,6 +36,8 @@ protected:
         std::function<QString(qsizetype)> imagesTitle;
         QString reorderHint; // shown above a list of pictures; "" none
         bool confirmImageDelete = false;
+        QString deleteToolTip; // "" none
+        int pictureSide = 50;
         bool numberUnnamedImages = false;
         bool alwaysShowScrollbar = false;
         QString saveText;

@@ -21,12 +21,6 @@
 
 #include <qcorofuture.h>
 
-namespace {
-
-constexpr int thumbnailSide = 100; // twice the shown 50, for sharp high-density screens
-
-} // namespace
-
 RecordImagesSection::RecordImagesSection(Options options, QWidget *parent)
     : EmSectionCard(QStringLiteral("photo_library"), QString(), parent), m_options(std::move(options))
 {
@@ -46,6 +40,8 @@ RecordImagesSection::RecordImagesSection(Options options, QWidget *parent)
     });
     m_list->setObjectName(QStringLiteral("imageList"));
     m_list->setRemoveColor(m_options.deleteColor);
+    m_list->setRemoveToolTip(m_options.deleteToolTip);
+    m_list->setPictureSide(m_options.pictureSide);
     m_list->setMaximumHeight(300);
     connect(m_list, &ReorderableList::moveRequested, this, [this](int from, int to) {
         QList<EMImageModel> images = m_options.images();
@@ -135,8 +131,10 @@ QImage RecordImagesSection::thumbnail(const EMImageModel &image)
 QCoro::Task<> RecordImagesSection::decode(QString fileData)
 {
     QPointer<RecordImagesSection> self(this);
+    // Twice the shown side, for sharp high-density screens.
+    const int thumbnailSide = 2 * m_options.pictureSide;
     // Camera pictures take long to decode: off the event loop, at thumbnail size.
-    QFuture<QImage> decoding = QtConcurrent::run([fileData] {
+    QFuture<QImage> decoding = QtConcurrent::run([fileData, thumbnailSide] {
         QByteArray bytes = QByteArray::fromBase64(fileData.toLatin1());
         QBuffer buffer(&bytes);
         return ImageDecode::covering(&buffer, QSize(thumbnailSide, thumbnailSide));

@@ -35,6 +35,10 @@ public:
         // True: a picture without a file name shows "Image " and its place counted from 1.
         bool numberUnnamed = false;
         QColor deleteColor = QColor(0xFFB00020);
+        // "" keeps the delete button without a tooltip.
+        QString deleteToolTip = QStringLiteral("Remove");
+        // The side of a picture's square.
+        int pictureSide = 50;
         // Images (2/3)
         std::function<QString(qsizetype count)> title;
     };

@@ -5,6 +5,7 @@
 #include "core/utils/TimeAgoText.h"
 #include "features/ZizirOrders/State/OrderListModel.h"
 #include "lib/ui/MaterialIcon.h"
+#include "widgets/SelectionFade.h"
 
 #include <QPainter>
 
@@ -101,18 +102,22 @@ QPixmap OrderDelegate::icon(const QString &name, const QColor &color, int size) 
 void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const AppColorScheme &c = scheme();
-    const bool selected = option.state & QStyle::State_Selected;
+    const qreal selected = SelectionFade::strength(option, index);
     const QRectF card = QRectF(option.rect).adjusted(8, 0, -8, 0);
-    p->setPen(selected ? QPen(c.primary, 1.5) : QPen(c.outlineVariant, 0.75));
-    p->setBrush(selected ? AppThemeBuilder::withOpacity(c.primary, 0.08) : c.surface);
+    p->setPen(QPen(SelectionFade::blend(c.outlineVariant, c.primary, selected), 0.75 + 0.75 * selected));
+    p->setBrush(SelectionFade::blend(c.surface, AppThemeBuilder::withOpacity(c.primary, 0.08), selected));
     p->drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
 
-    const QColor accent = selected ? c.primary : c.onSurface;
+    const QColor accent = SelectionFade::blend(c.onSurface, c.primary, selected);
     const qreal left = card.left() + 12;
     const qreal right = card.right() - 12;
     qreal y = card.top() + 20;
     // Reference, then the badge and the chevron at the end.
-    p->drawPixmap(QPointF(right - 20, y - 10), icon(QStringLiteral("chevron_right"), accent, 20));
+    // Only the two settled looks are kept: the colours between come and go with the change.
+    p->drawPixmap(QPointF(right - 20, y - 10),
+                  selected > 0 && selected < 1
+                      ? MaterialIcon::pixmap(QStringLiteral("chevron_right"), accent, 20)
+                      : icon(QStringLiteral("chevron_right"), accent, 20));
     const auto status = BhgOrderStatusType::fromId(index.data(Role::StatusRole).toLongLong());
     const QFont badgeBase = option.font;
     const qreal badgeWidth = QFontMetricsF(sized(badgeBase, 11, true)).horizontalAdvance(status.label()) + 16;

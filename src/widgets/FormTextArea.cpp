@@ -1,0 +1,59 @@
+#include "FormTextArea.h"
+
+#include "BrandLook.h"
+#include "lib/ui/MaterialIcon.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int iconSize = 20;
+constexpr int iconRoom = 36;
+
+// Keeps room at the left for the field's icon, where FormTextField has its leading icon.
+class IconTextEdit : public QPlainTextEdit {
+public:
+    explicit IconTextEdit(const QPixmap &icon, QWidget *parent) : QPlainTextEdit(parent)
+    {
+        setViewportMargins(iconRoom, 0, 0, 0);
+        auto *glyph = new QLabel(this);
+        glyph->setPixmap(icon);
+        glyph->setGeometry(12, 12, iconSize, iconSize);
+    }
+};
+
+} // namespace
+
+FormTextArea::FormTextArea(const QString &objectName, const QString &icon, const QString &label, int lines,
+                           QWidget *parent)
+    : QWidget(parent)
+{
+    const AppColorScheme colors = BrandLook::colors();
+    auto *caption =
+        BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold), colors.onSurfaceVariant, this);
+    m_edit = new IconTextEdit(
+        MaterialIcon::pixmap(icon, colors.onSurfaceVariant, iconSize, devicePixelRatioF()), this);
+    m_edit->setObjectName(objectName);
+    m_edit->setPlaceholderText(label);
+    m_edit->setTabChangesFocus(true);
+    m_edit->setFixedHeight(m_edit->fontMetrics().lineSpacing() * lines + 24);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(caption);
+    column->addWidget(m_edit);
+}
+
+QString FormTextArea::text() const
+{
+    return m_edit->toPlainText();
+}
+
+void FormTextArea::setText(const QString &text)
+{
+    if (m_edit->toPlainText() != text)
+        m_edit->setPlainText(text);
+}
