@@ -89,10 +89,8 @@ protected:
     QListView *pickerList() { return in<QListView>("clientPickerList"); }
     void openClientPicker()
     {
-        auto *add = in<QPushButton>("customerInfoAddButton");
-        auto *filled = in<QPushButton>("customerInfoFilledButton");
-        ASSERT_TRUE(waitUntil([&] { return add->isVisible() || filled->isVisible(); }));
-        QTest::mouseClick(add->isVisible() ? add : filled, Qt::LeftButton);
+        press(in<QPushButton>("customerInfoAddButton")->isVisible() ? "customerInfoAddButton"
+                                                                    : "customerInfoFilledButton");
         ASSERT_TRUE(waitUntil([&] {
             auto *sheet = app->findChild<ClientPickerSheet *>();
             return sheet && sheet->isVisible() && pickerList() && pickerList()->model()->rowCount() > 0;

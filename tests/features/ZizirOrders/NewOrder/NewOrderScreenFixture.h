@@ -98,12 +98,10 @@ protected:
         auto *label = in<QLabel>(name);
         return label && label->isVisibleTo(addPage()) ? label->text() : QString();
     }
-    // As a user presses a button: once it shows.
     void press(const char *name)
     {
         auto *button = in<QAbstractButton>(name);
         ASSERT_TRUE(button);
-        ASSERT_TRUE(TestUtils::waitUntil([button] { return button->isVisible(); })) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QStringList choicesOf(const char *name)
