@@ -2,63 +2,13 @@
 
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
 #include "lib/ui/MaterialIcon.h"
-#include "widgets/NetworkImagePaint.h"
 #include "widgets/SelectionFade.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
 using Role = EquipmentListModel::Role;
-using ThumbStatus = EquipmentListModel::ThumbStatus;
-
-// The record's picture in a rounded box: the loaded picture, the broken-image one when it failed, the
-// no-image one without a URL, a faint box while it loads.
-void paintThumb(QPainter *p, const QRectF &box, const QModelIndex &index, const QPalette &pal)
-{
-    p->save();
-    QPainterPath clip;
-    clip.addRoundedRect(box, 6, 6);
-    p->setClipPath(clip);
-    p->fillRect(box, pal.color(QPalette::AlternateBase));
-    const auto status = ThumbStatus(index.data(Role::ThumbStatusRole).toInt());
-    switch (status) {
-    case ThumbStatus::Ready:
-        NetworkImagePaint::drawContained(*p, box, index.data(Qt::DecorationRole).value<QImage>());
-        break;
-    case ThumbStatus::Failed:
-        NetworkImagePaint::drawContained(*p, box, NetworkImagePaint::Asset::BrokenImage);
-        break;
-    case ThumbStatus::None:
-        NetworkImagePaint::drawContained(*p, box, NetworkImagePaint::Asset::NoImage);
-        break;
-    case ThumbStatus::Loading:
-        break;
-    }
-    p->restore();
-}
-
-void paintText(QPainter *p, const QRectF &box, const QString &text, const QFont &font, const QColor &color,
-               Qt::Alignment align = Qt::AlignLeft)
-{
-    p->setFont(font);
-    p->setPen(color);
-    p->drawText(box, align | Qt::AlignVCenter,
-                QFontMetrics(font).elidedText(text, Qt::ElideRight, int(box.width())));
-}
-
-QFont bold(const QFont &font)
-{
-    QFont f = font;
-    f.setBold(true);
-    return f;
-}
-
-QFont smaller(const QFont &font)
-{
-    return EquipmentDelegate::scaled(font, 0.88);
-}
 
 QColor muted(const QPalette &pal)
 {
@@ -67,49 +17,9 @@ QColor muted(const QPalette &pal)
 
 } // namespace
 
-QFont EquipmentDelegate::scaled(const QFont &font, qreal factor)
+EquipmentDelegate::EquipmentDelegate(Kind kind, QObject *parent)
+    : RecordDelegate(kind, Role::ThumbStatusRole, 0, parent)
 {
-    QFont f = font;
-    if (font.pointSizeF() > 0)
-        f.setPointSizeF(font.pointSizeF() * factor);
-    else
-        f.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
-    return f;
-}
-
-EquipmentDelegate::EquipmentDelegate(Kind kind, QObject *parent) : QStyledItemDelegate(parent), m_kind(kind)
-{
-}
-
-QSize EquipmentDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
-{
-    switch (m_kind) {
-    case Kind::ListTile:
-        return {240, tileHeight};
-    case Kind::GridCard:
-        return {200, 244};
-    case Kind::TableCell:
-        break;
-    }
-    return {120, 44};
-}
-
-void EquipmentDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    switch (m_kind) {
-    case Kind::ListTile:
-        paintTile(p, option, index);
-        break;
-    case Kind::GridCard:
-        paintCard(p, option, index);
-        break;
-    case Kind::TableCell:
-        paintCell(p, option, index);
-        break;
-    }
-    p->restore();
 }
 
 void EquipmentDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option,

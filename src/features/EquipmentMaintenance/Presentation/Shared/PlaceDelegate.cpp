@@ -2,106 +2,21 @@
 
 #include "features/EquipmentMaintenance/State/PlaceListModel.h"
 #include "lib/ui/MaterialIcon.h"
-#include "widgets/NetworkImagePaint.h"
 #include "widgets/SelectionFade.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
 namespace {
 
 using Role = PlaceListModel::Role;
-using ThumbStatus = PlaceListModel::ThumbStatus;
-
-void paintThumb(QPainter *p, const QRectF &box, const QModelIndex &index, const QPalette &pal)
-{
-    p->save();
-    QPainterPath clip;
-    clip.addRoundedRect(box, 6, 6);
-    p->setClipPath(clip);
-    p->fillRect(box, pal.color(QPalette::AlternateBase));
-    switch (ThumbStatus(index.data(Role::ThumbStatusRole).toInt())) {
-    case ThumbStatus::Ready:
-        NetworkImagePaint::drawContained(*p, box, index.data(Qt::DecorationRole).value<QImage>());
-        break;
-    case ThumbStatus::Failed:
-        NetworkImagePaint::drawContained(*p, box, NetworkImagePaint::Asset::BrokenImage);
-        break;
-    case ThumbStatus::None:
-        NetworkImagePaint::drawContained(*p, box, NetworkImagePaint::Asset::NoImage);
-        break;
-    case ThumbStatus::Loading:
-        break;
-    }
-    p->restore();
-}
-
-void paintText(QPainter *p, const QRectF &box, const QString &text, const QFont &font, const QColor &color)
-{
-    p->setFont(font);
-    p->setPen(color);
-    p->drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
-                QFontMetrics(font).elidedText(text, Qt::ElideRight, int(box.width())));
-}
-
-QFont bold(QFont font)
-{
-    font.setBold(true);
-    return font;
-}
-
-QFont smaller(QFont font)
-{
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.88);
-    else
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * 0.88)));
-    return font;
-}
-
-// A quarter arc: the row of a further page on its way.
-void paintSpinner(QPainter *p, const QRectF &rect, const QPalette &pal)
-{
-    const QRectF ring(rect.center().x() - 10, rect.center().y() - 10, 20, 20);
-    p->setPen(QPen(pal.color(QPalette::Highlight), 2.5, Qt::SolidLine, Qt::RoundCap));
-    p->setBrush(Qt::NoBrush);
-    p->drawArc(ring, 90 * 16, 270 * 16);
-}
 
 } // namespace
 
-PlaceDelegate::PlaceDelegate(Kind kind, QObject *parent) : QStyledItemDelegate(parent), m_kind(kind) {}
-
-QSize PlaceDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+PlaceDelegate::PlaceDelegate(Kind kind, QObject *parent)
+    : RecordDelegate(kind, Role::ThumbStatusRole, Role::ProgressRole, parent)
 {
-    switch (m_kind) {
-    case Kind::ListTile:
-        return {240, tileHeight};
-    case Kind::GridCard:
-        return {200, 244};
-    case Kind::TableCell:
-        break;
-    }
-    return {120, 44};
-}
-
-void PlaceDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    if (index.data(Role::ProgressRole).toBool()) {
-        if (index.column() == 0)
-            paintSpinner(p, option.rect, option.palette);
-    } else if (m_kind == Kind::ListTile) {
-        paintTile(p, option, index);
-    } else if (m_kind == Kind::GridCard) {
-        paintCard(p, option, index);
-    } else {
-        paintCell(p, option, index);
-    }
-    p->restore();
 }
 
 void PlaceDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
