@@ -6,7 +6,6 @@
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/State/AppDrawerMenus.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/zone/Zone.h"
 #include "widgets/BHGMenuCardItem.h"
 #include "widgets/MenuCardGrid.h"
 
@@ -39,9 +38,7 @@ EquipmentMaintenance::EquipmentMaintenance(QWidget *parent) : QWidget(parent)
     auto *grid = new MenuCardGrid(cardMetrics);
     grid->setObjectName(QStringLiteral("emHomeCards"));
     for (const UserAppDrawerMenuModel &entry : homeEntries()) {
-        grid->addCard(new BHGMenuCardItem(entry, [page = entry.page] {
-            Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-        }));
+        grid->addCard(new BHGMenuCardItem(entry, [page = entry.page] { SelectedAppDrawerMenu::show(page); }));
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

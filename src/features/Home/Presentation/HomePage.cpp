@@ -3,7 +3,6 @@
 #include "core/session/UserSession.h"
 #include "features/Home/State/AppDrawerMenus.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BHGMenuCardItem.h"
 #include "widgets/MenuCardGrid.h"
@@ -31,9 +30,8 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
     auto *grid = new MenuCardGrid;
     grid->setObjectName(QStringLiteral("homeCards"));
     for (const UserAppDrawerMenuModel &module : modules) {
-        grid->addCard(new BHGMenuCardItem(module, [page = module.page] {
-            Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-        }));
+        grid->addCard(
+            new BHGMenuCardItem(module, [page = module.page] { SelectedAppDrawerMenu::show(page); }));
     }
     layout->addWidget(grid->inScrollArea(20), 1);
 }

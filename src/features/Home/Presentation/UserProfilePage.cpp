@@ -54,10 +54,8 @@ UserProfilePage::UserProfilePage(QWidget *parent) : QWidget(parent)
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));
     back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), m_theme->theme().subPageBarForeground));
-    connect(back, &QToolButton::clicked, this, Zone::wrap([](auto &&...) {
-                Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(
-                    AppPage::of<Pages::HomePage>()));
-            }));
+    connect(back, &QToolButton::clicked, this,
+            Zone::wrap([](auto &&...) { SelectedAppDrawerMenu::show(AppPage::of<Pages::HomePage>()); }));
 
     const auto &user = UserSession::current().user();
     const QString first = user ? user->FirstName : QString();
@@ -71,8 +69,8 @@ UserProfilePage::UserProfilePage(QWidget *parent) : QWidget(parent)
     picture->setObjectName(QStringLiteral("profileAvatar"));
     picture->setPixmap(avatar(c.primary, devicePixelRatioF()));
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    auto *name = BrandLook::label(first + QLatin1Char(' ') + last, BrandLook::textFont(22, QFont::Bold),
-                                  c.onSurface);
+    auto *name =
+        BrandLook::label(first + QLatin1Char(' ') + last, BrandLook::textFont(22, QFont::Bold), c.onSurface);
     name->setObjectName(QStringLiteral("profileName"));
     name->setAlignment(Qt::AlignCenter);
     column->addWidget(name);

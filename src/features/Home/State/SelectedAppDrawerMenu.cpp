@@ -10,7 +10,8 @@
 #include <QPointer>
 
 const Provider<SelectedAppDrawerMenu> selectedAppDrawerMenuProvider{
-    "selectedAppDrawerMenu", [](ProviderContainer &run) { return std::make_unique<SelectedAppDrawerMenu>(run); },
+    "selectedAppDrawerMenu",
+    [](ProviderContainer &run) { return std::make_unique<SelectedAppDrawerMenu>(run); },
     ProviderLifetime::KeepAlive};
 
 const Provider<IsSidebarVisible> isSidebarVisibleProvider{
@@ -24,6 +25,12 @@ int indexOfType(const QList<AppPage> &pages, const AppPage &page)
             return i;
     }
     return -1;
+}
+
+void SelectedAppDrawerMenu::show(AppPage page)
+{
+    Zone::spawn(
+        ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(std::move(page)));
 }
 
 QCoro::Task<> SelectedAppDrawerMenu::moveToWidget(AppPage page)

@@ -23,6 +23,8 @@ public:
     // page), or is appended; a store-order page the profile may view also selects its store-order tab.
     // The busy overlay "loading" shows meanwhile; the task ends when it is hidden again.
     QCoro::Task<> moveToWidget(AppPage page);
+    // moveToWidget on the current run's shell, for a screen's buttons: nothing waits for it.
+    static void show(AppPage page);
 
     // The tap on a module entry: the store-order tab of its page (0 for a module outside the store
     // orders; a store-order module refreshes the in-process and shipped lists), then its page shown.

@@ -320,7 +320,5 @@ QCoro::Task<> ClientAddEdit::_save()
 
 void ClientAddEdit::showList()
 {
-    Zone::spawn(ProviderContainer::current()
-                    .read(selectedAppDrawerMenuProvider)
-                    .moveToWidget(AppPage::of<Pages::ClientsList>()));
+    SelectedAppDrawerMenu::show(AppPage::of<Pages::ClientsList>());
 }

@@ -326,8 +326,6 @@ QCoro::Task<> ClientsList::deleteClient(ClientModel client)
 
 void ClientsList::_openAddEdit(std::optional<ClientModel> existing)
 {
-    ProviderContainer &container = ProviderContainer::current();
-    container.read(clientFormProvider).load(existing.value_or(ClientModel::empty()));
-    Zone::spawn(container.read(selectedAppDrawerMenuProvider)
-                    .moveToWidget(AppPage::of<Pages::ClientAddEdit>({.existing = std::move(existing)})));
+    ProviderContainer::current().read(clientFormProvider).load(existing.value_or(ClientModel::empty()));
+    SelectedAppDrawerMenu::show(AppPage::of<Pages::ClientAddEdit>({.existing = std::move(existing)}));
 }

@@ -16,15 +16,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
-
-} // namespace
-
 EMEquipments::EMEquipments(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("emEquipments"));
@@ -118,7 +109,7 @@ QCoro::Task<> EMEquipments::_onTap(EmEquipmentModel record, bool loadInPanel)
     if (loadInPanel)
         select(*loaded);
     else
-        showPage(AppPage::of<Pages::EmEquipmentView>(
+        SelectedAppDrawerMenu::show(AppPage::of<Pages::EmEquipmentView>(
             {.returnPage = AppPage::of<Pages::EMEquipments>(), .equipment = *loaded}));
 }
 
@@ -137,6 +128,7 @@ void EMEquipments::select(std::optional<EmEquipmentModel> record)
 void EMEquipments::addEquipment()
 {
     CCommon::showBusyOverlay(QStringLiteral("Loading..."));
-    showPage(AppPage::of<Pages::EmEquipmentAdd>({.returnPage = AppPage::of<Pages::EMEquipments>()}));
+    SelectedAppDrawerMenu::show(
+        AppPage::of<Pages::EmEquipmentAdd>({.returnPage = AppPage::of<Pages::EMEquipments>()}));
     CCommon::dismissBusyOverlay();
 }

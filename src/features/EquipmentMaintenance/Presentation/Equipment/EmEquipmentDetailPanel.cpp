@@ -112,11 +112,6 @@ QFrame *detailsCard(const QString &name, const QList<DetailRow> &rows)
     return card;
 }
 
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
-
 } // namespace
 
 EmEquipmentDetailPanel::EmEquipmentDetailPanel(EmEquipmentModel equipment, AppPage returnTo,
@@ -171,13 +166,14 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
     } else {
         auto *back = actionButton("backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"),
                                   c.primary, c.onPrimary);
-        connect(back, &QPushButton::clicked, this, [this] { showPage(m_returnTo); });
+        connect(back, &QPushButton::clicked, this, [this] { SelectedAppDrawerMenu::show(m_returnTo); });
         layout->addWidget(back);
     }
     auto *edit =
         actionButton("editButton", QStringLiteral("edit"), QStringLiteral("Edit"), c.primary, c.onPrimary);
     connect(edit, &QPushButton::clicked, this, [this] {
-        showPage(AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .record = m_equipment}));
+        SelectedAppDrawerMenu::show(
+            AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .record = m_equipment}));
     });
     layout->addWidget(edit);
     auto *workOrder = actionButton("workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"),
@@ -187,7 +183,7 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
     auto *schedule = actionButton("pmScheduleButton", QStringLiteral("event_repeat"),
                                   QStringLiteral("PM Schedule"), c.primary, c.onPrimary);
     connect(schedule, &QPushButton::clicked, this,
-            [this] { showPage(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); });
+            [this] { SelectedAppDrawerMenu::show(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); });
     layout->addWidget(schedule);
     if (canDelete) {
         auto *remove = actionButton("deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"),
@@ -242,12 +238,12 @@ void EmEquipmentDetailPanel::openWorkOrder()
 {
     CCommon::showBusyOverlay(QStringLiteral("Loading..."));
     const EmEquipmentModel &e = m_equipment;
-    showPage(AppPage::of<Pages::EmWorkOrderCreate>({.equipmentId = e.id,
-                                                    .equipmentName = e.name,
-                                                    .locationId = e.locationID,
-                                                    .locationName = e.locationName,
-                                                    .roomId = e.roomID,
-                                                    .roomName = e.roomName}));
+    SelectedAppDrawerMenu::show(AppPage::of<Pages::EmWorkOrderCreate>({.equipmentId = e.id,
+                                                                       .equipmentName = e.name,
+                                                                       .locationId = e.locationID,
+                                                                       .locationName = e.locationName,
+                                                                       .roomId = e.roomID,
+                                                                       .roomName = e.roomName}));
     CCommon::dismissBusyOverlay();
 }
 
@@ -274,7 +270,7 @@ QCoro::Task<> EmEquipmentDetailPanel::deleteEquipment()
         co_return;
     if (result.Status == 1) {
         CCNotifiers(this).showSuccessMessage(QStringLiteral("Equipment deleted."));
-        showPage(AppPage::of<Pages::EMEquipments>());
+        SelectedAppDrawerMenu::show(AppPage::of<Pages::EMEquipments>());
     } else {
         CCNotifiers(this).showErrorMessage(result.Message);
     }

@@ -351,9 +351,7 @@ void EquipmentForm::evictPictures(const EmEquipmentModel &sent)
 
 void EquipmentForm::showList(std::optional<AppPage> page)
 {
-    Zone::spawn(ProviderContainer::current()
-                    .read(selectedAppDrawerMenuProvider)
-                    .moveToWidget(page.value_or(AppPage::of<Pages::EMEquipments>())));
+    SelectedAppDrawerMenu::show(page.value_or(AppPage::of<Pages::EMEquipments>()));
 }
 
 void EquipmentForm::resizeEvent(QResizeEvent *event)

@@ -31,11 +31,6 @@ const AppColorScheme &colors()
     return ProviderContainer::current().read(themeProvider).theme().colors;
 }
 
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
-
 // _TabRow: a bordered row with a 5 x 34 bar in the row's colour, the title, the subtitle and a chevron.
 class TabRowDelegate : public QStyledItemDelegate {
 public:
@@ -215,14 +210,15 @@ QWidget *workOrders(qint64 equipmentId, const AppPage &returnTo)
              },
          .open =
              [returnTo](const EMWorkOrderModel &w) {
-                 showPage(AppPage::of<Pages::EmWorkOrderView>({.returnPage = returnTo, .workOrder = w}));
+                 SelectedAppDrawerMenu::show(
+                     AppPage::of<Pages::EmWorkOrderView>({.returnPage = returnTo, .workOrder = w}));
              }});
 }
 
 QWidget *schedules(const EmEquipmentModel &equipment, const AppPage &returnTo)
 {
     const AppPage add = scheduleAddPage(equipment, returnTo);
-    const auto openAdd = [add] { showPage(add); };
+    const auto openAdd = [add] { SelectedAppDrawerMenu::show(add); };
 
     auto *empty = new QWidget;
     empty->setObjectName(QStringLiteral("scheduleEmpty"));
@@ -238,22 +234,22 @@ QWidget *schedules(const EmEquipmentModel &equipment, const AppPage &returnTo)
     column->addStretch();
 
     using Tab = ListTab<PmScheduleByEquipment, EmPMScheduleModel>;
-    return new Tab(
-        pmScheduleByEquipmentProvider, equipment.id,
-        {.name = QStringLiteral("scheduleTab"),
-         .failedText = QStringLiteral("Failed to load schedules"),
-         .empty = empty,
-         .below = createScheduleButton("addScheduleButton", false, openAdd),
-         .describe =
-             [](QStandardItem &item, const EmPMScheduleModel &s) {
-                 item.setText(s.title.isEmpty() ? QStringLiteral("PM Schedule") : s.title);
-                 item.setData(s.recurrenceType + QStringLiteral(" · ") + s.priority, SubtitleRole);
-                 item.setData(colors().primary, BarColorRole);
-             },
-         .open =
-             [returnTo](const EmPMScheduleModel &s) {
-                 showPage(AppPage::of<Pages::EmPMScheduleView>({.schedule = s, .returnPage = returnTo}));
-             }});
+    return new Tab(pmScheduleByEquipmentProvider, equipment.id,
+                   {.name = QStringLiteral("scheduleTab"),
+                    .failedText = QStringLiteral("Failed to load schedules"),
+                    .empty = empty,
+                    .below = createScheduleButton("addScheduleButton", false, openAdd),
+                    .describe =
+                        [](QStandardItem &item, const EmPMScheduleModel &s) {
+                            item.setText(s.title.isEmpty() ? QStringLiteral("PM Schedule") : s.title);
+                            item.setData(s.recurrenceType + QStringLiteral(" · ") + s.priority, SubtitleRole);
+                            item.setData(colors().primary, BarColorRole);
+                        },
+                    .open =
+                        [returnTo](const EmPMScheduleModel &s) {
+                            SelectedAppDrawerMenu::show(AppPage::of<Pages::EmPMScheduleView>(
+                                {.schedule = s, .returnPage = returnTo}));
+                        }});
 }
 
 } // namespace EquipmentTabs

@@ -154,7 +154,7 @@ void EquipmentToolbar::choose(Filter &f, int index)
     const AppPage back = AppPage::of<Pages::EMEquipments>();
     const AppPage form = &f == &m_location ? AppPage::of<Pages::EmLocationAdd>({.returnPage = back})
                                            : AppPage::of<Pages::EmRoomAddnew>({.returnPage = back});
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(form));
+    SelectedAppDrawerMenu::show(form);
 }
 
 void EquipmentToolbar::resizeEvent(QResizeEvent *event)

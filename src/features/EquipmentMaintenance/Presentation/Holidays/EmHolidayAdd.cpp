@@ -53,11 +53,8 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));
     back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), colors.onPrimary));
-    connect(back, &QToolButton::clicked, this, [] {
-        Zone::spawn(ProviderContainer::current()
-                        .read(selectedAppDrawerMenuProvider)
-                        .moveToWidget(AppPage::of<Pages::EmHolidayManage>()));
-    });
+    connect(back, &QToolButton::clicked, this,
+            [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EmHolidayManage>()); });
 
     m_name = new FormTextField(QStringLiteral("holidayNameField"), QStringLiteral("label_outline"),
                                QStringLiteral("Holiday Name *"), &EmHolidayFormRules::nameError);
@@ -187,5 +184,5 @@ QCoro::Task<> EmHolidayAdd::save()
 
 void EmHolidayAdd::showReturnPage() const
 {
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(m_returnTo));
+    SelectedAppDrawerMenu::show(m_returnTo);
 }

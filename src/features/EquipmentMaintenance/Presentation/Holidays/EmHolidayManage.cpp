@@ -33,11 +33,6 @@ QToolButton *barButton(const QString &objectName, const QString &icon, const QSt
     return button;
 }
 
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
-
 } // namespace
 
 EmHolidayManage::EmHolidayManage(QWidget *parent) : QWidget(parent)
@@ -47,11 +42,13 @@ EmHolidayManage::EmHolidayManage(QWidget *parent) : QWidget(parent)
 
     auto *back =
         barButton(QStringLiteral("holidayBackButton"), QStringLiteral("arrow_back"), QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [] { showPage(AppPage::of<Pages::EquipmentMaintenance>()); });
+    connect(back, &QToolButton::clicked, this,
+            [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EquipmentMaintenance>()); });
     auto *add = barButton(QStringLiteral("addHolidayButton"), QStringLiteral("add_circle"),
                           QStringLiteral("Add Holiday"));
     connect(add, &QToolButton::clicked, this, [] {
-        showPage(AppPage::of<Pages::EmHolidayAdd>({.returnPage = AppPage::of<Pages::EmHolidayManage>()}));
+        SelectedAppDrawerMenu::show(
+            AppPage::of<Pages::EmHolidayAdd>({.returnPage = AppPage::of<Pages::EmHolidayManage>()}));
     });
 
     auto *empty = new QWidget;

@@ -2,17 +2,7 @@
 
 #include "core/CCommon.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/zone/Zone.h"
 #include "widgets/FormTextField.h"
-
-namespace {
-
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
-
-} // namespace
 
 EmLocationAdd::EmLocationAdd(const Pages::EmLocationAdd &page, QWidget *parent)
     : PlaceForm(parent), m_returnTo(page.returnPage), m_record(EmLocationModel::empty())
@@ -34,7 +24,7 @@ EmLocationAdd::EmLocationAdd(const Pages::EmLocationAdd &page, QWidget *parent)
            .back =
                [this] {
                    CCommon::showBusyOverlay(QStringLiteral("Loading"));
-                   showPage(returnPage());
+                   SelectedAppDrawerMenu::show(returnPage());
                    CCommon::dismissBusyOverlay();
                },
            .detailsIcon = QStringLiteral("location_on"),

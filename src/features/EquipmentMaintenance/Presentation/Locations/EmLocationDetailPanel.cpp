@@ -4,14 +4,8 @@
 #include "features/EquipmentMaintenance/Model/PlaceFormRules.h"
 #include "features/EquipmentMaintenance/State/RecordEditProviders.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/zone/Zone.h"
 
 namespace {
-
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
 
 // Holds the location provider while the call runs.
 QCoro::Task<BaseResult> deleteLocation(qint64 id)
@@ -28,16 +22,20 @@ PlaceDetailPanel::Setup setupOf(const EmLocationModel &l, const std::optional<Ap
         .rightsMenu = QStringLiteral("EQM_EM_LOCATION_MANAGE"),
         .embedded = embedded,
         .onClose = std::move(onClose),
-        .back = [back] { showPage(back); },
-        .edit = [back,
-                 l] { showPage(AppPage::of<Pages::EmLocationEdit>({.returnPage = back, .location = l})); },
+        .back = [back] { SelectedAppDrawerMenu::show(back); },
+        .edit =
+            [back, l] {
+                SelectedAppDrawerMenu::show(
+                    AppPage::of<Pages::EmLocationEdit>({.returnPage = back, .location = l}));
+            },
         .workOrder =
             [l] {
-                showPage(AppPage::of<Pages::EmWorkOrderCreate>({.locationId = l.id, .locationName = l.name}));
+                SelectedAppDrawerMenu::show(
+                    AppPage::of<Pages::EmWorkOrderCreate>({.locationId = l.id, .locationName = l.name}));
             },
         .schedule =
             [l, returnTo] {
-                showPage(AppPage::of<Pages::EmPMScheduleAdd>(
+                SelectedAppDrawerMenu::show(AppPage::of<Pages::EmPMScheduleAdd>(
                     {.locationId = l.id, .locationName = l.name, .returnPage = returnTo}));
             },
         .deleteTitle = QStringLiteral("Delete Location"),
@@ -45,7 +43,7 @@ PlaceDetailPanel::Setup setupOf(const EmLocationModel &l, const std::optional<Ap
                          QStringLiteral("\"? This cannot be undone."),
         .remove = [id = l.id] { return deleteLocation(id); },
         .deletedText = QStringLiteral("Location deleted."),
-        .afterDelete = [back] { showPage(back); },
+        .afterDelete = [back] { SelectedAppDrawerMenu::show(back); },
         .images = l.imageList,
         .detailsTitle = QStringLiteral("Location Details"),
         .rows = PlaceFormRules::details(l),

@@ -1,20 +1,10 @@
 #include "EmLocationEdit.h"
 
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/zone/Zone.h"
 #include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
 
 #include <QPlainTextEdit>
-
-namespace {
-
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
-
-} // namespace
 
 EmLocationEdit::EmLocationEdit(const Pages::EmLocationEdit &page, QWidget *parent)
     : PlaceForm(parent), m_returnTo(page.returnPage), m_location(page.location),
@@ -34,7 +24,10 @@ EmLocationEdit::EmLocationEdit(const Pages::EmLocationEdit &page, QWidget *paren
     build({.objectName = QStringLiteral("emLocationEdit"),
            .caption = QStringLiteral("Equipment Maintenance"),
            .title = QStringLiteral("Edit Location"),
-           .back = [this] { showPage(m_returnTo.value_or(AppPage::of<Pages::EmLocationManage>())); },
+           .back =
+               [this] {
+                   SelectedAppDrawerMenu::show(m_returnTo.value_or(AppPage::of<Pages::EmLocationManage>()));
+               },
            .detailsIcon = QStringLiteral("location_on"),
            .detailsTitle = QStringLiteral("Location Details"),
            .images = m_location.imageList,

@@ -17,15 +17,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
-
-} // namespace
-
 EmLocationManage::EmLocationManage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("emLocationManage"));
@@ -71,10 +62,10 @@ EmLocationManage::EmLocationManage(QWidget *parent) : QWidget(parent)
     m_fab->setObjectName(QStringLiteral("locationFab"));
     m_fab->addItem(QStringLiteral("addEquipmentItem"), QStringLiteral("+ Add Equipment"),
                    QStringLiteral("precision_manufacturing"), c.primary,
-                   [] { showPage(AppPage::of<Pages::EMEquipments>()); });
+                   [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EMEquipments>()); });
     m_fab->addItem(QStringLiteral("manageRoomsItem"), QStringLiteral("Manage Rooms"),
                    QStringLiteral("meeting_room"), c.tertiary,
-                   [] { showPage(AppPage::of<Pages::EmRoomManage>()); });
+                   [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EmRoomManage>()); });
 
     connect(m_toolbar, &PlaceToolbar::searchChanged, this, [this] { _reload(); });
     connect(m_toolbar, &PlaceToolbar::addRequested, this, Zone::wrap([this] { addLocation(); }));
@@ -122,7 +113,7 @@ QCoro::Task<> EmLocationManage::_onTap(EmLocationModel location, bool loadInPane
     if (loadInPanel)
         select(*fetched.record);
     else
-        showPage(AppPage::of<Pages::EmLocationView>(
+        SelectedAppDrawerMenu::show(AppPage::of<Pages::EmLocationView>(
             {.returnPage = AppPage::of<Pages::EmLocationManage>(), .location = *fetched.record}));
 }
 
@@ -141,6 +132,7 @@ void EmLocationManage::select(std::optional<EmLocationModel> location)
 void EmLocationManage::addLocation()
 {
     CCommon::showBusyOverlay(QStringLiteral("Loading..."));
-    showPage(AppPage::of<Pages::EmLocationAdd>({.returnPage = AppPage::of<Pages::EmLocationManage>()}));
+    SelectedAppDrawerMenu::show(
+        AppPage::of<Pages::EmLocationAdd>({.returnPage = AppPage::of<Pages::EmLocationManage>()}));
     CCommon::dismissBusyOverlay();
 }

@@ -4,14 +4,8 @@
 #include "features/EquipmentMaintenance/Model/PlaceFormRules.h"
 #include "features/EquipmentMaintenance/State/RecordEditProviders.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/zone/Zone.h"
 
 namespace {
-
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
 
 // Holds the room provider while the call runs.
 QCoro::Task<BaseResult> deleteRoom(qint64 id)
@@ -26,33 +20,35 @@ PlaceDetailPanel::Setup setupOf(const EmRoomModel &r, bool embedded, std::functi
     return {.rightsMenu = QStringLiteral("EQM_EM_ROOMS_MANAGE"),
             .embedded = embedded,
             .onClose = std::move(onClose),
-            .back = [list] { showPage(list); },
+            .back = [list] { SelectedAppDrawerMenu::show(list); },
             .edit =
                 [r] {
-                    showPage(AppPage::of<Pages::EmRoomEdit>(
+                    SelectedAppDrawerMenu::show(AppPage::of<Pages::EmRoomEdit>(
                         {.returnPage = AppPage::of<Pages::EmRoomView>({.room = r}), .room = r}));
                 },
             .workOrder =
                 [r] {
-                    showPage(AppPage::of<Pages::EmWorkOrderCreate>({.locationId = r.locationID,
-                                                                    .locationName = r.locationName,
-                                                                    .roomId = r.id,
-                                                                    .roomName = r.name}));
+                    SelectedAppDrawerMenu::show(
+                        AppPage::of<Pages::EmWorkOrderCreate>({.locationId = r.locationID,
+                                                               .locationName = r.locationName,
+                                                               .roomId = r.id,
+                                                               .roomName = r.name}));
                 },
             .schedule =
                 [r, list] {
-                    showPage(AppPage::of<Pages::EmPMScheduleAdd>({.locationId = r.locationID,
-                                                                  .locationName = r.locationName,
-                                                                  .roomId = r.id,
-                                                                  .roomName = r.name,
-                                                                  .returnPage = list}));
+                    SelectedAppDrawerMenu::show(
+                        AppPage::of<Pages::EmPMScheduleAdd>({.locationId = r.locationID,
+                                                             .locationName = r.locationName,
+                                                             .roomId = r.id,
+                                                             .roomName = r.name,
+                                                             .returnPage = list}));
                 },
             .deleteTitle = QStringLiteral("Delete Room"),
             .deleteMessage = QStringLiteral("Are you sure you want to delete \"") + r.name +
                              QStringLiteral("\"? This cannot be undone."),
             .remove = [id = r.id] { return deleteRoom(id); },
             .deletedText = QStringLiteral("Room deleted."),
-            .afterDelete = [list] { showPage(list); },
+            .afterDelete = [list] { SelectedAppDrawerMenu::show(list); },
             .images = r.imageList,
             .detailsTitle = QStringLiteral("Room Details"),
             .rows = PlaceFormRules::details(r),

@@ -16,15 +16,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
-
-} // namespace
-
 EmRoomManage::EmRoomManage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("emRoomManage"));
@@ -119,7 +110,7 @@ QCoro::Task<> EmRoomManage::_onTap(EmRoomModel room, bool loadInPanel)
     if (loadInPanel)
         select(*fetched.record);
     else
-        showPage(AppPage::of<Pages::EmRoomView>({.room = *fetched.record}));
+        SelectedAppDrawerMenu::show(AppPage::of<Pages::EmRoomView>({.room = *fetched.record}));
 }
 
 void EmRoomManage::select(std::optional<EmRoomModel> room)
@@ -136,6 +127,7 @@ void EmRoomManage::select(std::optional<EmRoomModel> room)
 void EmRoomManage::addRoom()
 {
     CCommon::showBusyOverlay(QStringLiteral("Loading..."));
-    showPage(AppPage::of<Pages::EmRoomAddnew>({.returnPage = AppPage::of<Pages::EmRoomManage>()}));
+    SelectedAppDrawerMenu::show(
+        AppPage::of<Pages::EmRoomAddnew>({.returnPage = AppPage::of<Pages::EmRoomManage>()}));
     CCommon::dismissBusyOverlay();
 }

@@ -4,17 +4,7 @@
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FilterDropdownField.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/zone/Zone.h"
 #include "widgets/FormTextField.h"
-
-namespace {
-
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
-
-} // namespace
 
 RoomForm::RoomForm(std::optional<AppPage> returnTo, std::optional<EmRoomModel> room, QWidget *parent)
     : PlaceForm(parent), m_returnTo(std::move(returnTo)), m_room(std::move(room))
@@ -40,7 +30,7 @@ RoomForm::RoomForm(std::optional<AppPage> returnTo, std::optional<EmRoomModel> r
                   isEdit() ? m_room->description : QString());
     std::function<void()> back;
     if (m_returnTo)
-        back = [page = *m_returnTo] { showPage(page); };
+        back = [page = *m_returnTo] { SelectedAppDrawerMenu::show(page); };
     build({.objectName = isEdit() ? QStringLiteral("emRoomEdit") : QStringLiteral("emRoomAddnew"),
            .caption = QStringLiteral("Equipment Maintenance | Rooms"),
            .title = isEdit() ? QStringLiteral("Edit Room") : QStringLiteral("Add New Room"),

@@ -204,7 +204,7 @@ void PlaceForm::evictPictures(const QString &recordThumb) const
 void PlaceForm::leaveWithSuccess(const AppPage &page, const QString &message)
 {
     const QPointer<QWidget> root = window();
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
+    SelectedAppDrawerMenu::show(page);
     if (root)
         CCNotifiers(root).showSuccessMessage(message);
 }

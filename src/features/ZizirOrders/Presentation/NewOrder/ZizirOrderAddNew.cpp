@@ -61,11 +61,6 @@ BhgOrderSession &session()
     return ProviderContainer::current().read(bhgOrderSessionProvider);
 }
 
-void showPage(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-}
-
 } // namespace
 
 ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
@@ -80,7 +75,8 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));
     back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), colors.onPrimary));
-    connect(back, &QToolButton::clicked, this, [] { showPage(AppPage::of<Pages::ZizirOrderMain>()); });
+    connect(back, &QToolButton::clicked, this,
+            [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderMain>()); });
 
     auto *search = new QPushButton(MaterialIcon::icon(QStringLiteral("search"), colors.onPrimary),
                                    QStringLiteral("Search Products"));
@@ -521,7 +517,7 @@ void ZizirOrderAddNew::searchProducts()
 {
     if (!validateForm())
         return;
-    showPage(
+    SelectedAppDrawerMenu::show(
         AppPage::of(Pages::ZizirOrderProductSearch{.returnPage = AppPage::of<Pages::ZizirOrderAddNew>()}));
 }
 

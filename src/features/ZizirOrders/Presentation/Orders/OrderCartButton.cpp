@@ -2,16 +2,10 @@
 
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
-#include "lib/zone/Zone.h"
 
 OrderCartButton::OrderCartButton(QWidget *parent)
     : CartIconAction(
-          QStringLiteral("0"),
-          [] {
-              Zone::spawn(ProviderContainer::current()
-                              .read(selectedAppDrawerMenuProvider)
-                              .moveToWidget(AppPage::of<Pages::ZizirOrderAddNew>()));
-          },
+          QStringLiteral("0"), [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderAddNew>()); },
           parent)
 {
     setObjectName(QStringLiteral("orderCartButton"));

@@ -7,7 +7,6 @@
 #include "features/Home/State/AppDrawerMenus.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
-#include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BHGMenuCardItem.h"
 #include "widgets/MenuCardGrid.h"
@@ -40,9 +39,8 @@ ZizirOrderMain::ZizirOrderMain(QWidget *parent) : QWidget(parent)
     };
     entries += AppDrawerMenus::getSubListZizirOrdering();
     for (const UserAppDrawerMenuModel &entry : entries) {
-        m_cards->addCard(new BHGMenuCardItem(entry, [page = entry.page] {
-            Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
-        }));
+        m_cards->addCard(
+            new BHGMenuCardItem(entry, [page = entry.page] { SelectedAppDrawerMenu::show(page); }));
     }
     layout->addWidget(m_cards->inScrollArea(20), 1);
     layout->addWidget(new BottomNavBarZizirOrders({}, this));

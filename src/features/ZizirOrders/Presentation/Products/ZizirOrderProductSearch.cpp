@@ -98,16 +98,11 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
         back->setAutoRaise(true);
         back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), Qt::white));
         back->setToolTip(QStringLiteral("Back"));
-        connect(back, &QToolButton::clicked, this, [returnPage = *m_page.returnPage] {
-            Zone::spawn(
-                ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(returnPage));
-        });
+        connect(back, &QToolButton::clicked, this,
+                [returnPage = *m_page.returnPage] { SelectedAppDrawerMenu::show(returnPage); });
     }
-    m_cart = new CartIconAction(QStringLiteral("0"), [] {
-        Zone::spawn(ProviderContainer::current()
-                        .read(selectedAppDrawerMenuProvider)
-                        .moveToWidget(AppPage::of<Pages::ZizirOrderAddNew>()));
-    });
+    m_cart = new CartIconAction(QStringLiteral("0"),
+                                [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderAddNew>()); });
 
     m_banner = cartBanner();
 
@@ -305,9 +300,7 @@ void ZizirOrderProductSearch::openProduct(const QModelIndex &index)
         return;
     const std::optional<BhgOrderModel> &order = m_session->state().valueOrNone();
     m_session->updateViewSelectedProduct(product->id, order ? order->customerTypeId : 0);
-    Zone::spawn(ProviderContainer::current()
-                    .read(selectedAppDrawerMenuProvider)
-                    .moveToWidget(AppPage::of(Pages::ZizirOrderViewProduct{*product})));
+    SelectedAppDrawerMenu::show(AppPage::of(Pages::ZizirOrderViewProduct{*product}));
 }
 
 void ZizirOrderProductSearch::askNextPageNearEnd()

@@ -8,7 +8,6 @@
 #include "features/ZizirOrders/Model/CartAvailability.h"
 #include "features/ZizirOrders/Presentation/Shared/CartIconAction.h"
 #include "lib/ui/MaterialIcon.h"
-#include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
 #include "widgets/TNImageFromUrl.h"
@@ -121,9 +120,11 @@ ZizirOrderViewProduct::ZizirOrderViewProduct(const Pages::ZizirOrderViewProduct 
     back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), Qt::white));
     back->setToolTip(QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [] {
-        goTo(AppPage::of(Pages::ZizirOrderProductSearch{AppPage::of<Pages::ZizirOrderAddNew>(), false}));
+        SelectedAppDrawerMenu::show(
+            AppPage::of(Pages::ZizirOrderProductSearch{AppPage::of<Pages::ZizirOrderAddNew>(), false}));
     });
-    m_cart = new CartIconAction(QStringLiteral("0"), [] { goTo(AppPage::of<Pages::ZizirOrderAddNew>()); });
+    m_cart = new CartIconAction(QStringLiteral("0"),
+                                [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderAddNew>()); });
 
     m_imagePanel = card(QStringLiteral("productImagePanel"));
     auto *imageBox = new QVBoxLayout(m_imagePanel);
@@ -176,11 +177,6 @@ ZizirOrderViewProduct::ZizirOrderViewProduct(const Pages::ZizirOrderViewProduct 
     m_detail = run.watch(bhgOrderViewProductProvider, this, [this] { showDetail(); });
     showDetail();
     showSession();
-}
-
-void ZizirOrderViewProduct::goTo(const AppPage &page)
-{
-    Zone::spawn(ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(page));
 }
 
 BHGOrderItemDetailModel ZizirOrderViewProduct::sampleDetail()
@@ -394,7 +390,7 @@ void ZizirOrderViewProduct::fillPanels(const BHGOrderItemDetailModel &detail, bo
     more->setProperty("role", "outlined");
     more->setFixedHeight(46);
     connect(more, &QPushButton::clicked, this, [] {
-        goTo(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, false}));
+        SelectedAppDrawerMenu::show(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, false}));
     });
     m_actions->addWidget(more);
     auto *secure = BrandLook::label(QStringLiteral("Secure Transaction"), BrandLook::textFont(12),
@@ -499,5 +495,5 @@ void ZizirOrderViewProduct::addToCart()
         return;
     }
     m_session->addProducttoCart(cartLine(m_page.product, viewSession(), *detail, m_quantity->text()));
-    goTo(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, true}));
+    SelectedAppDrawerMenu::show(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, true}));
 }

@@ -62,7 +62,6 @@ private:
     void chooseOption(const ProductScanOptionModel &option);
     void step(int delta);
     void addToCart();
-    static void goTo(const AppPage &page);
 
     Pages::ZizirOrderViewProduct m_page;
     Watch<BhgOrderSession> m_session;
