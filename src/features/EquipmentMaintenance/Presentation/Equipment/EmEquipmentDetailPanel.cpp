@@ -6,9 +6,9 @@
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Model/EquipmentPanelRules.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/PanelActionButton.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/TNPhotoGallery.h"
 
@@ -56,20 +56,6 @@ protected:
         setFixedHeight(needed.height() + bar);
     }
 };
-
-// _ActionBtn: a filled button with a small icon and a bold label.
-QPushButton *actionButton(const char *name, const QString &icon, const QString &label,
-                          const QColor &background, const QColor &foreground)
-{
-    auto *button = new QPushButton(MaterialIcon::icon(icon, foreground), label);
-    button->setObjectName(QLatin1String(name));
-    button->setIconSize(QSize(16, 16));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                         "border-radius: 8px; padding: 7px 12px; font-weight: bold; }")
-                              .arg(background.name(), foreground.name()));
-    return button;
-}
 
 // _SectionHeader
 QLabel *sectionHeader(const QString &title)
@@ -156,38 +142,38 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
     layout->setSpacing(8);
     QPointer<EmEquipmentDetailPanel> self(this);
     if (m_embedded && m_onClose) {
-        auto *close = actionButton("closeButton", QStringLiteral("close"), QStringLiteral("Close"), c.primary,
-                                   c.onPrimary);
+        auto *close = panelActionButton("closeButton", QStringLiteral("close"), QStringLiteral("Close"),
+                                        c.primary, c.onPrimary);
         // The close action may drop this panel; it runs after the click.
         connect(close, &QPushButton::clicked, this, [this] {
             QMetaObject::invokeMethod(this, Zone::wrap([this] { m_onClose(); }), Qt::QueuedConnection);
         });
         layout->addWidget(close);
     } else {
-        auto *back = actionButton("backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"),
-                                  c.primary, c.onPrimary);
+        auto *back = panelActionButton("backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"),
+                                       c.primary, c.onPrimary);
         connect(back, &QPushButton::clicked, this, [this] { SelectedAppDrawerMenu::show(m_returnTo); });
         layout->addWidget(back);
     }
-    auto *edit =
-        actionButton("editButton", QStringLiteral("edit"), QStringLiteral("Edit"), c.primary, c.onPrimary);
+    auto *edit = panelActionButton("editButton", QStringLiteral("edit"), QStringLiteral("Edit"), c.primary,
+                                   c.onPrimary);
     connect(edit, &QPushButton::clicked, this, [this] {
         SelectedAppDrawerMenu::show(
             AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .record = m_equipment}));
     });
     layout->addWidget(edit);
-    auto *workOrder = actionButton("workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"),
-                                   c.primary, c.onPrimary);
+    auto *workOrder = panelActionButton("workOrderButton", QStringLiteral("build"),
+                                        QStringLiteral("Work Order"), c.primary, c.onPrimary);
     connect(workOrder, &QPushButton::clicked, this, Zone::wrap([this](bool) { openWorkOrder(); }));
     layout->addWidget(workOrder);
-    auto *schedule = actionButton("pmScheduleButton", QStringLiteral("event_repeat"),
-                                  QStringLiteral("PM Schedule"), c.primary, c.onPrimary);
+    auto *schedule = panelActionButton("pmScheduleButton", QStringLiteral("event_repeat"),
+                                       QStringLiteral("PM Schedule"), c.primary, c.onPrimary);
     connect(schedule, &QPushButton::clicked, this,
             [this] { SelectedAppDrawerMenu::show(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); });
     layout->addWidget(schedule);
     if (canDelete) {
-        auto *remove = actionButton("deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"),
-                                    c.error, c.onError);
+        auto *remove = panelActionButton("deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"),
+                                         c.error, c.onError);
         connect(remove, &QPushButton::clicked, this, Zone::wrap([this](bool) { confirmDelete(); }));
         layout->addWidget(remove);
     }

@@ -1,5 +1,6 @@
 #include "PlaceDetailPanel.h"
 
+#include "PanelActionButton.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/theme/ThemeNotifier.h"
@@ -19,20 +20,6 @@ namespace {
 const AppColorScheme &colors()
 {
     return ProviderContainer::current().read(themeProvider).theme().colors;
-}
-
-// _ActionBtn: a compact filled button, the icon and the bold label.
-QPushButton *actionBtn(const char *name, const QString &icon, const QString &label, const QColor &background,
-                       const QColor &foreground)
-{
-    auto *button = new QPushButton(MaterialIcon::icon(icon, foreground), label);
-    button->setObjectName(QLatin1String(name));
-    button->setIconSize(QSize(16, 16));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                         "border-radius: 8px; padding: 7px 12px; font-weight: bold; }")
-                              .arg(background.name(), foreground.name()));
-    return button;
 }
 
 // _SectionHeader
@@ -137,8 +124,8 @@ QWidget *PlaceDetailPanel::actionStrip()
     row->setSpacing(8);
     const auto add = [&](const char *name, const QString &icon, const QString &label,
                          std::function<void()> run, bool danger = false) {
-        QPushButton *button =
-            actionBtn(name, icon, label, danger ? c.error : c.primary, danger ? c.onError : c.onPrimary);
+        QPushButton *button = panelActionButton(name, icon, label, danger ? c.error : c.primary,
+                                                danger ? c.onError : c.onPrimary);
         // An action may drop this panel: it runs after the click.
         connect(button, &QPushButton::clicked, this, [this, run = std::move(run)] {
             QMetaObject::invokeMethod(this, Zone::wrap(run), Qt::QueuedConnection);
