@@ -3,12 +3,12 @@
 #include "core/CCommon.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/RegistryToolbarParts.h"
 #include "features/EquipmentMaintenance/State/RegistryPickers.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -29,36 +29,15 @@ EquipmentToolbar::EquipmentToolbar(bool showAdd, const QString &location, const 
                                    QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("equipmentToolbar"));
-    setAttribute(Qt::WA_StyledBackground);
-    const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
-    setStyleSheet(QStringLiteral("#equipmentToolbar { background: %1; border-bottom: 1px solid %2; }")
-                      .arg(c.surface.name(), c.outlineVariant.name()));
-
+    RegistryToolbarParts::styleBar(this, QStringLiteral("equipment"));
     if (showAdd) {
-        m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add"), c.onPrimary),
-                                QStringLiteral("Add Equipment"), this);
-        m_add->setObjectName(QStringLiteral("addEquipmentButton"));
-        m_add->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                            "border-radius: 8px; padding: 8px 14px; font-weight: bold; }")
-                                 .arg(c.primary.name(), c.onPrimary.name()));
+        m_add = RegistryToolbarParts::addButton(QStringLiteral("equipment"), QStringLiteral("Add Equipment"),
+                                                this);
         connect(m_add, &QPushButton::clicked, this, [this] { Q_EMIT addRequested(); });
     }
-
-    m_search = new QLineEdit(this);
-    m_search->setObjectName(QStringLiteral("equipmentSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Search equipment..."));
-    m_search->addAction(MaterialIcon::icon(QStringLiteral("search"), c.onSurfaceVariant),
-                        QLineEdit::LeadingPosition);
-    auto *clear = m_search->addAction(MaterialIcon::icon(QStringLiteral("clear"), c.onSurfaceVariant),
-                                      QLineEdit::TrailingPosition);
-    clear->setObjectName(QStringLiteral("clearSearch"));
-    clear->setVisible(false);
-    connect(clear, &QAction::triggered, m_search, &QLineEdit::clear);
-    connect(m_search, &QLineEdit::textChanged, this, [this, clear](const QString &text) {
-        clear->setVisible(!text.isEmpty());
-        Q_EMIT searchChanged();
-    });
+    m_search = RegistryToolbarParts::searchField(QStringLiteral("equipment"),
+                                                 QStringLiteral("Search equipment..."), this);
+    connect(m_search, &QLineEdit::textChanged, this, [this] { Q_EMIT searchChanged(); });
 
     m_location = {.label = QStringLiteral("Location"),
                   .addRight = QStringLiteral("EQM_EM_LOCATION_MANAGE"),
