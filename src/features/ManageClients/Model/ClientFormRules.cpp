@@ -6,11 +6,6 @@
 
 namespace {
 
-template <typename T> bool hasDefault(const QList<T> &entries)
-{
-    return std::any_of(entries.begin(), entries.end(), [](const T &entry) { return entry.isDefault; });
-}
-
 QString counted(qsizetype count, const QString &noun, const QString &plural)
 {
     return QString::number(count) + QLatin1Char(' ') + noun + (count >= 2 ? plural : QString());

@@ -2,8 +2,10 @@
 
 #include "ClientModel.h"
 
+#include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 // The checks of the client form and the quick-add dialog, and the row texts of the client lists. Each
@@ -18,6 +20,12 @@ std::optional<QString> required(const QString &text, const QString &message);
 std::optional<QString> mobileOrEmail(const QString &mobileNumber, const QString &emailAddress);
 // "Enter a valid email" for a text that is not blank and has no at sign.
 std::optional<QString> email(const QString &emailAddress);
+
+// Whether one of the addresses or contacts is the default.
+template <typename T> bool hasDefault(const QList<T> &entries)
+{
+    return std::any_of(entries.begin(), entries.end(), [](const T &entry) { return entry.isDefault; });
+}
 
 // The form's list checks before a save, in order: an address, a default address, a contact, a default
 // contact.

@@ -322,3 +322,5 @@ void ClientAddEdit::showList()
 {
     SelectedAppDrawerMenu::show(AppPage::of<Pages::ClientsList>());
 }
+
+#include "moc_ClientAddEdit.cpp"

@@ -101,3 +101,5 @@ bool ClientAddressCard::validate()
         valid = field.widget->validate() && valid;
     return valid;
 }
+
+#include "moc_ClientAddressCard.cpp"

@@ -107,3 +107,5 @@ bool ClientContactCard::validate()
         valid = field.widget->validate() && valid;
     return valid;
 }
+
+#include "moc_ClientContactCard.cpp"

@@ -91,3 +91,5 @@ QSize ClientTile::sizeHint(const QStyleOptionViewItem &option, const QModelIndex
         return {option.rect.width(), endRowHeight};
     return {option.rect.width(), cardHeight + gapBelow};
 }
+
+#include "moc_ClientTile.cpp"

@@ -329,3 +329,5 @@ void ClientsList::_openAddEdit(std::optional<ClientModel> existing)
     ProviderContainer::current().read(clientFormProvider).load(existing.value_or(ClientModel::empty()));
     SelectedAppDrawerMenu::show(AppPage::of<Pages::ClientAddEdit>({.existing = std::move(existing)}));
 }
+
+#include "moc_ClientsList.cpp"

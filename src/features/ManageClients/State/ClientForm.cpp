@@ -1,18 +1,15 @@
 #include "ClientForm.h"
 
+#include "features/ManageClients/Model/ClientFormRules.h"
+
 #include <algorithm>
 
 namespace {
 
-template <typename T> bool hasDefault(const QList<T> &entries)
-{
-    return std::any_of(entries.begin(), entries.end(), [](const T &entry) { return entry.isDefault; });
-}
-
 // The first entry becomes the default when there are entries and none is.
 template <typename T> void keepOneDefault(QList<T> &entries)
 {
-    if (!entries.isEmpty() && !hasDefault(entries))
+    if (!entries.isEmpty() && !ClientFormRules::hasDefault(entries))
         entries.first().isDefault = true;
 }
 

@@ -109,3 +109,5 @@ QVariant ClientListModel::data(const QModelIndex &index, int role) const
         return {};
     }
 }
+
+#include "moc_ClientListModel.cpp"
