@@ -21,3 +21,5 @@ bool GuardedApplication::notify(QObject *receiver, QEvent *event)
         return false;
     }
 }
+
+#include "moc_GuardedApplication.cpp"

@@ -169,3 +169,5 @@ void MyApp::askToClose()
         }
     }(this));
 }
+
+#include "moc_MyApp.cpp"

@@ -73,3 +73,5 @@ void ActiveFilterChipsBar::setChips(const QList<QWidget *> &chips)
     setVisible(!chips.isEmpty());
     setFixedHeight(chips.isEmpty() ? 0 : row->sizeHint().height());
 }
+
+#include "moc_ActiveFilterChipsBar.cpp"

@@ -145,3 +145,5 @@ void AppBarSubPage::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), backgroundColor());
 }
+
+#include "moc_AppBarSubPage.cpp"

@@ -381,3 +381,5 @@ void BHGImageUpload::save()
     }
     CCNotifiers(this).showErrorMessage(result.Message);
 }
+
+#include "moc_BHGImageUpload.cpp"

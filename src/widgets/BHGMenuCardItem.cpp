@@ -155,3 +155,5 @@ void BHGMenuCardItem::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(card.adjusted(-2, -2, 2, 2), 16, 16);
     }
 }
+
+#include "moc_BHGMenuCardItem.cpp"

@@ -79,3 +79,5 @@ void BackgroundDecorationBox::paintEvent(QPaintEvent *event)
             QRectF(QPointF(event->rect().topLeft()) * dpr + m_offset, QSizeF(event->rect().size()) * dpr));
     }
 }
+
+#include "moc_BackgroundDecorationBox.cpp"

@@ -203,3 +203,5 @@ void BhgLogoLottie::paintEvent(QPaintEvent *)
         QTimer::singleShot(0, this, Zone::wrap([this] { begin(); }));
     }
 }
+
+#include "moc_BhgLogoLottie.cpp"

@@ -26,3 +26,5 @@ void CameraPreview::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, m_frame);
 }
+
+#include "moc_CameraPreview.cpp"

@@ -55,3 +55,5 @@ void DecodeButton::mouseReleaseEvent(QMouseEvent *event)
         BuiltInScannerSupport::fireTrigger(*m_scanner, QStringLiteral("stopTrigger"));
     event->accept();
 }
+
+#include "moc_DecodeButton.cpp"

@@ -73,3 +73,5 @@ void DisplayField::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(kInset, 0, gapEnd - kInset, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      m_label);
 }
+
+#include "moc_DisplayField.cpp"

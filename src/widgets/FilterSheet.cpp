@@ -215,3 +215,5 @@ FilterSheetSection::FilterSheetSection(const QString &title, QWidget *child, QWi
     column->addWidget(child);
     column->addSpacing(20);
 }
+
+#include "moc_FilterSheet.cpp"

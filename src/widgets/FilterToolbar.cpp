@@ -89,3 +89,5 @@ void FilterToolbar::setActiveFilterCount(int count)
     m_badge->move(m_filters->width() - m_badge->width() - 2, 2);
     m_clearAll->setVisible(count > 0);
 }
+
+#include "moc_FilterToolbar.cpp"

@@ -57,3 +57,5 @@ void FormTextArea::setText(const QString &text)
     if (m_edit->toPlainText() != text)
         m_edit->setPlainText(text);
 }
+
+#include "moc_FormTextArea.cpp"

@@ -84,3 +84,5 @@ QString FormTextField::errorText() const
 {
     return m_error->isHidden() ? QString() : m_error->text();
 }
+
+#include "moc_FormTextField.cpp"

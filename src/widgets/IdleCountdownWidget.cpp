@@ -28,3 +28,5 @@ void IdleCountdownWidget::render()
     else
         setText(QStringLiteral("Calculating..."));
 }
+
+#include "moc_IdleCountdownWidget.cpp"

@@ -175,3 +175,5 @@ void ImagePager::wheelEvent(QWheelEvent *event)
 {
     event->ignore(); // the page around the gallery scrolls instead
 }
+
+#include "moc_ImagePager.cpp"

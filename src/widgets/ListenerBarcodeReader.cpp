@@ -57,3 +57,5 @@ void ListenerBarcodeReader::onEvent(const QString &payload)
     m_lastType = scan.type;
     m_onScan(scan);
 }
+
+#include "moc_ListenerBarcodeReader.cpp"

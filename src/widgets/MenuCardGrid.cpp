@@ -74,3 +74,5 @@ void MenuCardGrid::placeCards()
         m_cards[i]->show();
     }
 }
+
+#include "moc_MenuCardGrid.cpp"

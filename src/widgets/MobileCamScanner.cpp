@@ -117,3 +117,5 @@ void MobileCamScanner::showError(const CameraError &error)
     }
     m_view->setCurrentWidget(m_error);
 }
+
+#include "moc_MobileCamScanner.cpp"

@@ -141,3 +141,5 @@ void NativeCameraPicker::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+#include "moc_NativeCameraPicker.cpp"

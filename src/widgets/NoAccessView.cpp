@@ -42,3 +42,5 @@ void NoAccessView::applyColours()
     text.setColor(QPalette::WindowText, colors.onSurfaceVariant);
     m_message->setPalette(text);
 }
+
+#include "moc_NoAccessView.cpp"

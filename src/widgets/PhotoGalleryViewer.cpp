@@ -33,3 +33,5 @@ PhotoGalleryViewer::PhotoGalleryViewer(PhotoGalleryModel *model, QWidget *parent
     connect(m_pager, &ImagePager::pageChanged, model, &PhotoGalleryModel::setCurrentIndex);
     m_pager->setFocus();
 }
+
+#include "moc_PhotoGalleryViewer.cpp"

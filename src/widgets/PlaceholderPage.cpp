@@ -27,3 +27,5 @@ QString PlaceholderPage::title() const
 {
     return m_title->text();
 }
+
+#include "moc_PlaceholderPage.cpp"

@@ -462,3 +462,5 @@ void RegistryListFrame::tap(QAbstractItemView *view, int row)
         return;
     Q_EMIT rowTapped(row, view == m_list && isMasterDetail());
 }
+
+#include "moc_RegistryListFrame.cpp"

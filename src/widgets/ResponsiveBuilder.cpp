@@ -47,3 +47,5 @@ void ResponsiveBuilder::rebuild()
         focused->setFocus(Qt::OtherFocusReason);
     Q_EMIT frameChanged(size);
 }
+
+#include "moc_ResponsiveBuilder.cpp"

@@ -172,3 +172,5 @@ void RouteStack::showTop(int fadeMs)
 }
 
 #include "RouteStack.moc"
+
+#include "moc_RouteStack.cpp"

@@ -20,3 +20,5 @@ SectionHeader::SectionHeader(const QString &title, const QString &icon, QWidget 
     row->addWidget(glyph);
     row->addWidget(BrandLook::label(title, BrandLook::textFont(15, QFont::Bold), colors.onSurface, this), 1);
 }
+
+#include "moc_SectionHeader.cpp"

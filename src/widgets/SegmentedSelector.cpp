@@ -51,3 +51,5 @@ int SegmentedSelector::value() const
 {
     return m_value;
 }
+
+#include "moc_SegmentedSelector.cpp"

@@ -70,3 +70,5 @@ void SelectionFade::repaint(int row) const
         return;
     m_view->update(m_view->model()->index(row, 0));
 }
+
+#include "moc_SelectionFade.cpp"

@@ -75,3 +75,5 @@ void TNImageFromUrl::paintEvent(QPaintEvent *)
         break;
     }
 }
+
+#include "moc_TNImageFromUrl.cpp"

@@ -140,3 +140,5 @@ void TNPhotoGallery::openViewer()
     m_viewer->setWindowState(Qt::WindowFullScreen);
     m_viewer->open();
 }
+
+#include "moc_TNPhotoGallery.cpp"

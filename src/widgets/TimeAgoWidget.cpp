@@ -64,3 +64,5 @@ void TimeAgoWidget::hideEvent(QHideEvent *event)
     m_timer.stop();
     QWidget::hideEvent(event);
 }
+
+#include "moc_TimeAgoWidget.cpp"

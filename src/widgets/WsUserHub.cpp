@@ -41,3 +41,5 @@ void WsUserHub::redraw()
                 m_hub->messages().mid(qMax<qsizetype>(0, m_hub->messages().size() - TooltipLines)))
                    .join(QLatin1Char('\n')));
 }
+
+#include "moc_WsUserHub.cpp"

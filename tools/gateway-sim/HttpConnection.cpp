@@ -181,3 +181,5 @@ void HttpConnection::write(const HttpReply &reply, qsizetype bodyBytes, bool clo
     if (!m_buffer.isEmpty())
         readRequests();
 }
+
+#include "moc_HttpConnection.cpp"

@@ -183,3 +183,5 @@ void SimHub::dropAll()
         socket->deleteLater();
     }
 }
+
+#include "moc_SimHub.cpp"

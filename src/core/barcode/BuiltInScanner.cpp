@@ -53,3 +53,5 @@ void fireTrigger(BuiltInScanner &scanner, const QString &method)
 }
 
 } // namespace BuiltInScannerSupport
+
+#include "moc_BuiltInScanner.cpp"

@@ -44,3 +44,5 @@ void CameraBarcodeReader::onFrame(const QImage &frame)
     };
     Zone::spawn(decodeInBackground(this, frame, std::move(done)));
 }
+
+#include "moc_CameraBarcodeReader.cpp"

@@ -99,3 +99,5 @@ std::unique_ptr<CameraFrameSource> QtCameraService::open(const QByteArray &id, b
     CameraModule *module = cameraModule();
     return std::make_unique<ModuleFrameSource>(module ? module->open(id, highResolution) : nullptr);
 }
+
+#include "moc_CameraService.cpp"

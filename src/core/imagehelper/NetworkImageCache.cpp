@@ -157,3 +157,5 @@ void NetworkImageCache::finish(const QString &url, quint64 ticket, const Decoded
     m_memory.insert(url, new QImage(decoded.image), qMax<qsizetype>(1, decoded.image.sizeInBytes() / 1024));
     Q_EMIT loaded(url);
 }
+
+#include "moc_NetworkImageCache.cpp"

@@ -72,3 +72,5 @@ void PhotoGalleryModel::refreshRows(const QString &url)
             Q_EMIT dataChanged(index(row), index(row), {Qt::DecorationRole, StatusRole});
     }
 }
+
+#include "moc_PhotoGalleryModel.cpp"

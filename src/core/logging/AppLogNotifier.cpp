@@ -17,3 +17,5 @@ void AppLogNotifier::clearAll()
     m_entries.clear();
     Q_EMIT changed();
 }
+
+#include "moc_AppLogNotifier.cpp"

@@ -9,3 +9,5 @@ QWidget *AppPageFactories::create(const AppPage &page) const
     const auto it = m_factories.find(page.type());
     return it == m_factories.end() ? nullptr : it->second(page);
 }
+
+#include "moc_AppPageFactories.cpp"

@@ -23,3 +23,5 @@ bool RouteObserver::isSubscribed(const RouteAware *subscriber) const
     return std::any_of(m_subscribers.begin(), m_subscribers.end(),
                        [subscriber](const auto &entry) { return entry.first == subscriber; });
 }
+
+#include "moc_RouteObserver.cpp"

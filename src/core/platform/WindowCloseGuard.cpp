@@ -12,3 +12,5 @@ QCoro::Task<bool> WindowCloseGuard::mayClose() const
         co_return true;
     co_return co_await handler();
 }
+
+#include "moc_WindowCloseGuard.cpp"

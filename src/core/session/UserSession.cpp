@@ -201,3 +201,5 @@ void UserSession::onIdle()
     if (std::optional<UserInfoModel> signedOut = end())
         Q_EMIT expired(*signedOut);
 }
+
+#include "moc_UserSession.cpp"

@@ -87,3 +87,5 @@ QCoro::Task<std::optional<QString>> SystemNetworkFacts::currentWifiName()
 {
     return NetworkInfo::currentWifiName();
 }
+
+#include "moc_NetworkFacts.cpp"

@@ -104,3 +104,5 @@ void UserHub::append(const QString &text)
     m_messages.append(text);
     emit changed();
 }
+
+#include "moc_UserHub.cpp"

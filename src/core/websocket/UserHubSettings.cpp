@@ -7,3 +7,5 @@ UserHubSettings::UserHubSettings() : hubHost(&DeploymentSettings::hubHost) {}
 const Provider<UserHubSettings> userHubSettingsProvider{
     "userHubSettings", [](ProviderContainer &) { return std::make_unique<UserHubSettings>(); },
     ProviderLifetime::KeepAlive};
+
+#include "moc_UserHubSettings.cpp"

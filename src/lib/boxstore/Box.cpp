@@ -453,3 +453,5 @@ void Box::compact()
             BoxError::Kind::Other, QStringLiteral("Box \"%1\" not compacted: %2").arg(m_name, error))));
     }
 }
+
+#include "moc_Box.cpp"

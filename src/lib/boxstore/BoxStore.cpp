@@ -120,3 +120,5 @@ QCoro::Task<> BoxStore::deleteBoxFromDisk(QString name)
                                 BoxFiles::lockPath(m_home, lower)})
         QFile::remove(path);
 }
+
+#include "moc_BoxStore.cpp"

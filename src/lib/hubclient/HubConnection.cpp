@@ -336,3 +336,5 @@ void HubConnection::finish(const QString &error)
     if (self)
         emit closed(error);
 }
+
+#include "moc_HubConnection.cpp"

@@ -141,3 +141,5 @@ void IdleDetector::onTimeout()
     m_idle = true;
     Q_EMIT expired();
 }
+
+#include "moc_IdleDetector.cpp"

@@ -34,3 +34,5 @@ void IdleService::restartTimer()
         }
     }
 }
+
+#include "moc_IdleService.cpp"

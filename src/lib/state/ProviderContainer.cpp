@@ -183,3 +183,5 @@ void ProviderContainer::setOverride(const ProviderBase &provider, Creator create
 {
     m_overrides.emplace_back(&provider, std::move(create));
 }
+
+#include "moc_ProviderContainer.cpp"

@@ -221,3 +221,5 @@ void BusyOverlay::paintEvent(QPaintEvent *)
                    Qt::AlignCenter, m_status);
     }
 }
+
+#include "moc_BusyOverlay.cpp"

@@ -96,3 +96,5 @@ void CalendarDialog::acceptIfSelectable()
     if (isSelectable(m_calendar->selectedDate()))
         accept();
 }
+
+#include "moc_CalendarDialog.cpp"

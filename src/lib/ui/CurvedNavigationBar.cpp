@@ -222,3 +222,5 @@ void CurvedNavigationBar::paintEvent(QPaintEvent *)
         p.drawRect(QRectF(itemRect(m_current)).adjusted(2, 2, -2, -2));
     }
 }
+
+#include "moc_CurvedNavigationBar.cpp"

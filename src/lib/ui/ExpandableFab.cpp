@@ -285,3 +285,5 @@ void ExpandableFab::moveFocus(int step)
     const qsizetype next = at < 0 ? 0 : std::clamp<qsizetype>(at + step, 0, order.size() - 1);
     order[next]->setFocus(Qt::TabFocusReason);
 }
+
+#include "moc_ExpandableFab.cpp"

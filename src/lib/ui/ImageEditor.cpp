@@ -169,3 +169,5 @@ void ImageEditor::finish()
     std::function<void(const QByteArray &)> done = [this](const QByteArray &jpeg) { Q_EMIT completed(jpeg); };
     Zone::spawn(renderInBackground(this, m_picture, std::move(done)));
 }
+
+#include "moc_ImageEditor.cpp"

@@ -127,3 +127,5 @@ bool MessageBarHost::eventFilter(QObject *watched, QEvent *event)
         place();
     return false;
 }
+
+#include "moc_MessageBarHost.cpp"

@@ -71,3 +71,5 @@ QCoro::Task<int> MessageDialog::ask(QWidget *parent, QString title, QString mess
 }
 
 #include "MessageDialog.moc"
+
+#include "moc_MessageDialog.cpp"

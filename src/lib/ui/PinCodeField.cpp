@@ -197,3 +197,5 @@ void PinCodeField::changeText(const QString &text)
     update();
     Q_EMIT textChanged(m_text);
 }
+
+#include "moc_PinCodeField.cpp"

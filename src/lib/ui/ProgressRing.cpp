@@ -43,3 +43,5 @@ void ProgressRing::paintEvent(QPaintEvent *)
     paint(p, rect(), m_color.isValid() ? m_color : palette().color(QPalette::Highlight), m_lineWidth,
           m_angle);
 }
+
+#include "moc_ProgressRing.cpp"

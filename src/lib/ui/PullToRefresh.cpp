@@ -65,3 +65,5 @@ bool PullToRefresh::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_PullToRefresh.cpp"

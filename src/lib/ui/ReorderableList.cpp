@@ -286,3 +286,5 @@ bool ReorderableList::viewportEvent(QEvent *event)
     }
     return QListView::viewportEvent(event);
 }
+
+#include "moc_ReorderableList.cpp"

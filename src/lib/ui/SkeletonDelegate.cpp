@@ -302,3 +302,5 @@ bool SkeletonDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
         return true;
     return m_inner && m_inner->helpEvent(event, view, option, index);
 }
+
+#include "moc_SkeletonDelegate.cpp"

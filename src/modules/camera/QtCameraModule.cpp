@@ -17,3 +17,5 @@ std::unique_ptr<CameraModuleSource> QtCameraModule::open(const QByteArray &id, b
 {
     return std::make_unique<QtCameraSource>(id, highResolution);
 }
+
+#include "moc_QtCameraModule.cpp"

@@ -16,3 +16,5 @@ std::function<QWidget *(ScreenSize, QWidget *)> CardFrame::builder(Layouts layou
 {
     return [layouts](ScreenSize size, QWidget *form) { return new CardFrame(form, layouts[int(size)]); };
 }
+
+#include "moc_CardFrame.cpp"

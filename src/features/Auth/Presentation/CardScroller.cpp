@@ -26,3 +26,5 @@ void CardScroller::resizeEvent(QResizeEvent *event)
     QScrollArea::resizeEvent(event);
     m_card->setFixedWidth(qMax(0, m_width.forAvailable(event->size().width())));
 }
+
+#include "moc_CardScroller.cpp"

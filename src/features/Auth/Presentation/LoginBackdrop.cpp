@@ -58,3 +58,5 @@ void LoginBackdrop::placeCard(QWidget *card, CardWidth width, int verticalMargin
         layout->addWidget(BrandLook::backButton(this), 0, Qt::AlignLeft);
     layout->addWidget(new CardScroller(card, width, verticalMargin, this), 1);
 }
+
+#include "moc_LoginBackdrop.cpp"

@@ -153,3 +153,5 @@ void LoginCard::paintEvent(QPaintEvent *)
     strip.setColorAt(1, BrandLook::withAlpha(c.secondary, 0.4));
     p.fillRect(QRectF(r.left(), r.top(), r.width(), m_stripHeight), strip);
 }
+
+#include "moc_LoginCard.cpp"

@@ -89,3 +89,5 @@ void LoginConnectionBanner::paintEvent(QPaintEvent *)
     else
         p.fillRect(rect(), BrandLook::withAlpha(c.surface, 0.92));
 }
+
+#include "moc_LoginConnectionBanner.cpp"

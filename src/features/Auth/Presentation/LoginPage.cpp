@@ -105,3 +105,5 @@ void LoginPage::placeBanner()
     m_banner->setGeometry(0, 0, width(), m_banner->sizeHint().height());
     m_banner->raise();
 }
+
+#include "moc_LoginPage.cpp"

@@ -98,3 +98,5 @@ LoginPageDesktop::LoginPageDesktop(LoginPageForm *form, QWidget *parent) : Login
     card->body()->addLayout(row);
     placeCard(card, {.factor = 0.9, .minWidth = 320, .maxWidth = 620}, 48);
 }
+
+#include "moc_LoginPageDesktop.cpp"

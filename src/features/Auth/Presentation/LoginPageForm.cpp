@@ -152,3 +152,5 @@ QCoro::Task<> LoginPageForm::submitAfterOverlay()
     if (valid)
         Q_EMIT accepted();
 }
+
+#include "moc_LoginPageForm.cpp"

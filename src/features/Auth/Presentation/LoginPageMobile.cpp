@@ -53,3 +53,5 @@ LoginPageMobile::LoginPageMobile(LoginPageForm *form, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 }
+
+#include "moc_LoginPageMobile.cpp"

@@ -82,3 +82,5 @@ LoginPageTabletLandscape::LoginPageTabletLandscape(LoginPageForm *form, QWidget 
     row->addWidget(new Rule(this));
     row->addWidget(formHalf, 1);
 }
+
+#include "moc_LoginPageTabletLandscape.cpp"

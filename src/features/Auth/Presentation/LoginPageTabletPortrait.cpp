@@ -42,3 +42,5 @@ LoginPageTabletPortrait::LoginPageTabletPortrait(LoginPageForm *form, QWidget *p
     card->body()->addWidget(form);
     placeCard(card, {.factor = 0.82, .minWidth = 300, .maxWidth = 520}, 48);
 }
+
+#include "moc_LoginPageTabletPortrait.cpp"

@@ -46,3 +46,5 @@ void LoginPin::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+#include "moc_LoginPin.cpp"

@@ -145,3 +145,5 @@ void LoginPinForm::clearPin()
     m_field->setText(QString());
     m_field->setFocus(Qt::OtherFocusReason);
 }
+
+#include "moc_LoginPinForm.cpp"

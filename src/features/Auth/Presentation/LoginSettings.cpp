@@ -28,3 +28,5 @@ LoginSettings::LoginSettings(QWidget *parent) : QWidget(parent)
             navigator->replaceNamed(Routes::login);
     });
 }
+
+#include "moc_LoginSettings.cpp"

@@ -128,3 +128,5 @@ QCoro::Task<> LoginSettingsForm::checkAndContinue(QString address, QString path)
         CCNotifiers(self.data()).alert(QStringLiteral("Error"), result.failureText());
     CCommon::dismissBusyOverlay();
 }
+
+#include "moc_LoginSettingsForm.cpp"

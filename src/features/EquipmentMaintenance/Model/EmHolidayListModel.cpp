@@ -49,3 +49,5 @@ QVariant EmHolidayListModel::data(const QModelIndex &index, int role) const
         return {};
     }
 }
+
+#include "moc_EmHolidayListModel.cpp"

@@ -50,3 +50,5 @@ void EMBottomNavbar::applyStyle()
     m_bar->setMetrics(metrics);
     setFixedHeight(metrics.height + metrics.raise);
 }
+
+#include "moc_EMBottomNavbar.cpp"

@@ -45,3 +45,5 @@ EquipmentMaintenance::EquipmentMaintenance(QWidget *parent) : QWidget(parent)
     layout->addWidget(grid->inScrollArea(16));
     CCommon::autoHideLoadingModal(this);
 }
+
+#include "moc_EquipmentMaintenance.cpp"

@@ -100,3 +100,5 @@ void EquipmentListModel::refreshThumb(const QString &url)
             Q_EMIT dataChanged(index(int(row), ThumbColumn), index(int(row), ThumbColumn),
                                {Qt::DecorationRole, ThumbStatusRole});
 }
+
+#include "moc_EquipmentListModel.cpp"

@@ -177,3 +177,5 @@ void PlaceListModel::refreshThumb(const QString &url)
         if (m_rows[row].thumbUrl == url)
             Q_EMIT dataChanged(index(int(row), 0), index(int(row), 0), {Qt::DecorationRole, ThumbStatusRole});
 }
+
+#include "moc_PlaceListModel.cpp"

@@ -188,3 +188,5 @@ void AuthenticatedAppDrawer::signOut()
             navigator->replaceNamed(Routes::login);
     }(this));
 }
+
+#include "moc_AuthenticatedAppDrawer.cpp"

@@ -87,3 +87,5 @@ void BarCodeScanPage::build()
     }
     m_column->addWidget(m_content);
 }
+
+#include "moc_BarCodeScanPage.cpp"

@@ -64,3 +64,5 @@ void DrawerListTile::paint(QPainter *painter, const QStyleOptionViewItem &option
                       QFontMetrics(font).elidedText(row.title, Qt::ElideRight, text.width()));
     painter->restore();
 }
+
+#include "moc_DrawerListTile.cpp"

@@ -41,3 +41,5 @@ QString HomePage::welcomeTitle(const QString &fullName)
     const QString name = fullName.trimmed();
     return name.isEmpty() ? QStringLiteral("Welcome") : QStringLiteral("Welcome, ") + name;
 }
+
+#include "moc_HomePage.cpp"

@@ -200,3 +200,5 @@ bool ScaffoldResponsive::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ScaffoldResponsive.cpp"

@@ -94,3 +94,5 @@ UserProfilePage::UserProfilePage(QWidget *parent) : QWidget(parent)
     layout->addWidget(new AppBarSubPage(QStringLiteral("Account"), QStringLiteral("My Profile"), back));
     layout->addWidget(scroll, 1);
 }
+
+#include "moc_UserProfilePage.cpp"

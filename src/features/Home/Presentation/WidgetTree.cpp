@@ -145,3 +145,5 @@ QCoro::Task<bool> WidgetTree::askToSignOut()
         feedback->dismissBusyOverlay();
     co_return true;
 }
+
+#include "moc_WidgetTree.cpp"

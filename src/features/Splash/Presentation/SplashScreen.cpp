@@ -272,3 +272,5 @@ void SplashScreen::paintEvent(QPaintEvent *event)
     p.drawText(QRectF(0, height() - 24 - 16, width(), 16), Qt::AlignHCenter | Qt::AlignBottom,
                QStringLiteral(TARNEL_VERSION));
 }
+
+#include "moc_SplashScreen.cpp"

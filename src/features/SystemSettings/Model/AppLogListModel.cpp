@@ -62,3 +62,5 @@ QString AppLogListModel::tileTime(const QDateTime &time)
 {
     return time.toLocalTime().toString(QStringLiteral("M/d HH:mm:ss"));
 }
+
+#include "moc_AppLogListModel.cpp"

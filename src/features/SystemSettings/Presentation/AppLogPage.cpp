@@ -371,3 +371,5 @@ QCoro::Task<> AppLogPage::exportLog()
     }
     CCNotifiers(self).showSuccessMessage(QStringLiteral("Log saved and copied to clipboard"));
 }
+
+#include "moc_AppLogPage.cpp"

@@ -463,3 +463,5 @@ QCoro::Task<> AppearanceConfigPanel::pickImage()
     // The picker shows a failed copy or write itself.
     co_await GalleryImagePicker::pickBackground(this);
 }
+
+#include "moc_AppearanceConfigPanel.cpp"

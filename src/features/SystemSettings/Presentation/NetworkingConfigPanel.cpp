@@ -324,3 +324,5 @@ QCoro::Task<> NetworkingConfigPanel::useCurrentConnection()
     if (!name.isEmpty())
         m_settings->updateLocalWifiSsid(name);
 }
+
+#include "moc_NetworkingConfigPanel.cpp"

@@ -80,3 +80,5 @@ GoogleServicesConfigPanel::GoogleServicesConfigPanel(QWidget *parent) : QWidget(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(SettingsWidgets::scrolling(content, this));
 }
+
+#include "moc_PlaceholderConfigPanels.cpp"

@@ -64,3 +64,5 @@ SettingsEditDialog *SettingsEditDialog::edit(QWidget *parent, const QString &tit
     dialog->open();
     return dialog;
 }
+
+#include "moc_SettingsEditDialog.cpp"

@@ -203,3 +203,5 @@ void SettingsFrame::relayout()
     m_divider->setVisible(!m_narrow);
     m_content->setVisible(!m_narrow || m_showingContent);
 }
+
+#include "moc_SettingsFrame.cpp"

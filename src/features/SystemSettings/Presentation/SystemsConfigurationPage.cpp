@@ -39,3 +39,5 @@ SystemsConfigurationPage::SystemsConfigurationPage(QWidget *parent) : QWidget(pa
     layout->addWidget(m_frame);
     m_frame->watchEscapeOn(this);
 }
+
+#include "moc_SystemsConfigurationPage.cpp"

@@ -222,3 +222,5 @@ QCoro::Task<> SystemsSettingsPage::testAndSave()
     }
     CCommon::dismissBusyOverlay();
 }
+
+#include "moc_SystemsSettingsPage.cpp"

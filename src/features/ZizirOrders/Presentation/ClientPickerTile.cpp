@@ -60,3 +60,5 @@ QSize ClientPickerTile::sizeHint(const QStyleOptionViewItem &option, const QMode
 {
     return {option.rect.width(), rowHeight};
 }
+
+#include "moc_ClientPickerTile.cpp"

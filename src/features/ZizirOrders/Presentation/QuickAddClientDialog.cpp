@@ -264,3 +264,5 @@ QCoro::Task<> QuickAddClientDialog::saveAndSelect()
     if (context)
         CCNotifiers(context).showSuccessMessage(QStringLiteral("Client added! Select them from the list."));
 }
+
+#include "moc_QuickAddClientDialog.cpp"

@@ -99,3 +99,5 @@ QVariant OrderListModel::headerData(int section, Qt::Orientation orientation, in
                                          "Pick-up Date", "Assigned To", "Status"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(labels[section]) : QString();
 }
+
+#include "moc_OrderListModel.cpp"

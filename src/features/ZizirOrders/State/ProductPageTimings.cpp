@@ -3,3 +3,5 @@
 const Provider<ProductPageTimings> productPageTimingsProvider{
     "productPageTimings", [](ProviderContainer &) { return std::make_unique<ProductPageTimings>(); },
     ProviderLifetime::KeepAlive};
+
+#include "moc_ProductPageTimings.cpp"

@@ -156,3 +156,5 @@ QVariant ProductSearchListModel::data(const QModelIndex &index, int role) const
         return {};
     }
 }
+
+#include "moc_ProductSearchListModel.cpp"

@@ -132,3 +132,5 @@ void EMEquipments::addEquipment()
         AppPage::of<Pages::EmEquipmentAdd>({.returnPage = AppPage::of<Pages::EMEquipments>()}));
     CCommon::dismissBusyOverlay();
 }
+
+#include "moc_EMEquipments.cpp"

@@ -261,3 +261,5 @@ QCoro::Task<> EmEquipmentDetailPanel::deleteEquipment()
         CCNotifiers(this).showErrorMessage(result.Message);
     }
 }
+
+#include "moc_EmEquipmentDetailPanel.cpp"

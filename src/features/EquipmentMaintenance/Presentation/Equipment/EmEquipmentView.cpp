@@ -23,3 +23,5 @@ EmEquipmentView::EmEquipmentView(const Pages::EmEquipmentView &page, QWidget *pa
     // The tab that was active stays marked.
     column->addWidget(new EMBottomNavbar({}, this));
 }
+
+#include "moc_EmEquipmentView.cpp"

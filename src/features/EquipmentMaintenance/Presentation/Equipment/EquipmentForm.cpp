@@ -362,3 +362,5 @@ void EquipmentForm::resizeEvent(QResizeEvent *event)
     m_right->setMinimumWidth(wide ? rightColumnWidth : 0);
     m_right->setMaximumWidth(wide ? rightColumnWidth : QWIDGETSIZE_MAX);
 }
+
+#include "moc_EquipmentForm.cpp"

@@ -182,3 +182,5 @@ void EquipmentToolbar::arrange()
     if (height != this->height())
         setFixedHeight(height);
 }
+
+#include "moc_EquipmentToolbar.cpp"

@@ -100,3 +100,5 @@ void SpecRowDialog::save()
     }
     accept();
 }
+
+#include "moc_SpecRowDialog.cpp"

@@ -154,3 +154,5 @@ template <typename Rows> void SpecsEdit<Rows>::_showDialog(int index)
 
 template class SpecsEdit<ElectricalSpecRows>;
 template class SpecsEdit<MechanicalSpecRows>;
+
+#include "moc_SpecsEditor.cpp"

@@ -186,3 +186,5 @@ void EmHolidayAdd::showReturnPage() const
 {
     SelectedAppDrawerMenu::show(m_returnTo);
 }
+
+#include "moc_EmHolidayAdd.cpp"

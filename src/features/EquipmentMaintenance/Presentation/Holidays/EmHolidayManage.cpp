@@ -137,3 +137,5 @@ QCoro::Task<> EmHolidayManage::remove(EmHolidayModel holiday)
     if (self && result.Status != 1)
         CCNotifiers(self).showErrorMessage(result.Message);
 }
+
+#include "moc_EmHolidayManage.cpp"

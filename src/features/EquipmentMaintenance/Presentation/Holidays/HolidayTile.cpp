@@ -96,3 +96,5 @@ bool HolidayTile::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QS
     }
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
+
+#include "moc_HolidayTile.cpp"

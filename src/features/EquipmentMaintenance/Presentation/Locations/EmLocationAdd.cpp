@@ -56,3 +56,5 @@ void EmLocationAdd::saved()
 {
     leaveWithSuccess(returnPage(), QStringLiteral("Location created successfully."));
 }
+
+#include "moc_EmLocationAdd.cpp"

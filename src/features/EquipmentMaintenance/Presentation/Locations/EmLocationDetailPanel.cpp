@@ -62,3 +62,5 @@ EmLocationDetailPanel::EmLocationDetailPanel(EmLocationModel location, std::opti
 {
     setObjectName(QStringLiteral("locationDetailPanel"));
 }
+
+#include "moc_EmLocationDetailPanel.cpp"

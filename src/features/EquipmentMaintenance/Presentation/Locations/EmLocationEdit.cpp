@@ -61,3 +61,5 @@ void EmLocationEdit::saved()
     leaveWithSuccess(AppPage::of<Pages::EmLocationManage>(),
                      QStringLiteral("Location updated successfully."));
 }
+
+#include "moc_EmLocationEdit.cpp"

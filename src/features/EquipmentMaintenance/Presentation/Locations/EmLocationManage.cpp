@@ -136,3 +136,5 @@ void EmLocationManage::addLocation()
         AppPage::of<Pages::EmLocationAdd>({.returnPage = AppPage::of<Pages::EmLocationManage>()}));
     CCommon::dismissBusyOverlay();
 }
+
+#include "moc_EmLocationManage.cpp"

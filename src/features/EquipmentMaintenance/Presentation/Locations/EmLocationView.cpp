@@ -21,3 +21,5 @@ EmLocationView::EmLocationView(const Pages::EmLocationView &page, QWidget *paren
     m_panel = new EmLocationDetailPanel(*page.location, page.returnPage, false, {}, this);
     column->addWidget(m_panel, 1);
 }
+
+#include "moc_EmLocationView.cpp"

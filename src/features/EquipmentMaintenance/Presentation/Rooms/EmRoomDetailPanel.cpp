@@ -65,3 +65,5 @@ EmRoomDetailPanel::EmRoomDetailPanel(EmRoomModel room, bool embedded, std::funct
 {
     setObjectName(QStringLiteral("roomDetailPanel"));
 }
+
+#include "moc_EmRoomDetailPanel.cpp"

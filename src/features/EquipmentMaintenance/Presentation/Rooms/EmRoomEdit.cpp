@@ -11,3 +11,5 @@ EmRoomEdit::EmRoomEdit(const Pages::EmRoomEdit &page, QWidget *parent) : QWidget
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new RoomForm(page.returnPage, page.room, this));
 }
+
+#include "moc_EmRoomEdit.cpp"

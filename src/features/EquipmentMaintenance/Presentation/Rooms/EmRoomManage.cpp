@@ -131,3 +131,5 @@ void EmRoomManage::addRoom()
         AppPage::of<Pages::EmRoomAddnew>({.returnPage = AppPage::of<Pages::EmRoomManage>()}));
     CCommon::dismissBusyOverlay();
 }
+
+#include "moc_EmRoomManage.cpp"

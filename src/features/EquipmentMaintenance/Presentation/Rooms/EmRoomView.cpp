@@ -19,3 +19,5 @@ EmRoomView::EmRoomView(const Pages::EmRoomView &page, QWidget *parent) : QWidget
     m_panel = new EmRoomDetailPanel(page.room, false, {}, this);
     column->addWidget(m_panel, 1);
 }
+
+#include "moc_EmRoomView.cpp"

@@ -93,3 +93,5 @@ void RoomForm::saved()
                          QStringLiteral("Room created successfully."));
     }
 }
+
+#include "moc_RoomForm.cpp"

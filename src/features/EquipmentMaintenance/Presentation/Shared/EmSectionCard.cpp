@@ -46,3 +46,5 @@ void EmSectionCard::setTitle(const QString &title)
 {
     m_title->setText(title);
 }
+
+#include "moc_EmSectionCard.cpp"

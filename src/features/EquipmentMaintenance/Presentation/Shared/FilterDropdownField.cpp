@@ -86,3 +86,5 @@ void FilterDropdownField::showError(const std::optional<QString> &error)
     m_error->setText(error.value_or(QString()));
     m_error->setVisible(error.has_value() && showsField());
 }
+
+#include "moc_FilterDropdownField.cpp"

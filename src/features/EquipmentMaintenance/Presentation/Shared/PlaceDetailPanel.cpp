@@ -201,3 +201,5 @@ QCoro::Task<> PlaceDetailPanel::deleteNow()
         CCNotifiers(this).showErrorMessage(result.Message);
     }
 }
+
+#include "moc_PlaceDetailPanel.cpp"

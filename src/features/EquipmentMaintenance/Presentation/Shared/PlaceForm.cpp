@@ -258,3 +258,5 @@ QCoro::Task<> PlaceForm::_save()
         break;
     }
 }
+
+#include "moc_PlaceForm.cpp"

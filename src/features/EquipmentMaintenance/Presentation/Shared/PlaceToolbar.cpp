@@ -59,3 +59,5 @@ void PlaceToolbar::arrange()
     if (height != this->height())
         setFixedHeight(height);
 }
+
+#include "moc_PlaceToolbar.cpp"

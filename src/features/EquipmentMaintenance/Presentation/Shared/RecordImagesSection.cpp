@@ -154,3 +154,5 @@ QCoro::Task<> RecordImagesSection::decode(QString fileData)
     m_thumbnails.insert(fileData, picture);
     refresh();
 }
+
+#include "moc_RecordImagesSection.cpp"

@@ -43,3 +43,5 @@ QVariant CartListModel::data(const QModelIndex &index, int role) const
         return {};
     }
 }
+
+#include "moc_CartListModel.cpp"

@@ -242,3 +242,5 @@ QCoro::Task<> ClientPickerSheet::_showAddressPicker(QWidget *context, ClientMode
     if (picked)
         session().applyClientToSession(client, picked);
 }
+
+#include "moc_ClientPickerSheet.cpp"

@@ -83,3 +83,5 @@ void OrderInfoSheet::trySave()
     }
     accept();
 }
+
+#include "moc_OrderInfoSheet.cpp"

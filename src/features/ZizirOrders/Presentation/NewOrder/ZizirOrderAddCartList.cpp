@@ -80,3 +80,5 @@ QCoro::Task<> ZizirOrderAddCartList::_cartItem(BHGZizirProductModel line)
         co_return;
     ProviderContainer::current().read(bhgOrderSessionProvider).removeProductfromCart(line);
 }
+
+#include "moc_ZizirOrderAddCartList.cpp"

@@ -573,3 +573,5 @@ QCoro::Task<> ZizirOrderAddNew::placeOrder(BhgOrderModel order)
     }
     CCNotifiers().showSuccessMessage(placedMessage(outcome.remainingLines));
 }
+
+#include "moc_ZizirOrderAddNew.cpp"

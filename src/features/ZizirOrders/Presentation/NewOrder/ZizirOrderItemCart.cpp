@@ -204,3 +204,5 @@ bool ZizirOrderItemCart::editorEvent(QEvent *event, QAbstractItemModel *, const 
     }
     return false;
 }
+
+#include "moc_ZizirOrderItemCart.cpp"

@@ -89,3 +89,5 @@ void BottomNavBarZizirOrders::applyStyle()
     m_bar->setMetrics(metrics);
     setFixedHeight(metrics.height + metrics.raise);
 }
+
+#include "moc_BottomNavBarZizirOrders.cpp"

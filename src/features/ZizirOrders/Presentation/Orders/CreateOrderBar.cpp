@@ -46,3 +46,5 @@ QCoro::Task<> CreateOrderBar::press()
             .read(selectedAppDrawerMenuProvider)
             .moveToWidget(AppPage::of<Pages::ZizirOrderAddNew>());
 }
+
+#include "moc_CreateOrderBar.cpp"

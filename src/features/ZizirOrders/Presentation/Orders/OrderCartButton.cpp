@@ -14,3 +14,5 @@ OrderCartButton::OrderCartButton(QWidget *parent)
     });
     setCountText(BhgOrderSession::cartCountText(m_session->state().valueOrNone()));
 }
+
+#include "moc_OrderCartButton.cpp"

@@ -176,3 +176,5 @@ OrderDetailPanel::OrderDetailPanel(BhgOrderModel order, std::function<void()> on
     m_body->setWidget(content);
     column->addWidget(m_body, 1);
 }
+
+#include "moc_OrderDetailPanel.cpp"

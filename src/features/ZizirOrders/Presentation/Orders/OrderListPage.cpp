@@ -182,3 +182,5 @@ void OrderListPage::select(std::optional<BhgOrderModel> order)
                 navigator->push(new ZizirOrderView(*m_selected));
         }));
 }
+
+#include "moc_OrderListPage.cpp"

@@ -84,3 +84,5 @@ void OrderStatusBadge::paintEvent(QPaintEvent *)
     paint(&painter, 0, height() / 2.0, m_status,
           ProviderContainer::current().read(themeProvider).theme().colors, font());
 }
+
+#include "moc_OrderStatusBadge.cpp"

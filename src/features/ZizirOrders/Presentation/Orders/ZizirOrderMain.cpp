@@ -45,3 +45,5 @@ ZizirOrderMain::ZizirOrderMain(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_cards->inScrollArea(20), 1);
     layout->addWidget(new BottomNavBarZizirOrders({}, this));
 }
+
+#include "moc_ZizirOrderMain.cpp"

@@ -65,3 +65,5 @@ ZizirOrderCancellations::ZizirOrderCancellations(QWidget *parent)
                        parent)
 {
 }
+
+#include "moc_ZizirOrderReturns.cpp"

@@ -440,3 +440,5 @@ void ZizirOrderView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     arrange();
 }
+
+#include "moc_ZizirOrderView.cpp"

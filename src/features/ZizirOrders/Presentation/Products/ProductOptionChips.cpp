@@ -117,3 +117,5 @@ void ProductOptionChips::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     arrange(width(), true);
 }
+
+#include "moc_ProductOptionChips.cpp"

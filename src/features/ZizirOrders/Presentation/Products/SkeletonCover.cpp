@@ -59,3 +59,5 @@ void SkeletonCover::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
 }
+
+#include "moc_SkeletonCover.cpp"

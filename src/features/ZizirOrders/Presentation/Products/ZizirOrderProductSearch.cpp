@@ -321,3 +321,5 @@ bool ZizirOrderProductSearch::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ZizirOrderProductSearch.cpp"

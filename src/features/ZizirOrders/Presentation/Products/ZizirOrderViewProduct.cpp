@@ -497,3 +497,5 @@ void ZizirOrderViewProduct::addToCart()
     m_session->addProducttoCart(cartLine(m_page.product, viewSession(), *detail, m_quantity->text()));
     SelectedAppDrawerMenu::show(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, true}));
 }
+
+#include "moc_ZizirOrderViewProduct.cpp"

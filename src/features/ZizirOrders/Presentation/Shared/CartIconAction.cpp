@@ -62,3 +62,5 @@ void CartIconAction::paintEvent(QPaintEvent *event)
     p.setPen(Qt::white);
     p.drawText(badge, Qt::AlignCenter, m_countText);
 }
+
+#include "moc_CartIconAction.cpp"
