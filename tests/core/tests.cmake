@@ -1,7 +1,7 @@
 tarnel_add_test(core_utils_tests SOURCES
   utils/JsonTest.cpp utils/DateTimeTextTest.cpp utils/NumberTextTest.cpp utils/FormattingTest.cpp)
 tarnel_add_test(core_connectivity_tests SOURCES
-  connectivity/TransportTest.cpp connectivity/ReplyDecoderTest.cpp connectivity/GatewayCallTest.cpp
+  connectivity/TransportTest.cpp connectivity/GatewayNetworkTest.cpp connectivity/ReplyDecoderTest.cpp connectivity/GatewayCallTest.cpp
   connectivity/TrustStoreTest.cpp)
 tarnel_add_test(core_models_tests SOURCES
   models/ResultModelsTest.cpp models/SharedModelsTest.cpp models/UserProfileAccessModelTest.cpp

@@ -156,7 +156,9 @@ QList<Json> GatewaySim::argumentsOf(const QString &procedure) const
 
 void GatewaySim::accept()
 {
+    // QSslServer hands a connection on once its handshake is done.
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        ++m_handshakes;
         auto *connection = new HttpConnection(qobject_cast<QSslSocket *>(socket), this);
         connect(connection, &HttpConnection::requestReceived, this, &GatewaySim::handle);
         connect(connection, &HttpConnection::upgradeRequested, &m_hub, &SimHub::accept);
@@ -278,3 +280,5 @@ Json GatewaySim::dispatch(const GatewayCall &call)
             0, QStringLiteral("%1 failed: %2").arg(call.procedure, QString::fromUtf8(e.what())));
     }
 }
+
+#include "moc_GatewaySim.cpp"

@@ -66,6 +66,8 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     QString errorString() const { return m_server.errorString(); }
     const QString &apiPath() const { return m_apiPath; }
+    // The TLS handshakes completed so far: one per connection a client opened.
+    int handshakes() const { return m_handshakes; }
 
     void registerHandler(const QString &procedure, ProcedureHandler handler);
     // `route` is below the API path, e.g. "/Authenticate/Login/".
@@ -108,6 +110,7 @@ private:
     QHash<QString, RouteHandler> m_routes;
     QHash<QString, Fault> m_faults;
     QList<HttpRequest> m_requests;
+    int m_handshakes = 0;
     SampleData m_data;
     SimHub m_hub;
 };

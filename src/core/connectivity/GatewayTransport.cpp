@@ -1,5 +1,6 @@
 #include "GatewayTransport.h"
 
+#include "GatewayNetwork.h"
 #include "core/logging/AppLogger.h"
 
 #include <QCoroNetworkReply>
@@ -85,9 +86,12 @@ bool isTransportFailure(const QVariant &status, QNetworkReply::NetworkError erro
     return status.toInt() < 400 || error <= QNetworkReply::UnknownNetworkError;
 }
 
+// The call's own Qt objects. A reply resumes the call from inside a Qt signal (finished, or the deadline's
+// timeout through abort()), and the frame may end before that emission returns: they are deleted later,
+// from the event loop, never while one of their signals runs.
 struct ExchangeObjects {
-    QNetworkAccessManager *manager = new QNetworkAccessManager;
-    QTimer *deadline = new QTimer(manager);
+    QNetworkReply *reply = nullptr;
+    QTimer *deadline = new QTimer;
 
     ExchangeObjects() = default;
     ExchangeObjects(const ExchangeObjects &) = delete;
@@ -95,7 +99,9 @@ struct ExchangeObjects {
     ~ExchangeObjects()
     {
         deadline->stop();
-        manager->deleteLater(); // with the reply and the timer
+        deadline->deleteLater();
+        if (reply)
+            reply->deleteLater();
     }
 };
 
@@ -113,15 +119,16 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     if (!target.isValid() || target.host().isEmpty())
         throw TransportError(QStringLiteral("no host specified in URI %1").arg(url), "parsing the URL");
 
-    // A reply resumes this coroutine from inside a Qt signal (finished, or the deadline's timeout through
-    // abort()), and the frame may end before that emission returns: its Qt objects are deleted later,
-    // from the event loop, never while one of their signals runs.
     ExchangeObjects objects;
     QNetworkRequest request(target);
     request.setRawHeader("Content-Type", "application/json");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // The client is shared by the run's calls: no call's cookies reach another.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setTransferTimeout(0);
-    QNetworkReply *reply = objects.manager->post(request, body);
+    QNetworkReply *reply = ProviderContainer::current().read(gatewayNetworkProvider).manager().post(request, body);
+    objects.reply = reply;
 
     bool timedOut = false;
     QObject::connect(objects.deadline, &QTimer::timeout, reply, [&timedOut, reply] {

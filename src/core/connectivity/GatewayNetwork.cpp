@@ -1,0 +1,33 @@
+#include "GatewayNetwork.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+const Provider<GatewayNetwork> gatewayNetworkProvider{
+    "gatewayNetwork", [](ProviderContainer &) { return std::make_unique<GatewayNetwork>(); },
+    ProviderLifetime::KeepAlive};
+
+GatewayNetwork::GatewayNetwork() : m_manager(new QNetworkAccessManager) {}
+
+GatewayNetwork::~GatewayNetwork()
+{
+    // Deleting the client would delete its unfinished replies without a `finished`, and the calls awaiting
+    // them would never end.
+    auto unfinished = [manager = m_manager] {
+        const QList<QNetworkReply *> replies = manager->findChildren<QNetworkReply *>();
+        return std::count_if(replies.begin(), replies.end(), [](QNetworkReply *r) { return !r->isFinished(); });
+    };
+    if (unfinished() == 0) {
+        delete m_manager;
+        return;
+    }
+    for (QNetworkReply *reply : m_manager->findChildren<QNetworkReply *>()) {
+        // Connected after the awaiting call's own resumption, so the call has read its reply by then.
+        connect(reply, &QNetworkReply::finished, m_manager, [manager = m_manager, unfinished] {
+            if (unfinished() == 0)
+                manager->deleteLater();
+        });
+    }
+}
+
+#include "moc_GatewayNetwork.cpp"

@@ -1,0 +1,122 @@
+#include "ApiEnvelope.h"
+#include "GatewaySimServer.h"
+#include "TestUtils.h"
+
+#include "core/connectivity/GatewayTransport.h"
+#include "lib/state/ProviderContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString Procedure = QStringLiteral("dbo.sp_test_select");
+
+Json call(const QString &procedure = Procedure)
+{
+    Json outer = Json::object();
+    outer["StoredProcedure"] = JsonUtil::toStd(procedure);
+    outer["Mode"] = 0;
+    outer["param"] = Json::array({"@JSONString"});
+    outer["paramValue"] = Json::array({"{}"});
+    return outer;
+}
+
+void answerRows(GatewaySim &sim, const QString &procedure = Procedure)
+{
+    sim.registerHandler(procedure, [](const Json &, const Json &) {
+        return ApiEnvelope::rows(Json::parse(R"([{"ID":7}])"));
+    });
+}
+
+// The gateway calls of a run share their connections: what a user pays per call is one round trip.
+class GatewayNetworkTest : public ::testing::Test {
+protected:
+    void SetUp() override { answerRows(sim); }
+
+    int post(GatewaySimServer &server, GatewayTransport::Deadline deadline = GatewayTransport::DefaultDeadline,
+             const QString &procedure = Procedure)
+    {
+        const QString url = server.url(GatewaySim::PostDataRoute).toString();
+        return TestUtils::await(GatewayTransport::postJson(call(procedure), url, deadline)).BHGResposneBase.Status;
+    }
+
+    GatewaySimServer sim{{.sampleHandlers = false}};
+};
+
+} // namespace
+
+TEST_F(GatewayNetworkTest, SequentialCallsShareOneConnection)
+{
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(post(sim), 1) << "call " << i;
+    EXPECT_EQ(sim.handshakes(), 1);
+    EXPECT_EQ(sim.requests().size(), 10);
+}
+
+TEST_F(GatewayNetworkTest, CallsInFlightOpenNoMoreConnectionsThanTheyUse)
+{
+    sim.setFault(Procedure, GatewaySim::Fault::delay(100));
+    int done = 0;
+    auto one = [&]() -> QCoro::Task<> {
+        const QString url = sim.url(GatewaySim::PostDataRoute).toString();
+        const ApiResult result = co_await GatewayTransport::postJson(call(), url);
+        done += result.BHGResposneBase.Status;
+    };
+    for (int i = 0; i < 4; ++i)
+        one();
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return done == 4; }));
+    EXPECT_LE(sim.handshakes(), 4);
+    EXPECT_EQ(post(sim), 1);
+    EXPECT_LE(sim.handshakes(), 4);
+}
+
+// A deadline, a dropped reply or a cut reply ends its own connection; the next call opens a sound one.
+TEST_F(GatewayNetworkTest, AFailedExchangeDoesNotSpoilTheNextCall)
+{
+    ASSERT_EQ(post(sim), 1);
+    const struct {
+        const char *name;
+        GatewaySim::Fault fault;
+        GatewayTransport::Deadline deadline;
+    } failures[] = {{"deadline", GatewaySim::Fault::delay(2000), 100ms},
+                    {"dropped", GatewaySim::Fault::dropped(), GatewayTransport::DefaultDeadline},
+                    {"partial", GatewaySim::Fault::partial(), GatewayTransport::DefaultDeadline}};
+    for (const auto &failure : failures) {
+        sim.setFault(Procedure, failure.fault);
+        EXPECT_EQ(post(sim, failure.deadline), 0) << failure.name;
+        sim.clearFaults();
+        EXPECT_EQ(post(sim), 1) << "after " << failure.name;
+    }
+}
+
+TEST_F(GatewayNetworkTest, ANewServerAddressIsUsedAtOnce)
+{
+    GatewaySimServer other{{.sampleHandlers = false}};
+    answerRows(other);
+    EXPECT_EQ(post(sim), 1);
+    EXPECT_EQ(post(other), 1);
+    EXPECT_EQ(post(sim), 1);
+    EXPECT_EQ(sim.requests().size(), 2);
+    EXPECT_EQ(other.requests().size(), 1);
+}
+
+TEST_F(GatewayNetworkTest, ACallInFlightWhenTheRunEndsStillGetsItsOutcome)
+{
+    sim.setFault(Procedure, GatewaySim::Fault::delay(200));
+    std::optional<ApiResult> outcome;
+    auto start = [&]() -> QCoro::Task<> {
+        const QString url = sim.url(GatewaySim::PostDataRoute).toString();
+        outcome = co_await GatewayTransport::postJson(call(), url);
+    };
+    {
+        ProviderContainer run;
+        start();
+        ASSERT_TRUE(TestUtils::waitUntil([&] { return !sim.requests().isEmpty(); }));
+    }
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(outcome->BHGResposneBase.Status, 1);
+}
