@@ -171,9 +171,11 @@ TEST_F(BoxRobustnessTest, RandomFilesNeverCrashTheOpening)
         QByteArray junk(rng.bounded(200), '\0');
         for (char &c : junk)
             c = static_cast<char>(rng.bounded(256));
-        if (round % 2) // a plausible length in front
+        if (round % 2) { // a plausible length in front
+            junk.resize(std::max<qsizetype>(junk.size(), 4));
             qToLittleEndian(static_cast<quint32>(rng.bounded(std::max<int>(1, junk.size() + 4))),
                             junk.data());
+        }
         openMutated(round % 3 ? junk : frameAround(junk));
     }
 }
