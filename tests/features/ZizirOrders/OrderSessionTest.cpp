@@ -105,6 +105,12 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return !watch->state().isLoading(); }));
         return *watch;
     }
+    // Stops watching, as a closed client does, and waits until the session is gone.
+    void close()
+    {
+        watch.reset();
+        ASSERT_TRUE(waitUntil([&] { return !container.exists(bhgOrderSessionProvider); }));
+    }
     const BhgOrderModel &order() { return watch->state().value(); }
     // Waits until the published order meets `pred` and the entry holds it.
     void settle(const std::function<bool(const BhgOrderModel &)> &pred)
@@ -140,14 +146,8 @@ TEST_F(OrderSession, RestoreFitsTheStoredOrderToTheOrderingRights)
     const RestoreCase cases[] = {
         {"nobody signed in", std::nullopt, Json{{"searchKey", "ribs"}}, 0, 0, 0, {}, "ribs"},
         {"customer right only", Rights{1, false, false}, blank, 2, 0, 0, {"0"}, ""},
-        {"customer order without the customer right",
-         Rights{false, true, 1},
-         Json{{"customerTypeId", 2}, {"searchKey", "gone"}},
-         1,
-         0,
-         0,
-         StoreInventories,
-         ""},
+        {"customer order without the customer right", Rights{false, true, 1},
+         Json{{"customerTypeId", 2}, {"searchKey", "gone"}}, 1, 0, 0, StoreInventories, ""},
         {"store-2 order without the MHB right",
          Rights{true, true, false},
          Json{{"customerTypeId", 1}, {"oaklineMarketZizirId", 2}, {"searchKey", "gone"}},
@@ -214,19 +214,62 @@ TEST_F(OrderSession, RestoreKeepsTheCartOfARightfulOrderAndLeavesOtherUsersEntri
     EXPECT_EQ(parse(orderBox().get(QStringLiteral("user_order_77")).toString())["searchKey"], "someone else");
 }
 
-TEST_F(OrderSession, AnUnreadableEntryIsLoggedAndReplacedByTheEmptyOrder)
+TEST_F(OrderSession, AnUnreadableEntryIsKeptAsideAndTheUserToldOnce)
 {
-    signInWithEveryRight();
-    storeOrder(BhgOrderSession::cacheKey(), Json{{"customerTypeId", "two"}, {"searchKey", "lost"}});
-    open();
-    ASSERT_TRUE(watch->state().hasValue());
-    EXPECT_EQ(order().customerTypeId, 0);
-    EXPECT_EQ(order().searchKey, QString());
-    const auto &log = TestUtils::runLog().state();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const AppLogEntry &e) {
-        return e.tag == QStringLiteral("OrderSession") && e.details && !e.details->isEmpty();
-    }));
-    settle([](const BhgOrderModel &o) { return o.searchKey.isEmpty(); });
+    const QString told =
+        QStringLiteral("error: The unfinished order could not be restored. A new order was started.");
+    const struct {
+        const char *name;
+        QString entry;
+        QString field; // "": the entry reads
+    } cases[] = {
+        {"an integer quantity",
+         dump(
+             Json{{"customerTypeId", 2}, {"products", Json::array({{{"id", 101}, {"enteredQuantity", 3}}})}}),
+         ""},
+        {"a text for the customer type", dump(Json{{"customerTypeId", "two"}}), "customerTypeId"},
+        {"a text for a quantity", dump(Json{{"products", Json::array({{{"enteredQuantity", "3"}}})}}),
+         "products[0].enteredQuantity"},
+        {"not JSON", QStringLiteral(R"({"customerTypeId":)"), "the JSON text"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        feedback.shown.clear();
+        TestUtils::runLog().clearAll();
+        signInWithEveryRight();
+        const QString key = BhgOrderSession::cacheKey();
+        // An entry kept aside before is never written over.
+        const QString earlier = key + QStringLiteral("_unreadable_1");
+        await(orderBox().put(earlier, QStringLiteral("kept before")));
+        await(orderBox().put(key, c.entry));
+        open();
+        ASSERT_TRUE(watch->state().hasValue());
+        if (c.field.isEmpty()) {
+            ASSERT_EQ(order().products.size(), 1);
+            EXPECT_EQ(order().products.front().enteredQuantity, 3.0);
+            EXPECT_TRUE(feedback.shown.isEmpty());
+            EXPECT_EQ(orderBox().keys().size(), 2);
+            close();
+            continue;
+        }
+        EXPECT_TRUE(order().products.isEmpty());
+        EXPECT_EQ(orderBox().get(earlier).toString(), QStringLiteral("kept before"));
+        EXPECT_EQ(orderBox().get(key + QStringLiteral("_unreadable_2")).toString(), c.entry);
+        EXPECT_EQ(feedback.shown, QStringList{told});
+        const auto &log = TestUtils::runLog().state();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const AppLogEntry &e) {
+            return e.tag == QStringLiteral("OrderSession") && e.message.contains(c.field);
+        }));
+        settle([](const BhgOrderModel &) { return true; });
+
+        // The next restore finds the new order: nothing more is told or kept aside.
+        close();
+        open();
+        EXPECT_EQ(feedback.shown, QStringList{told});
+        EXPECT_EQ(orderBox().keys().size(), 3);
+        close();
+    }
 }
 
 TEST_F(OrderSession, UpdateSessionSettlesTheShipDateOnTheAllowedDays)

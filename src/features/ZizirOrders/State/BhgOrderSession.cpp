@@ -1,5 +1,6 @@
 #include "BhgOrderSession.h"
 
+#include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/logging/AppLogger.h"
 #include "core/models/ApiReturnString.h"
@@ -113,6 +114,16 @@ bool sameDay(const std::optional<QDateTime> &a, const std::optional<QDateTime> &
     return a && b && a->date() == b->date();
 }
 
+// The first free key beside `key` for an entry kept aside: "user_order_7_unreadable_1", "..._2", ...
+QString asideKey(const Box &box, const QString &key)
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = key + QStringLiteral("_unreadable_") + QString::number(n);
+        if (!box.containsKey(candidate))
+            return candidate;
+    }
+}
+
 } // namespace
 
 BhgOrderSession::BhgOrderSession() : m_stores(std::make_shared<BhgStoresService>()), m_zizir(m_stores) {}
@@ -126,18 +137,10 @@ QString BhgOrderSession::cacheKey()
 QCoro::Task<BhgOrderModel> BhgOrderSession::build()
 {
     QPointer<BhgOrderSession> self(this);
-    const QVariant stored = BoxStore::current().box(AppBoxes::zizirOrderCache).get(cacheKey());
-    BhgOrderModel order = BhgOrderModel::empty();
-    if (stored.isValid()) {
-        try {
-            order = BhgOrderModel::fromJson(parse(stored.toString()));
-        } catch (const std::exception &e) {
-            // The restore below overwrites the entry with the empty order.
-            AppLogger::error(LogTag, QStringLiteral("The stored order cannot be read; starting afresh."),
-                             QString::fromUtf8(e.what()));
-        }
-    }
-    order = fittedToRights(std::move(order));
+    QCoro::Task<BhgOrderModel> reading = storedOrder();
+    BhgOrderModel order = fittedToRights(co_await std::move(reading));
+    if (!self)
+        co_return order;
 
     QCoro::Task<QList<DateModel>> asking = allowedShipDates(dateRequest(order));
     const QList<DateModel> dates = co_await std::move(asking);
@@ -146,6 +149,36 @@ QCoro::Task<BhgOrderModel> BhgOrderSession::build()
     if (!self)
         co_return order;
     co_return co_await updateSession(std::move(order));
+}
+
+QCoro::Task<BhgOrderModel> BhgOrderSession::storedOrder()
+{
+    Box &box = BoxStore::current().box(AppBoxes::zizirOrderCache);
+    const QString key = cacheKey();
+    const QVariant stored = box.get(key);
+    if (!stored.isValid())
+        co_return BhgOrderModel::empty();
+    std::optional<JsonReadError> unreadable;
+    try {
+        co_return BhgOrderModel::fromJson(parse(stored.toString()));
+    } catch (const JsonReadError &e) {
+        unreadable = e;
+    }
+    // Kept aside before anything can write over it; a failed write fails the restore instead.
+    const QString aside = asideKey(box, key);
+    QCoro::Task<> keeping = box.put(aside, stored);
+    co_await std::move(keeping);
+    QCoro::Task<> removing = box.deleteKey(key);
+    co_await std::move(removing);
+    const QString field = unreadable->key().isEmpty() ? QStringLiteral("the JSON text") : unreadable->key();
+    AppLogger::error(LogTag,
+                     QStringLiteral("The stored order cannot be read at %1; it is kept as \"%2\" and a new "
+                                    "order was started.")
+                         .arg(field, aside),
+                     unreadable->problem());
+    CCNotifiers().showErrorMessage(
+        QStringLiteral("The unfinished order could not be restored. A new order was started."));
+    co_return BhgOrderModel::empty();
 }
 
 QCoro::Task<QList<DateModel>> BhgOrderSession::allowedShipDates(Json request)

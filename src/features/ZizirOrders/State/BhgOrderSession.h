@@ -99,6 +99,9 @@ private:
     void persistAndPublish(const BhgOrderModel &order);
     // Starts `updateSession` without awaiting it.
     void startReload(const BhgOrderModel &order);
+    // The stored order of the signed-in user, or the empty one. An entry that cannot be read is kept aside
+    // under a key of its own, logged with the field that failed, and the user is told.
+    QCoro::Task<BhgOrderModel> storedOrder();
     QCoro::Task<QList<DateModel>> allowedShipDates(Json request);
 
     std::shared_ptr<BhgStoresService> m_stores;
