@@ -272,6 +272,25 @@ TEST_F(OrderSession, AnUnreadableEntryIsKeptAsideAndTheUserToldOnce)
     }
 }
 
+TEST_F(OrderSession, ACartChangeIsStoredBeforeTheShipDatesCome)
+{
+    signInWithEveryRight();
+    open().addProducttoCart(product(101, 0, 2));
+    settle([](const BhgOrderModel &o) { return o.products.size() == 1; });
+    // The client closes right after each change, before the reload's reply.
+    sim.setFault(DatesProcedure, GatewaySim::Fault::delay(300));
+    open().addProducttoCart(product(102, 0, 1));
+    close();
+    ASSERT_TRUE(waitUntil([&] { return stored() && stored()->products.size() == 2; }));
+    open().removeProductfromCart(order().products.front());
+    close();
+    ASSERT_TRUE(waitUntil([&] { return stored() && stored()->products.size() == 1; }));
+    sim.clearFault(DatesProcedure);
+    open();
+    ASSERT_EQ(order().products.size(), 1);
+    EXPECT_EQ(order().products.front().id, 102);
+}
+
 TEST_F(OrderSession, UpdateSessionSettlesTheShipDateOnTheAllowedDays)
 {
     signInWithEveryRight();

@@ -474,7 +474,7 @@ void BhgOrderSession::addProducttoCart(BHGZizirProductModel line)
             line.orderUUID = QUuid::createUuid().toString(QUuid::WithoutBraces);
         cart.append(std::move(line));
     }
-    startReload(order->copyWith({.products = cart}));
+    changeCart(order->copyWith({.products = cart}));
 }
 
 void BhgOrderSession::removeProductfromCart(const BHGZizirProductModel &line)
@@ -484,7 +484,14 @@ void BhgOrderSession::removeProductfromCart(const BHGZizirProductModel &line)
         return;
     QList<BHGZizirProductModel> cart = order->products;
     cart.removeOne(line);
-    startReload(order->copyWith({.products = cart}));
+    changeCart(order->copyWith({.products = cart}));
+}
+
+void BhgOrderSession::changeCart(const BhgOrderModel &order)
+{
+    // Stored at once: the cart must not wait for the ship dates, which a closed client never gets.
+    _saveToCache(order);
+    startReload(order);
 }
 
 QCoro::Task<ApiResult> BhgOrderSession::saveOrderPartial(BhgOrderModel order,

@@ -56,9 +56,10 @@ public:
     bool updateAddressInfo(const BhgOrderCustomerAddresscontactInformation &address);
     bool updateContactInfo(const BhgOrderContactPersonInformation &person);
 
-    // Merges a line with the cart line of the same product and pack option, or appends it.
+    // Merges a line with the cart line of the same product and pack option, or appends it. The cart is
+    // stored at once and again with the reload's ship dates.
     void addProducttoCart(BHGZizirProductModel line);
-    // Removes one cart line equal to `line`.
+    // Removes one cart line equal to `line`; stored as addProducttoCart's.
     void removeProductfromCart(const BHGZizirProductModel &line);
     // Places `order` (the lines to submit); on success the cart keeps `remaining`, or, when nothing
     // remains, the cached entry is gone before this returns. The reply comes back as it is.
@@ -99,6 +100,8 @@ private:
     void persistAndPublish(const BhgOrderModel &order);
     // Starts `updateSession` without awaiting it.
     void startReload(const BhgOrderModel &order);
+    // Stores a changed cart and reloads it.
+    void changeCart(const BhgOrderModel &order);
     // The stored order of the signed-in user, or the empty one. An entry that cannot be read is kept aside
     // under a key of its own, logged with the field that failed, and the user is told.
     QCoro::Task<BhgOrderModel> storedOrder();
