@@ -8,6 +8,7 @@
 #include "core/logging/AppLogNotifier.h"
 #include "data/AppBoxes.h"
 #include "data/StoredUserMenuAccessAdapter.h"
+#include "features/ZizirOrders/Model/NewOrderRules.h"
 #include "features/ZizirOrders/State/BhgOrderSession.h"
 
 #include <QUuid>
@@ -289,6 +290,36 @@ TEST_F(OrderSession, ACartChangeIsStoredBeforeTheShipDatesCome)
     open();
     ASSERT_EQ(order().products.size(), 1);
     EXPECT_EQ(order().products.front().id, 102);
+}
+
+TEST_F(OrderSession, AStoreGivenByTheRightsComesWithItsDetails)
+{
+    signIn(4100, {false, true, false});
+    open();
+    EXPECT_EQ(order().oaklineMarketZizirId, 1);
+    EXPECT_EQ(order().shipMethodId, 1);
+    ASSERT_TRUE(order().customerInfo);
+    EXPECT_EQ(order().customerInfo->companyName, QStringLiteral("Oakline Market RV"));
+    EXPECT_EQ(order().addressAndContactInfoList.size(), 1);
+    EXPECT_EQ(order().contactPersonsList.size(), 1);
+    EXPECT_FALSE(NewOrderRules::lacksStoreDetails(order()));
+    settle([](const BhgOrderModel &o) { return !NewOrderRules::lacksStoreDetails(o); });
+    EXPECT_EQ(sentTexts(sim, StoreProcedure), QStringList{R"({"ID":1})"});
+
+    // Stored with the order, the details are not asked for again.
+    close();
+    open();
+    EXPECT_EQ(sentTexts(sim, StoreProcedure).size(), 1);
+    EXPECT_EQ(order().customerInfo->companyName, QStringLiteral("Oakline Market RV"));
+
+    // A refused lookup leaves the store without them, which the submission refuses.
+    close();
+    await(orderBox().deleteKey(BhgOrderSession::cacheKey()));
+    sim.setFault(StoreProcedure,
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("No."))));
+    open();
+    EXPECT_EQ(order().oaklineMarketZizirId, 1);
+    EXPECT_TRUE(NewOrderRules::lacksStoreDetails(order()));
 }
 
 TEST_F(OrderSession, UpdateSessionSettlesTheShipDateOnTheAllowedDays)

@@ -7,6 +7,7 @@
 #include "core/session/UserSession.h"
 #include "core/utils/DateTimeText.h"
 #include "data/AppBoxes.h"
+#include "features/ZizirOrders/Model/NewOrderRules.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/zone/Zone.h"
 
@@ -114,6 +115,15 @@ bool sameDay(const std::optional<QDateTime> &a, const std::optional<QDateTime> &
     return a && b && a->date() == b->date();
 }
 
+// The order for a store: the store's id, customer, addresses and contacts from its record.
+BhgOrderModel withStore(const BhgOrderModel &order, const BhgOrderModel &store, qint64 zizirId)
+{
+    return order.copyWith({.addressAndContactInfoList = store.addressAndContactInfoList,
+                           .oaklineMarketZizirId = zizirId,
+                           .contactPersonsList = store.contactPersonsList,
+                           .customerInfo = store.customerInfo.value_or(BhgOrderCustomerInformation{})});
+}
+
 // The first free key beside `key` for an entry kept aside: "user_order_7_unreadable_1", "..._2", ...
 QString asideKey(const Box &box, const QString &key)
 {
@@ -141,6 +151,15 @@ QCoro::Task<BhgOrderModel> BhgOrderSession::build()
     BhgOrderModel order = fittedToRights(co_await std::move(reading));
     if (!self)
         co_return order;
+    if (NewOrderRules::lacksStoreDetails(order)) {
+        // A store given by the rights comes with its details, as a store chosen on the page does.
+        QCoro::Task<std::optional<BhgOrderModel>> lookingUp = storeRecord(order.oaklineMarketZizirId);
+        const std::optional<BhgOrderModel> store = co_await std::move(lookingUp);
+        if (!self)
+            co_return order;
+        if (store)
+            order = withStore(order, *store, order.oaklineMarketZizirId);
+    }
 
     QCoro::Task<QList<DateModel>> asking = allowedShipDates(dateRequest(order));
     const QList<DateModel> dates = co_await std::move(asking);
@@ -179,6 +198,25 @@ QCoro::Task<BhgOrderModel> BhgOrderSession::storedOrder()
     CCNotifiers().showErrorMessage(
         QStringLiteral("The unfinished order could not be restored. A new order was started."));
     co_return BhgOrderModel::empty();
+}
+
+QCoro::Task<std::optional<BhgOrderModel>> BhgOrderSession::storeRecord(qint64 zizirId)
+{
+    BhgZizirFacade zizir = m_zizir; // its service outlives this session while it waits
+    QCoro::Task<ApiResult> lookingUp = zizir.getBHGZizirByID(zizirId);
+    const ApiResult reply = co_await std::move(lookingUp);
+    if (reply.BHGResposneBase.Status != 1)
+        co_return std::nullopt;
+    try {
+        const Json rows = requireArray(parse(reply.apiResponse));
+        if (!rows.empty())
+            co_return BhgOrderModel::fromJson(
+                parse(ApiReturnString::fromJson(rows.front()).jsonReturnString));
+    } catch (const std::exception &e) {
+        AppLogger::error(LogTag, QStringLiteral("The store %1 cannot be read.").arg(zizirId),
+                         QString::fromUtf8(e.what()));
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<QList<DateModel>> BhgOrderSession::allowedShipDates(Json request)
@@ -296,30 +334,15 @@ QCoro::Task<std::optional<BhgOrderModel>> BhgOrderSession::updateSelectedBHGZizi
     QPointer<BhgOrderSession> self(this);
     if (!current())
         co_return std::nullopt;
-    QCoro::Task<ApiResult> lookingUp = m_zizir.getBHGZizirByID(zizirId);
-    const ApiResult reply = co_await std::move(lookingUp);
+    // The facade refuses store 0 without asking the server; store 0 clears the store below.
+    QCoro::Task<std::optional<BhgOrderModel>> lookingUp = storeRecord(zizirId);
+    const std::optional<BhgOrderModel> store = co_await std::move(lookingUp);
     if (!self || !current())
         co_return std::nullopt;
     const BhgOrderModel order = *current();
     BhgOrderModel changed;
-    if (reply.BHGResposneBase.Status == 1) {
-        std::optional<BhgOrderModel> store;
-        try {
-            const Json rows = requireArray(parse(reply.apiResponse));
-            if (!rows.empty())
-                store =
-                    BhgOrderModel::fromJson(parse(ApiReturnString::fromJson(rows.front()).jsonReturnString));
-        } catch (const std::exception &e) {
-            AppLogger::error(LogTag, QStringLiteral("The store %1 cannot be read.").arg(zizirId),
-                             QString::fromUtf8(e.what()));
-        }
-        if (!store)
-            co_return std::nullopt;
-        changed = order.copyWith({.addressAndContactInfoList = store->addressAndContactInfoList,
-                                  .oaklineMarketZizirId = zizirId,
-                                  .contactPersonsList = store->contactPersonsList,
-                                  .customerInfo = store->customerInfo.value_or(BhgOrderCustomerInformation{}),
-                                  .shipMethodId = 0});
+    if (store) {
+        changed = withStore(order, *store, zizirId).copyWith({.shipMethodId = 0});
     } else if (zizirId == 0) {
         changed =
             order.copyWith({.addressAndContactInfoList = QList<BhgOrderCustomerAddresscontactInformation>{},

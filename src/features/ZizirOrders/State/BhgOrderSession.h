@@ -105,6 +105,8 @@ private:
     // The stored order of the signed-in user, or the empty one. An entry that cannot be read is kept aside
     // under a key of its own, logged with the field that failed, and the user is told.
     QCoro::Task<BhgOrderModel> storedOrder();
+    // The store's record (its customer, addresses and contacts); none when the lookup fails.
+    QCoro::Task<std::optional<BhgOrderModel>> storeRecord(qint64 zizirId);
     QCoro::Task<QList<DateModel>> allowedShipDates(Json request);
 
     std::shared_ptr<BhgStoresService> m_stores;

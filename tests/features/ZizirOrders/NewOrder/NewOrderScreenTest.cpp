@@ -4,6 +4,7 @@
 #include "NewOrderScreenFixture.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddCartList.h"
 #include "lib/ui/CalendarDialog.h"
+#include "widgets/BHGMenuCardItem.h"
 #include "widgets/PlaceholderPage.h"
 
 #include <QCalendarWidget>
@@ -25,6 +26,16 @@ protected:
         picker->calendar()->setSelectedDate(day);
         press("calendarOkButton");
         ASSERT_TRUE(waitUntil([&] { return order().shipDate->date() == day && !reloading(); }));
+    }
+    void pressCard(const QString &title)
+    {
+        for (BHGMenuCardItem *card : body()->findChildren<BHGMenuCardItem *>()) {
+            if (card->entry().title == title) {
+                QTest::mouseClick(card, Qt::LeftButton);
+                return;
+            }
+        }
+        FAIL() << "no card " << title.toStdString();
     }
     // Answers the submission's question and waits for the bar of its outcome.
     void submitAnswering(const QString &question, const QString &outcome)
@@ -326,4 +337,44 @@ TEST_F(NewOrderScreen, EachOrderClerkPlacesAnOrderForWhomTheyMay)
         EXPECT_EQ(sent.shipMethodId, c.shipVia) << c.name;
         EXPECT_EQ(sent.orderStatus, 1) << c.name;
     }
+}
+
+TEST_F(NewOrderScreen, AOneStoreClerksCreateOrderCardPlacesTheOrderWithTheStoresDetails)
+{
+    app->messageBars()->setDurationOverride(1);
+    const Json cart = Json::array({line(1, 2, 10, 2)});
+    signIn(OrderClerks::rvOnly);
+    TestUtils::await(boxes.box(AppBoxes::zizirOrderCache)
+                         .put(BhgOrderSession::cacheKey(),
+                              JsonUtil::dump(Json{{"customerTypeId", 1}, {"products", cart}})));
+    showPage(AppPage::of<Pages::ZizirOrderMain>());
+    pressCard(QStringLiteral("Create Order"));
+    ASSERT_TRUE(waitUntil([this] { return addPage() && loaded(); }));
+    EXPECT_EQ(textOf("storeNameText"), QStringLiteral("Oakline Market RV"));
+    EXPECT_TRUE(textOf("storeAddressText").startsWith(QStringLiteral("12 Market Street")))
+        << textOf("storeAddressText").toStdString();
+    EXPECT_EQ(textOf("storeEmailText"), QStringLiteral("rv@oaklinemarket.example"));
+    submitAnswering(QStringLiteral("Do you want to submit this order?"),
+                    QStringLiteral("Order successfully placed"));
+    ASSERT_EQ(sim.argumentsOf(SaveProcedure).size(), 1);
+    const BhgOrderModel sent = BhgOrderModel::fromJson(sim.argumentsOf(SaveProcedure).front());
+    EXPECT_EQ(sent.oaklineMarketZizirId, 1);
+    EXPECT_EQ(sent.shipMethodId, 1);
+    ASSERT_TRUE(sent.customerInfo);
+    EXPECT_EQ(sent.customerInfo->companyName, QStringLiteral("Oakline Market RV"));
+    ASSERT_EQ(sent.addressAndContactInfoList.size(), 1);
+    EXPECT_EQ(sent.addressAndContactInfoList.front().city, QStringLiteral("Red Valley"));
+    EXPECT_EQ(sent.contactPersonsList.size(), 1);
+
+    // Without the store's details the box says so and nothing is placed.
+    sim.setFault(QStringLiteral("dbo.sp_mb_bhg_stores_selectbyID"),
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Store unavailable.")));
+    bars.clear();
+    reopen(Json{{"customerTypeId", 1}, {"products", cart}});
+    EXPECT_EQ(textOf("storeNameText"), QStringLiteral("N/A"));
+    press("submitOrderButton");
+    ASSERT_TRUE(waitUntil([&] { return !bars.isEmpty(); }));
+    EXPECT_EQ(bars, QStringList{"The Zizir's details could not be loaded. Please select the Zizir again."});
+    EXPECT_EQ(TestUtils::visibleDialog(), nullptr);
+    EXPECT_EQ(sim.argumentsOf(SaveProcedure).size(), 1);
 }

@@ -411,8 +411,7 @@ void ZizirOrderAddNew::refresh()
         m_storeName->setVisible(chosen);
         m_storeAddress->setVisible(chosen);
         m_storeContact->setVisible(chosen && !order.contactPersonsList.isEmpty());
-        m_storeName->valueLabel()->setText(order.customerInfo ? order.customerInfo->companyName
-                                                              : QStringLiteral("N/A"));
+        m_storeName->valueLabel()->setText(storeNameText(order));
         m_storeAddress->valueLabel()->setText(storeAddressLine(order));
         if (!order.contactPersonsList.isEmpty()) {
             m_storeEmail->setText(order.contactPersonsList.front().emailAddress);
