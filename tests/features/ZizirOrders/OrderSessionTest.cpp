@@ -322,6 +322,27 @@ TEST_F(OrderSession, AStoreGivenByTheRightsComesWithItsDetails)
     EXPECT_TRUE(NewOrderRules::lacksStoreDetails(order()));
 }
 
+TEST_F(OrderSession, TheNewOrderPageMakesAnOrderOfNeitherTypeACustomerOrderAndKeepsTheCart)
+{
+    signInWithEveryRight();
+    storeOrder(BhgOrderSession::cacheKey(),
+               Json{{"customerTypeId", 0}, {"products", Json::array({product(101, 0, 2).toJson()})}});
+    // Opened while the restore runs, the page's fitting waits for it.
+    BhgOrderSession &s = *(watch = container.watch(bhgOrderSessionProvider));
+    ASSERT_TRUE(s.state().isLoading());
+    await(s.fitToNewOrderPage());
+    EXPECT_EQ(order().customerTypeId, 2);
+    EXPECT_EQ(order().selectedInventories, QStringList{"0"});
+    EXPECT_EQ(order().products.size(), 1);
+    settle([](const BhgOrderModel &o) { return o.customerTypeId == 2 && o.products.size() == 1; });
+
+    // An order of either type stays as it is.
+    await(s.updateCustomerType(1));
+    const BhgOrderModel store = order();
+    await(s.fitToNewOrderPage());
+    EXPECT_EQ(order(), store);
+}
+
 TEST_F(OrderSession, UpdateSessionSettlesTheShipDateOnTheAllowedDays)
 {
     signInWithEveryRight();

@@ -551,15 +551,39 @@ QCoro::Task<> BhgOrderSession::clearSession()
 const Provider<BhgOrderSession> bhgOrderSessionProvider{
     "bhgOrderSession", [](ProviderContainer &) { return std::make_unique<BhgOrderSession>(); }};
 
+QCoro::Task<bool> BhgOrderSession::restored()
+{
+    QPointer<BhgOrderSession> self(this);
+    while (state().isLoading()) {
+        co_await NextChange{this};
+        if (!self)
+            co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<> BhgOrderSession::fitToNewOrderPage()
+{
+    QCoro::Task<bool> restoring = restored();
+    if (!co_await std::move(restoring))
+        co_return;
+    const std::optional<BhgOrderModel> order = current();
+    const qint64 shown = NewOrderRules::pageCustomerType(order);
+    if (!order || order->customerTypeId == shown)
+        co_return;
+    const BhgOrderModel changed =
+        order->copyWith({.customerTypeId = shown, .selectedInventories = inventoriesFor(shown)});
+    publish(changed);
+    startReload(changed);
+}
+
 QCoro::Task<> BhgOrderSession::prepareNewOrder(NewOrderBar bar)
 {
     QPointer<BhgOrderSession> self(this);
     // A press during the restore would otherwise overwrite the saved cart with a blank order.
-    while (state().isLoading()) {
-        co_await NextChange{this};
-        if (!self)
-            co_return;
-    }
+    QCoro::Task<bool> restoring = restored();
+    if (!co_await std::move(restoring))
+        co_return;
     BhgOrderModel order = current().value_or(BhgOrderModel::empty()).copyWith({.searchKey = QString()});
     const bool customers = mayCreate("ORM_ORDER_ACCESS_CUSTOMER");
     const bool rv = mayCreate("ORM_ORDER_ACCESS_ZIZIR_RV");

@@ -81,6 +81,10 @@ public:
     // that has published, starts the store's update on the published order when the user may order only
     // for stores, and waits the hold; the others return at once. The caller then shows the new-order page.
     QCoro::Task<> prepareNewOrder(NewOrderBar bar);
+    // The new-order page's opening: once the restore has ended, an order of neither customer type takes the
+    // type the page shows selected (customer) with its inventories; the cart stays. Published at once,
+    // then reloaded.
+    QCoro::Task<> fitToNewOrderPage();
     // How long `forStore` holds before the page changes (500 ms; tests shorten it).
     static inline std::chrono::milliseconds newOrderHold{500};
     // The bars' label: "Create New Order" without an order or for one without lines and order type, else
@@ -102,6 +106,8 @@ private:
     void startReload(const BhgOrderModel &order);
     // Stores a changed cart and reloads it.
     void changeCart(const BhgOrderModel &order);
+    // Waits for the restore to end; false when this session went meanwhile.
+    QCoro::Task<bool> restored();
     // The stored order of the signed-in user, or the empty one. An entry that cannot be read is kept aside
     // under a key of its own, logged with the field that failed, and the user is told.
     QCoro::Task<BhgOrderModel> storedOrder();

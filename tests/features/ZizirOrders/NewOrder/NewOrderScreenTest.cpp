@@ -378,3 +378,20 @@ TEST_F(NewOrderScreen, AOneStoreClerksCreateOrderCardPlacesTheOrderWithTheStores
     EXPECT_EQ(TestUtils::visibleDialog(), nullptr);
     EXPECT_EQ(sim.argumentsOf(SaveProcedure).size(), 1);
 }
+
+TEST_F(NewOrderScreen, AnOrderOfNeitherTypeOpensAsTheCustomerOrderItShows)
+{
+    for (const SampleProfiles::Profile &profile : {SampleProfiles::admin, OrderClerks::everything}) {
+        SCOPED_TRACE(profile.employeeId);
+        open(profile, Json{{"customerTypeId", 0}, {"products", Json::array({line(1, 2, 10, 2)})}});
+        ASSERT_TRUE(waitUntil([&] { return order().customerTypeId == 2 && !reloading(); }));
+        EXPECT_TRUE(in<QAbstractButton>("customerTypeCustomer")->isChecked());
+        EXPECT_EQ(order().selectedInventories, QStringList{"0"});
+        EXPECT_EQ(order().products.size(), 1) << "the cart stays";
+        EXPECT_EQ(choicesOf("shipViaField"), (QStringList{"Select an option", "OM RV Truck", "OM MHB Truck",
+                                                          "Kestrelway", "Quillon", "Pick-up"}));
+        press("customerTypeCustomer");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TestUtils::visibleDialog(), nullptr) << "the shown type is the order's";
+    }
+}

@@ -144,6 +144,8 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
     // The first read in a run loads the holidays; the list then lives for the run.
     m_holidays = ProviderContainer::current().watch(emHolidayListProvider, this, [this] { refresh(); });
     m_session = ProviderContainer::current().watch(bhgOrderSessionProvider, this, [this] { refresh(); });
+    // What the customer-type choice shows selected is the order's type.
+    Zone::spawn(m_session->fitToNewOrderPage());
     refresh();
 }
 
