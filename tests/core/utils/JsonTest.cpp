@@ -130,6 +130,8 @@ TEST(JsonReaders, EveryRealFieldOfARecordReadsAnInteger)
     using Electrical = EmElectricalSpecsModel;
     using Mechanical = EmMechanicalSpecsModel;
     using Info = InventoryProductInfo;
+    Option option; // its date has to read back
+    option.CreatedDate = QDateTime(QDate(2025, 3, 7), QTime(8, 0));
     const RealFields records[] = {
         realFields<Product, double>(
             "BHGZizirProductModel", Product::empty().toJson(), &Product::fromJson,
@@ -141,7 +143,7 @@ TEST(JsonReaders, EveryRealFieldOfARecordReadsAnInteger)
                                    {"weightInLbs", &Build::weightInLbs},
                                    {"weightInKgs", &Build::weightInKgs}}),
         realFields<Option, double>(
-            "ProductScanOptionModel", Option{}.toJson(), &Option::fromJson,
+            "ProductScanOptionModel", option.toJson(), &Option::fromJson,
             {{"Quantity", &Option::Quantity}, {"PrePackedQty", &Option::PrePackedQty}}),
         realFields<BHGProductViewSession, double>(
             "BHGProductViewSession", BHGProductViewSession::empty().toMap(), &BHGProductViewSession::fromMap,

@@ -344,6 +344,7 @@ TEST_F(NewOrderScreen, AOneStoreClerksCreateOrderCardPlacesTheOrderWithTheStores
     app->messageBars()->setDurationOverride(1);
     const Json cart = Json::array({line(1, 2, 10, 2)});
     signIn(OrderClerks::rvOnly);
+    ASSERT_TRUE(waitUntil([this] { return !container.exists(bhgOrderSessionProvider); }));
     TestUtils::await(boxes.box(AppBoxes::zizirOrderCache)
                          .put(BhgOrderSession::cacheKey(),
                               JsonUtil::dump(Json{{"customerTypeId", 1}, {"products", cart}})));
