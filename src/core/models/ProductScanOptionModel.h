@@ -28,7 +28,7 @@ struct ProductScanOptionModel {
     QDateTime CreatedDate;
     QString CreatedBy;
 
-    // Every key is required with exactly its type: the two quantities must be JSON reals, "CreatedDate" an
+    // Every key is required with exactly its type: the two quantities any JSON number, "CreatedDate" an
     // ISO-8601 text. Throws JsonUtil::JsonReadError naming the key.
     static ProductScanOptionModel fromJson(const Json &json);
     Json toJson() const;

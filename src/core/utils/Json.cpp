@@ -160,9 +160,8 @@ qint64 readInt(const Json &object, std::string_view key, std::optional<qint64> f
 
 double readReal(const Json &object, std::string_view key, std::optional<double> fallback)
 {
-    return readTyped(
-        object, key, fallback, "real", [](const Json &v) { return v.is_number_float(); },
-        [](const Json &v) { return v.get<double>(); });
+    // A JSON integer is a real too: 3 reads as 3.0.
+    return readNumber(object, key, fallback);
 }
 
 double readNumber(const Json &object, std::string_view key, std::optional<double> fallback)

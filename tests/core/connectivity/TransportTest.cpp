@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnreadableCase{"EmptyArray", "[]"}, UnreadableCase{"Number", "7"},
         UnreadableCase{"NoBase", R"({"apiResponse":"[]"})"},
-        UnreadableCase{"ScalarAsIntegerLiteral", R"({"BHGResposneBase":{"Status":1},"apiScalarresponse":0})"},
+        UnreadableCase{"ScalarAsText", R"({"BHGResposneBase":{"Status":1},"apiScalarresponse":"0"})"},
         UnreadableCase{"HttpStatusAsText", R"({"BHGResposneBase":{"Status":1},"httpStatusCode":"200"})"}),
     [](const auto &info) { return std::string(info.param.name); });
 

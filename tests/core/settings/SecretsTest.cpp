@@ -78,7 +78,7 @@ TEST(SecretsTest, NoSecretReachesTheLogOrTheConsole)
     EXPECT_EQ(TestUtils::await(GatewayTransport::postJson(loginBody(), login)).BHGResposneBase.Code,
               QStringLiteral("NET-999"));
     Json wrongTypes = ApiEnvelope::rows(Json::array({signedInUser()}));
-    wrongTypes["apiScalarresponse"] = 0;
+    wrongTypes["apiScalarresponse"] = "0";
     sim.setFault(QStringLiteral("/Authenticate/Login/"), GatewaySim::Fault::forcedReply(wrongTypes));
     EXPECT_EQ(TestUtils::await(GatewayTransport::postJson(loginBody(), login)).BHGResposneBase.Code,
               QStringLiteral("NET-999"));

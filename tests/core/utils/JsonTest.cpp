@@ -1,5 +1,14 @@
 #include "core/utils/Json.h"
+#include "core/models/ApiResult.h"
+#include "core/models/BHGCarcassModel.h"
 #include "core/models/BaseResult.h"
+#include "core/models/ProductScanOptionModel.h"
+#include "features/EquipmentMaintenance/Model/EmElectricalSpecsModel.h"
+#include "features/EquipmentMaintenance/Model/EmMechanicalSpecsModel.h"
+#include "features/ZizirOrders/Model/BHGBuildProductOrder.h"
+#include "features/ZizirOrders/Model/BHGProductViewSession.h"
+#include "features/ZizirOrders/Model/BHGZizirProductModel.h"
+#include "features/ZizirOrders/Model/InventoryProductInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +68,7 @@ TEST(JsonParse, MalformedTextFailsCleanly)
     EXPECT_TRUE(tryParse(QByteArray("[]")).has_value());
 }
 
-TEST(JsonReaders, IntegerAndRealLiteralsAreTold)
+TEST(JsonReaders, IntegersRefuseRealsAndRealsTakeAnyNumber)
 {
     const Json o = doc(R"({"i":2,"r":2.0,"e":1e3,"t":"2","n":null,"big":9007199254740993})");
     EXPECT_EQ(readInt(o, "i"), 2);
@@ -68,9 +77,100 @@ TEST(JsonReaders, IntegerAndRealLiteralsAreTold)
     EXPECT_EQ(failingKey([&] { readInt(o, "t"); }), QStringLiteral("t"));
     EXPECT_DOUBLE_EQ(readReal(o, "r"), 2.0);
     EXPECT_DOUBLE_EQ(readReal(o, "e"), 1000.0);
-    EXPECT_EQ(failingKey([&] { readReal(o, "i"); }), QStringLiteral("i"));
-    EXPECT_DOUBLE_EQ(readNumber(o, "i"), 2.0);
-    EXPECT_DOUBLE_EQ(readNumber(o, "r"), 2.0);
+    EXPECT_DOUBLE_EQ(readReal(o, "i"), 2.0);
+    EXPECT_EQ(failingKey([&] { readReal(o, "t"); }), QStringLiteral("t"));
+}
+
+namespace {
+
+double valueOf(double value)
+{
+    return value;
+}
+double valueOf(const std::optional<double> &value)
+{
+    return value.value_or(-1);
+}
+
+// A record's real fields, each given a different integer in the record's own JSON: the fields that did not
+// read back their number, or the reader's failure.
+struct RealFields {
+    const char *record;
+    std::function<QStringList()> misread;
+};
+
+template <typename R, typename M>
+RealFields realFields(const char *record, Json json, R (*read)(const Json &),
+                      QList<std::pair<const char *, M R::*>> fields)
+{
+    return {record, [json, read, fields]() mutable {
+                for (qsizetype i = 0; i < fields.size(); ++i)
+                    json[fields[i].first] = qint64(i + 2);
+                QStringList misread;
+                try {
+                    const R value = read(json);
+                    for (qsizetype i = 0; i < fields.size(); ++i) {
+                        if (valueOf(value.*fields[i].second) != double(i + 2))
+                            misread << QString::fromLatin1(fields[i].first);
+                    }
+                } catch (const JsonReadError &e) {
+                    misread << QString::fromUtf8(e.what());
+                }
+                return misread;
+            }};
+}
+
+} // namespace
+
+TEST(JsonReaders, EveryRealFieldOfARecordReadsAnInteger)
+{
+    using Product = BHGZizirProductModel;
+    using Build = BHGBuildProductOrder;
+    using Option = ProductScanOptionModel;
+    using Electrical = EmElectricalSpecsModel;
+    using Mechanical = EmMechanicalSpecsModel;
+    using Info = InventoryProductInfo;
+    Option option; // its date has to read back
+    option.CreatedDate = QDateTime(QDate(2025, 3, 7), QTime(8, 0));
+    const RealFields records[] = {
+        realFields<Product, double>(
+            "BHGZizirProductModel", Product::empty().toJson(), &Product::fromJson,
+            {{"enteredQuantity", &Product::enteredQuantity}, {"stockQty", &Product::stockQty}}),
+        realFields<Build, double>("BHGBuildProductOrder", Build::empty().toJson(), &Build::fromJson,
+                                  {{"unitQuantity", &Build::unitQuantity},
+                                   {"price", &Build::price},
+                                   {"perUnitQty", &Build::perUnitQty},
+                                   {"weightInLbs", &Build::weightInLbs},
+                                   {"weightInKgs", &Build::weightInKgs}}),
+        realFields<Option, double>(
+            "ProductScanOptionModel", option.toJson(), &Option::fromJson,
+            {{"Quantity", &Option::Quantity}, {"PrePackedQty", &Option::PrePackedQty}}),
+        realFields<BHGProductViewSession, double>(
+            "BHGProductViewSession", BHGProductViewSession::empty().toMap(), &BHGProductViewSession::fromMap,
+            {{"enteredQuantity", &BHGProductViewSession::enteredQuantity}}),
+        realFields<BHGCarcassModel, double>("BHGCarcassModel", BHGCarcassModel::empty().toJson(),
+                                            &BHGCarcassModel::fromMap,
+                                            {{"weightInLbs", &BHGCarcassModel::weightInLbs},
+                                             {"capturedWeight", &BHGCarcassModel::capturedWeight}}),
+        realFields<Info, std::optional<double>>("InventoryProductInfo", Info{}.toJson(), &Info::fromJson,
+                                                {{"PerUnitCost", &Info::PerUnitCost},
+                                                 {"StockQty", &Info::StockQty},
+                                                 {"default_StockUnitPrice", &Info::default_StockUnitPrice},
+                                                 {"minStockLevel", &Info::minStockLevel},
+                                                 {"maxStockLevel", &Info::maxStockLevel}}),
+        realFields<Electrical, double>("EmElectricalSpecsModel", Electrical{}.toJson(), &Electrical::fromJson,
+                                       {{"full_load_amps", &Electrical::fullLoadAmps},
+                                        {"startup_load_amps", &Electrical::startupLoadAmps},
+                                        {"power_kw", &Electrical::powerKw},
+                                        {"power_hp", &Electrical::powerHp}}),
+        realFields<Mechanical, double>("EmMechanicalSpecsModel", Mechanical{}.toJson(), &Mechanical::fromJson,
+                                       {{"cfm_required", &Mechanical::cfmRequired},
+                                        {"capacity_throughput", &Mechanical::capacityThroughput}}),
+        realFields<ApiResult, double>("ApiResult", ApiResult::empty().toJson(), &ApiResult::fromJson,
+                                      {{"apiScalarresponse", &ApiResult::apiScalarresponse}}),
+    };
+    for (const RealFields &record : records)
+        EXPECT_EQ(record.misread(), QStringList()) << record.record;
 }
 
 TEST(JsonReaders, MissingAndNullTakeTheFallbackOnlyWhenGiven)

@@ -172,7 +172,7 @@ TEST(EmEquipmentModelTest, EmptyRecordAndImageCopy)
     EXPECT_EQ(saw.imageList.size(), 1);
 }
 
-TEST(EmElectricalSpecsModelTest, StrictRealsAndLenientHorsepower)
+TEST(EmElectricalSpecsModelTest, RealsAreNumbersAndHorsepowerMayBeMissing)
 {
     struct Case {
         const char *key;
@@ -181,8 +181,7 @@ TEST(EmElectricalSpecsModelTest, StrictRealsAndLenientHorsepower)
         double powerHp;
     } cases[] = {
         {"full_load_amps", 12.5, "<no error>", 10.0},
-        {"full_load_amps", 12, "full_load_amps", 0},
-        {"power_kw", 7, "power_kw", 0},
+        {"full_load_amps", "12", "full_load_amps", 0},
         {"power_hp", 3, "<no error>", 3.0},
         {"power_hp", nullptr, "<no error>", 0.0},
         {"power_hp", "3", "power_hp", 0},
@@ -207,11 +206,11 @@ TEST(EmElectricalSpecsModelTest, StrictRealsAndLenientHorsepower)
     EXPECT_EQ(failingKey([] { EmElectricalSpecsModel::fromJson(doc("{}")); }), QStringLiteral("id"));
 }
 
-TEST(EmMechanicalSpecsModelTest, AllKeysRequiredRealsStrict)
+TEST(EmMechanicalSpecsModelTest, AllKeysRequiredOfTheirTypes)
 {
     EXPECT_EQ(rewritten<EmMechanicalSpecsModel>(mechanical), QLatin1String(mechanical));
-    for (const auto &[key, value] : {std::pair<const char *, Json>{"cfm_required", 4},
-                                     {"capacity_throughput", 2},
+    for (const auto &[key, value] : {std::pair<const char *, Json>{"cfm_required", "4"},
+                                     {"capacity_throughput", true},
                                      {"rpm", 1750.0},
                                      {"unit_of_measure", 1}}) {
         Json json = doc(mechanical);

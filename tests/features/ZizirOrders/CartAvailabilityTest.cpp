@@ -67,12 +67,27 @@ TEST(CartAvailability, SplitsEachLineByStockAndNearestShipDate)
             const BHGZizirProductModel &kept = split.remaining.front();
             EXPECT_EQ(kept.enteredQuantity, *c.staying) << c.name;
             EXPECT_EQ(kept.orderUUID, c.line.orderUUID) << c.name;
-            EXPECT_EQ(kept.stockQty, c.line.stockQty) << c.name;
+            EXPECT_EQ(kept.stockQty, 0) << c.name << ": what goes leaves the stock";
             EXPECT_EQ(kept.hasScanOption, !split2) << c.name;
             EXPECT_EQ(kept.selectedScanOptionID, c.line.selectedScanOptionID) << c.name;
         }
         EXPECT_EQ(availableProductCount({c.line}, c.shipDate), c.count) << c.name;
     }
+}
+
+TEST(CartAvailability, WhatStaysAfterAPlacementShipsOnlyAsItsKindAllows)
+{
+    // 200 lb against 120 in stock: 120 go, and the 80 that stay are not in stock.
+    const CartSplit placed = splitCartForSubmission({line(200, 120, 2)}, Nearest);
+    ASSERT_EQ(placed.remaining.size(), 1);
+    EXPECT_EQ(placed.remaining.front().enteredQuantity, 80);
+    EXPECT_EQ(availableProductCount(placed.remaining, Nearest), 0);
+    EXPECT_TRUE(splitCartForSubmission(placed.remaining, Nearest).toSubmit.isEmpty());
+    // A dated line that stays still goes in full once its day has come.
+    const CartSplit blocked = splitCartForSubmission({line(200, 120, 3)}, Nearest.addDays(-1));
+    ASSERT_EQ(blocked.remaining.size(), 1);
+    EXPECT_EQ(availableProductCount(blocked.remaining, Nearest.addDays(-1)), 0);
+    EXPECT_EQ(splitCartForSubmission(blocked.remaining, Nearest).toSubmit.front().enteredQuantity, 80);
 }
 
 TEST(CartAvailability, KeepsCartOrderInBothLists)

@@ -184,7 +184,7 @@ TEST(BhgOrderModelTest, RefusedValueForms)
         {R"({"orderViewSession":"[1]"})", "orderViewSession.BHGProductViewSession"},
         {R"({"customerInfo":"[]"})", "customerInfo"},
         {R"({"customerInfo":{"companyName":5}})", "customerInfo.companyName"},
-        {R"({"products":[{"enteredQuantity":2}]})", "products[0].enteredQuantity"},
+        {R"({"products":[{"enteredQuantity":"2"}]})", "products[0].enteredQuantity"},
         {R"({"products":"{}"})", "products"},
         {R"({"contactPersonsList":[7]})", "contactPersonsList[0].BhgOrderContactPersonInformation"},
         {R"({"selectedInventories":[1]})", "selectedInventories[0]"},

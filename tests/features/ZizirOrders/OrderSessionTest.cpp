@@ -8,6 +8,7 @@
 #include "core/logging/AppLogNotifier.h"
 #include "data/AppBoxes.h"
 #include "data/StoredUserMenuAccessAdapter.h"
+#include "features/ZizirOrders/Model/NewOrderRules.h"
 #include "features/ZizirOrders/State/BhgOrderSession.h"
 
 #include <QUuid>
@@ -105,6 +106,12 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return !watch->state().isLoading(); }));
         return *watch;
     }
+    // Stops watching, as a closed client does, and waits until the session is gone.
+    void close()
+    {
+        watch.reset();
+        ASSERT_TRUE(waitUntil([&] { return !container.exists(bhgOrderSessionProvider); }));
+    }
     const BhgOrderModel &order() { return watch->state().value(); }
     // Waits until the published order meets `pred` and the entry holds it.
     void settle(const std::function<bool(const BhgOrderModel &)> &pred)
@@ -140,14 +147,8 @@ TEST_F(OrderSession, RestoreFitsTheStoredOrderToTheOrderingRights)
     const RestoreCase cases[] = {
         {"nobody signed in", std::nullopt, Json{{"searchKey", "ribs"}}, 0, 0, 0, {}, "ribs"},
         {"customer right only", Rights{1, false, false}, blank, 2, 0, 0, {"0"}, ""},
-        {"customer order without the customer right",
-         Rights{false, true, 1},
-         Json{{"customerTypeId", 2}, {"searchKey", "gone"}},
-         1,
-         0,
-         0,
-         StoreInventories,
-         ""},
+        {"customer order without the customer right", Rights{false, true, 1},
+         Json{{"customerTypeId", 2}, {"searchKey", "gone"}}, 1, 0, 0, StoreInventories, ""},
         {"store-2 order without the MHB right",
          Rights{true, true, false},
          Json{{"customerTypeId", 1}, {"oaklineMarketZizirId", 2}, {"searchKey", "gone"}},
@@ -214,19 +215,132 @@ TEST_F(OrderSession, RestoreKeepsTheCartOfARightfulOrderAndLeavesOtherUsersEntri
     EXPECT_EQ(parse(orderBox().get(QStringLiteral("user_order_77")).toString())["searchKey"], "someone else");
 }
 
-TEST_F(OrderSession, AnUnreadableEntryIsLoggedAndReplacedByTheEmptyOrder)
+TEST_F(OrderSession, AnUnreadableEntryIsKeptAsideAndTheUserToldOnce)
+{
+    const QString told =
+        QStringLiteral("error: The unfinished order could not be restored. A new order was started.");
+    const struct {
+        const char *name;
+        QString entry;
+        QString field; // "": the entry reads
+    } cases[] = {
+        {"an integer quantity",
+         dump(
+             Json{{"customerTypeId", 2}, {"products", Json::array({{{"id", 101}, {"enteredQuantity", 3}}})}}),
+         ""},
+        {"a text for the customer type", dump(Json{{"customerTypeId", "two"}}), "customerTypeId"},
+        {"a text for a quantity", dump(Json{{"products", Json::array({{{"enteredQuantity", "3"}}})}}),
+         "products[0].enteredQuantity"},
+        {"not JSON", QStringLiteral(R"({"customerTypeId":)"), "the JSON text"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        feedback.shown.clear();
+        TestUtils::runLog().clearAll();
+        signInWithEveryRight();
+        const QString key = BhgOrderSession::cacheKey();
+        // An entry kept aside before is never written over.
+        const QString earlier = key + QStringLiteral("_unreadable_1");
+        await(orderBox().put(earlier, QStringLiteral("kept before")));
+        await(orderBox().put(key, c.entry));
+        open();
+        ASSERT_TRUE(watch->state().hasValue());
+        if (c.field.isEmpty()) {
+            ASSERT_EQ(order().products.size(), 1);
+            EXPECT_EQ(order().products.front().enteredQuantity, 3.0);
+            EXPECT_TRUE(feedback.shown.isEmpty());
+            EXPECT_EQ(orderBox().keys().size(), 2);
+            close();
+            continue;
+        }
+        EXPECT_TRUE(order().products.isEmpty());
+        EXPECT_EQ(orderBox().get(earlier).toString(), QStringLiteral("kept before"));
+        EXPECT_EQ(orderBox().get(key + QStringLiteral("_unreadable_2")).toString(), c.entry);
+        EXPECT_EQ(feedback.shown, QStringList{told});
+        const auto &log = TestUtils::runLog().state();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const AppLogEntry &e) {
+            return e.tag == QStringLiteral("OrderSession") && e.message.contains(c.field);
+        }));
+        settle([](const BhgOrderModel &) { return true; });
+
+        // The next restore finds the new order: nothing more is told or kept aside.
+        close();
+        open();
+        EXPECT_EQ(feedback.shown, QStringList{told});
+        EXPECT_EQ(orderBox().keys().size(), 3);
+        close();
+    }
+}
+
+TEST_F(OrderSession, ACartChangeIsStoredBeforeTheShipDatesCome)
 {
     signInWithEveryRight();
-    storeOrder(BhgOrderSession::cacheKey(), Json{{"customerTypeId", "two"}, {"searchKey", "lost"}});
+    open().addProducttoCart(product(101, 0, 2));
+    settle([](const BhgOrderModel &o) { return o.products.size() == 1; });
+    // The client closes right after each change, before the reload's reply.
+    sim.setFault(DatesProcedure, GatewaySim::Fault::delay(300));
+    open().addProducttoCart(product(102, 0, 1));
+    close();
+    ASSERT_TRUE(waitUntil([&] { return stored() && stored()->products.size() == 2; }));
+    open().removeProductfromCart(order().products.front());
+    close();
+    ASSERT_TRUE(waitUntil([&] { return stored() && stored()->products.size() == 1; }));
+    sim.clearFault(DatesProcedure);
     open();
-    ASSERT_TRUE(watch->state().hasValue());
-    EXPECT_EQ(order().customerTypeId, 0);
-    EXPECT_EQ(order().searchKey, QString());
-    const auto &log = TestUtils::runLog().state();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const AppLogEntry &e) {
-        return e.tag == QStringLiteral("OrderSession") && e.details && !e.details->isEmpty();
-    }));
-    settle([](const BhgOrderModel &o) { return o.searchKey.isEmpty(); });
+    ASSERT_EQ(order().products.size(), 1);
+    EXPECT_EQ(order().products.front().id, 102);
+}
+
+TEST_F(OrderSession, AStoreGivenByTheRightsComesWithItsDetails)
+{
+    signIn(4100, {false, true, false});
+    open();
+    EXPECT_EQ(order().oaklineMarketZizirId, 1);
+    EXPECT_EQ(order().shipMethodId, 1);
+    ASSERT_TRUE(order().customerInfo);
+    EXPECT_EQ(order().customerInfo->companyName, QStringLiteral("Oakline Market RV"));
+    EXPECT_EQ(order().addressAndContactInfoList.size(), 1);
+    EXPECT_EQ(order().contactPersonsList.size(), 1);
+    EXPECT_FALSE(NewOrderRules::lacksStoreDetails(order()));
+    settle([](const BhgOrderModel &o) { return !NewOrderRules::lacksStoreDetails(o); });
+    EXPECT_EQ(sentTexts(sim, StoreProcedure), QStringList{R"({"ID":1})"});
+
+    // Stored with the order, the details are not asked for again.
+    close();
+    open();
+    EXPECT_EQ(sentTexts(sim, StoreProcedure).size(), 1);
+    EXPECT_EQ(order().customerInfo->companyName, QStringLiteral("Oakline Market RV"));
+
+    // A refused lookup leaves the store without them, which the submission refuses.
+    close();
+    await(orderBox().deleteKey(BhgOrderSession::cacheKey()));
+    sim.setFault(StoreProcedure,
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("No."))));
+    open();
+    EXPECT_EQ(order().oaklineMarketZizirId, 1);
+    EXPECT_TRUE(NewOrderRules::lacksStoreDetails(order()));
+}
+
+TEST_F(OrderSession, TheNewOrderPageMakesAnOrderOfNeitherTypeACustomerOrderAndKeepsTheCart)
+{
+    signInWithEveryRight();
+    storeOrder(BhgOrderSession::cacheKey(),
+               Json{{"customerTypeId", 0}, {"products", Json::array({product(101, 0, 2).toJson()})}});
+    // Opened while the restore runs, the page's fitting waits for it.
+    BhgOrderSession &s = *(watch = container.watch(bhgOrderSessionProvider));
+    ASSERT_TRUE(s.state().isLoading());
+    await(s.fitToNewOrderPage());
+    EXPECT_EQ(order().customerTypeId, 2);
+    EXPECT_EQ(order().selectedInventories, QStringList{"0"});
+    EXPECT_EQ(order().products.size(), 1);
+    settle([](const BhgOrderModel &o) { return o.customerTypeId == 2 && o.products.size() == 1; });
+
+    // An order of either type stays as it is.
+    await(s.updateCustomerType(1));
+    const BhgOrderModel store = order();
+    await(s.fitToNewOrderPage());
+    EXPECT_EQ(order(), store);
 }
 
 TEST_F(OrderSession, UpdateSessionSettlesTheShipDateOnTheAllowedDays)

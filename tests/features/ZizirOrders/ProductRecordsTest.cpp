@@ -67,13 +67,13 @@ TEST(BHGZizirProductModelTest, ValueForms)
 {
     const auto read = [](const char *text) { return BHGZizirProductModel::fromJson(doc(text)); };
     EXPECT_EQ(read(R"({"stockQty":12})").stockQty, 12.0);
-    EXPECT_EQ(read(R"({"enteredQuantity":2.0})").enteredQuantity, 2.0);
+    EXPECT_EQ(read(R"({"enteredQuantity":2})").enteredQuantity, 2.0);
     EXPECT_EQ(read(R"({"productOrderBuild":"[]"})").productOrderBuild, QList<BHGBuildProductOrder>{});
     struct Refused {
         const char *json;
         const char *key;
     } refused[] = {
-        {R"({"enteredQuantity":2})", "enteredQuantity"},
+        {R"({"enteredQuantity":"2"})", "enteredQuantity"},
         {R"({"stockQty":"12"})", "stockQty"},
         {R"({"id":1007.0})", "id"},
         {R"({"isEnabled":1})", "isEnabled"},
@@ -162,8 +162,7 @@ TEST(BHGBuildProductOrderTest, MissingTrackingIsBlankButEveryScalarIsRequired)
     } cases[] = {
         {"palletNumber", nullptr, "palletNumber"},
         {"uuid", nullptr, "uuid"},
-        {"unitQuantity", 0, "unitQuantity"},
-        {"weightInKgs", 4, "weightInKgs"},
+        {"weightInKgs", "4", "weightInKgs"},
         {"boxNumber", 3.0, "boxNumber"},
         {"unitId", "202312010", "unitId"},
         {"buildItemCarcass", "Beef", "buildItemCarcass"},

@@ -29,7 +29,7 @@ struct BHGBuildProductOrder {
     NonBHGTrackingModel buildItemNonBHGTracking;
     BHGCarcassModel buildItemCarcass;
 
-    // Every scalar key is required: "uuid" a text, the reals JSON reals, the others JSON integers. A
+    // Every scalar key is required: "uuid" a text, the reals any JSON number, the others JSON integers. A
     // missing or null tracking record is blank. Throws JsonUtil::JsonReadError naming the key.
     static BHGBuildProductOrder fromJson(const Json &json);
     static QList<BHGBuildProductOrder> fromJsonList(const Json &array);

@@ -46,8 +46,8 @@ struct BHGZizirProductModel {
 
     // Replies name five fields "inventoryTypeID", "categoryID", "productTypeID", "created_Date" and
     // "created_By"; the names toJson writes are read too, so a cached cart keeps them (the replies' names
-    // win). Missing or null keys give the defaults ("createdDate" the current time); "enteredQuantity" must
-    // be a JSON real, "stockQty" may be any number. Throws JsonUtil::JsonReadError naming the key.
+    // win). Missing or null keys give the defaults ("createdDate" the current time); "enteredQuantity" and
+    // "stockQty" take any number. Throws JsonUtil::JsonReadError naming the key.
     static BHGZizirProductModel fromJson(const Json &json);
     static QList<BHGZizirProductModel> fromJsonList(const Json &array);
     // The 32 keys with the names the server expects in an order.

@@ -66,8 +66,14 @@ CartSplit splitCartForSubmission(const QList<BHGZizirProductModel> &lines,
     const CartEntries entries = splitCartWithReasons(lines, shipDate);
     for (const CartEntry &entry : entries.available)
         split.toSubmit.append(entry.display);
-    for (const CartEntry &entry : entries.unavailable)
-        split.remaining.append(entry.display);
+    for (const CartEntry &entry : entries.unavailable) {
+        // What goes now leaves the stock, so the rest shows as unavailable until the catalogue says
+        // otherwise.
+        BHGZizirProductModel stays = entry.display;
+        const double placed = entry.original.enteredQuantity - stays.enteredQuantity;
+        stays.stockQty = std::max(0.0, stays.stockQty - placed);
+        split.remaining.append(stays);
+    }
     return split;
 }
 

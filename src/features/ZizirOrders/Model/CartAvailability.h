@@ -54,7 +54,8 @@ QList<CartGroup> groupByInventoryType(QList<CartEntry> available);
 QString formatShipDay(const QString &text);
 
 // Both lists in cart order (the displays of splitCartWithReasons). A line split in two keeps its fields, its
-// UUID included, in both copies; the copies are not ordered by pack option.
+// UUID included, in both copies; the copies are not ordered by pack option. A line that stays carries its
+// stock less what goes now, never below 0.
 CartSplit splitCartForSubmission(const QList<BHGZizirProductModel> &lines,
                                  const std::optional<QDateTime> &shipDate);
 

@@ -89,6 +89,18 @@ QString storeAddressLine(const BhgOrderModel &order)
            a.country + QStringLiteral(", ") + a.zipCode;
 }
 
+QString storeNameText(const BhgOrderModel &order)
+{
+    const QString name = customerOf(order).companyName;
+    return name.isEmpty() ? QStringLiteral("N/A") : name;
+}
+
+bool lacksStoreDetails(const BhgOrderModel &order)
+{
+    return order.customerTypeId == 1 && order.oaklineMarketZizirId > 0 &&
+           (customerOf(order).companyName.isEmpty() || order.addressAndContactInfoList.isEmpty());
+}
+
 bool isCustomerInfoComplete(const BhgOrderModel &order)
 {
     if (!order.customerInfo)
@@ -214,6 +226,8 @@ QStringList submissionErrors(const BhgOrderModel &order)
         errors << QStringLiteral("Please select Customer Type");
     if (order.customerTypeId == 1 && order.oaklineMarketZizirId != 1 && order.oaklineMarketZizirId != 2)
         errors << QStringLiteral("Oakline Market Zizir not selected");
+    else if (lacksStoreDetails(order))
+        errors << QStringLiteral("The Zizir's details could not be loaded. Please select the Zizir again.");
     if (order.customerTypeId == 2 && order.orderTypeId != 1 && order.orderTypeId != 2)
         errors << QStringLiteral("Customer Type not selected");
     if (order.products.isEmpty())

@@ -39,6 +39,11 @@ QList<Choice> clientTypeChoices();
 
 // The first address of a store order in one line; "" for anything else.
 QString storeAddressLine(const BhgOrderModel &order);
+// The "Zizir Information" box: the store's name, "N/A" while the order has none.
+QString storeNameText(const BhgOrderModel &order);
+// Whether a store order names a store but lacks the store's name or delivery address (its lookup failed
+// or never ran).
+bool lacksStoreDetails(const BhgOrderModel &order);
 
 bool isCustomerInfoComplete(const BhgOrderModel &order);
 // The filled texts of the three customer boxes; none when the box shows its add control.

@@ -42,7 +42,9 @@ std::optional<QString> customerName(const BhgOrderModel &order)
 {
     if (!order.customerInfo)
         return std::nullopt;
-    return order.customerInfo->companyName;
+    const BhgOrderCustomerInformation &customer = *order.customerInfo;
+    return customer.companyName.isEmpty() ? personName(customer.firstName, customer.lastName)
+                                          : customer.companyName;
 }
 
 QString assignee(const QString &name)

@@ -13,7 +13,7 @@ QString date(const std::optional<QDateTime> &value);
 QString dateTime(const std::optional<QDateTime> &value);
 // The delivery date as the server sends it: written as a date when it reads as one, else unchanged.
 QString deliveryDate(const QString &text);
-// The company name; none when the order carries no customer.
+// The company name, or the person's name for a personal customer; none when the order carries no customer.
 std::optional<QString> customerName(const BhgOrderModel &order);
 // "Not Assigned" for an empty name.
 QString assignee(const QString &name);

@@ -1,11 +1,13 @@
 #include "BhgOrderSession.h"
 
+#include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/logging/AppLogger.h"
 #include "core/models/ApiReturnString.h"
 #include "core/session/UserSession.h"
 #include "core/utils/DateTimeText.h"
 #include "data/AppBoxes.h"
+#include "features/ZizirOrders/Model/NewOrderRules.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/zone/Zone.h"
 
@@ -113,6 +115,25 @@ bool sameDay(const std::optional<QDateTime> &a, const std::optional<QDateTime> &
     return a && b && a->date() == b->date();
 }
 
+// The order for a store: the store's id, customer, addresses and contacts from its record.
+BhgOrderModel withStore(const BhgOrderModel &order, const BhgOrderModel &store, qint64 zizirId)
+{
+    return order.copyWith({.addressAndContactInfoList = store.addressAndContactInfoList,
+                           .oaklineMarketZizirId = zizirId,
+                           .contactPersonsList = store.contactPersonsList,
+                           .customerInfo = store.customerInfo.value_or(BhgOrderCustomerInformation{})});
+}
+
+// The first free key beside `key` for an entry kept aside: "user_order_7_unreadable_1", "..._2", ...
+QString asideKey(const Box &box, const QString &key)
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = key + QStringLiteral("_unreadable_") + QString::number(n);
+        if (!box.containsKey(candidate))
+            return candidate;
+    }
+}
+
 } // namespace
 
 BhgOrderSession::BhgOrderSession() : m_stores(std::make_shared<BhgStoresService>()), m_zizir(m_stores) {}
@@ -126,18 +147,19 @@ QString BhgOrderSession::cacheKey()
 QCoro::Task<BhgOrderModel> BhgOrderSession::build()
 {
     QPointer<BhgOrderSession> self(this);
-    const QVariant stored = BoxStore::current().box(AppBoxes::zizirOrderCache).get(cacheKey());
-    BhgOrderModel order = BhgOrderModel::empty();
-    if (stored.isValid()) {
-        try {
-            order = BhgOrderModel::fromJson(parse(stored.toString()));
-        } catch (const std::exception &e) {
-            // The restore below overwrites the entry with the empty order.
-            AppLogger::error(LogTag, QStringLiteral("The stored order cannot be read; starting afresh."),
-                             QString::fromUtf8(e.what()));
-        }
+    QCoro::Task<BhgOrderModel> reading = storedOrder();
+    BhgOrderModel order = fittedToRights(co_await std::move(reading));
+    if (!self)
+        co_return order;
+    if (NewOrderRules::lacksStoreDetails(order)) {
+        // A store given by the rights comes with its details, as a store chosen on the page does.
+        QCoro::Task<std::optional<BhgOrderModel>> lookingUp = storeRecord(order.oaklineMarketZizirId);
+        const std::optional<BhgOrderModel> store = co_await std::move(lookingUp);
+        if (!self)
+            co_return order;
+        if (store)
+            order = withStore(order, *store, order.oaklineMarketZizirId);
     }
-    order = fittedToRights(std::move(order));
 
     QCoro::Task<QList<DateModel>> asking = allowedShipDates(dateRequest(order));
     const QList<DateModel> dates = co_await std::move(asking);
@@ -146,6 +168,55 @@ QCoro::Task<BhgOrderModel> BhgOrderSession::build()
     if (!self)
         co_return order;
     co_return co_await updateSession(std::move(order));
+}
+
+QCoro::Task<BhgOrderModel> BhgOrderSession::storedOrder()
+{
+    Box &box = BoxStore::current().box(AppBoxes::zizirOrderCache);
+    const QString key = cacheKey();
+    const QVariant stored = box.get(key);
+    if (!stored.isValid())
+        co_return BhgOrderModel::empty();
+    std::optional<JsonReadError> unreadable;
+    try {
+        co_return BhgOrderModel::fromJson(parse(stored.toString()));
+    } catch (const JsonReadError &e) {
+        unreadable = e;
+    }
+    // Kept aside before anything can write over it; a failed write fails the restore instead.
+    const QString aside = asideKey(box, key);
+    QCoro::Task<> keeping = box.put(aside, stored);
+    co_await std::move(keeping);
+    QCoro::Task<> removing = box.deleteKey(key);
+    co_await std::move(removing);
+    const QString field = unreadable->key().isEmpty() ? QStringLiteral("the JSON text") : unreadable->key();
+    AppLogger::error(LogTag,
+                     QStringLiteral("The stored order cannot be read at %1; it is kept as \"%2\" and a new "
+                                    "order was started.")
+                         .arg(field, aside),
+                     unreadable->problem());
+    CCNotifiers().showErrorMessage(
+        QStringLiteral("The unfinished order could not be restored. A new order was started."));
+    co_return BhgOrderModel::empty();
+}
+
+QCoro::Task<std::optional<BhgOrderModel>> BhgOrderSession::storeRecord(qint64 zizirId)
+{
+    BhgZizirFacade zizir = m_zizir; // its service outlives this session while it waits
+    QCoro::Task<ApiResult> lookingUp = zizir.getBHGZizirByID(zizirId);
+    const ApiResult reply = co_await std::move(lookingUp);
+    if (reply.BHGResposneBase.Status != 1)
+        co_return std::nullopt;
+    try {
+        const Json rows = requireArray(parse(reply.apiResponse));
+        if (!rows.empty())
+            co_return BhgOrderModel::fromJson(
+                parse(ApiReturnString::fromJson(rows.front()).jsonReturnString));
+    } catch (const std::exception &e) {
+        AppLogger::error(LogTag, QStringLiteral("The store %1 cannot be read.").arg(zizirId),
+                         QString::fromUtf8(e.what()));
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<QList<DateModel>> BhgOrderSession::allowedShipDates(Json request)
@@ -263,30 +334,15 @@ QCoro::Task<std::optional<BhgOrderModel>> BhgOrderSession::updateSelectedBHGZizi
     QPointer<BhgOrderSession> self(this);
     if (!current())
         co_return std::nullopt;
-    QCoro::Task<ApiResult> lookingUp = m_zizir.getBHGZizirByID(zizirId);
-    const ApiResult reply = co_await std::move(lookingUp);
+    // The facade refuses store 0 without asking the server; store 0 clears the store below.
+    QCoro::Task<std::optional<BhgOrderModel>> lookingUp = storeRecord(zizirId);
+    const std::optional<BhgOrderModel> store = co_await std::move(lookingUp);
     if (!self || !current())
         co_return std::nullopt;
     const BhgOrderModel order = *current();
     BhgOrderModel changed;
-    if (reply.BHGResposneBase.Status == 1) {
-        std::optional<BhgOrderModel> store;
-        try {
-            const Json rows = requireArray(parse(reply.apiResponse));
-            if (!rows.empty())
-                store =
-                    BhgOrderModel::fromJson(parse(ApiReturnString::fromJson(rows.front()).jsonReturnString));
-        } catch (const std::exception &e) {
-            AppLogger::error(LogTag, QStringLiteral("The store %1 cannot be read.").arg(zizirId),
-                             QString::fromUtf8(e.what()));
-        }
-        if (!store)
-            co_return std::nullopt;
-        changed = order.copyWith({.addressAndContactInfoList = store->addressAndContactInfoList,
-                                  .oaklineMarketZizirId = zizirId,
-                                  .contactPersonsList = store->contactPersonsList,
-                                  .customerInfo = store->customerInfo.value_or(BhgOrderCustomerInformation{}),
-                                  .shipMethodId = 0});
+    if (store) {
+        changed = withStore(order, *store, zizirId).copyWith({.shipMethodId = 0});
     } else if (zizirId == 0) {
         changed =
             order.copyWith({.addressAndContactInfoList = QList<BhgOrderCustomerAddresscontactInformation>{},
@@ -441,7 +497,7 @@ void BhgOrderSession::addProducttoCart(BHGZizirProductModel line)
             line.orderUUID = QUuid::createUuid().toString(QUuid::WithoutBraces);
         cart.append(std::move(line));
     }
-    startReload(order->copyWith({.products = cart}));
+    changeCart(order->copyWith({.products = cart}));
 }
 
 void BhgOrderSession::removeProductfromCart(const BHGZizirProductModel &line)
@@ -451,7 +507,14 @@ void BhgOrderSession::removeProductfromCart(const BHGZizirProductModel &line)
         return;
     QList<BHGZizirProductModel> cart = order->products;
     cart.removeOne(line);
-    startReload(order->copyWith({.products = cart}));
+    changeCart(order->copyWith({.products = cart}));
+}
+
+void BhgOrderSession::changeCart(const BhgOrderModel &order)
+{
+    // Stored at once: the cart must not wait for the ship dates, which a closed client never gets.
+    _saveToCache(order);
+    startReload(order);
 }
 
 QCoro::Task<ApiResult> BhgOrderSession::saveOrderPartial(BhgOrderModel order,
@@ -488,15 +551,39 @@ QCoro::Task<> BhgOrderSession::clearSession()
 const Provider<BhgOrderSession> bhgOrderSessionProvider{
     "bhgOrderSession", [](ProviderContainer &) { return std::make_unique<BhgOrderSession>(); }};
 
+QCoro::Task<bool> BhgOrderSession::restored()
+{
+    QPointer<BhgOrderSession> self(this);
+    while (state().isLoading()) {
+        co_await NextChange{this};
+        if (!self)
+            co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<> BhgOrderSession::fitToNewOrderPage()
+{
+    QCoro::Task<bool> restoring = restored();
+    if (!co_await std::move(restoring))
+        co_return;
+    const std::optional<BhgOrderModel> order = current();
+    const qint64 shown = NewOrderRules::pageCustomerType(order);
+    if (!order || order->customerTypeId == shown)
+        co_return;
+    const BhgOrderModel changed =
+        order->copyWith({.customerTypeId = shown, .selectedInventories = inventoriesFor(shown)});
+    publish(changed);
+    startReload(changed);
+}
+
 QCoro::Task<> BhgOrderSession::prepareNewOrder(NewOrderBar bar)
 {
     QPointer<BhgOrderSession> self(this);
     // A press during the restore would otherwise overwrite the saved cart with a blank order.
-    while (state().isLoading()) {
-        co_await NextChange{this};
-        if (!self)
-            co_return;
-    }
+    QCoro::Task<bool> restoring = restored();
+    if (!co_await std::move(restoring))
+        co_return;
     BhgOrderModel order = current().value_or(BhgOrderModel::empty()).copyWith({.searchKey = QString()});
     const bool customers = mayCreate("ORM_ORDER_ACCESS_CUSTOMER");
     const bool rv = mayCreate("ORM_ORDER_ACCESS_ZIZIR_RV");

@@ -56,9 +56,10 @@ public:
     bool updateAddressInfo(const BhgOrderCustomerAddresscontactInformation &address);
     bool updateContactInfo(const BhgOrderContactPersonInformation &person);
 
-    // Merges a line with the cart line of the same product and pack option, or appends it.
+    // Merges a line with the cart line of the same product and pack option, or appends it. The cart is
+    // stored at once and again with the reload's ship dates.
     void addProducttoCart(BHGZizirProductModel line);
-    // Removes one cart line equal to `line`.
+    // Removes one cart line equal to `line`; stored as addProducttoCart's.
     void removeProductfromCart(const BHGZizirProductModel &line);
     // Places `order` (the lines to submit); on success the cart keeps `remaining`, or, when nothing
     // remains, the cached entry is gone before this returns. The reply comes back as it is.
@@ -80,6 +81,10 @@ public:
     // that has published, starts the store's update on the published order when the user may order only
     // for stores, and waits the hold; the others return at once. The caller then shows the new-order page.
     QCoro::Task<> prepareNewOrder(NewOrderBar bar);
+    // The new-order page's opening: once the restore has ended, an order of neither customer type takes the
+    // type the page shows selected (customer) with its inventories; the cart stays. Published at once,
+    // then reloaded.
+    QCoro::Task<> fitToNewOrderPage();
     // How long `forStore` holds before the page changes (500 ms; tests shorten it).
     static inline std::chrono::milliseconds newOrderHold{500};
     // The bars' label: "Create New Order" without an order or for one without lines and order type, else
@@ -99,6 +104,15 @@ private:
     void persistAndPublish(const BhgOrderModel &order);
     // Starts `updateSession` without awaiting it.
     void startReload(const BhgOrderModel &order);
+    // Stores a changed cart and reloads it.
+    void changeCart(const BhgOrderModel &order);
+    // Waits for the restore to end; false when this session went meanwhile.
+    QCoro::Task<bool> restored();
+    // The stored order of the signed-in user, or the empty one. An entry that cannot be read is kept aside
+    // under a key of its own, logged with the field that failed, and the user is told.
+    QCoro::Task<BhgOrderModel> storedOrder();
+    // The store's record (its customer, addresses and contacts); none when the lookup fails.
+    QCoro::Task<std::optional<BhgOrderModel>> storeRecord(qint64 zizirId);
     QCoro::Task<QList<DateModel>> allowedShipDates(Json request);
 
     std::shared_ptr<BhgStoresService> m_stores;

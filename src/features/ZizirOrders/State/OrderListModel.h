@@ -12,7 +12,7 @@ public:
     enum Role {
         IdRole = Qt::UserRole + 1,
         ReferenceRole,
-        CustomerRole,  // the company name; invalid when the order has no customer
+        CustomerRole,  // OrderTexts::customerName; invalid when the order has no customer
         CreatedRole,   // QDateTime; invalid when none
         ItemCountRole, // qint64
         ShipDateRole,  // "MMM dd, yyyy"; "" when none

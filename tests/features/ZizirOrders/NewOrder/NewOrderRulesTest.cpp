@@ -201,6 +201,46 @@ TEST(NewOrderRulesTest, SubmissionChecksReportEveryFailureInOrder)
     EXPECT_TRUE(NewOrderRules::submissionErrors(order).isEmpty());
 }
 
+TEST(NewOrderRulesTest, AStoreOrderGoesOnlyWithTheStoresNameAndAddress)
+{
+    const BhgOrderCustomerAddresscontactInformation address{
+        1, "12 Market Street", "", "Red Valley", "MN", "USA", "56001", "", ""};
+    const QString refused =
+        QStringLiteral("The Zizir's details could not be loaded. Please select the Zizir again.");
+    const struct {
+        const char *name;
+        std::optional<BhgOrderCustomerInformation> customer;
+        QList<BhgOrderCustomerAddresscontactInformation> addresses;
+        QString shownName;
+        bool goes;
+    } cases[] = {
+        {"store details",
+         BhgOrderCustomerInformation{1, "Oakline Market RV", {}, {}},
+         {address},
+         "Oakline Market RV",
+         true},
+        {"no customer information", std::nullopt, {address}, "N/A", false},
+        {"empty customer information", BhgOrderCustomerInformation::empty(), {address}, "N/A", false},
+        {"no address",
+         BhgOrderCustomerInformation{1, "Oakline Market RV", {}, {}},
+         {},
+         "Oakline Market RV",
+         false},
+    };
+    for (const auto &c : cases) {
+        BhgOrderModel order = BhgOrderModel::empty();
+        order.customerTypeId = 1;
+        order.oaklineMarketZizirId = 1;
+        order.customerInfo = c.customer;
+        order.addressAndContactInfoList = c.addresses;
+        order.products = {line(1, 2, 1, 1)};
+        EXPECT_EQ(NewOrderRules::storeNameText(order), c.shownName) << c.name;
+        EXPECT_EQ(NewOrderRules::lacksStoreDetails(order), !c.goes) << c.name;
+        EXPECT_EQ(NewOrderRules::submissionErrors(order), c.goes ? QStringList() : QStringList{refused})
+            << c.name;
+    }
+}
+
 TEST(NewOrderRulesTest, CustomerBoxNeedsTheNamesOfItsKind)
 {
     BhgOrderModel order = BhgOrderModel::empty();

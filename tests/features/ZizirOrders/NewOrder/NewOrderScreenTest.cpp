@@ -3,15 +3,48 @@
 
 #include "NewOrderScreenFixture.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddCartList.h"
+#include "lib/ui/CalendarDialog.h"
+#include "widgets/BHGMenuCardItem.h"
 #include "widgets/PlaceholderPage.h"
 
+#include <QCalendarWidget>
 #include <QPushButton>
 
 using TestUtils::waitUntil;
 
 namespace {
 
-class NewOrderScreen : public NewOrderScreenFixture {};
+class NewOrderScreen : public NewOrderScreenFixture {
+protected:
+    // Picks `day` in the ship-date picker.
+    void pickShipDay(const QDate &day)
+    {
+        press("shipDateField");
+        CalendarDialog *picker = nullptr;
+        ASSERT_TRUE(
+            waitUntil([&] { return (picker = app->findChild<CalendarDialog *>()) && picker->isVisible(); }));
+        picker->calendar()->setSelectedDate(day);
+        press("calendarOkButton");
+        ASSERT_TRUE(waitUntil([&] { return order().shipDate->date() == day && !reloading(); }));
+    }
+    void pressCard(const QString &title)
+    {
+        for (BHGMenuCardItem *card : body()->findChildren<BHGMenuCardItem *>()) {
+            if (card->entry().title == title) {
+                QTest::mouseClick(card, Qt::LeftButton);
+                return;
+            }
+        }
+        FAIL() << "no card " << title.toStdString();
+    }
+    // Answers the submission's question and waits for the bar of its outcome.
+    void submitAnswering(const QString &question, const QString &outcome)
+    {
+        press("submitOrderButton");
+        EXPECT_EQ(answer("confirmButton"), QStringLiteral("Submit Order: ") + question);
+        ASSERT_TRUE(waitUntil([&] { return bars.contains(outcome); })) << outcome.toStdString();
+    }
+};
 
 } // namespace
 
@@ -169,35 +202,54 @@ TEST_F(NewOrderScreen, AnEmptyStoreOrderShowsEveryFailedCheckInTurnAndAsksNothin
     EXPECT_TRUE(sim.argumentsOf(SaveProcedure).isEmpty());
 }
 
-TEST_F(NewOrderScreen, APartialPlacementKeepsTheRestAndSavesTheClientOnce)
+TEST_F(NewOrderScreen, APartialPlacementLeavesTheRestOutOfStockAndSavesTheClientOnce)
 {
     app->messageBars()->setDurationOverride(1);
-    Json ordered = customerOrder(Json::array({line(1, 2, 10, 2), line(2, 2, 3, 5)}));
+    sim.setFault(HolidayProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array())));
+    QDate monday = QDate::currentDate().addDays(7);
+    while (monday.dayOfWeek() != 1)
+        monday = monday.addDays(1);
+    const QDate thursday = monday.addDays(3);
+    forceDates({monday, thursday});
+    // 200 of a fresh/frozen product against 120 in stock, on a day before its nearest ship day.
+    Json loin = line(2, 3, 120, 200);
+    loin["nearestAvailableShipDate"] = JsonUtil::toStd(thursday.toString(Qt::ISODate));
+    Json ordered = customerOrder(Json::array({line(1, 2, 10, 2), loin}));
     ordered["saveClientOnOrderCreate"] = true;
     open(SampleProfiles::admin, ordered);
     EXPECT_TRUE(in<QAbstractButton>("saveClientSwitch")->isChecked());
-    press("submitOrderButton");
-    EXPECT_EQ(answer("confirmButton"),
-              QStringLiteral("Submit Order: Some items are not available for the selected ship date and will "
-                             "remain in your cart. Submit available items now?"));
-    ASSERT_TRUE(waitUntil(
-        [&] { return bars.contains(QStringLiteral("Order placed. 1 item(s) remain in your cart.")); }));
+    ASSERT_EQ(order().shipDate->date(), monday);
+    submitAnswering(
+        QStringLiteral("Some items are not available for the selected ship date and will remain in "
+                       "your cart. Submit available items now?"),
+        QStringLiteral("Order placed. 1 item(s) remain in your cart."));
     ASSERT_EQ(sim.argumentsOf(SaveProcedure).size(), 1);
     const BhgOrderModel sent = BhgOrderModel::fromJson(sim.argumentsOf(SaveProcedure).front());
     EXPECT_EQ(sent.orderStatus, 1);
     ASSERT_EQ(sent.products.size(), 2);
     EXPECT_EQ(sent.products[0].enteredQuantity, 2);
-    EXPECT_EQ(sent.products[1].enteredQuantity, 3);
+    EXPECT_EQ(sent.products[1].enteredQuantity, 120);
     EXPECT_EQ(sim.argumentsOf(ClientSaveProcedure).size(), 1);
     ASSERT_TRUE(addPage());
     ASSERT_TRUE(waitUntil([&] { return order().products.size() == 1 && !order().saveClientOnOrderCreate; }));
-    EXPECT_EQ(order().products[0].enteredQuantity, 2);
-    EXPECT_EQ(textOf("cartCountText"), QStringLiteral("1 item")) << "the rest is in stock now";
+    EXPECT_EQ(order().products[0].enteredQuantity, 80);
+    EXPECT_EQ(textOf("cartCountText"), QStringLiteral("0 items")) << "the 120 in stock are placed";
 
     press("submitOrderButton");
-    EXPECT_EQ(answer("confirmButton"), QStringLiteral("Submit Order: Do you want to submit this order?"));
-    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Order successfully placed")); }));
-    EXPECT_EQ(sim.argumentsOf(SaveProcedure).size(), 2);
+    ASSERT_TRUE(waitUntil(
+        [&] { return bars.contains(QStringLiteral("No items are available for the selected ship date.")); }));
+    EXPECT_EQ(TestUtils::visibleDialog(), nullptr);
+    EXPECT_EQ(sim.argumentsOf(SaveProcedure).size(), 1);
+
+    // On its nearest ship day the rest goes in full, without saving the client again.
+    pickShipDay(thursday);
+    EXPECT_EQ(textOf("cartCountText"), QStringLiteral("1 item"));
+    submitAnswering(QStringLiteral("Do you want to submit this order?"),
+                    QStringLiteral("Order successfully placed"));
+    ASSERT_EQ(sim.argumentsOf(SaveProcedure).size(), 2);
+    const BhgOrderModel rest = BhgOrderModel::fromJson(sim.argumentsOf(SaveProcedure).last());
+    ASSERT_EQ(rest.products.size(), 1);
+    EXPECT_EQ(rest.products[0].enteredQuantity, 80);
     EXPECT_EQ(sim.argumentsOf(ClientSaveProcedure).size(), 1) << "the client is saved only once";
 }
 
@@ -284,5 +336,63 @@ TEST_F(NewOrderScreen, EachOrderClerkPlacesAnOrderForWhomTheyMay)
         EXPECT_EQ(sent.customerTypeId, c.customerType) << c.name;
         EXPECT_EQ(sent.shipMethodId, c.shipVia) << c.name;
         EXPECT_EQ(sent.orderStatus, 1) << c.name;
+    }
+}
+
+TEST_F(NewOrderScreen, AOneStoreClerksCreateOrderCardPlacesTheOrderWithTheStoresDetails)
+{
+    app->messageBars()->setDurationOverride(1);
+    const Json cart = Json::array({line(1, 2, 10, 2)});
+    signIn(OrderClerks::rvOnly);
+    ASSERT_TRUE(waitUntil([this] { return !container.exists(bhgOrderSessionProvider); }));
+    TestUtils::await(boxes.box(AppBoxes::zizirOrderCache)
+                         .put(BhgOrderSession::cacheKey(),
+                              JsonUtil::dump(Json{{"customerTypeId", 1}, {"products", cart}})));
+    showPage(AppPage::of<Pages::ZizirOrderMain>());
+    pressCard(QStringLiteral("Create Order"));
+    ASSERT_TRUE(waitUntil([this] { return addPage() && loaded(); }));
+    EXPECT_EQ(textOf("storeNameText"), QStringLiteral("Oakline Market RV"));
+    EXPECT_TRUE(textOf("storeAddressText").startsWith(QStringLiteral("12 Market Street")))
+        << textOf("storeAddressText").toStdString();
+    EXPECT_EQ(textOf("storeEmailText"), QStringLiteral("rv@oaklinemarket.example"));
+    submitAnswering(QStringLiteral("Do you want to submit this order?"),
+                    QStringLiteral("Order successfully placed"));
+    ASSERT_EQ(sim.argumentsOf(SaveProcedure).size(), 1);
+    const BhgOrderModel sent = BhgOrderModel::fromJson(sim.argumentsOf(SaveProcedure).front());
+    EXPECT_EQ(sent.oaklineMarketZizirId, 1);
+    EXPECT_EQ(sent.shipMethodId, 1);
+    ASSERT_TRUE(sent.customerInfo);
+    EXPECT_EQ(sent.customerInfo->companyName, QStringLiteral("Oakline Market RV"));
+    ASSERT_EQ(sent.addressAndContactInfoList.size(), 1);
+    EXPECT_EQ(sent.addressAndContactInfoList.front().city, QStringLiteral("Red Valley"));
+    EXPECT_EQ(sent.contactPersonsList.size(), 1);
+
+    // Without the store's details the box says so and nothing is placed.
+    sim.setFault(QStringLiteral("dbo.sp_mb_bhg_stores_selectbyID"),
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Store unavailable.")));
+    bars.clear();
+    reopen(Json{{"customerTypeId", 1}, {"products", cart}});
+    EXPECT_EQ(textOf("storeNameText"), QStringLiteral("N/A"));
+    press("submitOrderButton");
+    ASSERT_TRUE(waitUntil([&] { return !bars.isEmpty(); }));
+    EXPECT_EQ(bars, QStringList{"The Zizir's details could not be loaded. Please select the Zizir again."});
+    EXPECT_EQ(TestUtils::visibleDialog(), nullptr);
+    EXPECT_EQ(sim.argumentsOf(SaveProcedure).size(), 1);
+}
+
+TEST_F(NewOrderScreen, AnOrderOfNeitherTypeOpensAsTheCustomerOrderItShows)
+{
+    for (const SampleProfiles::Profile &profile : {SampleProfiles::admin, OrderClerks::everything}) {
+        SCOPED_TRACE(profile.employeeId);
+        open(profile, Json{{"customerTypeId", 0}, {"products", Json::array({line(1, 2, 10, 2)})}});
+        ASSERT_TRUE(waitUntil([&] { return order().customerTypeId == 2 && !reloading(); }));
+        EXPECT_TRUE(in<QAbstractButton>("customerTypeCustomer")->isChecked());
+        EXPECT_EQ(order().selectedInventories, QStringList{"0"});
+        EXPECT_EQ(order().products.size(), 1) << "the cart stays";
+        EXPECT_EQ(choicesOf("shipViaField"), (QStringList{"Select an option", "OM RV Truck", "OM MHB Truck",
+                                                          "Kestrelway", "Quillon", "Pick-up"}));
+        press("customerTypeCustomer");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TestUtils::visibleDialog(), nullptr) << "the shown type is the order's";
     }
 }

@@ -1,6 +1,7 @@
 // The create-order bars' sequence in the unfinished order, against the stand-in: the order each kind of
 // bar prepares, the store's details applied to the published order, and a press while the order restores.
 
+#include "ApiEnvelope.h"
 #include "ClientFixture.h"
 #include "TestUtils.h"
 #include "data/AppBoxes.h"
@@ -138,8 +139,12 @@ TEST_F(NewOrderSession, TheStoreUpdateStartsOnThePublishedOrder)
 {
     signIn({false, false, true});
     storeOrder(Json{{"searchKey", "ribs"}, {"customerTypeId", 1}, {"oaklineMarketZizirId", 2}});
+    // The restore's own lookup of the store fails, so the details come with the bar's update.
+    sim.setFault(StoreProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Busy.")));
     BhgOrderSession &orders = open();
     ASSERT_TRUE(waitUntil([&] { return !watch->state().isLoading(); }));
+    ASSERT_TRUE(order().addressAndContactInfoList.isEmpty());
+    sim.clearFault(StoreProcedure);
     const int lookups = callsOf(StoreProcedure);
     await(orders.prepareNewOrder(Bar::forStore));
     ASSERT_TRUE(waitUntil([&] { return !order().addressAndContactInfoList.isEmpty(); }));

@@ -126,13 +126,17 @@ TEST(OrderListModel, RowsReadTheOrderAsTheViewsShowIt)
     full.shipDate = QDateTime(QDate(2025, 3, 7), QTime(0, 0));
     full.orderStatus = 5;
     full.itemCount = 1;
+    BhgOrderModel personal = order(3);
+    personal.customerInfo =
+        BhgOrderCustomerInformation{0, {}, QStringLiteral("Ava"), QStringLiteral("Lindgren")};
     OrderListModel model;
-    model.setItems({bare, full});
+    model.setItems({bare, full, personal});
     EXPECT_FALSE(cell(model, 0, OrderListModel::CustomerRole).isValid());
     EXPECT_EQ(cell(model, 0, OrderListModel::ShipDateRole).toString(), QString());
     EXPECT_FALSE(cell(model, 0, OrderListModel::CreatedRole).isValid());
     EXPECT_EQ(cell(model, 0, OrderListModel::StatusRole).toLongLong(), 0); // draft
     EXPECT_EQ(cell(model, 1, OrderListModel::CustomerRole).toString(), QStringLiteral("Summit Deli"));
+    EXPECT_EQ(cell(model, 2, OrderListModel::CustomerRole).toString(), QStringLiteral("Ava Lindgren"));
     EXPECT_EQ(cell(model, 1, OrderListModel::ShipDateRole).toString(), QStringLiteral("Mar 07, 2025"));
     EXPECT_EQ(cell(model, 1, OrderListModel::StatusRole).toLongLong(), 5);
     EXPECT_EQ(model.headerData(OrderListModel::ShipDateColumn, Qt::Horizontal, Qt::DisplayRole).toString(),

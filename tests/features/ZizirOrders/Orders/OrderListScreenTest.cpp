@@ -2,6 +2,7 @@
 // an order, and the views' texts for orders with missing values.
 
 #include "OrderScreenFixture.h"
+#include "features/ZizirOrders/Model/OrderTexts.h"
 #include "features/ZizirOrders/Presentation/Orders/OrderDetailPanel.h"
 #include "features/ZizirOrders/Presentation/Orders/OrderStatusBadge.h"
 #include "features/ZizirOrders/Presentation/Orders/ZizirOrderView.h"
@@ -264,6 +265,28 @@ TEST_F(OrderListScreen, ThePanelLeavesOutEmptyRowsAndASecondOrderReplacesIt)
     QTest::mouseClick(second->findChild<QPushButton *>(QStringLiteral("orderPanelClose")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return frame()->detailPanel() == nullptr; }));
     EXPECT_FALSE(listPage()->selected());
+}
+
+TEST_F(OrderListScreen, APersonalCustomerShowsByName)
+{
+    signIn();
+    openList<Pages::ZizirOrderPending>();
+    setBodyWidth(1000);
+    const QList<BhgOrderModel> rows = listPage()->model()->items();
+    const auto personal = std::find_if(rows.begin(), rows.end(), [](const BhgOrderModel &o) {
+        return o.customerInfo && o.customerInfo->companyName.isEmpty();
+    });
+    ASSERT_NE(personal, rows.end());
+    const int row = int(personal - rows.begin());
+    const QString name =
+        OrderTexts::personName(personal->customerInfo->firstName, personal->customerInfo->lastName);
+    ASSERT_FALSE(name.isEmpty());
+    // The list's rows and the table's column draw this text.
+    EXPECT_EQ(frame()->listView()->model()->index(row, 0).data(OrderListModel::CustomerRole).toString(),
+              name);
+    OrderDetailPanel *panel = openInPanel(row);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(labelText(panel, "orderPanelCustomer"), name);
 }
 
 TEST_F(OrderListScreen, ViewFullPushesTheSelectedOrder)

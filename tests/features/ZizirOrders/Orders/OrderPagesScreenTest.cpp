@@ -105,9 +105,11 @@ TEST_F(OrderPages, AnMhbOnlyProfileInProcessGetsItsStoreOrder)
 {
     signIn(OrderProfiles::mhbOnly);
     open<Pages::ZizirOrderPending>();
+    ASSERT_TRUE(waitUntil([&] { return session().state().hasValue() && !session().state().isLoading(); }));
     const int lookups = callsOf(storeProcedure);
     pressCreate();
     ASSERT_TRUE(waitUntil([&] { return shownPage().is<Pages::ZizirOrderAddNew>(); }));
+    ASSERT_TRUE(waitUntil([&] { return callsOf(storeProcedure) == lookups + 1; }));
     ASSERT_TRUE(waitUntil([&] { return !order().addressAndContactInfoList.isEmpty(); }));
     EXPECT_EQ(order().customerTypeId, 1);
     EXPECT_EQ(order().oaklineMarketZizirId, 2);
@@ -174,6 +176,7 @@ TEST_F(OrderPages, AnMhbOnlyReturnsLoadsTheStoreCancellationsOpensAtOnce)
 {
     signIn(OrderProfiles::mhbOnly);
     open<Pages::ZizirOrderReturns>();
+    ASSERT_TRUE(waitUntil([&] { return session().state().hasValue() && !session().state().isLoading(); }));
     int lookups = callsOf(storeProcedure);
     pressCreate();
     ASSERT_TRUE(waitUntil([&] { return shownPage().is<Pages::ZizirOrderAddNew>(); }));

@@ -144,6 +144,8 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
     // The first read in a run loads the holidays; the list then lives for the run.
     m_holidays = ProviderContainer::current().watch(emHolidayListProvider, this, [this] { refresh(); });
     m_session = ProviderContainer::current().watch(bhgOrderSessionProvider, this, [this] { refresh(); });
+    // What the customer-type choice shows selected is the order's type.
+    Zone::spawn(m_session->fitToNewOrderPage());
     refresh();
 }
 
@@ -411,8 +413,7 @@ void ZizirOrderAddNew::refresh()
         m_storeName->setVisible(chosen);
         m_storeAddress->setVisible(chosen);
         m_storeContact->setVisible(chosen && !order.contactPersonsList.isEmpty());
-        m_storeName->valueLabel()->setText(order.customerInfo ? order.customerInfo->companyName
-                                                              : QStringLiteral("N/A"));
+        m_storeName->valueLabel()->setText(storeNameText(order));
         m_storeAddress->valueLabel()->setText(storeAddressLine(order));
         if (!order.contactPersonsList.isEmpty()) {
             m_storeEmail->setText(order.contactPersonsList.front().emailAddress);
