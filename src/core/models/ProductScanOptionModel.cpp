@@ -12,13 +12,13 @@ ProductScanOptionModel ProductScanOptionModel::fromJson(const Json &json)
     option.OptionUnitSymbol = readText(json, "OptionUnitSymbol");
     option.Name = readText(json, "Name");
     option.Description = readText(json, "Description");
-    option.Quantity = readReal(json, "Quantity");
+    option.Quantity = readNumber(json, "Quantity");
     option.isAvailableForCustomer = readInt(json, "isAvailableForCustomer");
     option.PerQTYUnitID = readInt(json, "PerQTYUnitID");
     option.PerQTYUnitName = readText(json, "PerQTYUnitName");
     option.PerQTYUnitSymbol = readText(json, "PerQTYUnitSymbol");
     option.isPrePacked = readInt(json, "isPrePacked");
-    option.PrePackedQty = readReal(json, "PrePackedQty");
+    option.PrePackedQty = readNumber(json, "PrePackedQty");
     option.PrePackedUnitID = readInt(json, "PrePackedUnitID");
     option.PrePackedUnitName = readText(json, "PrePackedUnitName");
     option.PrePackedUnitSymbol = readText(json, "PrePackedUnitSymbol");

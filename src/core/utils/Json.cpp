@@ -158,10 +158,12 @@ qint64 readInt(const Json &object, std::string_view key, std::optional<qint64> f
         });
 }
 
+// A real literal (2.0, 1e3), as the reply envelope's scalar must be; record fields use readNumber.
 double readReal(const Json &object, std::string_view key, std::optional<double> fallback)
 {
-    // A JSON integer is a real too: 3 reads as 3.0.
-    return readNumber(object, key, fallback);
+    return readTyped(
+        object, key, fallback, "real", [](const Json &v) { return v.is_number_float(); },
+        [](const Json &v) { return v.get<double>(); });
 }
 
 double readNumber(const Json &object, std::string_view key, std::optional<double> fallback)

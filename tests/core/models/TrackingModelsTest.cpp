@@ -178,7 +178,7 @@ TEST(ProductScanOptionModelTest, RefusedOptions)
         const char *key;
         Json value;
     } cases[] = {
-        {"Quantity", 1},         {"PrePackedQty", 2},   {"ID", 31.0},          {"Name", nullptr},
+        {"Quantity", "1"},       {"PrePackedQty", "2"}, {"ID", 31.0},          {"Name", nullptr},
         {"CreatedDate", "soon"}, {"CreatedDate", 2025}, {"isPrePacked", true}, {"CreatedBy", 7},
     };
     for (const Case &c : cases) {

@@ -1,5 +1,4 @@
 #include "core/utils/Json.h"
-#include "core/models/ApiResult.h"
 #include "core/models/BHGCarcassModel.h"
 #include "core/models/BaseResult.h"
 #include "core/models/ProductScanOptionModel.h"
@@ -68,7 +67,7 @@ TEST(JsonParse, MalformedTextFailsCleanly)
     EXPECT_TRUE(tryParse(QByteArray("[]")).has_value());
 }
 
-TEST(JsonReaders, IntegersRefuseRealsAndRealsTakeAnyNumber)
+TEST(JsonReaders, IntegersRefuseRealsAndNumbersTakeBoth)
 {
     const Json o = doc(R"({"i":2,"r":2.0,"e":1e3,"t":"2","n":null,"big":9007199254740993})");
     EXPECT_EQ(readInt(o, "i"), 2);
@@ -77,8 +76,11 @@ TEST(JsonReaders, IntegersRefuseRealsAndRealsTakeAnyNumber)
     EXPECT_EQ(failingKey([&] { readInt(o, "t"); }), QStringLiteral("t"));
     EXPECT_DOUBLE_EQ(readReal(o, "r"), 2.0);
     EXPECT_DOUBLE_EQ(readReal(o, "e"), 1000.0);
-    EXPECT_DOUBLE_EQ(readReal(o, "i"), 2.0);
-    EXPECT_EQ(failingKey([&] { readReal(o, "t"); }), QStringLiteral("t"));
+    // Only the reply envelope's scalar insists on a real literal.
+    EXPECT_EQ(failingKey([&] { readReal(o, "i"); }), QStringLiteral("i"));
+    EXPECT_DOUBLE_EQ(readNumber(o, "i"), 2.0);
+    EXPECT_DOUBLE_EQ(readNumber(o, "r"), 2.0);
+    EXPECT_EQ(failingKey([&] { readNumber(o, "t"); }), QStringLiteral("t"));
 }
 
 namespace {
@@ -166,8 +168,6 @@ TEST(JsonReaders, EveryRealFieldOfARecordReadsAnInteger)
         realFields<Mechanical, double>("EmMechanicalSpecsModel", Mechanical{}.toJson(), &Mechanical::fromJson,
                                        {{"cfm_required", &Mechanical::cfmRequired},
                                         {"capacity_throughput", &Mechanical::capacityThroughput}}),
-        realFields<ApiResult, double>("ApiResult", ApiResult::empty().toJson(), &ApiResult::fromJson,
-                                      {{"apiScalarresponse", &ApiResult::apiScalarresponse}}),
     };
     for (const RealFields &record : records)
         EXPECT_EQ(record.misread(), QStringList()) << record.record;

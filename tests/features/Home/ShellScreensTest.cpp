@@ -397,7 +397,8 @@ TEST_F(ShellScreens, TheTitleRowConnectsTheUserToTheHubOnceAcrossFramesUntilSign
     ASSERT_TRUE(hub);
     ASSERT_TRUE(waitUntil([&] { return hub->property("connected").toBool(); }));
     EXPECT_TRUE(hub->isVisible());
-    EXPECT_TRUE(hub->toolTip().contains(QStringLiteral("✅ Successfully connected to hub!")));
+    // The hub's greeting answers the announcement, a round trip after the connection is up.
+    EXPECT_TRUE(waitUntil([&] { return hub->toolTip().contains(QStringLiteral("✅ Successfully connected to hub!")); }));
     ASSERT_TRUE(waitUntil([&] { return sim.hub().invocationsOf(UserHub::ConnectMethod).size() == 1; }));
     EXPECT_EQ(sim.hub().invocationsOf(UserHub::ConnectMethod)[0], HubJson::array({"Marta Kovac (mobile)", "1", 2}));
 

@@ -10,9 +10,9 @@ EmElectricalSpecsModel EmElectricalSpecsModel::fromJson(const Json &json)
     row.voltageVac = readInt(json, "voltage_vac");
     row.phase = readInt(json, "phase");
     row.frequencyHz = readInt(json, "frequency_hz");
-    row.fullLoadAmps = readReal(json, "full_load_amps");
-    row.startupLoadAmps = readReal(json, "startup_load_amps");
-    row.powerKw = readReal(json, "power_kw");
+    row.fullLoadAmps = readNumber(json, "full_load_amps");
+    row.startupLoadAmps = readNumber(json, "startup_load_amps");
+    row.powerKw = readNumber(json, "power_kw");
     row.powerHp = readNumber(json, "power_hp", 0.0);
     row.plugType = readText(json, "plug_type");
     row.vfdInstalled = readBool(json, "vfd_installed");

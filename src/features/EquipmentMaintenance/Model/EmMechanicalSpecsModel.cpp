@@ -9,10 +9,10 @@ EmMechanicalSpecsModel EmMechanicalSpecsModel::fromJson(const Json &json)
     row.equipmentId = readInt(json, "equipment_id");
     row.rpm = readInt(json, "rpm");
     row.maxPsi = readInt(json, "max_psi");
-    row.cfmRequired = readReal(json, "cfm_required");
+    row.cfmRequired = readNumber(json, "cfm_required");
     row.staticWeight = readInt(json, "static_weight");
     row.dynamicLoad = readInt(json, "dynamic_load");
-    row.capacityThroughput = readReal(json, "capacity_throughput");
+    row.capacityThroughput = readNumber(json, "capacity_throughput");
     row.unitOfMeasure = readText(json, "unit_of_measure");
     return row;
 }

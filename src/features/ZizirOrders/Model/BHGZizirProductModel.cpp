@@ -34,7 +34,7 @@ BHGZizirProductModel BHGZizirProductModel::fromJson(const Json &json)
     p.selectedScanOptionID = readInt(json, "selectedScanOptionID", 0);
     p.selectedScanOption = readOptionalRecord<ProductScanOptionModel>(json, "selectedScanOption",
                                                                       &ProductScanOptionModel::fromJson);
-    p.enteredQuantity = readReal(json, "enteredQuantity", 0.0);
+    p.enteredQuantity = readNumber(json, "enteredQuantity", 0.0);
     p.productOrderBuild =
         readRecords<BHGBuildProductOrder>(json, "productOrderBuild", &BHGBuildProductOrder::fromJson);
     p.orderUUID = readText(json, "orderUUID", QString());
