@@ -211,8 +211,9 @@ TEST_F(ProductSearchScreen, TheCartBadgeCountsAvailableLines)
 
 TEST_F(ProductSearchScreen, TheBannerShowsAfterOpeningAndGoes)
 {
-    // Long enough for the page to be watched before the banner's time comes.
-    container.read(productPageTimingsProvider).cartMessageDelay = std::chrono::milliseconds(400);
+    // Long enough for the page to be watched before the banner's time comes, also under the sanitizers
+    // on a busy machine.
+    container.read(productPageTimingsProvider).cartMessageDelay = std::chrono::milliseconds(1500);
     showPage(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, true}));
     ZizirOrderProductSearch *page = searchPage();
     ASSERT_TRUE(page);
