@@ -133,7 +133,7 @@ bool ImageEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_canvas)
         return false;
-    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const auto *mouse = dynamic_cast<const QMouseEvent *>(event); // used only for mouse events
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         m_dragStart = mouse->position().toPoint();

@@ -40,13 +40,15 @@ QCoro::Task<> OrderInfoForms::showCustomerInfo(QWidget *context)
                    requiredWith("First name is required")},
                   {"infoLastName", "person", "Last Name", customer.lastName,
                    requiredWith("Last name is required")}};
-    co_await OrderInfoSheet::run(new OrderInfoSheet(
+    // Built before the co_await: GCC 12 destroys temporaries of a co_await operand twice.
+    auto *sheet = new OrderInfoSheet(
         context, QStringLiteral("customerInfoSheet"), QStringLiteral("Customer Information"), fields,
         [company](const QStringList &t) {
             return session().updateCustomerInfo(company
                                                     ? OrderInfoFormRules::customer(true, t[0], {}, {})
                                                     : OrderInfoFormRules::customer(false, {}, t[0], t[1]));
-        }));
+        });
+    co_await OrderInfoSheet::run(sheet);
 }
 
 QCoro::Task<> OrderInfoForms::showAddressInfo(QWidget *context)
@@ -64,12 +66,13 @@ QCoro::Task<> OrderInfoForms::showAddressInfo(QWidget *context)
         {"infoCountry", "flag", "Country", from.country, requiredWith("Country is required")},
         {"infoZip", "markunread_mailbox", "Postal / ZIP Code", from.zipCode,
          requiredWith("Postal code is required")}};
-    co_await OrderInfoSheet::run(
+    auto *sheet =
         new OrderInfoSheet(context, QStringLiteral("addressInfoSheet"), QStringLiteral("Address Information"),
                            fields, [from](const QStringList &t) {
                                return session().updateAddressInfo(
                                    OrderInfoFormRules::address(from, t[0], t[1], t[2], t[3], t[4], t[5]));
-                           }));
+                           });
+    co_await OrderInfoSheet::run(sheet);
 }
 
 QCoro::Task<> OrderInfoForms::showContactInfo(QWidget *context)
@@ -86,9 +89,10 @@ QCoro::Task<> OrderInfoForms::showContactInfo(QWidget *context)
          Qt::ImhDialableCharactersOnly},
         {"infoEmail", "email", "Email Address", from.emailAddress, &OrderInfoFormRules::emailError,
          Qt::ImhEmailCharactersOnly}};
-    co_await OrderInfoSheet::run(new OrderInfoSheet(
+    auto *sheet = new OrderInfoSheet(
         context, QStringLiteral("contactInfoSheet"), QStringLiteral("Contact Information"), fields,
         [](const QStringList &t) {
             return session().updateContactInfo(OrderInfoFormRules::contact(t[0], t[1], t[2], t[3]));
-        }));
+        });
+    co_await OrderInfoSheet::run(sheet);
 }
