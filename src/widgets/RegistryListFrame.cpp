@@ -21,9 +21,11 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,14 @@ public:
     {
         return cell.isValid() ? cell : SkeletonDelegate::sizeHint(option, index);
     }
+};
+
+// A view whose pending layout can be run at once: rows that came this turn are laid out on the view's next
+// one, and the check for the end needs the scroll range they give.
+template <typename View> class FrameView : public View {
+public:
+    using View::View;
+    void layOutPending() { this->executeDelayedItemsLayout(); }
 };
 
 // An icon over a text, centred: the empty list and the empty detail pane.
@@ -150,7 +160,7 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     column->addWidget(content, 1);
 
     // The three views live for the frame's whole life; a layout change only shows and sizes them.
-    m_list = new QListView(content);
+    m_list = new FrameView<QListView>(content);
     configureView(m_list, QStringLiteral("registryList"));
     m_list->setSpacing(3);
     m_listSkeleton = new SkeletonDelegate(m_setup.listDelegate, this);
@@ -167,7 +177,7 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     m_gridSkeleton = new GridCellDelegate(m_setup.gridDelegate, this);
     m_grid->setItemDelegate(m_gridSkeleton);
 
-    m_table = new QTableView(content);
+    m_table = new FrameView<QTableView>(content);
     configureView(m_table, QStringLiteral("registryTable"));
     m_table->setShowGrid(false);
     m_table->setWordWrap(false);
@@ -229,13 +239,19 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     }
     for (QScrollBar *scroll : {m_list->verticalScrollBar(), m_table->verticalScrollBar()}) {
         connect(scroll, &QScrollBar::valueChanged, this, [this] { checkNearEnd(); });
-        connect(scroll, &QScrollBar::rangeChanged, this, [this] { checkNearEnd(); });
+        connect(scroll, &QScrollBar::rangeChanged, this, [this] { queueNearEndCheck(); });
     }
 
+    // New rows (a page, a refresh) start a new approach to the end, so a page that leaves the view unfilled
+    // asks for the next one; rows going (a failed page's progress row) do not.
     QAbstractItemModel *model = m_setup.model;
-    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(model, changed, this, [this] { relayout(); });
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { relayout(); });
+    const auto newRows = [this] {
+        m_nearEnd = false;
+        relayout();
+    };
+    connect(model, &QAbstractItemModel::rowsInserted, this, newRows);
+    connect(model, &QAbstractItemModel::modelReset, this, newRows);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { relayout(); });
     setModels(model);
     relayout();
 }
@@ -354,6 +370,12 @@ bool RegistryListFrame::eventFilter(QObject *watched, QEvent *event)
             sizeGridCells();
         else if (watched == m_table->viewport())
             sizeTableColumns();
+    } else if (event->type() == QEvent::Wheel && pagedView() && watched == pagedView()->viewport() &&
+               static_cast<QWheelEvent *>(event)->angleDelta().y() < 0) {
+        // The user's scroll towards the end asks again, even where the list cannot move (its rows fit, or
+        // it is at its end): after a failed page the way on without a refresh.
+        m_nearEnd = false;
+        queueNearEndCheck();
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         auto *view = qobject_cast<QAbstractItemView *>(watched);
@@ -389,6 +411,7 @@ void RegistryListFrame::relayout()
         sizeGridCells();
     }
     applySelection();
+    queueNearEndCheck();
 }
 
 void RegistryListFrame::sizeGridCells()
@@ -441,19 +464,46 @@ void RegistryListFrame::applySelection()
     m_selectionFade->select(shown ? m_selectedRow : -1);
 }
 
+QAbstractItemView *RegistryListFrame::pagedView() const
+{
+    switch (shownMode()) {
+    case RegistryViewMode::list:
+        return m_list;
+    case RegistryViewMode::table:
+        return m_setup.tablePages ? m_table : nullptr;
+    case RegistryViewMode::grid:
+        break;
+    }
+    return nullptr;
+}
+
 void RegistryListFrame::checkNearEnd()
 {
-    const bool table = shownMode() == RegistryViewMode::table;
-    if (table && !m_setup.tablePages)
-        return;
-    const QScrollBar *scroll =
-        (table ? static_cast<QAbstractItemView *>(m_table) : m_list)->verticalScrollBar();
-    const bool near =
-        !m_loading && scroll->maximum() > 0 && scroll->value() >= scroll->maximum() - nearEndDistance;
+    QAbstractItemView *view = pagedView();
+    if (view == m_list)
+        static_cast<FrameView<QListView> *>(m_list)->layOutPending();
+    else if (view == m_table)
+        static_cast<FrameView<QTableView> *>(m_table)->layOutPending();
+    // Rows that do not fill the view leave it at its end (a range of 0).
+    const QScrollBar *scroll = view ? view->verticalScrollBar() : nullptr;
+    const bool near = scroll && view->isVisible() && !m_loading && m_setup.model->rowCount() > 0 &&
+                      scroll->value() >= scroll->maximum() - nearEndDistance;
     const bool arrived = near && !m_nearEnd;
     m_nearEnd = near;
     if (arrived)
         Q_EMIT nearEnd();
+}
+
+void RegistryListFrame::queueNearEndCheck()
+{
+    // Once the views have taken the change in; one check for every change of the turn.
+    if (std::exchange(m_nearEndQueued, true))
+        return;
+    QMetaObject::invokeMethod(this, Zone::wrap([this] {
+                                  m_nearEndQueued = false;
+                                  checkNearEnd();
+                              }),
+                              Qt::QueuedConnection);
 }
 
 void RegistryListFrame::tap(QAbstractItemView *view, int row)

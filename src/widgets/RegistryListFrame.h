@@ -111,8 +111,10 @@ Q_SIGNALS:
     void viewModeChanged(RegistryViewMode mode);
     // Grid and table have no detail pane: choosing them drops the selection.
     void selectionCleared();
-    // The list (or, with `tablePages`, the table) on show was scrolled to within 200 pixels of its end;
-    // once per approach.
+    // The list (or, with `tablePages`, the table) on show came within 200 pixels of its end: scrolled
+    // there, or with rows that do not reach that far (a short first page, a tall window). Once per
+    // approach; new rows, a refresh and the user's downward wheel start a new one, a failed page's
+    // progress row going does not, so a failure is not asked again by itself.
     void nearEnd();
 
 protected:
@@ -124,7 +126,9 @@ private:
     void sizeGridCells();
     void sizeTableColumns();
     void applySelection();
+    QAbstractItemView *pagedView() const;
     void checkNearEnd();
+    void queueNearEndCheck();
     void tap(QAbstractItemView *view, int row);
     void setModels(QAbstractItemModel *model);
     QAbstractItemModel *shownModel() const;
@@ -136,6 +140,7 @@ private:
     int m_selectedRow = -1;
     int m_gridColumns = 0;
     bool m_nearEnd = false;
+    bool m_nearEndQueued = false;
 
     QPointer<QWidget> m_toggle;
     QPointer<QButtonGroup> m_toggleGroup;

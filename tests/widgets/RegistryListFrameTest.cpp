@@ -19,10 +19,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -62,6 +64,43 @@ void fill(QStandardItemModel &model, int from, int count, const QString &name)
                          new QStandardItem(QStringLiteral("Brand")),
                          new QStandardItem(QStringLiteral("Room")),
                          new QStandardItem(QStringLiteral("SN-%1").arg(i))});
+}
+
+// A paged list behind the frame as the screens keep one: a page asked for shows a progress row at the end,
+// then its rows in place of that row, or, when it fails, only loses the row. A page on its way is not
+// asked for again.
+struct PagedRows {
+    QStandardItemModel &rows;
+    static constexpr int pageSize = 3;
+    bool failNext = false;
+    bool loading = false;
+    int asked = 0;
+
+    void ask()
+    {
+        if (loading)
+            return;
+        ++asked;
+        loading = true;
+        rows.appendRow(new QStandardItem(QStringLiteral("loading")));
+        QMetaObject::invokeMethod(
+            &rows, [this] { arrive(); }, Qt::QueuedConnection);
+    }
+    void arrive()
+    {
+        rows.removeRow(rows.rowCount() - 1);
+        if (!std::exchange(failNext, false))
+            fill(rows, rows.rowCount(), pageSize, QStringLiteral("Pump"));
+        loading = false;
+    }
+};
+
+void wheelDown(QAbstractItemView *view)
+{
+    const QPointF at = view->viewport()->rect().center();
+    QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
 }
 
 // A frame over a model of equipment-like rows, in a run of its own with its own preferences file and
@@ -409,6 +448,49 @@ TEST_F(FrameFixture, ScrollingNearTheEndSignalsOncePerApproach)
     EXPECT_EQ(nearEnd.size(), 2);
     scroll->setValue(scroll->maximum());
     EXPECT_EQ(nearEnd.size(), 3);
+}
+
+TEST_F(FrameFixture, AListThatFitsItsViewAsksForPagesUntilItsRowsFillIt)
+{
+    open(650, 0);
+    PagedRows pages{rows};
+    QObject::connect(frame.get(), &RegistryListFrame::nearEnd, [&] { pages.ask(); });
+    fill(rows, 0, PagedRows::pageSize, QStringLiteral("Pump")); // the first page
+    const QScrollBar *scroll = frame->listView()->verticalScrollBar();
+    ASSERT_TRUE(TestUtils::waitUntil(
+        [&] { return !pages.loading && scroll->maximum() > RegistryListFrame::nearEndDistance; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pages.loading) << "rows that reach past the view ask for nothing until scrolled";
+    EXPECT_EQ(pages.asked, rows.rowCount() / PagedRows::pageSize - 1);
+}
+
+TEST_F(FrameFixture, AfterAFailedPageOnlyARefreshOrTheUsersScrollAsksAgain)
+{
+    open(650, 0);
+    PagedRows pages{rows};
+    QObject::connect(frame.get(), &RegistryListFrame::nearEnd, [&] { pages.ask(); });
+    const auto settledAfter = [&](int asked) {
+        EXPECT_TRUE(TestUtils::waitUntil([&] { return pages.asked == asked && !pages.loading; }));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return pages.asked == asked && !pages.loading;
+    };
+
+    pages.failNext = true;
+    fill(rows, 0, PagedRows::pageSize, QStringLiteral("Pump"));
+    EXPECT_TRUE(settledAfter(1)) << "a failed page is not asked for again by itself";
+    EXPECT_EQ(rows.rowCount(), PagedRows::pageSize);
+
+    pages.failNext = true;
+    rows.clear(); // a refresh
+    fill(rows, 0, PagedRows::pageSize, QStringLiteral("Pump"));
+    EXPECT_TRUE(settledAfter(2));
+
+    wheelDown(frame->listView());
+    const QScrollBar *scroll = frame->listView()->verticalScrollBar();
+    ASSERT_TRUE(TestUtils::waitUntil(
+        [&] { return !pages.loading && scroll->maximum() > RegistryListFrame::nearEndDistance; }));
+    EXPECT_GT(pages.asked, 3);
 }
 
 } // namespace

@@ -11,12 +11,33 @@
 // A table model over a list of records with an `id`, replaced by each newer list of the provider. A list
 // that goes on from the shown one (the same ids in the same places) inserts only its new rows and repaints
 // only the shown rows that changed, so a further page leaves the views where they are; any other list
-// resets the model.
+// resets the model. While a further page loads, one more row stands after the records for its progress
+// indicator.
 template <typename Record> class RecordListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
     const QList<Record> &items() const { return m_rows; }
+    bool isLoadingMore() const { return m_loadingMore; }
+    void setLoadingMore(bool loading)
+    {
+        if (loading == m_loadingMore)
+            return;
+        const int row = int(m_rows.size());
+        if (loading) {
+            beginInsertRows({}, row, row);
+            m_loadingMore = true;
+            endInsertRows();
+        } else {
+            beginRemoveRows({}, row, row);
+            m_loadingMore = false;
+            endRemoveRows();
+        }
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size()) + (m_loadingMore ? 1 : 0);
+    }
     // The row of the record with `id`; -1 when it is not listed.
     int rowOf(qint64 id) const
     {
@@ -60,4 +81,7 @@ protected:
     }
 
     QList<Record> m_rows;
+
+private:
+    bool m_loadingMore = false;
 };

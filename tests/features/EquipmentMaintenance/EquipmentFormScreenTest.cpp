@@ -4,6 +4,7 @@
 #include "../Home/ShellScreenFixture.h"
 #include "ApiEnvelope.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "features/EquipmentMaintenance/Presentation/Equipment/EMEquipments.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentAdd.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/SpecRowDialog.h"
@@ -79,6 +80,19 @@ protected:
         Q_EMIT combo->activated(index);
     }
     QString shownIn(const char *name) { return picker(name) ? picker(name)->currentText() : QString(); }
+    // The rooms a room picker or the list's room filter offers: all entries but the first and "Add New".
+    int roomsOffered(const char *name)
+    {
+        QComboBox *combo = picker(name);
+        if (!combo || !combo->isVisibleTo(body()))
+            return -1;
+        int rooms = 0;
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString value = combo->itemData(i).toString();
+            rooms += value != QStringLiteral("0") && value != QStringLiteral("AddNew") ? 1 : 0;
+        }
+        return rooms;
+    }
     QString errorOf(const QString &name)
     {
         auto *label = body()->findChild<QLabel *>(name + QStringLiteral("_error"));
@@ -583,4 +597,41 @@ TEST_F(EquipmentFormScreen, AFailedLocationListShowsItsErrorAndRefusesTheSave)
     save();
     ASSERT_TRUE(waitUntil([this] { return bars.contains("Please choose a location"); }));
     EXPECT_EQ(calls(insertProcedure), 0);
+}
+
+TEST_F(EquipmentFormScreen, AfterASaveInOneLocationTheListAndTheNextFormOfferEveryRoom)
+{
+    EmEquipmentModel inColdStorage = slicer();
+    inColdStorage.locationID = 2;
+    inColdStorage.locationName = "Cold Storage";
+    inColdStorage.roomID = 6;
+    inColdStorage.roomName = "Chiller A";
+    const struct {
+        const char *what;
+        std::function<void()> saveInColdStorage;
+    } cases[] = {
+        {"added",
+         [this] {
+             openAdd();
+             pick("locationPicker", "Cold Storage");
+             ASSERT_TRUE(waitUntil([this] { return roomsOffered("roomPicker") == 4; }));
+             pick("roomPicker", "Chiller A");
+             typeInto("Equipment Name", "Chiller Fan 1");
+             save();
+         }},
+        {"edited",
+         [&] {
+             openEdit(AppPage::of<Pages::EmEquipmentEdit>({.record = inColdStorage}));
+             ASSERT_TRUE(waitUntil([this] { return roomsOffered("roomPicker") == 4; }));
+             save();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.saveInColdStorage();
+        ASSERT_TRUE(waitUntil([this] { return bodyAs<EMEquipments>() && roomsOffered("roomFilter") == 22; }));
+        QTest::mouseClick(body()->findChild<QPushButton *>("addEquipmentButton"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil(
+            [this] { return form<EmEquipmentAdd>() && pickersReady() && roomsOffered("roomPicker") == 22; }));
+    }
 }

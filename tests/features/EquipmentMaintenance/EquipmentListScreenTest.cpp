@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using TestUtils::await;
@@ -374,4 +375,35 @@ TEST_F(EquipmentListScreen, AFailedLoadShowsTheEmptyViewAndItsErrorOnce)
     setBodyWidth(800);
     tapButton("view_table");
     EXPECT_EQ(bars.size(), 1);
+}
+
+TEST_F(EquipmentListScreen, TheListViewAsksForTheNextPageWithItsFilterUntilAShortPage)
+{
+    signIn();
+    storeViewMode(QStringLiteral("list"));
+    openList();
+    setBodyWidth(1000);
+    ASSERT_EQ(screen()->model()->items().size(), 20);
+    const int loads = callsOf(listProcedure);
+    EquipmentListModel *model = screen()->model();
+    bool spinnerRow = false; // the row of the page on its way, after the records
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, screen(), [&](const QModelIndex &, int first) {
+        spinnerRow = spinnerRow || (first == model->items().size() &&
+                                    model->index(first, 0).data(EquipmentListModel::ProgressRole).toBool());
+    });
+    QScrollBar *scroll = frame()->listView()->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    ASSERT_TRUE(waitUntil([&] { return model->items().size() == 28 && model->rowCount() == 28; }));
+    EXPECT_TRUE(spinnerRow);
+    EXPECT_EQ(callsOf(listProcedure), loads + 1);
+    EXPECT_EQ(
+        lastArgument(listProcedure),
+        QStringLiteral(
+            R"({"searchKey":"","selectedLocation":0,"selectedRoom":0,"paging_page":2,"paging_limit":20})"));
+    EXPECT_EQ(names().last(), QStringLiteral("Patty Former 1"));
+
+    scroll->setValue(0);
+    scroll->setValue(scroll->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(callsOf(listProcedure), loads + 1) << "eight rows were the last page";
 }

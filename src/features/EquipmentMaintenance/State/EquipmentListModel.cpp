@@ -31,11 +31,6 @@ void EquipmentListModel::setItems(const QList<EmEquipmentModel> &items)
     replaceItems(items, ColumnCount, std::equal_to<>());
 }
 
-int EquipmentListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
 int EquipmentListModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;
@@ -43,8 +38,10 @@ int EquipmentListModel::columnCount(const QModelIndex &parent) const
 
 QVariant EquipmentListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
+    if (index.row() >= m_rows.size())
+        return role == ProgressRole ? QVariant(true) : QVariant();
     const EmEquipmentModel &r = m_rows[index.row()];
     const QString url = r.imageThumbURL.value_or(QString());
     switch (role) {
@@ -70,6 +67,8 @@ QVariant EquipmentListModel::data(const QModelIndex &index, int role) const
     case ThumbStatusRole:
     case Qt::DecorationRole:
         return m_thumbs->data(url, role, ThumbStatusRole);
+    case ProgressRole:
+        return false;
     default:
         return {};
     }

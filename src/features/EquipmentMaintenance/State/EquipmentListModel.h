@@ -5,8 +5,9 @@
 #include "core/models/RecordListModel.h"
 #include "features/EquipmentMaintenance/Model/EmEquipmentModel.h"
 
-// The loaded equipment as rows for the list, grid and table views. Columns are those of the table: the
-// thumbnail, "Name", "Brand / Model", "Location · Room", "Serial"; list tiles and grid cards read column 0.
+// The loaded equipment as rows for the list, grid and table views, with one more row at the end while a
+// further page loads (ProgressRole true there). Columns are those of the table: the thumbnail, "Name",
+// "Brand / Model", "Location · Room", "Serial"; list tiles and grid cards read column 0.
 class EquipmentListModel : public RecordListModel<EmEquipmentModel> {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
         SerialRole,
         ThumbUrlRole,
         ThumbStatusRole, // ThumbStatus as int; Qt::DecorationRole gives the picture once loaded
+        ProgressRole,    // the row past the records while a page loads
     };
     using ThumbStatus = ListThumbnails::Status;
     enum Column { ThumbColumn, NameColumn, BrandModelColumn, PlaceColumn, SerialColumn, ColumnCount };
@@ -34,7 +36,6 @@ public:
 
     void setItems(const QList<EmEquipmentModel> &items);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

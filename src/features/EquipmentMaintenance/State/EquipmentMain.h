@@ -5,7 +5,7 @@
 #include "features/EquipmentMaintenance/Model/EmEquipmentPaginatedState.h"
 #include "lib/state/ProviderContainer.h"
 
-// The equipment list (first page only) and the equipment writers.
+// The equipment list, paged, and the equipment writers.
 class EquipmentMain : public PagedListNotifier<EmEquipmentPaginatedState> {
 public:
     static inline const QString SaveFailed =
@@ -14,6 +14,8 @@ public:
     // The list filter as JSON text: {"searchKey", "selectedLocation", "selectedRoom"}, the two IDs read from
     // their texts as integers (0 when a text is none).
     static QString filterRequest(const QString &searchKey, const QString &locationId, const QString &roomId);
+
+    QCoro::Task<> loadMore(QString filter) { return loadNextPage(std::move(filter)); }
 
     // Both reset the list to loading (no reload follows) and return the server's result when its `Status`
     // is 1 or 0; anything else is "EX-9999" with SaveFailed.

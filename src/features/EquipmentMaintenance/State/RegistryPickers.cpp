@@ -32,14 +32,19 @@ QCoro::Task<DropdownItems> EquipmentLocationDrpDwnList::build()
 
 void EquipmentRoomDrpDwnList::onCreated()
 {
-    auto firstLoad = [](QPointer<EquipmentRoomDrpDwnList> self) -> QCoro::Task<> {
+    reload(QStringLiteral("0"));
+}
+
+void EquipmentRoomDrpDwnList::reload(const QString &locationId)
+{
+    auto load = [](QPointer<EquipmentRoomDrpDwnList> self, QString id) -> QCoro::Task<> {
         try {
-            co_await self->refreshList(QStringLiteral("0"));
+            co_await self->refreshList(std::move(id));
         } catch (const std::exception &) {
             // Already the error value.
         }
     };
-    Zone::spawn(firstLoad(this));
+    Zone::spawn(load(this, locationId));
 }
 
 QCoro::Task<DropdownItems> EquipmentRoomDrpDwnList::refreshList(QString locationId)

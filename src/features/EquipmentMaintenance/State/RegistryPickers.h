@@ -28,13 +28,17 @@ private:
     EmLocationService m_service;
 };
 
-// The rooms of one location (of location "0" until a form chooses one).
+// The rooms of one location (of location "0" until a form chooses one). The shell makes a page before it
+// deletes the one it replaces, so a page that opens may find the picker as the last page left it, with the
+// rooms of that page's location: such a page reloads it.
 class EquipmentRoomDrpDwnList : public StateNotifier<AsyncValue<DropdownItems>> {
 public:
     void onCreated() override;
     // Sends {"ID": location id as text}; a refusal gives an empty list. A reply that is not an array of
     // objects becomes the error value and is raised to the caller. Only the latest call publishes.
     QCoro::Task<DropdownItems> refreshList(QString locationId);
+    // refreshList for the pages, which show its outcome from the state (a failure as the error value).
+    void reload(const QString &locationId);
 
 private:
     int m_generation = 0;

@@ -31,27 +31,6 @@ void OrderListModel::setItems(const QList<BhgOrderModel> &items)
     replaceItems(items, ColumnCount, sameRow);
 }
 
-void OrderListModel::setLoadingMore(bool loading)
-{
-    if (loading == m_loadingMore)
-        return;
-    const int row = int(m_rows.size());
-    if (loading) {
-        beginInsertRows({}, row, row);
-        m_loadingMore = true;
-        endInsertRows();
-    } else {
-        beginRemoveRows({}, row, row);
-        m_loadingMore = false;
-        endRemoveRows();
-    }
-}
-
-int OrderListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size()) + (m_loadingMore ? 1 : 0);
-}
-
 int OrderListModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;

@@ -38,14 +38,8 @@ public:
     static QList<BhgOrderModel> placeholders(qint64 status);
 
     void setItems(const QList<BhgOrderModel> &items);
-    void setLoadingMore(bool loading);
-    bool isLoadingMore() const { return m_loadingMore; }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    bool m_loadingMore = false;
 };

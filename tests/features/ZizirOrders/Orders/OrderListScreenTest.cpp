@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using TestUtils::waitUntil;
 
@@ -192,6 +193,54 @@ TEST_F(OrderListScreen, TheLastRowSpinsWhileAPageLoadsAndShortPagesEndPaging)
     scrollToEnd();
     QTest::qWait(20);
     EXPECT_EQ(furtherPages(), 1);
+}
+
+TEST_F(OrderListScreen, AListThatFitsItsViewAsksForTheNextPage)
+{
+    struct Case {
+        const char *what;
+        std::function<void()> open;
+        const char *mode;
+        int height;
+    } cases[] = {
+        {"Manage Orders as a table", [this] { openList<Pages::ZizirOrderManage>(); }, "orderViewTable", 900},
+        {"Pending Orders as a list on a tall window", [this] { openList<Pages::ZizirOrderPending>(); },
+         "orderViewList", 1700},
+    };
+    signIn();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        app->resize(1024, c.height);
+        const int before = furtherPages();
+        c.open();
+        choose(c.mode);
+        ASSERT_TRUE(waitUntil([&] { return listPage()->model()->items().size() == 15; }));
+        EXPECT_EQ(furtherPages() - before, 1) << "ten orders, then a short page of five ends it";
+    }
+}
+
+TEST_F(OrderListScreen, AFailedNextPageIsAskedForAgainOnlyOnTheUsersNextScroll)
+{
+    signIn();
+    openList<Pages::ZizirOrderPending>();
+    ASSERT_EQ(furtherPages(), 0) << "ten orders reach past the view";
+    forceReply(listProcedure, ApiEnvelope::refusal(0, QStringLiteral("Database offline")));
+    app->resize(1024, 1700); // now they fit
+    OrderListModel *model = listPage()->model();
+    ASSERT_TRUE(waitUntil([&] { return furtherPages() == 1 && !model->isLoadingMore(); }));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(model->isLoadingMore());
+    EXPECT_EQ(furtherPages(), 1);
+
+    sim.clearFaults();
+    QListView *list = frame()->listView();
+    const QPointF at = list->viewport()->rect().center();
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list->viewport(), &wheel);
+    ASSERT_TRUE(waitUntil([&] { return model->items().size() == 15; }));
+    EXPECT_EQ(furtherPages(), 2);
 }
 
 TEST_F(OrderListScreen, ATapAnsweredAfterLeavingOnlyHidesTheOverlay)

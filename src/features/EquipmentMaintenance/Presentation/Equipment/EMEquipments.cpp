@@ -69,10 +69,11 @@ EMEquipments::EMEquipments(QWidget *parent) : QWidget(parent)
         _reload();
     });
     connect(m_frame, &RegistryListFrame::rowTapped, this, Zone::wrap([this](int row, bool inPanel) {
-                if (row < m_model->rowCount())
+                if (row < m_model->items().size())
                     Zone::spawn(_onTap(m_model->items().at(row), inPanel));
             }));
     connect(m_frame, &RegistryListFrame::selectionCleared, this, [this] { m_selected.reset(); });
+    connect(m_frame, &RegistryListFrame::nearEnd, this, [this] { Zone::spawn(m_list->loadMore(filter())); });
 
     // A list provider that outlived an earlier screen still holds that screen's rows (or the loading state
     // a save left): a new screen starts from the first page.
@@ -87,14 +88,19 @@ void EMEquipments::showState()
 {
     const EmEquipmentPaginatedState &state = m_list->state();
     m_model->setItems(state.isLoading ? QList<EmEquipmentModel>() : state.items);
+    m_model->setLoadingMore(!state.isLoading && state.isLoadingMore);
     m_frame->setLoadState(state.isLoading, state.error.value_or(QString()));
     m_frame->setSelectedRow(m_selected ? m_model->rowOf(m_selected->id) : -1);
 }
 
+QString EMEquipments::filter() const
+{
+    return EquipmentMain::filterRequest(m_toolbar->searchText(), m_location, m_room);
+}
+
 void EMEquipments::_reload()
 {
-    Zone::spawn(
-        m_list->loadInitial(EquipmentMain::filterRequest(m_toolbar->searchText(), m_location, m_room)));
+    Zone::spawn(m_list->loadInitial(filter()));
 }
 
 QCoro::Task<> EMEquipments::_onTap(EmEquipmentModel record, bool loadInPanel)

@@ -13,10 +13,11 @@ class EquipmentMain;
 class EquipmentToolbar;
 class RegistryListFrame;
 
-// The equipment register: the first page of the equipment matching the search text, location and room,
-// as a grid, a list or a table (RegistryListFrame, mode kept under "em_equipment_view_mode"), with the
-// chosen record's panel beside the list in the wide list layout, else on EmEquipmentView. Every new screen
-// starts from the whole list and no selection.
+// The equipment register: the equipment matching the search text, location and room, as a grid, a list
+// or a table (RegistryListFrame, mode kept under "em_equipment_view_mode"), with the chosen record's panel
+// beside the list in the wide list layout, else on EmEquipmentView. Every new screen starts from the whole
+// list and no selection. As in the room list, the list view asks for further pages near its end; the grid
+// and the table show the rows loaded so far.
 class EMEquipments : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
 
 private:
     void showState();
+    // The filter of the search text, location and room as the list request takes it.
+    QString filter() const;
     void _reload();
     QCoro::Task<> _onTap(EmEquipmentModel record, bool loadInPanel);
     void select(std::optional<EmEquipmentModel> record);

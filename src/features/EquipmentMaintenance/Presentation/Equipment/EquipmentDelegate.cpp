@@ -18,7 +18,7 @@ QColor muted(const QPalette &pal)
 } // namespace
 
 EquipmentDelegate::EquipmentDelegate(Kind kind, QObject *parent)
-    : RecordDelegate(kind, Role::ThumbStatusRole, 0, parent)
+    : RecordDelegate(kind, Role::ThumbStatusRole, Role::ProgressRole, parent)
 {
 }
 

@@ -66,6 +66,7 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     if (!isEdit())
         m_added = run.watch(equipmentAddProvider, this, [this] { refreshImages(); });
     m_locations = run.watch(equipmentLocationDrpDwnListProvider, this, [this] { refreshPickers(); });
+    const bool roomsOutlived = run.exists(equipmentRoomDrpDwnListProvider);
     m_rooms = run.watch(equipmentRoomDrpDwnListProvider, this, [this] { refreshPickers(); });
 
     auto *back = new QToolButton;
@@ -153,9 +154,10 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
 
     refreshPickers();
     refreshImages();
-    // The room shown is the one sent: the edit form offers the rooms of the record's location.
-    if (isEdit())
-        Zone::spawn(reloadRooms(m_choice.locationId));
+    // The room shown is the one sent: the edit form offers the rooms of the record's location, the add
+    // form those of location "0", whatever location the form before chose.
+    if (isEdit() || roomsOutlived)
+        m_rooms->reload(m_choice.locationId);
 }
 
 QWidget *EquipmentForm::_buildEquipmentDetailsFields()
@@ -259,18 +261,8 @@ void EquipmentForm::pickLocation(const QString &id)
 {
     m_touched = true;
     if (m_choice.pickLocation(id))
-        Zone::spawn(reloadRooms(m_choice.locationId));
+        m_rooms->reload(m_choice.locationId);
     refreshPickers();
-}
-
-QCoro::Task<> EquipmentForm::reloadRooms(QString locationId)
-{
-    EquipmentRoomDrpDwnList *rooms = m_rooms.get();
-    try {
-        co_await rooms->refreshList(std::move(locationId));
-    } catch (const std::exception &) {
-        // The picker shows the failure.
-    }
 }
 
 bool EquipmentForm::validate()

@@ -49,7 +49,6 @@ private:
     // the error bar.
     bool validate();
     QCoro::Task<> _saveEquipment();
-    QCoro::Task<> reloadRooms(QString locationId);
     void evictPictures(const EmEquipmentModel &sent);
     void showList(std::optional<AppPage> page);
 

@@ -74,11 +74,15 @@ EquipmentToolbar::EquipmentToolbar(bool showAdd, const QString &location, const 
         fill(m_location,
              state.kind() == AsyncValue<DropdownItems>::Kind::Data ? state.valueOrNone() : std::nullopt);
     });
+    const bool roomsOutlived = run.exists(equipmentRoomDrpDwnListProvider);
     m_rooms = run.watch(equipmentRoomDrpDwnListProvider, this, [this] {
         const auto &state = m_rooms->state();
         fill(m_room,
              state.kind() == AsyncValue<DropdownItems>::Kind::Data ? state.valueOrNone() : std::nullopt);
     });
+    // The room filter offers every room, whatever location the form before chose.
+    if (roomsOutlived)
+        m_rooms->reload(QStringLiteral("0"));
     for (auto [filter, state] :
          {std::pair{&m_location, m_locations->state()}, std::pair{&m_room, m_rooms->state()}})
         fill(*filter,

@@ -47,7 +47,7 @@ void RecordDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, cons
 {
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    if (m_progressRole && index.data(m_progressRole).toBool()) {
+    if (index.data(m_progressRole).toBool()) {
         // A quarter arc, once per row.
         if (index.column() == 0) {
             const QRectF ring(option.rect.center().x() - 10, option.rect.center().y() - 10, 20, 20);

@@ -18,7 +18,7 @@ public:
                const QModelIndex &index) const override;
 
 protected:
-    // `thumbStatusRole` gives a row's ListThumbnails::Status; `progressRole` (0: none) marks the row of a
+    // `thumbStatusRole` gives a row's ListThumbnails::Status; `progressRole` marks the row of a
     // further page on its way, drawn as a spinner.
     RecordDelegate(Kind kind, int thumbStatusRole, int progressRole, QObject *parent);
 
