@@ -1,10 +1,14 @@
 #include "GuardedApplication.h"
 
+#include "lib/ui/WheelNeedsFocus.h"
 #include "lib/zone/Zone.h"
 
 #include <QThreadPool>
 
-GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installEventFilter(new WheelNeedsFocus(this));
+}
 
 GuardedApplication::~GuardedApplication()
 {

@@ -6,6 +6,8 @@
 #include "widgets/PlaceholderPage.h"
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using TestUtils::waitUntil;
 
@@ -127,6 +129,42 @@ TEST_F(NewOrderScreen, EachProfileGetsItsOwnChoices)
 
     open(OrderClerks::everything);
     EXPECT_TRUE(in<QAbstractButton>("customerTypeStore")->isVisibleTo(addPage()));
+}
+
+TEST_F(NewOrderScreen, TheWheelPicksAnotherZizirOnlyWhileItsDropDownHasTheFocus)
+{
+    open(OrderClerks::bothStores, Json{{"customerTypeId", 1}, {"oaklineMarketZizirId", 1}});
+    app->resize(1440, 500);
+    app->activateWindow();
+    auto *zizir = in<QComboBox>("zizirField");
+    auto *area = in<QScrollArea>("addOrderScroll");
+    ASSERT_TRUE(zizir && area);
+    QScrollBar *scroll = area->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] {
+        return QApplication::activeWindow() == app.get() && scroll->maximum() > 0 &&
+               zizir->currentText() == QStringLiteral("Ridgeview");
+    }));
+
+    // Scrolling the page past the drop-down.
+    area->ensureWidgetVisible(zizir);
+    const int before = scroll->value();
+    ASSERT_LT(before, scroll->maximum());
+    TestUtils::turnWheel(zizir, -1);
+    EXPECT_GT(scroll->value(), before);
+    EXPECT_EQ(zizir->currentText(), QStringLiteral("Ridgeview"));
+    EXPECT_FALSE(zizir->hasFocus());
+    EXPECT_EQ(order().oaklineMarketZizirId, 1);
+    EXPECT_FALSE(reloading());
+
+    // Turning it once it has the focus.
+    area->ensureWidgetVisible(zizir);
+    const int at = scroll->value();
+    zizir->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return zizir->hasFocus(); }));
+    TestUtils::turnWheel(zizir, -1);
+    EXPECT_EQ(zizir->currentText(), QStringLiteral("Mill Harbour"));
+    EXPECT_EQ(scroll->value(), at);
+    EXPECT_TRUE(waitUntil([&] { return order().oaklineMarketZizirId == 2 && !reloading(); }));
 }
 
 TEST_F(NewOrderScreen, ACompanyWithoutANameNeedsItsCustomerInformation)
