@@ -1,5 +1,6 @@
 #include "GuardedApplication.h"
 
+#include "lib/ui/PlainTextLabels.h"
 #include "lib/ui/WheelNeedsFocus.h"
 #include "lib/zone/Zone.h"
 
@@ -8,6 +9,7 @@
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     installEventFilter(new WheelNeedsFocus(this));
+    installEventFilter(new PlainTextLabels(this));
 }
 
 GuardedApplication::~GuardedApplication()
