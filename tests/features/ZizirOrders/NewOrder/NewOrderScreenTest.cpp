@@ -5,6 +5,7 @@
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddCartList.h"
 #include "widgets/PlaceholderPage.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -180,6 +181,27 @@ TEST_F(NewOrderScreen, ACompanyWithoutANameNeedsItsCustomerInformation)
     EXPECT_EQ(shownError("customerInfo_error"), QStringLiteral("Customer information is required"));
     EXPECT_EQ(shownError("addressInfo_error"), QString());
     EXPECT_TRUE(addPage()) << "an invalid form stays on the page";
+}
+
+TEST_F(NewOrderScreen, TheCustomerAddressAndContactShowAsTyped)
+{
+    Json company = customerOrder();
+    company["orderTypeId"] = 1;
+    company["customerInfo"] = {{"isCompany", 1}, {"companyName", "Harbor & Dock"}};
+    company["addressAndContactInfoList"][0]["address1"] = "5 Elm & Main";
+    company["contactPersonsList"][0]["lastName"] = "Moss & Co";
+    open(SampleProfiles::admin, company);
+    const std::pair<const char *, QString> shown[] = {
+        {"customerInfoFilledButton", QStringLiteral("Harbor & Dock")},
+        {"addressInfoFilledButton", QStringLiteral("5 Elm & Main, Brandon, MB, Canada R7A")},
+        {"contactInfoFilledButton", QStringLiteral("Ada Moss & Co — ada@example.com")},
+    };
+    for (const auto &[name, text] : shown) {
+        auto *button = in<QPushButton>(name);
+        ASSERT_TRUE(button && button->isVisibleTo(addPage())) << name;
+        // What the button shows and tells a screen reader: a lone '&' would mark a shortcut key instead.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), text) << name;
+    }
 }
 
 TEST_F(NewOrderScreen, SearchProductsOpensTheSearchReturningHere)
