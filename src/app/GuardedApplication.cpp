@@ -1,10 +1,16 @@
 #include "GuardedApplication.h"
 
+#include "lib/ui/PlainTextLabels.h"
+#include "lib/ui/WheelNeedsFocus.h"
 #include "lib/zone/Zone.h"
 
 #include <QThreadPool>
 
-GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installEventFilter(new WheelNeedsFocus(this));
+    installEventFilter(new PlainTextLabels(this));
+}
 
 GuardedApplication::~GuardedApplication()
 {

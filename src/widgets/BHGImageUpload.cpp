@@ -64,12 +64,19 @@ QString panelStyle(const char *name)
         .arg(QLatin1String(name), c.outline.name());
 }
 
-std::optional<QByteArray> readAll(const QString &path)
+// A file taken as the picture, read and decoded on a worker.
+struct PickedFile {
+    std::optional<QByteArray> bytes; // none when the file cannot be read
+    bool picture = false;            // the bytes decode as a picture, whatever the file's name says
+};
+
+PickedFile readPicked(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+        return {};
+    const QByteArray bytes = file.readAll();
+    return {.bytes = bytes, .picture = !QImage::fromData(bytes).isNull()};
 }
 
 } // namespace
@@ -332,14 +339,17 @@ QCoro::Task<> BHGImageUpload::takeFile(QString path)
     QPointer<BHGImageUpload> self(this);
     m_loading = true;
     refresh();
-    QFuture<std::optional<QByteArray>> reading = QtConcurrent::run(readAll, path);
-    const std::optional<QByteArray> bytes = co_await reading;
+    QFuture<PickedFile> reading = QtConcurrent::run(readPicked, path);
+    const PickedFile picked = co_await reading;
     if (!self)
         co_return;
     m_loading = false;
-    if (bytes) {
-        m_finalImage = *bytes;
+    if (picked.picture) {
+        m_finalImage = *picked.bytes;
         m_fileName = QFileInfo(path).fileName();
+    } else if (picked.bytes) {
+        // Taken, it would be saved and then show broken everywhere.
+        CCNotifiers(this).showErrorMessage(ImageUploadModel::notAPicture);
     }
     refresh();
 }

@@ -19,7 +19,7 @@ class ProgressRing;
 
 // The full-screen page that takes or chooses one picture, lets the user edit and describe it, and hands
 // it to the opener's save callback; it closes only when the callback answers Status 1. It never talks to
-// the server itself.
+// the server itself. A chosen file whose bytes are not a picture is refused with a message.
 class BHGImageUpload : public QWidget {
     Q_OBJECT
 public:

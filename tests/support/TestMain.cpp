@@ -1,11 +1,12 @@
 // GoogleTest main for every test executable: gives the process private HOME and XDG folders
-// (so parallel tests never share a box file, a lock or a preference), an offscreen QApplication, and
+// (so parallel tests never share a box file, a lock or a preference), the client's own application object
+// offscreen (with the rules it installs for every widget), and
 // every test a run of its own (a fresh ProviderContainer), so no test inherits another's state.
+#include "app/GuardedApplication.h"
 #include "lib/state/ProviderContainer.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -56,7 +57,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarnel"));
     QApplication::setApplicationName(QStringLiteral("tarnel"));
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRunPerTest);

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QThread>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace TestUtils {
 
@@ -67,6 +69,20 @@ MessageDialog *waitForDialog()
 {
     waitUntil([] { return visibleDialog() != nullptr; });
     return visibleDialog();
+}
+
+void turnWheel(QWidget *over, int notches)
+{
+    QWidget *window = over->window();
+    const QPoint at = over->mapTo(window, over->rect().center());
+    QWidget *target = window->childAt(at);
+    if (!target)
+        target = window;
+    QWheelEvent wheel(target->mapFrom(window, at), window->mapToGlobal(at), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Only an event from the window system travels on to the parents.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(target, &wheel);
 }
 
 bool chooseInFilePicker(const QString &file)

@@ -12,6 +12,7 @@
 class AppLogNotifier;
 class MessageDialog;
 class SharedPreferences;
+class QWidget;
 
 namespace TestUtils {
 
@@ -59,6 +60,11 @@ std::unique_ptr<SharedPreferences> unwritablePreferences();
 MessageDialog *visibleDialog();
 // The message dialog on screen once one shows; nullptr when none shows in time.
 MessageDialog *waitForDialog();
+
+// Turns the mouse wheel `notches` notches away from the user (negative: towards) over the middle of
+// `over`, as the window system does: to the deepest widget there, so Qt offers it to that widget's
+// parents in turn while each refuses it.
+void turnWheel(QWidget *over, int notches);
 
 // Chooses `file` in the picture file dialog ("galleryImagePicker") once it shows; false when none shows.
 bool chooseInFilePicker(const QString &file);

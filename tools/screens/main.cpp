@@ -7,6 +7,7 @@
 #include "ScreenGallery.h"
 
 #include "GatewaySim.h"
+#include "app/GuardedApplication.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/connectivity/ServerCheck.h"
@@ -734,7 +735,7 @@ auto productViewShown(GatewaySim &sim)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv); // with the client's rules for every widget
     QApplication::setOrganizationName(QStringLiteral("Tarnel"));
     QApplication::setApplicationName(QStringLiteral("tarnel-screens"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screens");

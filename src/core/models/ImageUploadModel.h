@@ -19,6 +19,8 @@ struct ImageUploadModel {
     std::optional<QString> description;
 
     static inline const QString noImageSelected = QStringLiteral("No Image selected");
+    // A picked file whose bytes are not a picture, whatever its name says.
+    static inline const QString notAPicture = QStringLiteral("The chosen file is not a picture.");
 
     // A new picture: Status 2, nothing else.
     static ImageUploadModel empty();

@@ -7,6 +7,7 @@
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationAdd.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationEdit.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 
 using TestUtils::waitUntil;
@@ -218,6 +219,44 @@ TEST_F(LocationFormScreen, PicturesOfTheAddFormGoAtOnceAndAreSentInTheOrderShown
     openAdd();
     EXPECT_EQ(imageNames(), QStringList());
     EXPECT_EQ(imageCount(), "0 images");
+}
+
+TEST_F(LocationFormScreen, AFileThatIsNotAPictureIsRefusedAndNothingOfItIsSent)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("notes.jpg"));
+    QFile text(file);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Shift notes: check the chiller door.\n");
+    text.close();
+
+    openAdd();
+    press("addImageButton");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<BHGImageUpload>() != nullptr; }));
+    auto *upload = pageAs<BHGImageUpload>();
+    const qsizetype requests = sim.requests().size();
+    QTest::mouseClick(on("uploadPanel"), Qt::LeftButton);
+    ASSERT_TRUE(TestUtils::chooseInFilePicker(file));
+    ASSERT_TRUE(waitUntil([this] { return bars.contains(ImageUploadModel::notAPicture); }));
+    EXPECT_FALSE(upload->finalImage());
+    EXPECT_TRUE(on("uploadPanel")->isVisible());
+    clearBars();
+    click("uploadSave");
+    ASSERT_TRUE(waitUntil([this] { return bars.contains(ImageUploadModel::noImageSelected); }));
+    click("uploadClose");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<BHGImageUpload>() == nullptr && body(); }));
+    EXPECT_EQ(sim.requests().size(), requests);
+    EXPECT_EQ(imageCount(), "0 images");
+
+    typeInto("nameField", "Annex");
+    typeInto("codeField", "ANX");
+    save();
+    ASSERT_TRUE(waitUntil([this] { return calls(insertProcedure) == 1; }));
+    EXPECT_EQ(
+        withoutMoments(sim.argumentsOf(insertProcedure).first()),
+        R"({"ID":0,"Code":"ANX","Name":"Annex","Description":"","CreatedDate":"<now>",)"
+        R"("CreatedBy":"system","CountRooms":0,"CountEquipments":0,"ImageList":[],"ImageThumbURL":null,)"
+        R"("bresp":{"Status":2,"Code":"","Message":""}})");
 }
 
 TEST_F(LocationFormScreen, TheEditFormSortsItsPicturesAndSendsThemWithTheirOwnValues)

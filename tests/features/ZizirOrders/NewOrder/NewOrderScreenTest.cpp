@@ -7,8 +7,11 @@
 #include "widgets/BHGMenuCardItem.h"
 #include "widgets/PlaceholderPage.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using TestUtils::waitUntil;
 
@@ -162,6 +165,42 @@ TEST_F(NewOrderScreen, EachProfileGetsItsOwnChoices)
     EXPECT_TRUE(in<QAbstractButton>("customerTypeStore")->isVisibleTo(addPage()));
 }
 
+TEST_F(NewOrderScreen, TheWheelPicksAnotherZizirOnlyWhileItsDropDownHasTheFocus)
+{
+    open(OrderClerks::bothStores, Json{{"customerTypeId", 1}, {"oaklineMarketZizirId", 1}});
+    app->resize(1440, 500);
+    app->activateWindow();
+    auto *zizir = in<QComboBox>("zizirField");
+    auto *area = in<QScrollArea>("addOrderScroll");
+    ASSERT_TRUE(zizir && area);
+    QScrollBar *scroll = area->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] {
+        return QApplication::activeWindow() == app.get() && scroll->maximum() > 0 &&
+               zizir->currentText() == QStringLiteral("Ridgeview");
+    }));
+
+    // Scrolling the page past the drop-down.
+    area->ensureWidgetVisible(zizir);
+    const int before = scroll->value();
+    ASSERT_LT(before, scroll->maximum());
+    TestUtils::turnWheel(zizir, -1);
+    EXPECT_GT(scroll->value(), before);
+    EXPECT_EQ(zizir->currentText(), QStringLiteral("Ridgeview"));
+    EXPECT_FALSE(zizir->hasFocus());
+    EXPECT_EQ(order().oaklineMarketZizirId, 1);
+    EXPECT_FALSE(reloading());
+
+    // Turning it once it has the focus.
+    area->ensureWidgetVisible(zizir);
+    const int at = scroll->value();
+    zizir->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return zizir->hasFocus(); }));
+    TestUtils::turnWheel(zizir, -1);
+    EXPECT_EQ(zizir->currentText(), QStringLiteral("Mill Harbour"));
+    EXPECT_EQ(scroll->value(), at);
+    EXPECT_TRUE(waitUntil([&] { return order().oaklineMarketZizirId == 2 && !reloading(); }));
+}
+
 TEST_F(NewOrderScreen, ACompanyWithoutANameNeedsItsCustomerInformation)
 {
     Json company = customerOrder();
@@ -175,6 +214,27 @@ TEST_F(NewOrderScreen, ACompanyWithoutANameNeedsItsCustomerInformation)
     EXPECT_EQ(shownError("customerInfo_error"), QStringLiteral("Customer information is required"));
     EXPECT_EQ(shownError("addressInfo_error"), QString());
     EXPECT_TRUE(addPage()) << "an invalid form stays on the page";
+}
+
+TEST_F(NewOrderScreen, TheCustomerAddressAndContactShowAsTyped)
+{
+    Json company = customerOrder();
+    company["orderTypeId"] = 1;
+    company["customerInfo"] = {{"isCompany", 1}, {"companyName", "Harbor & Dock"}};
+    company["addressAndContactInfoList"][0]["address1"] = "5 Elm & Main";
+    company["contactPersonsList"][0]["lastName"] = "Moss & Co";
+    open(SampleProfiles::admin, company);
+    const std::pair<const char *, QString> shown[] = {
+        {"customerInfoFilledButton", QStringLiteral("Harbor & Dock")},
+        {"addressInfoFilledButton", QStringLiteral("5 Elm & Main, Brandon, MB, Canada R7A")},
+        {"contactInfoFilledButton", QStringLiteral("Ada Moss & Co — ada@example.com")},
+    };
+    for (const auto &[name, text] : shown) {
+        auto *button = in<QPushButton>(name);
+        ASSERT_TRUE(button && button->isVisibleTo(addPage())) << name;
+        // What the button shows and tells a screen reader: a lone '&' would mark a shortcut key instead.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), text) << name;
+    }
 }
 
 TEST_F(NewOrderScreen, SearchProductsOpensTheSearchReturningHere)

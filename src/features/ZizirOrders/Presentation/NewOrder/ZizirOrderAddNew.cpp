@@ -370,7 +370,8 @@ void ZizirOrderAddNew::showInfoBox(const InfoBox &box, const std::optional<QStri
 {
     box.add->setVisible(!text);
     box.filled->setVisible(text.has_value());
-    box.filled->setText(text.value_or(QString()));
+    // Shown as typed: a lone '&' in a button's text would mark a shortcut key.
+    box.filled->setText(text.value_or(QString()).replace(QLatin1Char('&'), QStringLiteral("&&")));
     const bool failing = error && showsError(key);
     const AppColorScheme colors = BrandLook::colors();
     const QColor color = failing ? colors.error : colors.primary;

@@ -163,6 +163,7 @@ QWidget *summaryCard(const BhgOrderModel &order)
         auto *text =
             new QLabel(QStringLiteral("<span style='color:%1'>%2: </span><b>%3</b>")
                            .arg(c.onSurfaceVariant.name(), label.toHtmlEscaped(), value.toHtmlEscaped()));
+        text->setTextFormat(Qt::RichText); // the figure's own markup; its texts are escaped
         text->setObjectName(QStringLiteral("figure_") + label);
         text->setStyleSheet(QStringLiteral("border: none;"));
         figures->addWidget(text);
