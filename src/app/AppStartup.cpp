@@ -1,5 +1,6 @@
 #include "app/AppStartup.h"
 
+#include "FirstPaintWatch.h"
 #include "MyApp.h"
 #include "core/connectivity/TrustStore.h"
 #include "core/deviceinfo/DeviceInformation.h"
@@ -16,11 +17,9 @@
 #include "lib/zone/Zone.h"
 
 #include <QApplication>
-#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QDir>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -38,41 +37,6 @@ QString describe(std::exception_ptr error)
 QCoro::Task<std::unique_ptr<SharedPreferences>> loadPreferences()
 {
     co_return std::make_unique<SharedPreferences>();
-}
-
-// Tells when a widget of `window` has painted for the first time (on the turn after that paint).
-class FirstPaintWatch : public QObject {
-    Q_OBJECT
-public:
-    explicit FirstPaintWatch(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
-
-Q_SIGNALS:
-    void painted();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == m_window) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, this, &FirstPaintWatch::painted);
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-};
-
-// Waits for the window's first paint, or `limit` when it does not paint (a minimised window), then lets
-// what else waited for that paint run first.
-QCoro::Task<> firstPaint(QWidget *window, std::chrono::milliseconds limit)
-{
-    if (!window)
-        co_return;
-    FirstPaintWatch watch(window);
-    co_await qCoro(&watch, &FirstPaintWatch::painted, limit);
-    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
 }
 
 } // namespace
@@ -125,7 +89,7 @@ QCoro::Task<> AppStartup::run()
     m_window->activateWindow();
 
     QPointer<MyApp> window = m_window.get();
-    co_await firstPaint(window, std::chrono::milliseconds(250));
+    co_await FirstPaintWatch::wait(window, std::chrono::milliseconds(250));
     if (!window) // start-up was torn down meanwhile
         co_return;
     co_await loadConfig();
@@ -192,5 +156,3 @@ QCoro::Task<> AppStartup::loadConfig()
         Zone::report(std::current_exception());
     }
 }
-
-#include "AppStartup.moc"

@@ -204,11 +204,12 @@ void GatewaySim::handle(HttpConnection *connection, const HttpRequest &request)
 std::optional<HttpReply> GatewaySim::answer(const HttpRequest &request, QString &procedure, QString &route)
 {
     const QString path = QString::fromUtf8(request.path);
-    if (const QString target = path.section(QLatin1Char('?'), 0, 0); target == SimHub::NegotiatePath) {
+    if (const QString target = path.section(QLatin1Char('?'), 0, 0);
+        target == SimHub::NegotiatePath || target == SimHub::ServiceNegotiatePath) {
         route = target;
         if (request.method != "POST")
             return textReply(405, "Method Not Allowed");
-        return m_hub.negotiate();
+        return m_hub.negotiate(request);
     }
     if (path.startsWith(ImagesPath)) {
         route = path;

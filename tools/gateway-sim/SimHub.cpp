@@ -6,6 +6,15 @@
 
 #include <algorithm>
 
+namespace {
+
+HttpReply jsonReply(const HubJson &json)
+{
+    return {200, "application/json; charset=utf-8", QByteArray::fromStdString(json.dump()), {}};
+}
+
+} // namespace
+
 SimHub::SimHub(QObject *parent)
     : QObject(parent), m_server(QStringLiteral("gateway-sim hub"), QWebSocketServer::SecureMode)
 {
@@ -33,20 +42,27 @@ void SimHub::setKeepAliveInterval(std::chrono::milliseconds interval)
         m_keepAlive.start(interval);
 }
 
-HttpReply SimHub::negotiate()
+HttpReply SimHub::negotiate(const HttpRequest &request)
 {
     ++m_negotiations;
     if (m_refusing)
         return {503, "text/plain; charset=utf-8", "the hub is not available", {}};
+    const bool atService = QString::fromUtf8(request.path).startsWith(ServiceNegotiatePath);
+    if (m_redirecting && !atService) {
+        const QString service =
+            QStringLiteral("https://") + QString::fromUtf8(request.header("Host")) + ServicePath;
+        return jsonReply({{"url", service.toStdString()}, {"accessToken", AccessToken.toStdString()}});
+    }
+    if (atService && !(m_redirecting && request.header("Authorization") == bearer()))
+        return {401, "text/plain; charset=utf-8", "no valid access token", {}};
     const QString id = QStringLiteral("conn-%1").arg(m_negotiations);
     const QString token = QStringLiteral("token-%1").arg(m_negotiations);
     m_issuedTokens.insert(token, id);
-    const HubJson answer = {
-        {"negotiateVersion", 1},
-        {"connectionId", id.toStdString()},
-        {"connectionToken", token.toStdString()},
-        {"availableTransports", {{{"transport", "WebSockets"}, {"transferFormats", {"Text", "Binary"}}}}}};
-    return {200, "application/json; charset=utf-8", QByteArray::fromStdString(answer.dump()), {}};
+    return jsonReply(
+        {{"negotiateVersion", 1},
+         {"connectionId", id.toStdString()},
+         {"connectionToken", token.toStdString()},
+         {"availableTransports", {{{"transport", "WebSockets"}, {"transferFormats", {"Text", "Binary"}}}}}});
 }
 
 void SimHub::accept(QSslSocket *socket)
@@ -65,12 +81,23 @@ void SimHub::adopt()
         socket->setParent(this);
         const QUrl url = socket->requestUrl();
         const QString token = QUrlQuery(url).queryItemValue(QStringLiteral("id"));
-        if (m_refusing || url.path() != HubPath || !m_issuedTokens.contains(token)) {
+        const bool admitted = m_redirecting ? url.path() == ServicePath &&
+                                                  socket->request().rawHeader("Authorization") == bearer()
+                                            : url.path() == HubPath;
+        if (m_refusing || !admitted || !m_issuedTokens.contains(token)) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("unknown connection"));
             socket->deleteLater();
             continue;
         }
-        m_clients.insert(socket, {m_issuedTokens.take(token), {}, false});
+        auto *silence = new QTimer(socket);
+        silence->setSingleShot(true);
+        connect(silence, &QTimer::timeout, this, [this, socket] {
+            closeClient(
+                socket, QWebSocketProtocol::CloseCodeNormal,
+                QStringLiteral("Client timeout elapsed without receiving a message from the client."));
+        });
+        silence->start(m_clientTimeout);
+        m_clients.insert(socket, {m_issuedTokens.take(token), silence, {}, false});
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString &text) { received(socket, text.toUtf8()); });
         connect(socket, &QWebSocket::binaryMessageReceived, this,
@@ -87,6 +114,7 @@ void SimHub::received(QWebSocket *socket, const QByteArray &bytes)
     auto client = m_clients.find(socket);
     if (client == m_clients.end())
         return;
+    client->silence->start();
     client->records.append(bytes);
     for (const QByteArray &record : client->records.takeRecords()) {
         const auto message = HubMessage::parse(record);
@@ -97,7 +125,10 @@ void SimHub::received(QWebSocket *socket, const QByteArray &bytes)
             const bool json = message && HubMessage::text(*message, "protocol") == QStringLiteral("json");
             socket->sendTextMessage(QString::fromUtf8(HubMessage::record(
                 json ? HubJson::object() : HubJson{{"error", "Only the json protocol."}})));
-            client->handshakeDone = json;
+            if (!json)
+                return closeClient(socket, QWebSocketProtocol::CloseCodeProtocolError,
+                                   QStringLiteral("The handshake was refused."));
+            client->handshakeDone = true;
             continue;
         }
         if (!message)
@@ -134,6 +165,19 @@ void SimHub::handle(QWebSocket *socket, const HubJson &message)
             send(it.key(),
                  {{"type", 1}, {"target", "onNewUserConnected"}, {"arguments", {connectionId, name}}});
     }
+}
+
+void SimHub::closeClient(QWebSocket *socket, QWebSocketProtocol::CloseCode code, const QString &reason)
+{
+    // Nothing it sends now counts; the socket goes once it has disconnected.
+    if (QTimer *silence = m_clients.take(socket).silence)
+        silence->stop();
+    socket->close(code, reason);
+}
+
+QByteArray SimHub::bearer()
+{
+    return QByteArrayLiteral("Bearer ") + AccessToken;
 }
 
 void SimHub::send(QWebSocket *socket, const HubJson &message)

@@ -212,7 +212,9 @@ QCoro::Task<BackgroundImageNotifier::Failure> BackgroundImageNotifier::removeCus
     QPointer<BackgroundImageNotifier> self(this);
     const std::optional<QString> path = state().path;
     const StoredChoice earlier = storedChoice(m_prefs);
-    const bool stored = co_await storeOrRestore(m_prefs, StoredChoice{}, earlier);
+    // Named first: GCC 12 destroys a temporary inside an await twice.
+    const StoredChoice none{};
+    const bool stored = co_await storeOrRestore(m_prefs, none, earlier);
     if (!self)
         co_return std::nullopt;
     if (!stored)

@@ -14,9 +14,11 @@ namespace {
 
 QUrl negotiateUrl(QUrl hub)
 {
-    hub.setPath(hub.path() + QStringLiteral("/negotiate"));
+    hub.setPath(hub.path() + (hub.path().endsWith(QLatin1Char('/')) ? QStringLiteral("negotiate")
+                                                                    : QStringLiteral("/negotiate")));
     QUrlQuery query(hub);
-    query.addQueryItem(QStringLiteral("negotiateVersion"), QStringLiteral("1"));
+    if (!query.hasQueryItem(QStringLiteral("negotiateVersion")))
+        query.addQueryItem(QStringLiteral("negotiateVersion"), QStringLiteral("1"));
     hub.setQuery(query);
     return hub;
 }
@@ -78,7 +80,7 @@ HubConnection::~HubConnection()
 
 void HubConnection::on(const QString &target, Handler handler)
 {
-    m_handlers.insert(target, std::move(handler));
+    m_handlers.insert(target.toLower(), std::move(handler));
 }
 
 void HubConnection::start()
@@ -116,12 +118,30 @@ void HubConnection::invoke(const QString &target, const HubJson &arguments, Comp
 void HubConnection::beginAttempt()
 {
     releaseTransport();
-    QNetworkRequest request(negotiateUrl(m_hubUrl));
+    m_attemptUrl = m_hubUrl;
+    m_accessToken.clear();
+    m_negotiations = 0;
+    negotiate();
+}
+
+void HubConnection::negotiate()
+{
+    ++m_negotiations;
+    QNetworkRequest request = authorized(negotiateUrl(m_attemptUrl));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain;charset=UTF-8"));
     m_negotiation = m_network->post(request, QByteArray());
     connect(m_negotiation, &QNetworkReply::finished, this,
             Zone::wrap([this, reply = m_negotiation.data()] { negotiated(reply); }));
     m_attemptTimer.start(m_options.negotiateTimeout);
+}
+
+QNetworkRequest HubConnection::authorized(const QUrl &url) const
+{
+    QNetworkRequest request(url);
+    if (!m_accessToken.isEmpty())
+        request.setRawHeader(QByteArrayLiteral("Authorization"),
+                             QByteArrayLiteral("Bearer ") + m_accessToken);
+    return request;
 }
 
 void HubConnection::negotiated(QNetworkReply *reply)
@@ -136,6 +156,8 @@ void HubConnection::negotiated(QNetworkReply *reply)
         return attemptFailed(QStringLiteral("The negotiation's answer is not a JSON object."));
     if (const QString error = HubMessage::text(*answer, "error"); !error.isEmpty())
         return attemptFailed(error);
+    if (const QString url = HubMessage::text(*answer, "url"); !url.isEmpty())
+        return redirect(url, HubMessage::text(*answer, "accessToken"));
     if (!offersWebSockets(*answer))
         return attemptFailed(QStringLiteral("The hub offers no WebSocket transport."));
     const auto version = answer->find("negotiateVersion");
@@ -146,6 +168,16 @@ void HubConnection::negotiated(QNetworkReply *reply)
     if (token.isEmpty())
         return attemptFailed(QStringLiteral("The negotiation gave no connection ID."));
     openSocket(token);
+}
+
+void HubConnection::redirect(const QString &url, const QString &accessToken)
+{
+    if (m_negotiations >= MaxNegotiations)
+        return attemptFailed(QStringLiteral("Negotiate redirection limit exceeded."));
+    m_attemptUrl = QUrl(url); // an address that cannot be reached fails the next post
+    if (!accessToken.isEmpty())
+        m_accessToken = accessToken.toUtf8();
+    negotiate();
 }
 
 void HubConnection::openSocket(const QString &connectionToken)
@@ -172,7 +204,7 @@ void HubConnection::openSocket(const QString &connectionToken)
     connect(m_socket, &QWebSocket::disconnected, this, ended);
     connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, ended);
     m_attemptTimer.start(m_options.handshakeTimeout);
-    m_socket->open(socketUrl(m_hubUrl, connectionToken));
+    m_socket->open(authorized(socketUrl(m_attemptUrl, connectionToken)));
 }
 
 void HubConnection::received(const QByteArray &bytes)
@@ -211,7 +243,7 @@ void HubConnection::handleMessage(const QByteArray &record)
     switch (HubMessage::Type(HubMessage::typeOf(*message))) {
     case HubMessage::Type::Invocation: {
         const auto arguments = message->find("arguments");
-        const auto handler = m_handlers.constFind(HubMessage::text(*message, "target"));
+        const auto handler = m_handlers.constFind(HubMessage::text(*message, "target").toLower());
         if (arguments != message->end() && arguments->is_array() && handler != m_handlers.cend())
             (*handler)(*arguments);
         return;

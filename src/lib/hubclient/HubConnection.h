@@ -1,9 +1,9 @@
 #pragma once
 
-// A client of the published hub protocol (JSON encoding) over one WebSocket: negotiation, the handshake,
-// invocations with their completions, server-to-client calls, keep-alive pings, a server time-out and
-// automatic reconnection of an established connection. Everything runs on the event loop of the thread
-// that owns it; callbacks run there too.
+// A client of the published hub protocol (JSON encoding) over one WebSocket: negotiation (redirects
+// included), the handshake, invocations with their completions, server-to-client calls, keep-alive pings, a
+// server time-out and automatic reconnection of an established connection. Everything runs on the event loop
+// of the thread that owns it; callbacks run there too.
 
 #include "HubMessage.h"
 
@@ -19,6 +19,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 class QWebSocket;
 
 class HubConnection : public QObject {
@@ -38,6 +39,9 @@ public:
 
     enum class State { Disconnected, Connecting, Connected, Reconnecting };
 
+    // Negotiations of one attempt, redirects included, as the protocol's own clients bound them.
+    static constexpr int MaxNegotiations = 100;
+
     // The outcome of an invocation: its result, or the error text of the server or of a lost connection.
     struct Completion {
         HubJson result;
@@ -54,7 +58,8 @@ public:
     State state() const { return m_state; }
     const QUrl &hubUrl() const { return m_hubUrl; }
 
-    // Server-to-client calls of `target` get their arguments (always a JSON array).
+    // Server-to-client calls of `target` get their arguments (always a JSON array). The name's letter case
+    // is ignored, as the protocol's own clients do.
     void on(const QString &target, Handler handler);
 
     // Negotiates, opens the WebSocket and shakes hands; ends with `started` or `startFailed`. Only from
@@ -79,7 +84,10 @@ signals:
 
 private:
     void beginAttempt();
+    void negotiate();
     void negotiated(QNetworkReply *reply);
+    void redirect(const QString &url, const QString &accessToken);
+    QNetworkRequest authorized(const QUrl &url) const;
     void openSocket(const QString &connectionToken);
     void received(const QByteArray &bytes);
     void handleHandshake(const QByteArray &record);
@@ -98,6 +106,11 @@ private:
     State m_state = State::Disconnected;
     QNetworkAccessManager *m_network;
     QPointer<QNetworkReply> m_negotiation;
+    // Where this attempt negotiates and connects, and the bearer token a redirect gave; every attempt
+    // starts again from the hub's address without a token.
+    QUrl m_attemptUrl;
+    QByteArray m_accessToken;
+    int m_negotiations = 0;
     QWebSocket *m_socket = nullptr;
     bool m_handshakeDone = false;
     HubRecordBuffer m_records;

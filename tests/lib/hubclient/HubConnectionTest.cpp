@@ -79,6 +79,59 @@ TEST_F(HubConnectionTest, NegotiatesWithTheTokenShakesHandsAndInvokes)
     EXPECT_EQ(hub->state(), HubConnection::State::Connected);
 }
 
+TEST_F(HubConnectionTest, AHandlerHearsItsMethodWhateverTheLetterCase)
+{
+    auto hub = connected();
+    QStringList heard;
+    hub->on(QStringLiteral("onConnected"), [&](const HubJson &arguments) {
+        heard.append(QString::fromStdString(arguments[0].get<std::string>()));
+    });
+    for (const char *target : {"onConnected", "OnConnected", "ONCONNECTED", "onconnected", "onConnectedX"})
+        sim.hub().sendToAll(HubMessage::record({{"type", 1}, {"target", target}, {"arguments", {target}}}));
+    sim.hub().sendToAll(
+        HubMessage::record({{"type", 1}, {"target", "onConnected"}, {"arguments", {"last"}}}));
+    ASSERT_TRUE(waitUntil([&] { return heard.endsWith(QStringLiteral("last")); }));
+    EXPECT_EQ(heard, (QStringList{"onConnected", "OnConnected", "ONCONNECTED", "onconnected", "last"}));
+}
+
+TEST_F(HubConnectionTest, ARedirectIsFollowedWithItsTokenOnTheNegotiationAndTheSocket)
+{
+    sim.hub().setRedirecting(true);
+    // The service lets in only a socket at its own address that carries the token.
+    auto hub = connected();
+    ASSERT_EQ(hub->state(), HubConnection::State::Connected);
+    EXPECT_EQ(sim.hub().connectedClients(), 1);
+    EXPECT_TRUE(invoke(*hub, QStringLiteral("Connect"), HubJson::array()).ok());
+
+    // Each attempt starts at the hub's own address without a token, as the first did.
+    QSignalSpy reconnected(hub.get(), &HubConnection::reconnected);
+    sim.hub().dropAll();
+    ASSERT_TRUE(waitUntil([&] { return reconnected.count() == 1; }));
+    QList<std::pair<QString, QByteArray>> negotiations;
+    for (const HttpRequest &request : sim.requests())
+        negotiations.append({QString::fromUtf8(request.path).section(QLatin1Char('?'), 0, 0),
+                             request.header("Authorization")});
+    const std::pair<QString, QByteArray> atHub{SimHub::NegotiatePath, QByteArray()};
+    const std::pair<QString, QByteArray> atService{SimHub::ServiceNegotiatePath,
+                                                   "Bearer " + SimHub::AccessToken};
+    EXPECT_EQ(negotiations, (QList<std::pair<QString, QByteArray>>{atHub, atService, atHub, atService}));
+}
+
+TEST_F(HubConnectionTest, RedirectsEndAtTheBound)
+{
+    // The hub sends the client back to itself for ever.
+    sim.setFault(SimHub::NegotiatePath,
+                 GatewaySim::Fault::forcedReply(
+                     {{"url", hubUrl().toString().toStdString()}, {"accessToken", "again"}}));
+    HubConnection hub(hubUrl(), quick());
+    QSignalSpy failed(&hub, &HubConnection::startFailed);
+    hub.start();
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed[0][0].toString(), QStringLiteral("Negotiate redirection limit exceeded."));
+    EXPECT_EQ(sim.hub().negotiations(), HubConnection::MaxNegotiations);
+    EXPECT_EQ(sim.requests().last().header("Authorization"), QByteArray("Bearer again"));
+}
+
 TEST_F(HubConnectionTest, TheSocketCarriesTheTokenFromVersionOneAndTheConnectionIdOtherwise)
 {
     struct Case {
@@ -190,6 +243,18 @@ TEST_F(HubConnectionTest, ASilentServerCountsAsLostAndItsPingsKeepTheConnection)
     EXPECT_EQ(closed[0][0].toString(),
               QStringLiteral("Server timeout elapsed without receiving a message from the server."));
     EXPECT_EQ(hub->state(), HubConnection::State::Disconnected);
+}
+
+TEST_F(HubConnectionTest, ItsPingsKeepTheConnectionPastTheHubsClientTimeout)
+{
+    sim.hub().setClientTimeout(500ms);
+    auto options = quick();
+    options.keepAliveInterval = 50ms;
+    auto hub = connected(options);
+    QSignalSpy reconnecting(hub.get(), &HubConnection::reconnecting);
+    QTest::qWait(1500);
+    EXPECT_EQ(reconnecting.count(), 0);
+    EXPECT_EQ(sim.hub().connectedClients(), 1);
 }
 
 TEST_F(HubConnectionTest, ALostConnectionIsRetriedOnTheScheduleThenGivenUp)

@@ -335,6 +335,32 @@ TEST_F(NewOrderPickers, TheAddressSheetKeepsTypeMobileAndEmailAndDropsOtherEntri
     EXPECT_EQ(kept.emailAddress, QStringLiteral("ada@example.com"));
 }
 
+TEST_F(NewOrderPickers, TheAddressSheetOpensAgainAfterASaveAndAfterEsc)
+{
+    open(SampleProfiles::admin, customerOrder());
+    const auto openSheet = [&] {
+        press("addressInfoFilledButton");
+        return waitUntil([&] { return sheetOpen("addressInfoSheet"); });
+    };
+    for (const QString &street : {QStringLiteral("7 Oak Ave"), QStringLiteral("8 Pine Rd")}) {
+        ASSERT_TRUE(openSheet());
+        enterInSheet("infoAddress1", street);
+        press("infoSaveButton");
+        ASSERT_TRUE(waitUntil([&] { return !sheetOpen("addressInfoSheet"); }));
+        EXPECT_EQ(order().addressAndContactInfoList.front().address1, street);
+    }
+    for (int time = 0; time < 2; ++time) {
+        ASSERT_TRUE(openSheet());
+        EXPECT_EQ(in<QLineEdit>("infoAddress1")->text(), QStringLiteral("8 Pine Rd"));
+        EXPECT_EQ(in<QLineEdit>("infoCity")->text(), QStringLiteral("Brandon"));
+        QTest::keyClick(in<QLineEdit>("infoCity"), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !sheetOpen("addressInfoSheet"); }));
+    }
+    const BhgOrderCustomerAddresscontactInformation &kept = order().addressAndContactInfoList.front();
+    EXPECT_EQ(kept.mobileNumber, QStringLiteral("204-555-0199"));
+    EXPECT_EQ(kept.emailAddress, QStringLiteral("ada@example.com"));
+}
+
 TEST_F(NewOrderPickers, TheContactSheetChecksTheEmailAndStaysOpenWhileTheOrderLoads)
 {
     GTEST_SKIP() << "Known fault: the information sheets do not open after the page opens; to be found.";
