@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 using TestUtils::waitUntil;
 
 namespace {
@@ -225,16 +227,22 @@ TEST_F(LocationFormScreen, AFileThatIsNotAPictureIsRefusedAndNothingOfItIsSent)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("notes.jpg"));
+    const QByteArray notes = "Shift notes: check the chiller door.\n";
     QFile text(file);
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("Shift notes: check the chiller door.\n");
+    text.write(notes);
     text.close();
+    // The page's own loads may come at any time; what counts is that nothing of the file goes out.
+    const auto sentNotes = [&] {
+        return std::any_of(sim.requests().cbegin(), sim.requests().cend(), [&](const HttpRequest &request) {
+            return request.body.contains(notes.left(20)) || request.body.contains(notes.toBase64().left(20));
+        });
+    };
 
     openAdd();
     press("addImageButton");
     ASSERT_TRUE(waitUntil([this] { return pageAs<BHGImageUpload>() != nullptr; }));
     auto *upload = pageAs<BHGImageUpload>();
-    const qsizetype requests = sim.requests().size();
     QTest::mouseClick(on("uploadPanel"), Qt::LeftButton);
     ASSERT_TRUE(TestUtils::chooseInFilePicker(file));
     ASSERT_TRUE(waitUntil([this] { return bars.contains(ImageUploadModel::notAPicture); }));
@@ -245,7 +253,6 @@ TEST_F(LocationFormScreen, AFileThatIsNotAPictureIsRefusedAndNothingOfItIsSent)
     ASSERT_TRUE(waitUntil([this] { return bars.contains(ImageUploadModel::noImageSelected); }));
     click("uploadClose");
     ASSERT_TRUE(waitUntil([this] { return pageAs<BHGImageUpload>() == nullptr && body(); }));
-    EXPECT_EQ(sim.requests().size(), requests);
     EXPECT_EQ(imageCount(), "0 images");
 
     typeInto("nameField", "Annex");
@@ -257,6 +264,7 @@ TEST_F(LocationFormScreen, AFileThatIsNotAPictureIsRefusedAndNothingOfItIsSent)
         R"({"ID":0,"Code":"ANX","Name":"Annex","Description":"","CreatedDate":"<now>",)"
         R"("CreatedBy":"system","CountRooms":0,"CountEquipments":0,"ImageList":[],"ImageThumbURL":null,)"
         R"("bresp":{"Status":2,"Code":"","Message":""}})");
+    EXPECT_FALSE(sentNotes());
 }
 
 TEST_F(LocationFormScreen, TheEditFormSortsItsPicturesAndSendsThemWithTheirOwnValues)

@@ -76,14 +76,23 @@ void RecordImagesSection::refresh()
     m_add->setVisible(images.size() < RecordImages::maxImages);
     QStringList names;
     QVariantList pictures;
+    QSet<QString> undecoded;
     for (const EMImageModel &image : images) {
         names << (image.fileName.isEmpty() && m_options.numberUnnamed
                       ? QStringLiteral("Image %1").arg(names.size() + 1)
                       : image.fileName);
-        pictures << thumbnail(image);
+        // Decoded thumbnails (the broken-image picture for one that is none); a null image until then.
+        const QImage thumbnail = m_thumbnails.value(image.fileData);
+        pictures << thumbnail;
+        if (thumbnail.isNull() && !m_decoding.contains(image.fileData))
+            undecoded << image.fileData;
     }
     m_list->setTexts(names, pictures);
     m_list->setVisible(!images.isEmpty());
+    // Only now: a decode that is over at once refreshes the list itself, after this one.
+    m_decoding.unite(undecoded);
+    for (const QString &fileData : undecoded)
+        Zone::spawn(decode(fileData));
 }
 
 void RecordImagesSection::openUpload(int row)
@@ -115,17 +124,6 @@ void RecordImagesSection::openUpload(int row)
                                   });
     }
     navigator->push(page);
-}
-
-QImage RecordImagesSection::thumbnail(const EMImageModel &image)
-{
-    if (const auto held = m_thumbnails.constFind(image.fileData); held != m_thumbnails.cend())
-        return *held;
-    if (!m_decoding.contains(image.fileData)) {
-        m_decoding.insert(image.fileData);
-        Zone::spawn(decode(image.fileData));
-    }
-    return {};
 }
 
 QCoro::Task<> RecordImagesSection::decode(QString fileData)

@@ -50,9 +50,6 @@ public:
 
 private:
     void openUpload(int row);
-    // The picture's thumbnail when decoded (the broken-image picture when it is none); else starts decoding
-    // it and gives a null image until then.
-    QImage thumbnail(const EMImageModel &image);
     QCoro::Task<> decode(QString fileData);
 
     Options m_options;
