@@ -16,6 +16,18 @@
 
 namespace TestUtils {
 
+namespace {
+
+// Lays out what changed: a change that shows a widget deep in a page reaches the page's top one level per
+// turn of the event loop, and a user acts only on what is laid out and drawn.
+void settleLayouts()
+{
+    for (int level = 0; level < 32; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+} // namespace
+
 bool waitUntil(const std::function<bool()> &pred, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -26,6 +38,7 @@ bool waitUntil(const std::function<bool()> &pred, int timeoutMs)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QThread::usleep(200);
     }
+    settleLayouts();
     return true;
 }
 

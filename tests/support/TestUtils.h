@@ -16,7 +16,8 @@ class QWidget;
 
 namespace TestUtils {
 
-// Spins the event loop until pred() holds or the time-out passes; returns pred().
+// Spins the event loop until pred() holds or the time-out passes; returns pred(). Once it holds, pending
+// layouts settle, so what a test presses next sits where it is drawn.
 bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 10000);
 
 // Runs a task to its end on the event loop and returns its value; throws when it does not end in time.

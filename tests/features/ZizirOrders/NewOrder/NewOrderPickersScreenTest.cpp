@@ -291,7 +291,6 @@ TEST_F(NewOrderPickers, ThePickerListsTheClientsOfTheOrdersTypeAndAppliesTheChos
 
 TEST_F(NewOrderPickers, TheCustomerSheetKeepsOnlyTheNamesOfItsMode)
 {
-    GTEST_SKIP() << "Known fault: the information sheets do not open after the page opens; to be found.";
     Json company = customerOrder();
     company["orderTypeId"] = 1;
     open(SampleProfiles::admin, company);
@@ -310,7 +309,6 @@ TEST_F(NewOrderPickers, TheCustomerSheetKeepsOnlyTheNamesOfItsMode)
 
 TEST_F(NewOrderPickers, TheAddressSheetKeepsTypeMobileAndEmailAndDropsOtherEntries)
 {
-    GTEST_SKIP() << "Known fault: the information sheets do not open after the page opens; to be found.";
     Json stored = customerOrder();
     Json second = stored["addressAndContactInfoList"][0];
     second["address1"] = "9 Other Rd";
@@ -363,7 +361,6 @@ TEST_F(NewOrderPickers, TheAddressSheetOpensAgainAfterASaveAndAfterEsc)
 
 TEST_F(NewOrderPickers, TheContactSheetChecksTheEmailAndStaysOpenWhileTheOrderLoads)
 {
-    GTEST_SKIP() << "Known fault: the information sheets do not open after the page opens; to be found.";
     open(SampleProfiles::admin, customerOrder());
     press("contactInfoFilledButton");
     ASSERT_TRUE(waitUntil([&] { return sheetOpen("contactInfoSheet"); }));
