@@ -46,6 +46,7 @@ void destroyObject(ProviderState *object)
 {
     if (!object)
         return;
+    object->dispose();
     object->disconnect();
     // Deferred: the object may be the sender of the signal that led here.
     object->deleteLater();

@@ -11,8 +11,17 @@ public:
     // Called by the container once the object is in place (a constructor cannot call virtuals).
     virtual void onCreated() {}
 
+    // Whether the container has let go of this object, which it deletes on a later turn: work of it that
+    // ends meanwhile must not write where its successor does.
+    bool isDisposed() const { return m_disposed; }
+    // Called by the container only.
+    void dispose() { m_disposed = true; }
+
 Q_SIGNALS:
     void changed();
+
+private:
+    bool m_disposed = false;
 };
 
 // A state object holding one value; `setState` replaces it and tells the watchers.

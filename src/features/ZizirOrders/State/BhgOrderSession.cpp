@@ -290,6 +290,9 @@ void BhgOrderSession::persistAndPublish(const BhgOrderModel &order)
 
 void BhgOrderSession::_saveToCache(const BhgOrderModel &order)
 {
+    // A session let go (the page left, or a reload) may still get a reply; the entry is its successor's.
+    if (isDisposed())
+        return;
     Zone::spawn([](QString key, QString text) -> QCoro::Task<> {
         try {
             co_await BoxStore::current().box(AppBoxes::zizirOrderCache).put(key, text);
@@ -540,6 +543,8 @@ QCoro::Task<> BhgOrderSession::clearSession()
 {
     ++m_newestReload;
     m_pending.reset();
+    if (isDisposed())
+        co_return;
     try {
         co_await BoxStore::current().box(AppBoxes::zizirOrderCache).deleteKey(cacheKey());
     } catch (const std::exception &e) {

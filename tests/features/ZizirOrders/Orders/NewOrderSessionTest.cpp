@@ -8,6 +8,9 @@
 #include "data/StoredUserMenuAccessAdapter.h"
 #include "features/ZizirOrders/State/BhgOrderSession.h"
 
+#include <QDeadlineTimer>
+#include <QPointer>
+
 using TestUtils::await;
 using TestUtils::waitUntil;
 using namespace JsonUtil;
@@ -176,6 +179,31 @@ TEST_F(NewOrderSession, APressWhileTheOrderRestoresKeepsTheSavedCart)
     ASSERT_EQ(order().products.size(), 1);
     EXPECT_EQ(order().products.front().id, 108);
     EXPECT_EQ(stored()->products.size(), 1);
+}
+
+TEST_F(NewOrderSession, ASessionLetGoStoresNothingOverTheNewerEntry)
+{
+    signIn({true, false, false});
+    BHGZizirProductModel line = BHGZizirProductModel::empty();
+    line.id = 108;
+    line.enteredQuantity = 2;
+    storeOrder(Json{{"customerTypeId", 2}, {"products", Json::array({line.toJson()})}});
+    sim.setFault(DatesProcedure, GatewaySim::Fault::delay(100));
+    QPointer<BhgOrderSession> first = &open();
+    ASSERT_TRUE(watch->state().isLoading());
+    // Meanwhile a newer order is stored, and the page leaves: the container lets the session go.
+    storeOrder(Json{{"customerTypeId", 2}, {"products", Json::array()}});
+    watch = {};
+    bool published = false;
+    QObject::connect(first, &ProviderState::changed, [&] { published = true; });
+    // Plain event processing keeps the let-go object alive (it is deleted on a later turn) while its
+    // replies land, as a turn of the client's loop may.
+    for (QDeadlineTimer deadline(10000); first && !published && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(published);
+    EXPECT_FALSE(container.exists(bhgOrderSessionProvider));
+    ASSERT_TRUE(stored());
+    EXPECT_TRUE(stored()->products.isEmpty());
 }
 
 TEST_F(NewOrderSession, LabelAndCartCountFollowTheOrder)
