@@ -21,26 +21,27 @@ using TestUtils::waitUntil;
 namespace {
 
 // The banner's showings and hidings, in order.
+// Every showing and hiding of the added-to-cart banner, from before its page exists (its delay may run out
+// while the page is being shown), with the page's flag at each showing.
 class ShowHideLog : public QObject {
 public:
-    ShowHideLog(QWidget *banner, ZizirOrderProductSearch *page) : m_page(page)
-    {
-        banner->installEventFilter(this);
-    }
+    ShowHideLog() { qApp->installEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+            watched->objectName() == QLatin1String("addedToCartBanner")) {
             seen << event->type();
-            if (event->type() == QEvent::Show)
-                flagWhenShown = m_page->cartMessageVisible();
+            if (event->type() == QEvent::Show) {
+                QObject *page = watched;
+                while (page && !qobject_cast<ZizirOrderProductSearch *>(page))
+                    page = page->parent();
+                flagWhenShown = page && static_cast<ZizirOrderProductSearch *>(page)->cartMessageVisible();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
     QList<QEvent::Type> seen;
     bool flagWhenShown = false;
-
-private:
-    ZizirOrderProductSearch *m_page;
 };
 
 class ProductSearchScreen : public ProductScreenFixture {
@@ -211,17 +212,13 @@ TEST_F(ProductSearchScreen, TheCartBadgeCountsAvailableLines)
 
 TEST_F(ProductSearchScreen, TheBannerShowsAfterOpeningAndGoes)
 {
-    // Long enough for the page to be watched before the banner's time comes, also under the sanitizers
-    // on a busy machine.
-    container.read(productPageTimingsProvider).cartMessageDelay = std::chrono::milliseconds(1500);
+    container.read(productPageTimingsProvider).cartMessageDelay = std::chrono::milliseconds(50);
+    ShowHideLog log;
     showPage(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, true}));
     ZizirOrderProductSearch *page = searchPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->findChild<QToolButton *>(QStringLiteral("productSearchBack")), nullptr);
     EXPECT_EQ(page->findChild<QToolButton *>(QStringLiteral("appBarBack")), nullptr);
-    QWidget *banner = on<QWidget>("addedToCartBanner");
-    EXPECT_FALSE(page->cartMessageVisible());
-    ShowHideLog log(banner, page);
 
     ASSERT_TRUE(waitUntil([&] { return log.seen.size() == 2; }));
     EXPECT_EQ(log.seen, (QList<QEvent::Type>{QEvent::Show, QEvent::Hide}));
