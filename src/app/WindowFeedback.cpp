@@ -10,7 +10,7 @@
 
 namespace {
 
-void showBar(QWidget *window, const MessageBarStyle &barStyle)
+void showMessageBar(QWidget *window, const MessageBarStyle &barStyle)
 {
     if (MessageBarHost *host = MessageBarHost::of(window))
         host->show(barStyle);
@@ -61,24 +61,24 @@ void WindowFeedback::confirm(QWidget *context, const QString &title, const QStri
 
 void WindowFeedback::showErrorBar(QWidget *context, const QString &message)
 {
-    showBar(windowFor(context), {.text = message,
-                                 .background = QColor(0xFFC62828),
-                                 .icon = MessageBarStyle::Icon::Error,
-                                 .width = 500,
-                                 .bottomMargin = 16,
-                                 .durationMs = 3000,
-                                 .radius = 20});
+    showMessageBar(windowFor(context), {.text = message,
+                                        .background = QColor(0xFFC62828),
+                                        .icon = MessageBarStyle::Icon::Error,
+                                        .width = 500,
+                                        .bottomMargin = 16,
+                                        .durationMs = 3000,
+                                        .radius = 20});
 }
 
 void WindowFeedback::showSuccessBar(QWidget *context, const QString &message)
 {
-    showBar(windowFor(context), {.text = message,
-                                 .background = QColor(0xFF2E7D32),
-                                 .icon = MessageBarStyle::Icon::Success,
-                                 .width = 0,
-                                 .bottomMargin = 100,
-                                 .durationMs = 3000,
-                                 .radius = 20});
+    showMessageBar(windowFor(context), {.text = message,
+                                        .background = QColor(0xFF2E7D32),
+                                        .icon = MessageBarStyle::Icon::Success,
+                                        .width = 0,
+                                        .bottomMargin = 100,
+                                        .durationMs = 3000,
+                                        .radius = 20});
 }
 
 void WindowFeedback::showBusyOverlay(const QString &status)

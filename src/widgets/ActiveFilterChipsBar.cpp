@@ -8,22 +8,15 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace {
-
-const AppColorScheme &colors()
-{
-    return ProviderContainer::current().read(themeProvider).theme().colors;
-}
-
-} // namespace
-
 ActiveFilterChip::ActiveFilterChip(const QString &label, std::function<void()> onRemove, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("activeFilterChip"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#activeFilterChip { background: %1; border-radius: 12px; }")
-                      .arg(AppThemeBuilder::blend(colors().secondaryContainer, colors().surface).name()));
+    setStyleSheet(
+        QStringLiteral("#activeFilterChip { background: %1; border-radius: 12px; }")
+            .arg(AppThemeBuilder::blend(currentThemeColors().secondaryContainer, currentThemeColors().surface)
+                     .name()));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 2, 4, 2);
     row->setSpacing(2);
@@ -32,11 +25,11 @@ ActiveFilterChip::ActiveFilterChip(const QString &label, std::function<void()> o
     font.setPixelSize(11);
     font.setWeight(QFont::DemiBold);
     text->setFont(font);
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(colors().onSecondaryContainer.name()));
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(currentThemeColors().onSecondaryContainer.name()));
     row->addWidget(text);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("removeFilterButton"));
-    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), colors().onSecondaryContainer));
+    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), currentThemeColors().onSecondaryContainer));
     close->setIconSize(QSize(14, 14));
     close->setAutoRaise(true);
     close->setToolTip(QStringLiteral("Remove ") + label);

@@ -55,7 +55,7 @@ private:
 
 AppColorScheme colors()
 {
-    return ProviderContainer::current().read(themeProvider).theme().colors;
+    return currentThemeColors();
 }
 
 PinCodeField::Colors pinFieldColors()

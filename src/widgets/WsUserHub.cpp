@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int IconSize = 20;
+constexpr int HubIconSize = 20;
 constexpr qsizetype TooltipLines = 8;
 
 } // namespace
@@ -13,7 +13,7 @@ constexpr qsizetype TooltipLines = 8;
 WsUserHub::WsUserHub(QWidget *parent) : QLabel(parent), m_hub(new UserHub(this))
 {
     setObjectName(QStringLiteral("wsUserHub"));
-    setFixedSize(IconSize + 8, IconSize + 8);
+    setFixedSize(HubIconSize + 8, HubIconSize + 8);
     setAlignment(Qt::AlignCenter);
     connect(m_hub, &UserHub::changed, this, &WsUserHub::redraw);
     if (!m_hub->connection())
@@ -33,7 +33,7 @@ void WsUserHub::redraw()
     setProperty("connected", connected);
     const QColor color = connected ? QColor(Qt::white) : QColor(255, 255, 255, 140);
     setPixmap(MaterialIcon::pixmap(connected ? QStringLiteral("cloud_done") : QStringLiteral("cloud_off"),
-                                   color, IconSize, devicePixelRatioF()));
+                                   color, HubIconSize, devicePixelRatioF()));
     const QString state =
         connected ? QStringLiteral("User hub: connected") : QStringLiteral("User hub: not connected");
     setAccessibleName(state);

@@ -1,8 +1,9 @@
 #include "BarcodeFrameDecoder.h"
 
-// The UTF-8 text() of ZXing 1.4 (its UTF-16 one is on its way out).
+// The UTF-8 text() of ZXing 1.4 (its UTF-16 one is on its way out); undefined again so that it stops here.
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
+#undef ZX_USE_UTF8
 
 namespace BarcodeFrameDecoder {
 

@@ -104,7 +104,7 @@ std::optional<QString> withoutCheckDigit(const Symbology &s, const QString &data
     return body;
 }
 
-QString number(float value)
+QString svgNumber(float value)
 {
     return QString::number(value, 'g', 6);
 }
@@ -115,12 +115,12 @@ QString svgOf(const zint_vector &vector, const Symbology &s)
                                  "viewBox=\"0 0 %3 %4\" preserveAspectRatio=\"%5\">")
                       .arg(s.width)
                       .arg(s.height)
-                      .arg(number(vector.width), number(vector.height),
+                      .arg(svgNumber(vector.width), svgNumber(vector.height),
                            s.square ? QStringLiteral("xMidYMid meet") : QStringLiteral("none"));
     svg += QStringLiteral("<g fill=\"#000000\">");
     for (const zint_vector_rect *r = vector.rectangles; r; r = r->next) {
         svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>")
-                   .arg(number(r->x), number(r->y), number(r->width), number(r->height));
+                   .arg(svgNumber(r->x), svgNumber(r->y), svgNumber(r->width), svgNumber(r->height));
     }
     for (const zint_vector_string *t = vector.strings; t; t = t->next) {
         const char *anchor = t->halign == 1 ? "start" : t->halign == 2 ? "end" : "middle";
@@ -128,7 +128,7 @@ QString svgOf(const zint_vector &vector, const Symbology &s)
         svg +=
             QStringLiteral("<text x=\"%1\" y=\"%2\" font-family=\"Helvetica, sans-serif\" font-size=\"%3\" "
                            "text-anchor=\"%4\">%5</text>")
-                .arg(number(t->x), number(t->y), number(t->fsize), QLatin1String(anchor),
+                .arg(svgNumber(t->x), svgNumber(t->y), svgNumber(t->fsize), QLatin1String(anchor),
                      text.toHtmlEscaped());
     }
     svg += QStringLiteral("</g></svg>");

@@ -25,7 +25,7 @@ constexpr int LargestSide = 2048;
 // Smaller downloads (list thumbnails) decode at once; larger ones on a worker, off the event loop.
 constexpr qsizetype DecodeOnWorkerFrom = 64 * 1024;
 
-const QString LogTag = QStringLiteral("Images");
+const QString ImagesLogTag = QStringLiteral("Images");
 
 } // namespace
 
@@ -150,7 +150,7 @@ void NetworkImageCache::finish(const QString &url, quint64 ticket, const Decoded
         return;
     m_pending.remove(url);
     if (decoded.image.isNull()) {
-        AppLogger::error(LogTag, QStringLiteral("Could not load the picture: ") + url, decoded.error);
+        AppLogger::error(ImagesLogTag, QStringLiteral("Could not load the picture: ") + url, decoded.error);
         Q_EMIT failed(url);
         return;
     }

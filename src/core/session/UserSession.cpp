@@ -8,11 +8,6 @@
 
 namespace {
 
-const QString LogTag = QStringLiteral("Auth");
-const QString ExceptionCode = QStringLiteral("EX9999");
-const QString ExceptionMessage =
-    QStringLiteral("An error has occured while processing the request. Please try again later.");
-
 // A step after the server accepted the sign-in failed; the text is for the log and holds no secret.
 class SignInIncomplete : public std::runtime_error {
 public:
@@ -62,6 +57,11 @@ QCoro::Task<> rebuildMenuAccessBox(QList<UserProfileAccessModel> rows, bool admi
 }
 
 } // namespace
+
+const QString authLogTag = QStringLiteral("Auth");
+const QString authFailureCode = QStringLiteral("EX9999");
+const QString authFailureMessage =
+    QStringLiteral("An error has occured while processing the request. Please try again later.");
 
 const Provider<UserSession> userSessionProvider{
     "userSession", [](ProviderContainer &) { return std::make_unique<UserSession>(); },
@@ -158,7 +158,7 @@ QCoro::Task<ApiResult> UserSession::signIn(ApiResult accepted, RightsFetch fetch
         const QList<UserProfileAccessModel> rows = co_await fetchRights(user.ProfileCode);
         co_await rebuildMenuAccessBox(rows, user.ProfileCode.contains(QStringLiteral("M_ADMIN")));
         if (!self)
-            co_return ApiResult::failure(ExceptionCode, ExceptionMessage);
+            co_return ApiResult::failure(authFailureCode, authFailureMessage);
         m_idleDetector.initialise(std::chrono::seconds(CCommon::devicetimeOut()));
         m_idleDetector.resume();
         m_idleService.registerInteraction();
@@ -166,10 +166,10 @@ QCoro::Task<ApiResult> UserSession::signIn(ApiResult accepted, RightsFetch fetch
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     }
-    AppLogger::error(LogTag, QStringLiteral("Sign-in failed after the server accepted it"), failure);
+    AppLogger::error(authLogTag, QStringLiteral("Sign-in failed after the server accepted it"), failure);
     if (self)
         co_await self->clear();
-    co_return ApiResult::failure(ExceptionCode, ExceptionMessage);
+    co_return ApiResult::failure(authFailureCode, authFailureMessage);
 }
 
 QCoro::Task<> UserSession::clear()
@@ -178,7 +178,7 @@ QCoro::Task<> UserSession::clear()
     try {
         co_await recreateMenuAccessBox();
     } catch (const std::exception &e) {
-        AppLogger::error(LogTag, QStringLiteral("The menu rights could not be cleared"),
+        AppLogger::error(authLogTag, QStringLiteral("The menu rights could not be cleared"),
                          QString::fromUtf8(e.what()));
     }
 }

@@ -92,3 +92,9 @@ private:
 };
 
 extern const Provider<UserSession> userSessionProvider;
+
+// The log tag of the sign-in and sign-out steps, and the code and text they answer with when a step fails
+// on this side.
+extern const QString authLogTag;
+extern const QString authFailureCode;
+extern const QString authFailureMessage;

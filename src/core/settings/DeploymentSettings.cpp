@@ -9,10 +9,7 @@
 
 namespace {
 
-constexpr qsizetype KeyLength = 32;
-constexpr qsizetype IvLength = 16;
-
-[[noreturn]] void fail(const QString &problem)
+[[noreturn]] void failDeployment(const QString &problem)
 {
     throw DeploymentSettings::Error(
         QStringLiteral("%1 (%2)").arg(problem, DeploymentSettings::filePath()).toStdString());
@@ -22,10 +19,10 @@ QByteArray readBase64(const QSettings &settings, const QString &name)
 {
     const QString text = settings.value(name).toString().trimmed();
     if (text.isEmpty())
-        fail(QStringLiteral("the deployment setting Security/%1 is missing").arg(name));
+        failDeployment(QStringLiteral("the deployment setting Security/%1 is missing").arg(name));
     auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
-        fail(QStringLiteral("the deployment setting Security/%1 is not Base64 text").arg(name));
+        failDeployment(QStringLiteral("the deployment setting Security/%1 is not Base64 text").arg(name));
     return *decoded;
 }
 
@@ -39,18 +36,19 @@ QString DeploymentSettings::filePath()
 DeploymentSettings::AesKeyMaterial DeploymentSettings::aesKeyMaterial()
 {
     if (!QFileInfo::exists(filePath()))
-        fail(QStringLiteral("the deployment settings file is missing"));
+        failDeployment(QStringLiteral("the deployment settings file is missing"));
     QSettings settings(filePath(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
-        fail(QStringLiteral("the deployment settings file cannot be read"));
+        failDeployment(QStringLiteral("the deployment settings file cannot be read"));
     settings.beginGroup(QStringLiteral("Security"));
     AesKeyMaterial material{readBase64(settings, QStringLiteral("AesKey")),
                             readBase64(settings, QStringLiteral("AesIvSeed"))};
-    if (material.key.size() != KeyLength)
-        fail(QStringLiteral("the deployment setting Security/AesKey must decode to 32 bytes"));
-    if (material.iv.size() > IvLength)
-        fail(QStringLiteral("the deployment setting Security/AesIvSeed must decode to at most 16 bytes"));
-    material.iv.append(QByteArray(IvLength - material.iv.size(), '\0'));
+    if (material.key.size() != AesCipher::KeyLength)
+        failDeployment(QStringLiteral("the deployment setting Security/AesKey must decode to 32 bytes"));
+    if (material.iv.size() > AesCipher::BlockLength)
+        failDeployment(
+            QStringLiteral("the deployment setting Security/AesIvSeed must decode to at most 16 bytes"));
+    material.iv.append(QByteArray(AesCipher::BlockLength - material.iv.size(), '\0'));
     return material;
 }
 

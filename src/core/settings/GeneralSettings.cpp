@@ -18,7 +18,7 @@ namespace {
 
 // A value of a foreign type must not keep the settings pages from opening: it is logged, read as its
 // default, and the next store replaces it.
-GeneralSettingsModel build(const Box &box)
+GeneralSettingsModel settingsFromBox(const Box &box)
 {
     QStringList problems;
     GeneralSettingsModel model = GeneralSettingsModel::fromBox(box, &problems);
@@ -31,7 +31,7 @@ GeneralSettingsModel build(const Box &box)
 } // namespace
 
 GeneralSettings::GeneralSettings(BoxStore &store, WifiNameSource wifiName)
-    : StateNotifier(build(store.box(AppBoxes::generalSettings))), m_store(&store),
+    : StateNotifier(settingsFromBox(store.box(AppBoxes::generalSettings))), m_store(&store),
       m_wifiName(std::move(wifiName))
 {
 }

@@ -21,7 +21,7 @@ const QString kCopyFailed = QStringLiteral("Could not copy the picture.");
 const QString kStoreFailed = QStringLiteral("Could not save the background choice.");
 const QString kDeleteFailed = QStringLiteral("Could not delete the picture.");
 
-BgImageState loadState(SharedPreferences &prefs)
+BgImageState loadBackground(SharedPreferences &prefs)
 {
     BgImageState state;
     state.path = prefs.getString(kPathKey);
@@ -45,7 +45,7 @@ StoredChoice storedChoice(const SharedPreferences &prefs)
 }
 
 // Writes both keys (none removes a key); true when every write was stored.
-QCoro::Task<bool> store(SharedPreferences &prefs, StoredChoice choice)
+QCoro::Task<bool> storeChoice(SharedPreferences &prefs, StoredChoice choice)
 {
     // One await per statement: GCC 12 miscompiles an await of a conditional expression.
     bool pathStored = false;
@@ -65,9 +65,9 @@ QCoro::Task<bool> store(SharedPreferences &prefs, StoredChoice choice)
 // Stores `choice`; when a write fails, the store gets `earlier` back (its memory at least) and this is false.
 QCoro::Task<bool> storeOrRestore(SharedPreferences &prefs, StoredChoice choice, StoredChoice earlier)
 {
-    const bool stored = co_await store(prefs, choice);
+    const bool stored = co_await storeChoice(prefs, choice);
     if (!stored)
-        co_await store(prefs, earlier);
+        co_await storeChoice(prefs, earlier);
     co_return stored;
 }
 
@@ -100,7 +100,7 @@ const Provider<BackgroundImageNotifier> backgroundImageProvider{
     ProviderLifetime::KeepAlive};
 
 BackgroundImageNotifier::BackgroundImageNotifier(SharedPreferences &prefs)
-    : StateNotifier(loadState(prefs)), m_prefs(prefs)
+    : StateNotifier(loadBackground(prefs)), m_prefs(prefs)
 {
 }
 
@@ -186,7 +186,7 @@ QCoro::Task<BackgroundImageNotifier::Failure> BackgroundImageNotifier::pickAndSa
     }
     if (!alreadyInPlace && !putStagedInPlace(destination)) {
         QFile::remove(stagedPath(destination));
-        co_await store(m_prefs, earlier);
+        co_await storeChoice(m_prefs, earlier);
         co_return kCopyFailed;
     }
     setState({destination, false});

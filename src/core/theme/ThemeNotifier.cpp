@@ -24,6 +24,11 @@ const Provider<ThemeNotifier> themeProvider{"theme",
                                             },
                                             ProviderLifetime::KeepAlive};
 
+const AppColorScheme &currentThemeColors()
+{
+    return ProviderContainer::current().read(themeProvider).theme().colors;
+}
+
 ThemeNotifier::ThemeNotifier(SharedPreferences &prefs) : StateNotifier(loadState(prefs)), m_prefs(prefs)
 {
     m_theme = AppThemeBuilder::build(state().palette, state().isDark);

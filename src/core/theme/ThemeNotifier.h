@@ -44,3 +44,6 @@ private:
 };
 
 extern const Provider<ThemeNotifier> themeProvider;
+
+// The colours of the current run's theme, for widgets that paint with them; valid until the theme changes.
+const AppColorScheme &currentThemeColors();

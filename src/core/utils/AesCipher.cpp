@@ -9,9 +9,6 @@ namespace AesCipher {
 
 namespace {
 
-constexpr int KeyLength = 32;
-constexpr int BlockLength = 16;
-
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 bool validKeyAndIv(const QByteArray &key, const QByteArray &iv)

@@ -4,8 +4,12 @@
 
 #include <optional>
 
-// AES-256-CBC with PKCS#7 padding (OpenSSL EVP). Key 32 bytes, IV 16 bytes.
+// AES-256-CBC with PKCS#7 padding (OpenSSL EVP).
 namespace AesCipher {
+
+// In bytes; the IV is one block.
+constexpr qsizetype KeyLength = 32;
+constexpr qsizetype BlockLength = 16;
 
 // Throws std::invalid_argument when the key or IV has the wrong length.
 QByteArray encrypt(const QByteArray &plain, const QByteArray &key, const QByteArray &iv);

@@ -7,13 +7,13 @@
 
 namespace {
 
-BoxStore *g_current = nullptr;
+BoxStore *g_currentStore = nullptr;
 
 } // namespace
 
-BoxStore::BoxStore(QString homeDir) : m_home(std::move(homeDir)), m_previous(g_current)
+BoxStore::BoxStore(QString homeDir) : m_home(std::move(homeDir)), m_previous(g_currentStore)
 {
-    g_current = this;
+    g_currentStore = this;
 }
 
 BoxStore::~BoxStore()
@@ -22,15 +22,15 @@ BoxStore::~BoxStore()
         box->flush();
         box->closeFiles(true);
     }
-    if (g_current == this)
-        g_current = m_previous;
+    if (g_currentStore == this)
+        g_currentStore = m_previous;
 }
 
 BoxStore &BoxStore::current()
 {
-    if (!g_current)
+    if (!g_currentStore)
         throw BoxError(BoxError::Kind::Other, QStringLiteral("The box store has not been initialised."));
-    return *g_current;
+    return *g_currentStore;
 }
 
 void BoxStore::registerAdapter(std::shared_ptr<const BoxAdapter> adapter)

@@ -6,7 +6,8 @@
 #include <QElapsedTimer>
 #include <QtGui/qevent.h>
 
-using namespace std::chrono;
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "IdleDetector.h"
 #include "lib/zone/Zone.h"
 
-using namespace std::chrono;
+using std::chrono::milliseconds;
 
 QString idleRemainingText(milliseconds remaining)
 {
-    const auto totalSeconds = duration_cast<seconds>(remaining).count();
+    const auto totalSeconds = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
     return QStringLiteral("%1:%2")
         .arg(totalSeconds / 60, 2, 10, QLatin1Char('0'))
         .arg(totalSeconds % 60, 2, 10, QLatin1Char('0'));

@@ -2,7 +2,7 @@
 
 #include "lib/zone/Zone.h"
 
-using namespace std::chrono;
+using std::chrono::milliseconds;
 
 IdleService::IdleService(QObject *parent) : QObject(parent), m_lastInteraction(QDateTime::currentDateTime())
 {

@@ -13,9 +13,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString Procedure = QStringLiteral("dbo.sp_test_select");
+const QString SelectProcedure = QStringLiteral("dbo.sp_test_select");
 
-Json call(const QString &procedure = Procedure)
+Json call(const QString &procedure = SelectProcedure)
 {
     Json outer = Json::object();
     outer["StoredProcedure"] = JsonUtil::toStd(procedure);
@@ -25,7 +25,7 @@ Json call(const QString &procedure = Procedure)
     return outer;
 }
 
-void answerRows(GatewaySim &sim, const QString &procedure = Procedure)
+void answerRows(GatewaySim &sim, const QString &procedure = SelectProcedure)
 {
     sim.registerHandler(procedure, [](const Json &, const Json &) {
         return ApiEnvelope::rows(Json::parse(R"([{"ID":7}])"));
@@ -37,8 +37,9 @@ class GatewayNetworkTest : public ::testing::Test {
 protected:
     void SetUp() override { answerRows(sim); }
 
-    int post(GatewaySimServer &server, GatewayTransport::Deadline deadline = GatewayTransport::DefaultDeadline,
-             const QString &procedure = Procedure)
+    int post(GatewaySimServer &server,
+             GatewayTransport::Deadline deadline = GatewayTransport::DefaultDeadline,
+             const QString &procedure = SelectProcedure)
     {
         const QString url = server.url(GatewaySim::PostDataRoute).toString();
         return TestUtils::await(GatewayTransport::postJson(call(procedure), url, deadline)).BHGResposneBase.Status;
@@ -59,7 +60,7 @@ TEST_F(GatewayNetworkTest, SequentialCallsShareOneConnection)
 
 TEST_F(GatewayNetworkTest, CallsInFlightOpenNoMoreConnectionsThanTheyUse)
 {
-    sim.setFault(Procedure, GatewaySim::Fault::delay(100));
+    sim.setFault(SelectProcedure, GatewaySim::Fault::delay(100));
     int done = 0;
     auto one = [&]() -> QCoro::Task<> {
         const QString url = sim.url(GatewaySim::PostDataRoute).toString();
@@ -86,7 +87,7 @@ TEST_F(GatewayNetworkTest, AFailedExchangeDoesNotSpoilTheNextCall)
                     {"dropped", GatewaySim::Fault::dropped(), GatewayTransport::DefaultDeadline},
                     {"partial", GatewaySim::Fault::partial(), GatewayTransport::DefaultDeadline}};
     for (const auto &failure : failures) {
-        sim.setFault(Procedure, failure.fault);
+        sim.setFault(SelectProcedure, failure.fault);
         EXPECT_EQ(post(sim, failure.deadline), 0) << failure.name;
         sim.clearFaults();
         EXPECT_EQ(post(sim), 1) << "after " << failure.name;
@@ -106,7 +107,7 @@ TEST_F(GatewayNetworkTest, ANewServerAddressIsUsedAtOnce)
 
 TEST_F(GatewayNetworkTest, ACallInFlightWhenTheRunEndsStillGetsItsOutcome)
 {
-    sim.setFault(Procedure, GatewaySim::Fault::delay(200));
+    sim.setFault(SelectProcedure, GatewaySim::Fault::delay(200));
     std::optional<ApiResult> outcome;
     auto start = [&]() -> QCoro::Task<> {
         const QString url = sim.url(GatewaySim::PostDataRoute).toString();

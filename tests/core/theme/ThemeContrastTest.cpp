@@ -104,6 +104,7 @@ const Pair kPairs[] = {
     {"icon in a field", ROLE(c.primary), ROLE(t.textFieldFill), large},
     {"lock of the no-access view", ROLE(c.outline), ROLE(c.surface), large},
 };
+#undef ROLE
 
 TEST(ThemeContrastTest, EveryPairReadsInEveryPaletteLightAndDark)
 {

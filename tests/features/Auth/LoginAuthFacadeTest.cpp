@@ -236,11 +236,8 @@ struct BrokenAcceptance {
     const char *name;
     QString route;
     std::function<Json()> reply;
+    friend void PrintTo(const BrokenAcceptance &c, std::ostream *os) { *os << c.name; }
 };
-void PrintTo(const BrokenAcceptance &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class BrokenAcceptanceTest : public LoginAuthFacadeTest,
                              public ::testing::WithParamInterface<BrokenAcceptance> {};

@@ -27,11 +27,8 @@ TEST(MobileUserModelTest, ReadsARowAndWritesTheEmployeeIdAsANumber)
 struct BadRow {
     const char *name;
     std::function<void(Json &)> spoil;
+    friend void PrintTo(const BadRow &row, std::ostream *os) { *os << row.name; }
 };
-void PrintTo(const BadRow &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 class MobileUserModelBadRowTest : public ::testing::TestWithParam<BadRow> {};
 

@@ -11,6 +11,8 @@
 
 class EmGatewayFixture : public ClientFixture {
 protected:
+    static inline const QString EquipmentList = QStringLiteral("dbo.sp_em_Equipment_List_Select");
+
     void SetUp() override { storeServer(); }
 
     // The last argument the stand-in received for `procedure`, as compact text ("<none>" when none came).

@@ -20,7 +20,7 @@ using TestUtils::waitUntil;
 namespace {
 
 const QString listProcedure = QStringLiteral("dbo.sp_holiday_list");
-const QString insertProcedure = QStringLiteral("dbo.sp_holiday_insert");
+const QString holidayInsertProcedure = QStringLiteral("dbo.sp_holiday_insert");
 const QString deleteProcedure = QStringLiteral("dbo.sp_holiday_delete");
 constexpr int sampleHolidays = 9;
 
@@ -76,7 +76,7 @@ TEST_F(EmHolidayScreens, ABlankNameIsRefusedAndNothingIsSent)
         EXPECT_EQ(shownPage(), QStringLiteral("EmHolidayAdd"));
         EXPECT_FALSE(overlays.contains(QStringLiteral("Saving...")));
     }
-    EXPECT_EQ(calls(insertProcedure), 0);
+    EXPECT_EQ(calls(holidayInsertProcedure), 0);
 }
 
 TEST_F(EmHolidayScreens, TheSaveSendsTheTrimmedEntriesThenShowsTheReloadedList)
@@ -129,8 +129,8 @@ TEST_F(EmHolidayScreens, TheSaveSendsTheTrimmedEntriesThenShowsTheReloadedList)
         clickInBody("saveHolidayButton");
         ASSERT_TRUE(waitUntil([&] { return shownPage() == QStringLiteral("EmHolidayManage"); }));
         ++saved;
-        ASSERT_EQ(calls(insertProcedure), saved);
-        EXPECT_EQ(JsonUtil::dump(sim.argumentsOf(insertProcedure).last()), c.sent);
+        ASSERT_EQ(calls(holidayInsertProcedure), saved);
+        EXPECT_EQ(JsonUtil::dump(sim.argumentsOf(holidayInsertProcedure).last()), c.sent);
         EXPECT_GT(calls(listProcedure), listCalls) << "the list is loaded again before it shows";
         ASSERT_TRUE(waitUntil([&] { return bodyAs<EmHolidayManage>() != nullptr; }));
         EXPECT_TRUE(titles().contains(c.name.trimmed()));
@@ -141,8 +141,8 @@ TEST_F(EmHolidayScreens, TheSaveSendsTheTrimmedEntriesThenShowsTheReloadedList)
 
 TEST_F(EmHolidayScreens, ARefusedSaveShowsTheServersMessageAndKeepsTheEntries)
 {
-    sim.setFault(insertProcedure, GatewaySim::Fault::forcedReply(
-                                      ApiEnvelope::refusal(0, QStringLiteral("Holiday already exists"))));
+    sim.setFault(holidayInsertProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(
+                                             0, QStringLiteral("Holiday already exists"))));
     openForm();
     typeName(QStringLiteral("Canada Day"));
     clickInBody("saveHolidayButton");

@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString EquipmentList = QStringLiteral("dbo.sp_em_Equipment_List_Select");
 const QString RoomList = QStringLiteral("dbo.sp_em_Room_List_Select");
 
 class EmListProvidersTest : public EmGatewayFixture {

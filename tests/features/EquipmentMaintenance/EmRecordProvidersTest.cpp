@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString EquipmentList = QStringLiteral("dbo.sp_em_Equipment_List_Select");
 const QString RoomDropdown = QStringLiteral("dbo.sp_mb_em_room_dropdown_select");
 const QString LocationDropdown = QStringLiteral("dbo.sp_mb_em_location_dropdown_select");
 

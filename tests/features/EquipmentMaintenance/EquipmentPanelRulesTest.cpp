@@ -22,7 +22,7 @@ QStringList shown(const QList<DetailRow> &rows)
     return out;
 }
 
-EmEquipmentModel equipment(qint64 id, const QString &name)
+EmEquipmentModel namedEquipment(qint64 id, const QString &name)
 {
     return {.id = id, .name = name};
 }
@@ -71,7 +71,7 @@ TEST(EquipmentPanelRules, MechanicalRowsFollowTheirConditions)
 
 TEST(EquipmentPanelRules, DetailsLeaveEmptyValuesOut)
 {
-    EmEquipmentModel record = equipment(5, "Smokehouse Oven");
+    EmEquipmentModel record = namedEquipment(5, "Smokehouse Oven");
     record.locationName = "Main Plant";
     record.createdDate = QDateTime(QDate(2025, 6, 6), QTime(10, 15));
     EXPECT_EQ(shown(EquipmentPanelRules::details(record)),
@@ -115,9 +115,9 @@ TEST(EquipmentListModel, AFurtherPageInsertsRowsAndAnotherListResets)
     EquipmentListModel model;
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-    QList<EmEquipmentModel> rows{equipment(1, "Grinder"), equipment(2, "Saw")};
+    QList<EmEquipmentModel> rows{namedEquipment(1, "Grinder"), namedEquipment(2, "Saw")};
     model.setItems(rows);
-    rows << equipment(3, "Slicer");
+    rows << namedEquipment(3, "Slicer");
     model.setItems(rows);
     EXPECT_EQ(inserted.size(), 2);
     EXPECT_EQ(inserted.last().at(1).toInt(), 2);
@@ -129,7 +129,7 @@ TEST(EquipmentListModel, AFurtherPageInsertsRowsAndAnotherListResets)
     // A list that goes on with a changed row: that row is redrawn with its new texts, the others stay.
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     rows[1].name = QStringLiteral("Band Saw");
-    rows << equipment(4, "Scale");
+    rows << namedEquipment(4, "Scale");
     model.setItems(rows);
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.last().at(0).toModelIndex().row(), 1);
@@ -138,7 +138,7 @@ TEST(EquipmentListModel, AFurtherPageInsertsRowsAndAnotherListResets)
     EXPECT_EQ(model.items()[0].name, QStringLiteral("Grinder"));
     EXPECT_EQ(model.rowCount(), 4);
 
-    model.setItems({equipment(2, "Saw")});
+    model.setItems({namedEquipment(2, "Saw")});
     EXPECT_EQ(reset.size(), 1);
     EXPECT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.rowOf(1), -1);
@@ -147,7 +147,7 @@ TEST(EquipmentListModel, AFurtherPageInsertsRowsAndAnotherListResets)
 TEST(EquipmentListModel, RowsShowTheirTexts)
 {
     EquipmentListModel model;
-    EmEquipmentModel r = equipment(4, "Band Saw");
+    EmEquipmentModel r = namedEquipment(4, "Band Saw");
     r.locationName = "Main Plant";
     r.roomName = "Cutting";
     model.setItems({r});

@@ -8,7 +8,7 @@ using namespace RecordTest;
 
 namespace {
 
-const char *const image =
+const char *const placeImage =
     R"({"UUID":"a1","ID":5,"FileName":"dock.jpg","FileType":"image/jpeg","FileData":"AAEC","Description":"",)"
     R"("DateCreated":"2024-03-07","UploadedBy":"mkovac","Sequence":3,"ImageThumbURL":""})";
 
@@ -55,7 +55,7 @@ TEST(EmLocationModelTest, MissingListAndThumbnail)
     EXPECT_EQ(written["bresp"], BaseResult::empty().toJson());
 
     Json textList = doc(minimalLocation);
-    textList["ImageList"] = JsonUtil::toStd(QStringLiteral("[%1]").arg(QLatin1String(image)));
+    textList["ImageList"] = JsonUtil::toStd(QStringLiteral("[%1]").arg(QLatin1String(placeImage)));
     const auto withImages = EmLocationModel::fromJson(textList);
     ASSERT_EQ(withImages.imageList.size(), 1);
     EXPECT_EQ(withImages.imageList[0].fileName, QStringLiteral("dock.jpg"));
@@ -140,7 +140,7 @@ TEST(EmRoomModelTest, EmptyRoomAndImageCopy)
 
     auto room = EmRoomModel::fromJson(doc(fullRoom));
     room.bresp = {1, "OK", "Saved"};
-    const auto copy = room.copyWith({EMImageModel::fromJson(doc(image))});
+    const auto copy = room.copyWith({EMImageModel::fromJson(doc(placeImage))});
     ASSERT_EQ(copy.imageList.size(), 1);
     EXPECT_EQ(copy.bresp, (BaseResult{1, "OK", "Saved"}));
     auto expected = room;

@@ -15,9 +15,9 @@ using TestUtils::waitUntil;
 
 namespace {
 
-const QString listProcedure = QStringLiteral("dbo.sp_mb_bhg_clients_list_select");
-const QString saveProcedure = QStringLiteral("dbo.sp_mb_bhg_clients_save");
-const QString deleteProcedure = QStringLiteral("dbo.sp_mb_bhg_clients_delete");
+const QString clientsListProcedure = QStringLiteral("dbo.sp_mb_bhg_clients_list_select");
+const QString clientSaveProcedure = QStringLiteral("dbo.sp_mb_bhg_clients_save");
+const QString clientDeleteProcedure = QStringLiteral("dbo.sp_mb_bhg_clients_delete");
 
 class ClientData : public ClientFixture {
 protected:
@@ -85,16 +85,16 @@ TEST_F(ClientData, SaveChecksNamesBeforeSendingAndSendsTheClientsJson)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const int before = callsOf(saveProcedure);
+        const int before = callsOf(clientSaveProcedure);
         const ApiResult result = await(facade.saveClient(c.client));
         EXPECT_EQ(result.BHGResposneBase.Status, c.status);
         if (c.status == 0) {
             EXPECT_EQ(result.BHGResposneBase.Code, QStringLiteral("VAL-001"));
             EXPECT_EQ(result.BHGResposneBase.Message, c.message);
-            EXPECT_EQ(callsOf(saveProcedure), before) << "nothing is sent";
+            EXPECT_EQ(callsOf(clientSaveProcedure), before) << "nothing is sent";
         } else {
-            ASSERT_EQ(callsOf(saveProcedure), before + 1);
-            EXPECT_EQ(lastArgument(saveProcedure), JsonUtil::dump(c.client.toJson()));
+            ASSERT_EQ(callsOf(clientSaveProcedure), before + 1);
+            EXPECT_EQ(lastArgument(clientSaveProcedure), JsonUtil::dump(c.client.toJson()));
         }
     }
 }
@@ -117,19 +117,19 @@ TEST_F(ClientData, SavingTheCustomerOfAnOrder)
     BhgOrderModel order = BhgOrderModel::empty();
     order.customerInfo.reset();
     EXPECT_EQ(await(facade.saveClientFromOrder(order)).BHGResposneBase.Status, 1) << "no customer: success";
-    EXPECT_EQ(callsOf(saveProcedure), 0);
+    EXPECT_EQ(callsOf(clientSaveProcedure), 0);
 
     order.customerInfo = BhgOrderCustomerInformation{.isCompany = 1, .companyName = QString()};
     const ApiResult nameless = await(facade.saveClientFromOrder(order));
     EXPECT_EQ(nameless.BHGResposneBase.Message, QStringLiteral("Company name is required."));
-    EXPECT_EQ(callsOf(saveProcedure), 0);
+    EXPECT_EQ(callsOf(clientSaveProcedure), 0);
 
     order.customerInfo->companyName = QStringLiteral("Harbor Grill");
     order.addressAndContactInfoList = {{.address1 = "12 Pier Rd", .city = "Tacoma", .mobileNumber = "555"},
                                        {.address1 = "9 Dock St"}};
     ASSERT_EQ(await(facade.saveClientFromOrder(order)).BHGResposneBase.Status, 1);
-    ASSERT_EQ(callsOf(saveProcedure), 1);
-    const ClientModel sent = ClientModel::fromJson(sim.argumentsOf(saveProcedure).last());
+    ASSERT_EQ(callsOf(clientSaveProcedure), 1);
+    const ClientModel sent = ClientModel::fromJson(sim.argumentsOf(clientSaveProcedure).last());
     EXPECT_EQ(sent.id, 0);
     EXPECT_EQ(sent.clientTypeId, 1);
     EXPECT_EQ(sent.companyName, QStringLiteral("Harbor Grill"));
@@ -147,28 +147,28 @@ TEST_F(ClientData, DeleteRefusesAnInvalidIdWithoutACall)
         EXPECT_EQ(result.BHGResposneBase.Code, QStringLiteral("VAL-001"));
         EXPECT_EQ(result.BHGResposneBase.Message, QStringLiteral("Invalid client ID."));
     }
-    EXPECT_EQ(callsOf(deleteProcedure), 0);
+    EXPECT_EQ(callsOf(clientDeleteProcedure), 0);
 }
 
 TEST_F(ClientData, PagesOfTwentyForTheSearchAndFilterTheyWereLoadedFor)
 {
     ClientList list;
     await(list.loadInitial(0, QString()));
-    EXPECT_EQ(lastArgument(listProcedure),
+    EXPECT_EQ(lastArgument(clientsListProcedure),
               QStringLiteral(R"({"searchKey":"","clientTypeId":0,"paging_page":1,"paging_limit":20})"));
     EXPECT_EQ(list.state().items.size(), 20);
     EXPECT_TRUE(list.state().hasMore) << "a full page";
     EXPECT_FALSE(list.state().isLoading);
 
     await(list.loadMore());
-    EXPECT_EQ(lastArgument(listProcedure),
+    EXPECT_EQ(lastArgument(clientsListProcedure),
               QStringLiteral(R"({"searchKey":"","clientTypeId":0,"paging_page":2,"paging_limit":20})"));
     EXPECT_EQ(list.state().items.size(), 25);
     EXPECT_EQ(list.state().page, 2);
     EXPECT_FALSE(list.state().hasMore);
-    const int calls = callsOf(listProcedure);
+    const int calls = callsOf(clientsListProcedure);
     await(list.loadMore());
-    EXPECT_EQ(callsOf(listProcedure), calls) << "no further page is expected";
+    EXPECT_EQ(callsOf(clientsListProcedure), calls) << "no further page is expected";
 
     await(list.loadInitial(2, QStringLiteral("a")));
     EXPECT_EQ(list.state().clientTypeFilter, 2);
@@ -182,7 +182,7 @@ TEST_F(ClientData, AFailedNextPageOnlyStopsLoadingAndTheEndRowWaitsForTheUser)
 {
     ClientList list;
     await(list.loadInitial());
-    sim.setFault(listProcedure, GatewaySim::Fault::status(500, "down"));
+    sim.setFault(clientsListProcedure, GatewaySim::Fault::status(500, "down"));
     await(list.loadMore());
     EXPECT_FALSE(list.state().isLoadingMore);
     EXPECT_EQ(list.state().items.size(), 20);
@@ -191,13 +191,13 @@ TEST_F(ClientData, AFailedNextPageOnlyStopsLoadingAndTheEndRowWaitsForTheUser)
     EXPECT_TRUE(list.state().hasEndRow());
     EXPECT_TRUE(list.state().nextPageFailed);
 
-    const int calls = callsOf(listProcedure);
+    const int calls = callsOf(clientsListProcedure);
     await(list.loadMoreUnlessFailed());
-    EXPECT_EQ(callsOf(listProcedure), calls);
+    EXPECT_EQ(callsOf(clientsListProcedure), calls);
     await(list.loadMore());
-    EXPECT_EQ(callsOf(listProcedure), calls + 1) << "the user's own ask goes out";
+    EXPECT_EQ(callsOf(clientsListProcedure), calls + 1) << "the user's own ask goes out";
 
-    sim.clearFault(listProcedure);
+    sim.clearFault(clientsListProcedure);
     await(list.loadInitial());
     EXPECT_FALSE(list.state().nextPageFailed) << "a fresh list asks again";
     await(list.loadMoreUnlessFailed());
@@ -210,7 +210,7 @@ TEST_F(ClientData, OnlyTheLatestFirstPageLoadIsKept)
     {
         SCOPED_TRACE("answered in reverse order");
         QCoro::Task<> first;
-        holdNextReply(listProcedure, slow(), [&] { first = list.loadInitial(1, QString()); });
+        holdNextReply(clientsListProcedure, slow(), [&] { first = list.loadInitial(1, QString()); });
         await(list.loadInitial(2, QString()));
         await(std::move(first));
         EXPECT_EQ(list.state().clientTypeFilter, 2);
@@ -219,7 +219,7 @@ TEST_F(ClientData, OnlyTheLatestFirstPageLoadIsKept)
     {
         SCOPED_TRACE("a failing earlier reply sets no error");
         QCoro::Task<> first;
-        holdNextReply(listProcedure, slow(GatewaySim::Fault::status(500, "down")),
+        holdNextReply(clientsListProcedure, slow(GatewaySim::Fault::status(500, "down")),
                       [&] { first = list.loadInitial(1, QString()); });
         await(list.loadInitial(0, QString()));
         await(std::move(first));
@@ -229,7 +229,7 @@ TEST_F(ClientData, OnlyTheLatestFirstPageLoadIsKept)
     {
         SCOPED_TRACE("a next page of the earlier search is dropped");
         QCoro::Task<> more;
-        holdNextReply(listProcedure, slow(), [&] { more = list.loadMore(); });
+        holdNextReply(clientsListProcedure, slow(), [&] { more = list.loadMore(); });
         await(list.loadInitial(0, QStringLiteral("Birchwood")));
         await(std::move(more));
         ASSERT_EQ(list.state().items.size(), 1);
@@ -241,14 +241,14 @@ TEST_F(ClientData, OnlyTheLatestFirstPageLoadIsKept)
 TEST_F(ClientData, AReplyThatIsNoListEndsWithAnError)
 {
     ClientList list;
-    sim.setFault(listProcedure,
+    sim.setFault(clientsListProcedure,
                  GatewaySim::Fault::forcedReply(ApiEnvelope::make(1, "OK", "", QStringLiteral("{}"))));
     await(list.loadInitial());
     EXPECT_FALSE(list.state().isLoading);
     EXPECT_TRUE(list.state().items.isEmpty());
     EXPECT_TRUE(list.state().error);
 
-    sim.setFault(listProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "No access")));
+    sim.setFault(clientsListProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "No access")));
     await(list.loadInitial());
     EXPECT_EQ(list.state().error, QStringLiteral("No access"));
 }
@@ -259,7 +259,7 @@ TEST_F(ClientData, ProviderLoadsAllTypesOnceCreated)
     EXPECT_TRUE(watch->state().isLoading);
     ASSERT_TRUE(waitUntil([&] { return !watch->state().isLoading; }));
     EXPECT_EQ(watch->state().items.size(), 20);
-    EXPECT_EQ(callsOf(listProcedure), 1);
+    EXPECT_EQ(callsOf(clientsListProcedure), 1);
 }
 
 TEST_F(ClientData, DeleteRemovesExactlyThatClientOnSuccess)
@@ -268,7 +268,7 @@ TEST_F(ClientData, DeleteRemovesExactlyThatClientOnSuccess)
     await(list.loadInitial());
     const QList<qint64> before = idsOf(list.state().items);
     EXPECT_TRUE(await(list.deleteClient(before[1])));
-    EXPECT_EQ(lastArgument(deleteProcedure), QStringLiteral(R"({"id":%1})").arg(before[1]));
+    EXPECT_EQ(lastArgument(clientDeleteProcedure), QStringLiteral(R"({"id":%1})").arg(before[1]));
     QList<qint64> expected = before;
     expected.removeAt(1);
     EXPECT_EQ(idsOf(list.state().items), expected);

@@ -7,7 +7,7 @@ using namespace RecordTest;
 
 namespace {
 
-const char *const address =
+const char *const addressJson =
     R"({"id":31,"clientId":9,"addressLabelTypeId":2,"address1":"12 Pier Rd","address2":"Unit 4",)"
     R"("city":"Tacoma","state":"WA","country":"USA","zipCode":"98402","isDefault":true})";
 
@@ -88,10 +88,10 @@ TEST(ClientModelTest, ValueForms)
 TEST(ClientModelTest, ListsGivenAsTextNeverFailTheClient)
 {
     Json twoAsText = doc("{}");
-    twoAsText["addresses"] = JsonUtil::toStd(QStringLiteral("[%1,%1]").arg(QLatin1String(address)));
+    twoAsText["addresses"] = JsonUtil::toStd(QStringLiteral("[%1,%1]").arg(QLatin1String(addressJson)));
     const ClientModel two = ClientModel::fromJson(twoAsText);
     ASSERT_EQ(two.addresses.size(), 2);
-    EXPECT_EQ(two.addresses[1], ClientAddressModel::fromJson(doc(address)));
+    EXPECT_EQ(two.addresses[1], ClientAddressModel::fromJson(doc(addressJson)));
 
     for (const Json &value : {Json("null"), Json(""), Json("  "), Json("[{broken"), Json("{}"), Json(5),
                               Json::object(), Json(nullptr)}) {
@@ -189,7 +189,7 @@ TEST(ClientModelTest, NamesAndTypes)
 
 TEST(ClientAddressModelTest, FullAddressAndLabel)
 {
-    ClientAddressModel home = ClientAddressModel::fromJson(doc(address));
+    ClientAddressModel home = ClientAddressModel::fromJson(doc(addressJson));
     EXPECT_EQ(home.fullAddress(), QStringLiteral("12 Pier Rd, Unit 4, Tacoma, WA, USA, 98402"));
     EXPECT_EQ(home.addressLabel(), QStringLiteral("Billing Address"));
     home.address2.clear();

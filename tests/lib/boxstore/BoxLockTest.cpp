@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString settingsBox = QStringLiteral("PrefGeneralSettings");
-
 class BoxLockTest : public BoxStoreFixture {
 protected:
     int probe(const QStringList &extra = {})

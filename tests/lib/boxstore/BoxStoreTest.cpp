@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString settingsBox = QStringLiteral("PrefGeneralSettings");
-
 StoredUserMenuAccess rightsRow(const QString &menu, QVariant view)
 {
     return {QStringLiteral("P_STAFF"),

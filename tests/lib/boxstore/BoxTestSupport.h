@@ -18,6 +18,9 @@
 // A store in a private folder with the application's adapters, and the console lines the store prints.
 class BoxStoreFixture : public ::testing::Test {
 protected:
+    // The general settings' box, by its name on disk.
+    static inline const QString settingsBox = QStringLiteral("PrefGeneralSettings");
+
     void SetUp() override
     {
         s_console.clear();

@@ -15,7 +15,7 @@ namespace {
 
 const QString Refused = QStringLiteral("AUTH-401");
 
-Json refuse(const QString &message)
+Json refuseSignIn(const QString &message)
 {
     return ApiEnvelope::refusal(0, message, Refused);
 }
@@ -67,13 +67,13 @@ std::optional<std::pair<qint64, QString>> openSecret(const QString &secret)
 Json login(GatewaySim &sim, QHash<QString, qint64> &sessions, const Json &body)
 {
     if (!body.is_object())
-        return refuse(QStringLiteral("Invalid login request."));
+        return refuseSignIn(QStringLiteral("Invalid login request."));
     bool idOk = false;
     const qint64 number = readText(body, "LoginID", QString()).toLongLong(&idOk);
     const auto secret = openSecret(readText(body, "Pin", QString()));
     const Json *employee = idOk ? employeeByNumber(sim, number) : nullptr;
     if (!employee || !secret || secret->first != number || secret->second != readText(*employee, "Pin"))
-        return refuse(QStringLiteral("Invalid Employee ID or PIN."));
+        return refuseSignIn(QStringLiteral("Invalid Employee ID or PIN."));
 
     const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
     sessions.insert(token, number);
@@ -90,7 +90,7 @@ Json login(GatewaySim &sim, QHash<QString, qint64> &sessions, const Json &body)
 Json profileMenuAccess(GatewaySim &sim, const Json &body)
 {
     if (!body.is_object())
-        return refuse(QStringLiteral("Invalid menu access request."));
+        return refuseSignIn(QStringLiteral("Invalid menu access request."));
     const Json argument = parse(readText(body, "JSONString", QStringLiteral("{}")));
     const QString profileCode = readText(argument, "ProfileCode", QString());
     const Json *profile = profileByCode(sim, profileCode);
@@ -109,11 +109,11 @@ Json profileMenuAccess(GatewaySim &sim, const Json &body)
 Json logout(QHash<QString, qint64> &sessions, const Json &body)
 {
     if (!body.is_object())
-        return refuse(QStringLiteral("Invalid logout request."));
+        return refuseSignIn(QStringLiteral("Invalid logout request."));
     const QString token = readText(body, "SessionToken", QString());
     const auto session = sessions.constFind(token);
     if (session == sessions.cend() || readInt(body, "LoginID", 0) != session.value())
-        return refuse(QStringLiteral("Session not found."));
+        return refuseSignIn(QStringLiteral("Session not found."));
     sessions.erase(session);
     return ApiEnvelope::make(1, QStringLiteral("OK"), QStringLiteral("Logged out."), QString());
 }

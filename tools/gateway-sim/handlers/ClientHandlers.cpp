@@ -11,7 +11,7 @@ namespace {
 
 const QString ClientsTable = QStringLiteral("clients");
 
-QString nameOf(const Json &client)
+QString clientName(const Json &client)
 {
     return readText(client, "companyName", QString()) + QLatin1Char(' ') +
            readText(client, "firstName", QString()) + QLatin1Char(' ') +
@@ -28,7 +28,7 @@ Json listClients(GatewaySim &sim, const Json &argument)
     for (const Json &client : sim.data().table(ClientsTable)) {
         if (typeId != 0 && readInt(client, "clientTypeId", 2) != typeId)
             continue;
-        if (!searchKey.isEmpty() && !nameOf(client).contains(searchKey, Qt::CaseInsensitive))
+        if (!searchKey.isEmpty() && !clientName(client).contains(searchKey, Qt::CaseInsensitive))
             continue;
         matching.push_back(client);
     }

@@ -7,15 +7,6 @@
 
 #include <QDebug>
 
-namespace {
-
-const QString LogTag = QStringLiteral("Auth");
-const QString ExceptionCode = QStringLiteral("EX9999");
-const QString ExceptionMessage =
-    QStringLiteral("An error has occured while processing the request. Please try again later.");
-
-} // namespace
-
 LoginAuthFacade::LoginAuthFacade() : LoginAuthFacade(std::make_shared<LoginAuthService>()) {}
 
 LoginAuthFacade::LoginAuthFacade(std::shared_ptr<IloginAuthService> service) : m_service(std::move(service))
@@ -38,8 +29,9 @@ QCoro::Task<ApiResult> LoginAuthFacade::authenticatelogin(QString employeeId, QS
         const QString secret = CCommon::encrypt(n + QLatin1Char(':') + pin + QLatin1Char(':') + n);
         reply = co_await self.m_service->authenticatelogin(employeeId, secret);
     } catch (const std::exception &e) {
-        AppLogger::error(LogTag, QStringLiteral("Sign-in could not be sent"), QString::fromUtf8(e.what()));
-        co_return ApiResult::failure(ExceptionCode, ExceptionMessage);
+        AppLogger::error(authLogTag, QStringLiteral("Sign-in could not be sent"),
+                         QString::fromUtf8(e.what()));
+        co_return ApiResult::failure(authFailureCode, authFailureMessage);
     }
     if (reply.BHGResposneBase.Status != 1)
         co_return reply;
@@ -84,7 +76,7 @@ QCoro::Task<BaseResult> LoginAuthFacade::logOut(QString remarks, std::optional<U
         const ApiResult reply = co_await service->logOut(request);
         co_return reply.BHGResposneBase;
     } catch (const std::exception &) {
-        co_return BaseResult{0, ExceptionCode, ExceptionMessage};
+        co_return BaseResult{0, authFailureCode, authFailureMessage};
     }
 }
 

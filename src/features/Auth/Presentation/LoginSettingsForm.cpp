@@ -23,8 +23,8 @@ GeneralSettings &generalSettings()
     return ProviderContainer::current().read(generalSettingsProvider);
 }
 
-QLineEdit *field(const QString &label, const QString &hint, const QString &icon, QVBoxLayout *layout,
-                 QWidget *parent)
+QLineEdit *settingsField(const QString &label, const QString &hint, const QString &icon, QVBoxLayout *layout,
+                         QWidget *parent)
 {
     const auto c = BrandLook::colors();
     auto *caption = BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold), c.primary, parent);
@@ -39,7 +39,7 @@ QLineEdit *field(const QString &label, const QString &hint, const QString &icon,
     return edit;
 }
 
-QLabel *errorLabel(const QString &name, QVBoxLayout *layout, QWidget *parent)
+QLabel *settingsErrorLabel(const QString &name, QVBoxLayout *layout, QWidget *parent)
 {
     auto *label = BrandLook::label(QString(), BrandLook::textFont(12), BrandLook::colors().error, parent);
     label->setObjectName(name);
@@ -60,18 +60,18 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
     BrandLook::addHeader(layout, QStringLiteral("Server Setup"), BrandLook::condensedFont(28),
                          QStringLiteral("Configure your connection to continue"), this);
 
-    m_address = field(QStringLiteral("Server Address"), QStringLiteral("e.g. 192.168.1.100"),
-                      QStringLiteral("dns"), layout, this);
+    m_address = settingsField(QStringLiteral("Server Address"), QStringLiteral("e.g. 192.168.1.100"),
+                              QStringLiteral("dns"), layout, this);
     m_address->setObjectName(QStringLiteral("serverAddressField"));
     m_address->setText(address);
-    m_addressError = errorLabel(QStringLiteral("serverAddressError"), layout, this);
+    m_addressError = settingsErrorLabel(QStringLiteral("serverAddressError"), layout, this);
     layout->addSpacing(6);
-    m_path =
-        field(QStringLiteral("API Path"), QStringLiteral("/api/v1"), QStringLiteral("link"), layout, this);
+    m_path = settingsField(QStringLiteral("API Path"), QStringLiteral("/api/v1"), QStringLiteral("link"),
+                           layout, this);
     m_path->setObjectName(QStringLiteral("apiPathField"));
     m_path->setText(path);
     m_path->setEnabled(false);
-    m_pathError = errorLabel(QStringLiteral("apiPathError"), layout, this);
+    m_pathError = settingsErrorLabel(QStringLiteral("apiPathError"), layout, this);
     layout->addSpacing(12);
 
     auto *connectButton =

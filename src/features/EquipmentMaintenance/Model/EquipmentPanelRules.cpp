@@ -13,11 +13,6 @@ void addIf(QList<DetailRow> &rows, bool shown, const QString &label, const QStri
         rows.append({label, value});
 }
 
-QString whole(qint64 value)
-{
-    return QString::number(value);
-}
-
 } // namespace
 
 QList<DetailRow> details(const EmEquipmentModel &r)
@@ -44,9 +39,11 @@ QList<DetailRow> electrical(const EmElectricalSpecsModel &s)
 {
     using NumberText::shortestReal;
     QList<DetailRow> rows;
-    addIf(rows, s.voltageVac > 0, QStringLiteral("Voltage"), whole(s.voltageVac) + QStringLiteral(" VAC"));
-    addIf(rows, s.phase > 0, QStringLiteral("Phase"), whole(s.phase));
-    addIf(rows, s.frequencyHz > 0, QStringLiteral("Frequency"), whole(s.frequencyHz) + QStringLiteral(" Hz"));
+    addIf(rows, s.voltageVac > 0, QStringLiteral("Voltage"),
+          QString::number(s.voltageVac) + QStringLiteral(" VAC"));
+    addIf(rows, s.phase > 0, QStringLiteral("Phase"), QString::number(s.phase));
+    addIf(rows, s.frequencyHz > 0, QStringLiteral("Frequency"),
+          QString::number(s.frequencyHz) + QStringLiteral(" Hz"));
     addIf(rows, s.fullLoadAmps > 0, QStringLiteral("Full Load Amps"),
           shortestReal(s.fullLoadAmps) + QStringLiteral(" A"));
     addIf(rows, s.powerKw > 0, QStringLiteral("Power"), shortestReal(s.powerKw) + QStringLiteral(" kW"));
@@ -60,11 +57,11 @@ QList<DetailRow> mechanical(const EmMechanicalSpecsModel &s)
 {
     using NumberText::shortestReal;
     QList<DetailRow> rows;
-    addIf(rows, s.rpm > 0, QStringLiteral("RPM"), whole(s.rpm) + QStringLiteral(" rpm"));
-    addIf(rows, s.maxPsi > 0, QStringLiteral("Max PSI"), whole(s.maxPsi) + QStringLiteral(" psi"));
+    addIf(rows, s.rpm > 0, QStringLiteral("RPM"), QString::number(s.rpm) + QStringLiteral(" rpm"));
+    addIf(rows, s.maxPsi > 0, QStringLiteral("Max PSI"), QString::number(s.maxPsi) + QStringLiteral(" psi"));
     addIf(rows, s.cfmRequired > 0, QStringLiteral("CFM Required"), shortestReal(s.cfmRequired));
-    addIf(rows, s.staticWeight > 0, QStringLiteral("Machine Weight"), whole(s.staticWeight));
-    addIf(rows, s.dynamicLoad > 0, QStringLiteral("Working Load"), whole(s.dynamicLoad));
+    addIf(rows, s.staticWeight > 0, QStringLiteral("Machine Weight"), QString::number(s.staticWeight));
+    addIf(rows, s.dynamicLoad > 0, QStringLiteral("Working Load"), QString::number(s.dynamicLoad));
     addIf(rows, s.capacityThroughput > 0, QStringLiteral("Capacity"),
           shortestReal(s.capacityThroughput) + QLatin1Char(' ') + s.unitOfMeasure);
     return rows;

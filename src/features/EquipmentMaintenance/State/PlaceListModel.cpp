@@ -2,24 +2,15 @@
 
 #include <algorithm>
 
-namespace {
-
-QString whole(qint64 value)
-{
-    return QString::number(value);
-}
-
-} // namespace
-
 PlaceListModel::Row PlaceListModel::rowOf(const EmLocationModel &l)
 {
     return {.id = l.id,
             .name = l.name,
-            .subtitle = whole(l.countRooms) + QStringLiteral(" rooms  ·  ") + whole(l.countEquipments) +
-                        QStringLiteral(" equipment"),
-            .badges = {QStringLiteral("meeting_room"), whole(l.countRooms),
-                       QStringLiteral("precision_manufacturing"), whole(l.countEquipments)},
-            .cells = {l.name, l.code, whole(l.countRooms), whole(l.countEquipments)},
+            .subtitle = QString::number(l.countRooms) + QStringLiteral(" rooms  ·  ") +
+                        QString::number(l.countEquipments) + QStringLiteral(" equipment"),
+            .badges = {QStringLiteral("meeting_room"), QString::number(l.countRooms),
+                       QStringLiteral("precision_manufacturing"), QString::number(l.countEquipments)},
+            .cells = {l.name, l.code, QString::number(l.countRooms), QString::number(l.countEquipments)},
             .thumbUrl = l.imageThumbURL.value_or(QString())};
 }
 
@@ -27,11 +18,11 @@ PlaceListModel::Row PlaceListModel::rowOf(const EmRoomModel &r)
 {
     return {.id = r.id,
             .name = r.name,
-            .subtitle = r.locationName + QStringLiteral("  ·  ") + whole(r.countEquipment) +
+            .subtitle = r.locationName + QStringLiteral("  ·  ") + QString::number(r.countEquipment) +
                         QStringLiteral(" equipment"),
-            .badges = {QStringLiteral("precision_manufacturing"), whole(r.countEquipment), QString(),
-                       r.locationName},
-            .cells = {r.name, r.locationName, whole(r.countEquipment)},
+            .badges = {QStringLiteral("precision_manufacturing"), QString::number(r.countEquipment),
+                       QString(), r.locationName},
+            .cells = {r.name, r.locationName, QString::number(r.countEquipment)},
             .thumbUrl = r.imageThumbURL.value_or(QString())};
 }
 

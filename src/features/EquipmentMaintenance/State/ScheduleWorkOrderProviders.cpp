@@ -44,7 +44,7 @@ QList<EMWorkOrderModel> workOrders(const Json &rows)
         rows, "apiResponse", [](const Json &row) { return EMWorkOrderModel::fromJson(row); });
 }
 
-QString idRequest(qint64 id)
+QString deleteRequest(qint64 id)
 {
     return JsonUtil::dump(Json{{"id", id}});
 }
@@ -103,7 +103,7 @@ QCoro::Task<BaseResult> PmScheduleUpdate::update(EmPMScheduleModel schedule)
 
 QCoro::Task<BaseResult> PmScheduleDelete::remove(qint64 id)
 {
-    auto send = [&] { return m_service.pmScheduleDelete(idRequest(id)); };
+    auto send = [&] { return m_service.pmScheduleDelete(deleteRequest(id)); };
     co_return co_await resultOf(send);
 }
 
@@ -121,6 +121,6 @@ QCoro::Task<BaseResult> WorkOrderUpdate::update(EMWorkOrderModel workOrder)
 
 QCoro::Task<BaseResult> WorkOrderDelete::remove(qint64 id)
 {
-    auto send = [&] { return m_service.workOrderDelete(idRequest(id)); };
+    auto send = [&] { return m_service.workOrderDelete(deleteRequest(id)); };
     co_return co_await resultOf(send);
 }

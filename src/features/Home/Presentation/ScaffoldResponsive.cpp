@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int SlideMs = 200;
+constexpr int DrawerSlideMs = 200;
 
 void clearLayout(QWidget *box)
 {
@@ -55,7 +55,7 @@ ScaffoldResponsive::ScaffoldResponsive(QWidget *body, QWidget *appBar, QWidget *
     new QShortcut(QKeySequence(Qt::Key_Escape), m_slideIn, this, [this] { closeDrawer(); },
                   Qt::WidgetWithChildrenShortcut);
     m_slideIn->hide();
-    m_slide->setDuration(SlideMs);
+    m_slide->setDuration(DrawerSlideMs);
     m_slide->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_slide, &QPropertyAnimation::finished, this, [this] {
         if (m_slide->direction() == QAbstractAnimation::Backward) {

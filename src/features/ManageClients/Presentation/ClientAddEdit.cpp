@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr qint64 companyType = 1;
-
 QPushButton *addButton(const QString &objectName, const QString &text)
 {
     auto *button = new QPushButton(text);
@@ -171,7 +169,7 @@ void ClientAddEdit::refresh()
 {
     const ClientModel &client = m_form->state();
     m_type->setValue(client.clientTypeId);
-    const bool company = client.clientTypeId == companyType;
+    const bool company = client.clientTypeId == ClientType(ClientType::company).id();
     m_companyName->setVisible(company);
     m_personNames->setVisible(!company);
     m_companyName->setText(client.companyName);
@@ -278,7 +276,7 @@ void ClientAddEdit::setSaving(bool saving)
 bool ClientAddEdit::validateFields()
 {
     bool valid = true;
-    if (m_form->state().clientTypeId == companyType) {
+    if (m_form->state().clientTypeId == ClientType(ClientType::company).id()) {
         valid = m_companyName->validate();
     } else {
         valid = m_firstName->validate();

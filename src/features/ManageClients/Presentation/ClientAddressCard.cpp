@@ -12,26 +12,27 @@
 
 namespace {
 
-using Changes = ClientAddressModel::Changes;
+using AddressChanges = ClientAddressModel::Changes;
 
-struct FieldKind {
+struct AddressField {
     const char *icon;
     const char *label;
     bool required;
     QString ClientAddressModel::*value;
-    std::optional<QString> Changes::*change;
+    std::optional<QString> AddressChanges::*change;
     int row, column, span;
 };
 
-const FieldKind fieldKinds[] = {
-    {"location_on", "Address Line 1", true, &ClientAddressModel::address1, &Changes::address1, 2, 0, 2},
-    {"location_on", "Address Line 2 (optional)", false, &ClientAddressModel::address2, &Changes::address2, 3,
-     0, 2},
-    {"location_city", "City", true, &ClientAddressModel::city, &Changes::city, 4, 0, 1},
-    {"map", "Province / State", true, &ClientAddressModel::state, &Changes::state, 4, 1, 1},
-    {"flag", "Country", true, &ClientAddressModel::country, &Changes::country, 5, 0, 1},
-    {"markunread_mailbox", "Postal / ZIP Code", true, &ClientAddressModel::zipCode, &Changes::zipCode, 5, 1,
-     1},
+const AddressField addressFields[] = {
+    {"location_on", "Address Line 1", true, &ClientAddressModel::address1, &AddressChanges::address1, 2, 0,
+     2},
+    {"location_on", "Address Line 2 (optional)", false, &ClientAddressModel::address2,
+     &AddressChanges::address2, 3, 0, 2},
+    {"location_city", "City", true, &ClientAddressModel::city, &AddressChanges::city, 4, 0, 1},
+    {"map", "Province / State", true, &ClientAddressModel::state, &AddressChanges::state, 4, 1, 1},
+    {"flag", "Country", true, &ClientAddressModel::country, &AddressChanges::country, 5, 0, 1},
+    {"markunread_mailbox", "Postal / ZIP Code", true, &ClientAddressModel::zipCode, &AddressChanges::zipCode,
+     5, 1, 1},
 };
 
 } // namespace
@@ -65,13 +66,13 @@ ClientAddressCard::ClientAddressCard(Edit edit, Remove remove, QWidget *parent)
     labelRow->addWidget(m_remove);
     grid->addLayout(labelRow, 0, 0, 1, 2);
     grid->addWidget(m_default, 1, 0, 1, 2, Qt::AlignLeft);
-    for (const FieldKind &kind : fieldKinds) {
+    for (const AddressField &kind : addressFields) {
         const QString label = QString::fromUtf8(kind.label);
         auto *field = new FormTextField(
             {}, QString::fromLatin1(kind.icon), label,
             kind.required ? FormTextField::requiredCheck(label) : FormTextField::Check(), this);
         connect(field, &FormTextField::edited, this, [this, change = kind.change](const QString &text) {
-            Changes changes;
+            AddressChanges changes;
             changes.*change = text;
             m_edit(this, changes);
         });

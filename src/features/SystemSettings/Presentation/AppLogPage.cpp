@@ -33,12 +33,7 @@ namespace {
 
 constexpr int pad = 12;
 
-const AppColorScheme &colors()
-{
-    return ProviderContainer::current().read(themeProvider).theme().colors;
-}
-
-QFont sized(QFont font, int pixels, QFont::Weight weight = QFont::Normal)
+QFont logFont(QFont font, int pixels, QFont::Weight weight = QFont::Normal)
 {
     font.setPixelSize(pixels);
     font.setWeight(weight);
@@ -47,7 +42,7 @@ QFont sized(QFont font, int pixels, QFont::Weight weight = QFont::Normal)
 
 QFont monospace(const QFont &base)
 {
-    QFont font = sized(base, 11);
+    QFont font = logFont(base, 11);
     font.setFamily(QStringLiteral("monospace"));
     font.setStyleHint(QFont::Monospace);
     return font;
@@ -67,14 +62,14 @@ public:
     {
         const auto *model = static_cast<const AppLogListModel *>(index.model());
         const AppLogEntry &entry = model->entryAt(index.row());
-        const auto &c = colors();
+        const auto &c = currentThemeColors();
         const Layout l = layout(option, index);
         const QRect r = option.rect;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         if (option.state & QStyle::State_HasFocus)
             p->fillRect(r, AppThemeBuilder::withOpacity(c.primary, 0.06));
-        const QFont badgeFont = sized(option.font, 10, QFont::Bold);
+        const QFont badgeFont = logFont(option.font, 10, QFont::Bold);
         const QString level = appLogLevelName(entry.level);
         const QRect badge(r.left() + 16, r.top() + pad, QFontMetrics(badgeFont).horizontalAdvance(level) + 12,
                           18);
@@ -83,7 +78,7 @@ public:
         p->drawRoundedRect(badge, 4, 4);
         p->setFont(badgeFont);
         p->drawText(badge, Qt::AlignCenter, level);
-        const QFont tagFont = sized(option.font, 10);
+        const QFont tagFont = logFont(option.font, 10);
         const QRect tag(badge.right() + 8, badge.top(),
                         QFontMetrics(tagFont).horizontalAdvance(entry.tag) + 12, 18);
         p->setPen(Qt::NoPen);
@@ -101,11 +96,11 @@ public:
                                                c.onSurfaceVariant, 18));
             right -= 24;
         }
-        p->setFont(sized(option.font, 11));
+        p->setFont(logFont(option.font, 11));
         p->drawText(QRect(tag.right() + 8, badge.top(), right - tag.right() - 8, 18),
                     Qt::AlignRight | Qt::AlignVCenter, AppLogListModel::tileTime(entry.time));
         p->setPen(c.onSurface);
-        p->setFont(sized(option.font, 12));
+        p->setFont(logFont(option.font, 12));
         p->drawText(l.message, Qt::TextWordWrap, entry.message);
         if (l.details.isValid()) {
             p->setPen(Qt::NoPen);
@@ -134,7 +129,7 @@ private:
         const int width = std::max(100, option.rect.width() - 32);
         Layout l;
         const int top = option.rect.top() + pad + 18 + 6;
-        const QRect message = QFontMetrics(sized(option.font, 12))
+        const QRect message = QFontMetrics(logFont(option.font, 12))
                                   .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, entry.message);
         l.message = QRect(option.rect.left() + 16, top, width, message.height());
         int bottom = l.message.bottom();
@@ -176,7 +171,7 @@ AppLogPage::AppLogPage(QWidget *parent) : QWidget(parent), m_chooseFile(&chooseE
 {
     setObjectName(QStringLiteral("appLogPage"));
     setAutoFillBackground(true);
-    const auto &c = colors();
+    const auto &c = currentThemeColors();
     m_clear = new QToolButton(this);
     m_clear->setObjectName(QStringLiteral("clearLogButton"));
     m_clear->setIcon(MaterialIcon::icon(QStringLiteral("delete_sweep"), Qt::white));
@@ -229,7 +224,7 @@ AppLogPage::AppLogPage(QWidget *parent) : QWidget(parent), m_chooseFile(&chooseE
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("logCountLabel"));
     m_count->setContentsMargins(16, 6, 16, 6);
-    m_count->setFont(sized(m_count->font(), 12));
+    m_count->setFont(logFont(m_count->font(), 12));
 
     auto *empty = new QWidget;
     empty->setObjectName(QStringLiteral("emptyLogView"));

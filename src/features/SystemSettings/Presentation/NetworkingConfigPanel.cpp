@@ -25,11 +25,6 @@ using namespace SettingsWidgets;
 
 namespace {
 
-const AppColorScheme &colors()
-{
-    return ProviderContainer::current().read(themeProvider).theme().colors;
-}
-
 QLabel *note(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -40,7 +35,7 @@ QLabel *note(const QString &text, QWidget *parent)
 
 QPushButton *outlinedButton(const QString &name, const QString &icon, const QString &text, QWidget *parent)
 {
-    auto *button = new QPushButton(MaterialIcon::icon(icon, colors().primary), text, parent);
+    auto *button = new QPushButton(MaterialIcon::icon(icon, currentThemeColors().primary), text, parent);
     button->setObjectName(name);
     button->setProperty("role", "outlined");
     button->setAutoDefault(true);
@@ -202,7 +197,7 @@ QWidget *NetworkingConfigPanel::buildInformation(QWidget *parent)
     headerRow->addWidget(header(QStringLiteral("Network Information"), section), 1);
     m_refresh = new QToolButton(section);
     m_refresh->setObjectName(QStringLiteral("refreshNetworkButton"));
-    m_refresh->setIcon(MaterialIcon::icon(QStringLiteral("refresh"), colors().primary));
+    m_refresh->setIcon(MaterialIcon::icon(QStringLiteral("refresh"), currentThemeColors().primary));
     m_refresh->setToolTip(QStringLiteral("Refresh"));
     m_refresh->setAutoRaise(true);
     headerRow->addWidget(m_refresh, 0, Qt::AlignBottom);
@@ -240,7 +235,8 @@ QWidget *NetworkingConfigPanel::buildInformation(QWidget *parent)
         row->addLayout(texts, 1);
         auto *copy = new QToolButton(info);
         copy->setObjectName(names[i] + QStringLiteral("Copy"));
-        copy->setIcon(MaterialIcon::icon(QStringLiteral("content_copy"), colors().onSurfaceVariant));
+        copy->setIcon(
+            MaterialIcon::icon(QStringLiteral("content_copy"), currentThemeColors().onSurfaceVariant));
         copy->setToolTip(QStringLiteral("Copy"));
         copy->setAutoRaise(true);
         row->addWidget(copy);

@@ -12,17 +12,13 @@
 
 namespace {
 
-const AppColorScheme &colors()
-{
-    return ProviderContainer::current().read(themeProvider).theme().colors;
-}
-
 void fillEmpty(QWidget *panel, const QString &icon, const QString &text)
 {
     auto *layout = new QVBoxLayout(panel);
     layout->addStretch();
     auto *glyph = new QLabel(panel);
-    glyph->setPixmap(MaterialIcon::pixmap(icon, colors().outline, 48, panel->devicePixelRatioF()));
+    glyph->setPixmap(
+        MaterialIcon::pixmap(icon, currentThemeColors().outline, 48, panel->devicePixelRatioF()));
     glyph->setAlignment(Qt::AlignCenter);
     layout->addWidget(glyph);
     auto *label = new QLabel(text, panel);
@@ -65,8 +61,9 @@ GoogleServicesConfigPanel::GoogleServicesConfigPanel(QWidget *parent) : QWidget(
     note->setContentsMargins(16, 12, 16, 12);
     card->layout()->addWidget(note);
     card->layout()->addWidget(SettingsWidgets::divider(card));
-    auto *crash = new QPushButton(MaterialIcon::icon(QStringLiteral("bug_report"), colors().error),
-                                  QStringLiteral("FORCE CRASH"), card);
+    auto *crash =
+        new QPushButton(MaterialIcon::icon(QStringLiteral("bug_report"), currentThemeColors().error),
+                        QStringLiteral("FORCE CRASH"), card);
     crash->setObjectName(QStringLiteral("forceCrashButton"));
     crash->setProperty("role", "outlined");
     crash->setEnabled(false);

@@ -7,12 +7,12 @@ using namespace JsonUtil;
 namespace {
 
 using Info = InventoryProductInfo;
-using Field = std::variant<std::optional<qint64> Info::*, std::optional<QString> Info::*,
-                           std::optional<double> Info::*, std::optional<QDateTime> Info::*>;
+using InfoField = std::variant<std::optional<qint64> Info::*, std::optional<QString> Info::*,
+                               std::optional<double> Info::*, std::optional<QDateTime> Info::*>;
 
 struct Key {
     const char *written;
-    Field field;
+    InfoField field;
     const char *preferred = nullptr; // read first when it holds a value
 };
 

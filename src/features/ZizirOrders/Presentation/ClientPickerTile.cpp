@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int rowHeight = 64;
-constexpr int badgeSize = 40;
+constexpr int pickerBadgeSize = 40;
 
 } // namespace
 
@@ -34,8 +34,8 @@ void ClientPickerTile::paint(QPainter *painter, const QStyleOptionViewItem &opti
         painter->fillRect(option.rect, BrandLook::withAlpha(colors.primary, 0.08));
 
     const bool company = index.data(CompanyRole).toBool();
-    const QRect badge(option.rect.left() + 16, option.rect.center().y() - badgeSize / 2, badgeSize,
-                      badgeSize);
+    const QRect badge(option.rect.left() + 16, option.rect.center().y() - pickerBadgeSize / 2,
+                      pickerBadgeSize, pickerBadgeSize);
     painter->setPen(Qt::NoPen);
     painter->setBrush(company ? colors.primary : colors.secondary);
     painter->drawEllipse(badge);
@@ -44,7 +44,7 @@ void ClientPickerTile::paint(QPainter *painter, const QStyleOptionViewItem &opti
         company ? colors.onPrimary : colors.onSecondary, 18, painter->device()->devicePixelRatioF());
     painter->drawPixmap(badge.center() - QPoint(9, 9), glyph);
 
-    const QRect text = option.rect.adjusted(16 + badgeSize + 16, 10, -16, -10);
+    const QRect text = option.rect.adjusted(16 + pickerBadgeSize + 16, 10, -16, -10);
     painter->setPen(colors.onSurface);
     painter->setFont(BrandLook::textFont(15, QFont::DemiBold));
     painter->drawText(text.adjusted(0, 0, 0, -text.height() / 2), Qt::AlignLeft | Qt::AlignBottom,

@@ -1,7 +1,6 @@
 #include "BhgOrderSession.h"
 
 #include "core/CCNotifiers.h"
-#include "core/CCommon.h"
 #include "core/logging/AppLogger.h"
 #include "core/models/ApiReturnString.h"
 #include "core/session/UserSession.h"
@@ -24,12 +23,6 @@ using namespace JsonUtil;
 namespace {
 
 const QString LogTag = QStringLiteral("OrderSession");
-
-bool mayCreate(const char *menuCode)
-{
-    return CCommon::getUserProfileMenuAccessByMenuCode(QString::fromLatin1(menuCode), QStringLiteral("ORM"))
-        .canCreate();
-}
 
 QStringList inventoriesFor(qint64 customerTypeId)
 {
@@ -57,9 +50,7 @@ BhgOrderModel clearedFor(const BhgOrderModel &order, qint64 customerTypeId)
 // The stored order fitted to what the user may order.
 BhgOrderModel fittedToRights(BhgOrderModel order)
 {
-    const bool customers = mayCreate("ORM_ORDER_ACCESS_CUSTOMER");
-    const bool rv = mayCreate("ORM_ORDER_ACCESS_ZIZIR_RV");
-    const bool mhb = mayCreate("ORM_ORDER_ACCESS_ZIZIR_MHB");
+    const auto [customers, rv, mhb] = NewOrderRules::OrderRights::current();
     if ((!customers && order.customerTypeId == 2) || (!rv && !mhb && order.customerTypeId == 1) ||
         (!rv && order.oaklineMarketZizirId == 1) || (!mhb && order.oaklineMarketZizirId == 2))
         order = BhgOrderModel::empty();
@@ -556,6 +547,11 @@ QCoro::Task<> BhgOrderSession::clearSession()
 const Provider<BhgOrderSession> bhgOrderSessionProvider{
     "bhgOrderSession", [](ProviderContainer &) { return std::make_unique<BhgOrderSession>(); }};
 
+BhgOrderSession &currentOrderSession()
+{
+    return ProviderContainer::current().read(bhgOrderSessionProvider);
+}
+
 QCoro::Task<bool> BhgOrderSession::restored()
 {
     QPointer<BhgOrderSession> self(this);
@@ -590,9 +586,7 @@ QCoro::Task<> BhgOrderSession::prepareNewOrder(NewOrderBar bar)
     if (!co_await std::move(restoring))
         co_return;
     BhgOrderModel order = current().value_or(BhgOrderModel::empty()).copyWith({.searchKey = QString()});
-    const bool customers = mayCreate("ORM_ORDER_ACCESS_CUSTOMER");
-    const bool rv = mayCreate("ORM_ORDER_ACCESS_ZIZIR_RV");
-    const bool mhb = mayCreate("ORM_ORDER_ACCESS_ZIZIR_MHB");
+    const auto [customers, rv, mhb] = NewOrderRules::OrderRights::current();
     if (bar == NewOrderBar::plain) {
         order = order.copyWith({.selectedInventories = inventoriesFor(1)});
     } else {

@@ -122,3 +122,6 @@ private:
 };
 
 extern const Provider<BhgOrderSession> bhgOrderSessionProvider;
+
+// The current run's order session, which the new-order screens edit.
+BhgOrderSession &currentOrderSession();

@@ -13,8 +13,8 @@ using TestUtils::waitUntil;
 
 namespace {
 
-const QString insertProcedure = QStringLiteral("dbo.sp_em_Room_Insert");
-const QString updateProcedure = QStringLiteral("dbo.sp_em_Room_Update");
+const QString roomInsertProcedure = QStringLiteral("dbo.sp_em_Room_Insert");
+const QString roomUpdateProcedure = QStringLiteral("dbo.sp_em_Room_Update");
 const QString locationsProcedure = QStringLiteral("dbo.sp_mb_em_location_dropdown_select");
 
 class RoomFormScreen : public PlaceScreenFixture {
@@ -74,12 +74,12 @@ TEST_F(RoomFormScreen, TheNameIsCheckedAsTypedBlanksIncluded)
     save();
     ASSERT_TRUE(waitUntil(
         [this] { return bars.contains("Validation error: Please check your inputs and try again."); }));
-    EXPECT_EQ(callsOf(insertProcedure), 0);
+    EXPECT_EQ(callsOf(roomInsertProcedure), 0);
     typeInto("nameField", "   ");
     EXPECT_EQ(errorOf("nameField"), "");
     save();
-    ASSERT_TRUE(waitUntil([this] { return callsOf(insertProcedure) == 1; }));
-    EXPECT_EQ(sim.argumentsOf(insertProcedure).first()["Name"], "   ");
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomInsertProcedure) == 1; }));
+    EXPECT_EQ(sim.argumentsOf(roomInsertProcedure).first()["Name"], "   ");
 }
 
 TEST_F(RoomFormScreen, ARefusedDuplicateStaysUntilTheNameDiffersAndOtherCasePasses)
@@ -96,11 +96,11 @@ TEST_F(RoomFormScreen, ARefusedDuplicateStaysUntilTheNameDiffersAndOtherCasePass
     typeInto("nameField", "Kill Floor");
     EXPECT_EQ(errorOf("nameField"), "Room Name already Exists");
     save();
-    EXPECT_EQ(callsOf(insertProcedure), 1);
+    EXPECT_EQ(callsOf(roomInsertProcedure), 1);
     typeInto("nameField", "kill floor");
     EXPECT_EQ(errorOf("nameField"), "");
     save();
-    ASSERT_TRUE(waitUntil([this] { return callsOf(insertProcedure) == 2; }));
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomInsertProcedure) == 2; }));
 }
 
 TEST_F(RoomFormScreen, ATransportFailureShowsItsMessageAndRefusesNoName)
@@ -109,7 +109,7 @@ TEST_F(RoomFormScreen, ATransportFailureShowsItsMessageAndRefusesNoName)
     openAdd();
     pick("Cold Storage");
     typeInto("nameField", "Dock");
-    sim.setFault(insertProcedure, GatewaySim::Fault::status(500, "down"));
+    sim.setFault(roomInsertProcedure, GatewaySim::Fault::status(500, "down"));
     save();
     ASSERT_TRUE(waitUntil([this] { return !bars.isEmpty(); }));
     EXPECT_FALSE(bars.first().isEmpty());
@@ -124,8 +124,8 @@ TEST_F(RoomFormScreen, ThePickedLocationIsSentEvenWhenTwoShareAName)
     pick("Main Plant", 1);
     typeInto("nameField", "Annex Hall");
     save();
-    ASSERT_TRUE(waitUntil([this] { return callsOf(insertProcedure) == 1; }));
-    EXPECT_EQ(sim.argumentsOf(insertProcedure).first()["LocationID"], 5);
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomInsertProcedure) == 1; }));
+    EXPECT_EQ(sim.argumentsOf(roomInsertProcedure).first()["LocationID"], 5);
 }
 
 TEST_F(RoomFormScreen, WithoutAPickedOrLoadedLocationNothingIsSent)
@@ -136,7 +136,7 @@ TEST_F(RoomFormScreen, WithoutAPickedOrLoadedLocationNothingIsSent)
     save();
     EXPECT_EQ(errorOf("locationPicker"), "Please select a location");
     ASSERT_TRUE(waitUntil([this] { return !app->busyOverlay()->isShowing(); }));
-    EXPECT_EQ(callsOf(insertProcedure), 0);
+    EXPECT_EQ(callsOf(roomInsertProcedure), 0);
 }
 
 TEST_F(RoomFormScreen, AFailedLocationListRefusesTheSave)
@@ -150,7 +150,7 @@ TEST_F(RoomFormScreen, AFailedLocationListRefusesTheSave)
     typeInto("nameField", "Dock");
     save();
     ASSERT_TRUE(waitUntil([this] { return bars.contains("Please select a location"); }));
-    EXPECT_EQ(callsOf(insertProcedure), 0);
+    EXPECT_EQ(callsOf(roomInsertProcedure), 0);
 }
 
 TEST_F(RoomFormScreen, TheAddRequestIsTheWholeRoomInTheOrderShown)
@@ -166,11 +166,11 @@ TEST_F(RoomFormScreen, TheAddRequestIsTheWholeRoomInTheOrderShown)
     EXPECT_EQ(imageNames(), (QStringList{"b.png", "a.png"}));
     EXPECT_EQ(subtitleOf(0), "Default image");
     save();
-    ASSERT_TRUE(waitUntil([this] { return callsOf(insertProcedure) == 1; }));
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomInsertProcedure) == 1; }));
     const QString picture =
         R"({"UUID":"<uuid>","ID":0,"FileName":"%1","FileType":"jpeg","FileData":"<base64>",)"
         R"("Description":"","DateCreated":"<today>","UploadedBy":"","Sequence":3,"ImageThumbURL":""})";
-    EXPECT_EQ(withoutMoments(sim.argumentsOf(insertProcedure).first()),
+    EXPECT_EQ(withoutMoments(sim.argumentsOf(roomInsertProcedure).first()),
               QStringLiteral(
                   R"({"ID":0,"LocationID":2,"LocationName":"","Name":"Dock","Description":"Loading bay",)"
                   R"("CreatedDate":null,"CreatedBy":"system","CountEquipment":0,"ImageList":[%1,%2],)"
@@ -188,9 +188,9 @@ TEST_F(RoomFormScreen, AnEditThatLeavesTheLocationSendsTheRoomsAndShowsTheList)
     EXPECT_TRUE(shows("placeFormBackButton"));
     typeInto("descriptionField", "Two mincers");
     save();
-    ASSERT_TRUE(waitUntil([this] { return callsOf(updateProcedure) == 1; }));
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomUpdateProcedure) == 1; }));
     EXPECT_EQ(
-        withoutMoments(sim.argumentsOf(updateProcedure).first()),
+        withoutMoments(sim.argumentsOf(roomUpdateProcedure).first()),
         R"({"ID":3,"LocationID":1,"LocationName":"","Name":"Grinding Room","Description":"Two mincers",)"
         R"("CreatedDate":null,"CreatedBy":"system","CountEquipment":0,"ImageList":[],"ImageThumbURL":"",)"
         R"("bresp":{"Status":2,"Code":"","Message":""}})");
@@ -220,12 +220,12 @@ TEST_F(RoomFormScreen, ADoubleClickSendsOneInsert)
     openAdd();
     pick("Cold Storage");
     typeInto("nameField", "Dock");
-    sim.setFault(insertProcedure, GatewaySim::Fault::delay(200));
+    sim.setFault(roomInsertProcedure, GatewaySim::Fault::delay(200));
     auto *button = find<QPushButton>("savePlaceButton");
     QTest::mouseDClick(button, Qt::LeftButton);
     button->click();
     ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmRoomManage>(); }));
-    EXPECT_EQ(callsOf(insertProcedure), 1);
+    EXPECT_EQ(callsOf(roomInsertProcedure), 1);
 }
 
 TEST_F(RoomFormScreen, ThePageListsEditFormIsEmpty)
@@ -258,5 +258,5 @@ TEST_F(RoomFormScreen, LeavingAnEditUnsavedKeepsTheRoomsPictures)
     press("placeFormBackButton");
     ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmRoomManage>(); }));
     EXPECT_EQ(page.as<Pages::EmRoomEdit>()->room, room);
-    EXPECT_EQ(callsOf(updateProcedure), 0);
+    EXPECT_EQ(callsOf(roomUpdateProcedure), 0);
 }

@@ -14,8 +14,8 @@ using TestUtils::waitUntil;
 
 namespace {
 
-const QString listCall = QStringLiteral("dbo.sp_em_Room_List_Select");
-const QString byIdProcedure = QStringLiteral("dbo.sp_em_Room_byID_Select");
+const QString roomListCall = QStringLiteral("dbo.sp_em_Room_List_Select");
+const QString roomByIdProcedure = QStringLiteral("dbo.sp_em_Room_byID_Select");
 
 QString pageRequest(int number)
 {
@@ -79,7 +79,7 @@ TEST_F(RoomListScreen, ANarrowTapOpensTheViewAndAWideOneThePanel)
     setWidth(frame(), 700);
     tapRow(frame()->listView(), 0);
     ASSERT_TRUE(waitUntil([this] { return frame()->detailPanel() != nullptr; }));
-    EXPECT_EQ(lastArgument(byIdProcedure), QStringLiteral(R"({"ID":1})"));
+    EXPECT_EQ(lastArgument(roomByIdProcedure), QStringLiteral(R"({"ID":1})"));
     EXPECT_TRUE(bodyButtons(frame()->detailPanel()).contains("Close"));
 
     setWidth(frame(), 699);
@@ -94,10 +94,10 @@ TEST_F(RoomListScreen, AnEmptySearchIsSentAsTextAndOnlyAnEmptyFirstPageShowsNoRo
     signIn();
     openList();
     typeSearch(QStringLiteral("x"));
-    ASSERT_TRUE(waitUntil([this] { return callsOf(listCall) == 2; }));
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomListCall) == 2; }));
     find<QLineEdit>("roomSearch")->findChild<QAction *>(QStringLiteral("clearSearch"))->trigger();
-    ASSERT_TRUE(waitUntil([this] { return callsOf(listCall) == 3; }));
-    EXPECT_EQ(lastArgument(listCall), pageRequest(1));
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomListCall) == 3; }));
+    EXPECT_EQ(lastArgument(roomListCall), pageRequest(1));
     typeSearch(QStringLiteral("Nowhere"));
     ASSERT_TRUE(waitUntil([this] { return !frame()->isLoading() && frame()->isEmptyShown(); }));
     EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "No rooms found");
@@ -112,12 +112,12 @@ TEST_F(RoomListScreen, TheListViewAsksForTheNextPageNearItsEndUntilAShortPage)
     setWidth(frame(), 1000);
     ASSERT_EQ(rows(), 20);
     scrollToEnd(frame()->listView());
-    ASSERT_TRUE(waitUntil([this] { return callsOf(listCall) == 2; }));
-    EXPECT_EQ(lastArgument(listCall), pageRequest(2));
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomListCall) == 2; }));
+    EXPECT_EQ(lastArgument(roomListCall), pageRequest(2));
     ASSERT_TRUE(waitUntil([this] { return rows() == 39; }));
     scrollToEnd(frame()->listView());
     QTest::qWait(50);
-    EXPECT_EQ(callsOf(listCall), 2);
+    EXPECT_EQ(callsOf(roomListCall), 2);
 }
 
 TEST_F(RoomListScreen, GridAndTableNeverPage)
@@ -129,11 +129,11 @@ TEST_F(RoomListScreen, GridAndTableNeverPage)
         storeViewMode(QString::fromLatin1(mode));
         openList();
         setWidth(frame(), 1000);
-        const int calls = callsOf(listCall);
+        const int calls = callsOf(roomListCall);
         scrollToEnd(frame()->gridView());
         scrollToEnd(frame()->tableView());
         QTest::qWait(50);
-        EXPECT_EQ(callsOf(listCall), calls);
+        EXPECT_EQ(callsOf(roomListCall), calls);
         EXPECT_EQ(rows(), 20);
     }
 }
@@ -145,12 +145,12 @@ TEST_F(RoomListScreen, ASearchDropsAPageStillOnItsWay)
     storeViewMode(QStringLiteral("list"));
     openList();
     setWidth(frame(), 1000);
-    sim.setFault(listCall, GatewaySim::Fault::delay(250));
+    sim.setFault(roomListCall, GatewaySim::Fault::delay(250));
     scrollToEnd(frame()->listView());
-    ASSERT_TRUE(waitUntil([this] { return callsOf(listCall) == 2; }));
-    sim.clearFault(listCall);
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomListCall) == 2; }));
+    sim.clearFault(roomListCall);
     typeSearch(QStringLiteral("Bay 1"));
-    ASSERT_TRUE(waitUntil([this] { return callsOf(listCall) == 7; }));
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomListCall) == 7; }));
     ASSERT_TRUE(waitUntil([this] { return !frame()->isLoading(); }));
     QTest::qWait(400); // the page arrives meanwhile
     EXPECT_EQ(rows(), 17);
@@ -162,14 +162,14 @@ TEST_F(RoomListScreen, ScrollingDuringTheFirstLoadSendsNothing)
     addRooms(17);
     signIn();
     storeViewMode(QStringLiteral("list"));
-    sim.setFault(listCall, GatewaySim::Fault::delay(300));
+    sim.setFault(roomListCall, GatewaySim::Fault::delay(300));
     showPage(AppPage::of<Pages::EmRoomManage>());
     ASSERT_TRUE(waitUntil([this] { return screen() && screen()->isVisible(); }));
     ASSERT_TRUE(frame()->isLoading());
     scrollToEnd(frame()->listView());
     ASSERT_TRUE(waitListed<EmRoomManage>());
     QTest::qWait(50);
-    EXPECT_EQ(callsOf(listCall), 1);
+    EXPECT_EQ(callsOf(roomListCall), 1);
 }
 
 TEST_F(RoomListScreen, AMalformedTapReplyShowsItsFailureAndARefusalNothing)
@@ -177,14 +177,14 @@ TEST_F(RoomListScreen, AMalformedTapReplyShowsItsFailureAndARefusalNothing)
     signIn();
     openList();
     setWidth(frame(), 1000);
-    sim.setFault(byIdProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "No such room")));
+    sim.setFault(roomByIdProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "No such room")));
     tapRow(frame()->gridView(), 0);
-    ASSERT_TRUE(waitUntil([this] { return callsOf(byIdProcedure) == 1; }));
+    ASSERT_TRUE(waitUntil([this] { return callsOf(roomByIdProcedure) == 1; }));
     ASSERT_TRUE(waitUntil([this] { return !app->busyOverlay()->isShowing(); }));
     EXPECT_TRUE(bars.isEmpty());
     EXPECT_NE(screen(), nullptr);
 
-    forceReply(byIdProcedure, ApiEnvelope::rows(Json::array({Json{{"ID", "one"}}})));
+    forceReply(roomByIdProcedure, ApiEnvelope::rows(Json::array({Json{{"ID", "one"}}})));
     tapRow(frame()->gridView(), 0);
     ASSERT_TRUE(waitUntil([this] { return !bars.isEmpty(); }));
     EXPECT_TRUE(bars.first().contains("ID"));
@@ -202,7 +202,7 @@ TEST_F(RoomListScreen, AddRoomFollowsTheCreateRight)
 TEST_F(RoomListScreen, AFailedFirstPageShowsNoRoomsAndItsError)
 {
     signIn();
-    sim.setFault(listCall, GatewaySim::Fault::malformed());
+    sim.setFault(roomListCall, GatewaySim::Fault::malformed());
     showPage(AppPage::of<Pages::EmRoomManage>());
     ASSERT_TRUE(waitListed<EmRoomManage>());
     const std::optional<QString> error = container.read(equipmentRoomMainListProvider).state().error;

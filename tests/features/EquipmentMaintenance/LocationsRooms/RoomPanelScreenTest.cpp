@@ -9,7 +9,7 @@ using TestUtils::waitUntil;
 
 namespace {
 
-const QString deleteCall = QStringLiteral("dbo.sp_em_Room_Delete");
+const QString roomDeleteCall = QStringLiteral("dbo.sp_em_Room_Delete");
 
 class RoomPanelScreen : public PlaceScreenFixture {
 protected:
@@ -79,11 +79,11 @@ TEST_F(RoomPanelScreen, CancelSendsNothingAndAConfirmedDeleteShowsTheList)
         alertText().contains("Are you sure you want to delete \"Cutting Room\"? This cannot be undone."));
     answerConfirm(false);
     QTest::qWait(20);
-    EXPECT_EQ(callsOf(deleteCall), 0);
+    EXPECT_EQ(callsOf(roomDeleteCall), 0);
     press("deleteButton");
     answerConfirm(true);
     ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmRoomManage>(); }));
-    EXPECT_EQ(lastArgument(deleteCall), R"({"ID":2})");
+    EXPECT_EQ(lastArgument(roomDeleteCall), R"({"ID":2})");
     EXPECT_TRUE(bars.contains("Room deleted."));
 }
 
@@ -91,7 +91,7 @@ TEST_F(RoomPanelScreen, ARefusedDeleteShowsTheServersMessage)
 {
     grantRoom("hasDelete", true);
     signIn();
-    forceReply(deleteCall, ApiEnvelope::refusal(0, "Room holds equipment"));
+    forceReply(roomDeleteCall, ApiEnvelope::refusal(0, "Room holds equipment"));
     EmRoomDetailPanel *panel = openView(cutting());
     press("deleteButton");
     answerConfirm(true);

@@ -21,7 +21,7 @@ namespace {
 const QString DatesProcedure = QStringLiteral("dbo.sp_bhg_order_getAllowedShipDate");
 const QString StoreProcedure = QStringLiteral("dbo.sp_mb_bhg_stores_selectbyID");
 const QString Profile = QStringLiteral("NEW_ORDER_TEST");
-const QStringList StoreInventories{"1", "2", "3", "4"};
+const QStringList StoreOrderInventories{"1", "2", "3", "4"};
 
 struct Rights {
     bool customer = false;
@@ -95,14 +95,20 @@ TEST_F(NewOrderSession, EachBarFitsTheOrderToTheRights)
         qint64 store;
         QStringList inventories;
     } cases[] = {
-        {"MHB only, store bar", {false, false, true}, Json::object(), Bar::forStore, 1, 2, StoreInventories},
+        {"MHB only, store bar",
+         {false, false, true},
+         Json::object(),
+         Bar::forStore,
+         1,
+         2,
+         StoreOrderInventories},
         {"RV only, at once",
          {false, true, false},
          Json::object(),
          Bar::forStoreAtOnce,
          1,
          1,
-         StoreInventories},
+         StoreOrderInventories},
         {"customer order kept", {true, true, true}, Json{{"customerTypeId", 2}}, Bar::forStore, 2, 0, {"0"}},
         {"customer order, at once",
          {true, true, true},
@@ -117,7 +123,7 @@ TEST_F(NewOrderSession, EachBarFitsTheOrderToTheRights)
          Bar::plain,
          2,
          0,
-         StoreInventories},
+         StoreOrderInventories},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +180,8 @@ TEST_F(NewOrderSession, APressWhileTheOrderRestoresKeepsTheSavedCart)
     await(orders.prepareNewOrder(Bar::plain));
     sim.clearFaults();
     ASSERT_TRUE(waitUntil([&] {
-        return stored() && stored()->searchKey.isEmpty() && stored()->selectedInventories == StoreInventories;
+        return stored() && stored()->searchKey.isEmpty() &&
+               stored()->selectedInventories == StoreOrderInventories;
     }));
     ASSERT_EQ(order().products.size(), 1);
     EXPECT_EQ(order().products.front().id, 108);

@@ -26,11 +26,6 @@ namespace {
 
 using EquipmentPanelRules::DetailRow;
 
-const AppColorScheme &colors()
-{
-    return ProviderContainer::current().read(themeProvider).theme().colors;
-}
-
 // The action row's buttons, scrolled sideways when they are wider than the panel; as tall as the buttons,
 // plus the scroll bar while one is needed.
 class ActionStrip : public QScrollArea {
@@ -69,7 +64,7 @@ QLabel *sectionHeader(const QString &title)
 // _DetailsCard of _DetailRows: a label in a 130-wide column, the value beside it.
 QFrame *detailsCard(const QString &name, const QList<DetailRow> &rows)
 {
-    const AppColorScheme &c = colors();
+    const AppColorScheme &c = currentThemeColors();
     auto *card = new QFrame;
     card->setObjectName(name);
     card->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 10px; }")
@@ -123,7 +118,7 @@ EmEquipmentDetailPanel::EmEquipmentDetailPanel(EmEquipmentModel equipment, AppPa
 
 QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
 {
-    const AppColorScheme &c = colors();
+    const AppColorScheme &c = currentThemeColors();
     auto *row = new QWidget(this);
     row->setObjectName(QStringLiteral("equipmentActions"));
     row->setAttribute(Qt::WA_StyledBackground);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Role = EquipmentListModel::Role;
+using EquipmentRole = EquipmentListModel::Role;
 
 QColor muted(const QPalette &pal)
 {
@@ -18,7 +18,7 @@ QColor muted(const QPalette &pal)
 } // namespace
 
 EquipmentDelegate::EquipmentDelegate(Kind kind, QObject *parent)
-    : RecordDelegate(kind, Role::ThumbStatusRole, Role::ProgressRole, parent)
+    : RecordDelegate(kind, EquipmentRole::ThumbStatusRole, EquipmentRole::ProgressRole, parent)
 {
 }
 
@@ -38,10 +38,10 @@ void EquipmentDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &optio
     const QColor nameColor = SelectionFade::blend(pal.color(QPalette::Text), primary, selected);
     const qreal textLeft = card.left() + 70;
     const qreal textWidth = card.width() - 70 - 40;
-    paintText(p, QRectF(textLeft, card.top() + 12, textWidth, 22), index.data(Role::NameRole).toString(),
-              bold(option.font), nameColor);
-    paintText(p, QRectF(textLeft, card.top() + 34, textWidth, 20), index.data(Role::PlaceRole).toString(),
-              smaller(option.font), muted(pal));
+    paintText(p, QRectF(textLeft, card.top() + 12, textWidth, 22),
+              index.data(EquipmentRole::NameRole).toString(), bold(option.font), nameColor);
+    paintText(p, QRectF(textLeft, card.top() + 34, textWidth, 20),
+              index.data(EquipmentRole::PlaceRole).toString(), smaller(option.font), muted(pal));
     p->drawPixmap(QPointF(card.right() - 32, card.center().y() - 10),
                   MaterialIcon::pixmap(QStringLiteral("chevron_right"), nameColor, 20));
 }
@@ -60,11 +60,11 @@ void EquipmentDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &optio
     p->drawLine(QPointF(r.left(), picture.bottom()), QPointF(r.right(), picture.bottom()));
     const qreal half = (r.width() - 20) / 2;
     paintText(p, QRectF(r.left() + 10, picture.bottom() + 8, r.width() - 20, 22),
-              index.data(Role::NameRole).toString(), bold(option.font), pal.color(QPalette::Text));
+              index.data(EquipmentRole::NameRole).toString(), bold(option.font), pal.color(QPalette::Text));
     const QRectF place(r.left() + 10, picture.bottom() + 32, half - 4, 20);
-    paintText(p, place, index.data(Role::LocationRole).toString(), smaller(option.font), muted(pal));
-    paintText(p, place.translated(half + 4, 0), index.data(Role::RoomRole).toString(), smaller(option.font),
-              muted(pal), Qt::AlignRight);
+    paintText(p, place, index.data(EquipmentRole::LocationRole).toString(), smaller(option.font), muted(pal));
+    paintText(p, place.translated(half + 4, 0), index.data(EquipmentRole::RoomRole).toString(),
+              smaller(option.font), muted(pal), Qt::AlignRight);
 }
 
 void EquipmentDelegate::paintCell(QPainter *p, const QStyleOptionViewItem &option,
@@ -79,12 +79,12 @@ void EquipmentDelegate::paintCell(QPainter *p, const QStyleOptionViewItem &optio
         paintThumb(p, QRectF(r.left() + 4, r.center().y() - 14, 28, 28), index, pal);
         break;
     case EquipmentListModel::NameColumn:
-        paintText(p, cell, index.data(Role::NameRole).toString(), bold(option.font),
+        paintText(p, cell, index.data(EquipmentRole::NameRole).toString(), bold(option.font),
                   pal.color(QPalette::Text));
         break;
     case EquipmentListModel::BrandModelColumn: {
-        const QString brand = index.data(Role::BrandRole).toString();
-        const QString model = index.data(Role::ModelRole).toString();
+        const QString brand = index.data(EquipmentRole::BrandRole).toString();
+        const QString model = index.data(EquipmentRole::ModelRole).toString();
         if (!brand.isEmpty() && !model.isEmpty()) {
             paintText(p, cell.adjusted(0, 2, 0, -cell.height() / 2), brand, option.font,
                       pal.color(QPalette::Text));
@@ -98,10 +98,10 @@ void EquipmentDelegate::paintCell(QPainter *p, const QStyleOptionViewItem &optio
         break;
     }
     case EquipmentListModel::PlaceColumn:
-        paintText(p, cell, index.data(Role::PlaceRole).toString(), option.font, muted(pal));
+        paintText(p, cell, index.data(EquipmentRole::PlaceRole).toString(), option.font, muted(pal));
         break;
     default: {
-        const QString serial = index.data(Role::SerialRole).toString();
+        const QString serial = index.data(EquipmentRole::SerialRole).toString();
         QFont font = option.font;
         font.setItalic(serial.isEmpty());
         paintText(p, cell, serial.isEmpty() ? QStringLiteral("—") : serial, font,

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int twoColumnWidth = 900;
 constexpr int rightColumnWidth = 380;
-const QColor saveGreen(0x2E, 0x7D, 0x32);
+const QColor newEquipmentSaveColor(0x2E, 0x7D, 0x32);
 
 FormTextField *textField(const QString &label, const QString &icon, const QString &text,
                          FormTextField::Check check = {})
@@ -129,7 +129,7 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     m_save = new QPushButton(isEdit() ? QStringLiteral("Save Changes") : QStringLiteral("Save Equipment"));
     m_save->setObjectName(QStringLiteral("saveEquipmentButton"));
     m_save->setFixedHeight(44);
-    const QColor saveColor = isEdit() ? colors.primary : saveGreen;
+    const QColor saveColor = isEdit() ? colors.primary : newEquipmentSaveColor;
     const QColor saveText = isEdit() ? colors.onPrimary : QColor(Qt::white);
     m_save->setIcon(MaterialIcon::icon(QStringLiteral("save"), saveText));
     m_save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"

@@ -24,12 +24,7 @@ namespace EquipmentTabs {
 
 namespace {
 
-enum Role { SubtitleRole = Qt::UserRole + 1, BarColorRole };
-
-const AppColorScheme &colors()
-{
-    return ProviderContainer::current().read(themeProvider).theme().colors;
-}
+enum TabRowRole { SubtitleRole = Qt::UserRole + 1, BarColorRole };
 
 // _TabRow: a bordered row with a 5 x 34 bar in the row's colour, the title, the subtitle and a chevron.
 class TabRowDelegate : public QStyledItemDelegate {
@@ -67,7 +62,7 @@ public:
     }
 };
 
-QLabel *centred(const QString &name, const QString &message, const QColor &color)
+QLabel *centredMessage(const QString &name, const QString &message, const QColor &color)
 {
     auto *label = new QLabel(message);
     label->setObjectName(name);
@@ -93,13 +88,13 @@ public:
     ListTab(const Provider &provider, qint64 equipmentId, Setup setup) : m_setup(std::move(setup))
     {
         setObjectName(m_setup.name);
-        const AppColorScheme &c = colors();
+        const AppColorScheme &c = currentThemeColors();
         m_pages = new QStackedLayout(this);
         auto *loading = new QWidget(this);
         auto *ring = new ProgressRing(28, 3, c.primary, loading);
         (new QVBoxLayout(loading))->addWidget(ring, 0, Qt::AlignCenter);
         m_pages->addWidget(loading);
-        m_pages->addWidget(centred(QStringLiteral("tabError"), m_setup.failedText, c.error));
+        m_pages->addWidget(centredMessage(QStringLiteral("tabError"), m_setup.failedText, c.error));
         m_pages->addWidget(m_setup.empty);
 
         auto *rows = new QWidget(this);
@@ -160,7 +155,7 @@ private:
 
 QPushButton *createScheduleButton(const char *name, bool filled, const std::function<void()> &onClick)
 {
-    const AppColorScheme &c = colors();
+    const AppColorScheme &c = currentThemeColors();
     auto *button =
         new QPushButton(MaterialIcon::icon(QStringLiteral("add_task"), filled ? c.onPrimary : c.primary),
                         QStringLiteral("Create PM Schedule"));
@@ -180,7 +175,7 @@ QPushButton *createScheduleButton(const char *name, bool filled, const std::func
 
 QWidget *emptyTab(const QString &message)
 {
-    return centred(QStringLiteral("tabEmpty"), message, colors().onSurfaceVariant);
+    return centredMessage(QStringLiteral("tabEmpty"), message, currentThemeColors().onSurfaceVariant);
 }
 
 AppPage scheduleAddPage(const EmEquipmentModel &e, const AppPage &returnTo)
@@ -206,7 +201,8 @@ QWidget *workOrders(qint64 equipmentId, const AppPage &returnTo)
              [](QStandardItem &item, const EMWorkOrderModel &w) {
                  item.setText(w.workOrderNumber);
                  item.setData(w.priorityName + QStringLiteral(" · ") + w.assignedTo, SubtitleRole);
-                 item.setData(EquipmentPanelRules::woStatusColor(w.status, colors()), BarColorRole);
+                 item.setData(EquipmentPanelRules::woStatusColor(w.status, currentThemeColors()),
+                              BarColorRole);
              },
          .open =
              [returnTo](const EMWorkOrderModel &w) {
@@ -225,7 +221,8 @@ QWidget *schedules(const EmEquipmentModel &equipment, const AppPage &returnTo)
     auto *column = new QVBoxLayout(empty);
     column->addStretch();
     auto *icon = new QLabel(empty);
-    icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("event_repeat"), colors().onSurfaceVariant, 36,
+    icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("event_repeat"),
+                                         currentThemeColors().onSurfaceVariant, 36,
                                          empty->devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
@@ -243,7 +240,7 @@ QWidget *schedules(const EmEquipmentModel &equipment, const AppPage &returnTo)
                         [](QStandardItem &item, const EmPMScheduleModel &s) {
                             item.setText(s.title.isEmpty() ? QStringLiteral("PM Schedule") : s.title);
                             item.setData(s.recurrenceType + QStringLiteral(" · ") + s.priority, SubtitleRole);
-                            item.setData(colors().primary, BarColorRole);
+                            item.setData(currentThemeColors().primary, BarColorRole);
                         },
                     .open =
                         [returnTo](const EmPMScheduleModel &s) {

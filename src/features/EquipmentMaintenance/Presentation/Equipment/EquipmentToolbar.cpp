@@ -18,9 +18,6 @@
 namespace {
 
 const QString addNewValue = QStringLiteral("AddNew");
-constexpr int margin = 12;
-constexpr int wideGap = 8;
-constexpr int rowGap = 6;
 constexpr int searchWidth = 280;
 
 } // namespace
@@ -164,25 +161,27 @@ void EquipmentToolbar::arrange()
                       m_room.combo->sizeHint().height()});
     if (m_add)
         h = std::max(h, m_add->sizeHint().height());
-    const int available = width() - 2 * margin;
+    const int available = width() - 2 * RegistryToolbarParts::Margin;
     const bool narrow = width() < narrowBelow;
-    int x = margin, y = margin, rowHeight = 0;
+    int x = RegistryToolbarParts::Margin, y = RegistryToolbarParts::Margin, rowHeight = 0;
     for (const Item &item : items) {
         if (narrow) {
-            item.widget->setGeometry(margin, y, available, h);
-            y += h + rowGap;
+            item.widget->setGeometry(RegistryToolbarParts::Margin, y, available, h);
+            y += h + RegistryToolbarParts::RowGap;
             continue;
         }
-        if (x > margin && x + item.wideWidth > margin + available) {
-            x = margin;
-            y += rowHeight + rowGap;
+        if (x > RegistryToolbarParts::Margin &&
+            x + item.wideWidth > RegistryToolbarParts::Margin + available) {
+            x = RegistryToolbarParts::Margin;
+            y += rowHeight + RegistryToolbarParts::RowGap;
             rowHeight = 0;
         }
         item.widget->setGeometry(x, y, item.wideWidth, h);
-        x += item.wideWidth + wideGap;
+        x += item.wideWidth + RegistryToolbarParts::ItemGap;
         rowHeight = std::max(rowHeight, h);
     }
-    const int height = narrow ? y - rowGap + margin : y + rowHeight + margin;
+    const int height = narrow ? y - RegistryToolbarParts::RowGap + RegistryToolbarParts::Margin
+                              : y + rowHeight + RegistryToolbarParts::Margin;
     if (height != this->height())
         setFixedHeight(height);
 }

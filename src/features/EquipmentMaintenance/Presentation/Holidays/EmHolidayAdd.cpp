@@ -25,7 +25,7 @@
 
 namespace {
 
-QLabel *iconLabel(const QString &icon, const QColor &color, int size, const QWidget *owner)
+QLabel *holidayIcon(const QString &icon, const QColor &color, int size, const QWidget *owner)
 {
     auto *label = new QLabel;
     label->setPixmap(MaterialIcon::pixmap(icon, color, size, owner->devicePixelRatioF()));
@@ -66,7 +66,7 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     m_notes->setFixedHeight(m_notes->fontMetrics().lineSpacing() * 3 + 24);
     auto *notesCaption = new QHBoxLayout;
     notesCaption->setSpacing(6);
-    notesCaption->addWidget(iconLabel(QStringLiteral("notes"), colors.onSurfaceVariant, 18, this));
+    notesCaption->addWidget(holidayIcon(QStringLiteral("notes"), colors.onSurfaceVariant, 18, this));
     notesCaption->addWidget(caption(QStringLiteral("Notes (optional)"), colors), 1);
 
     auto *card = new QWidget;
@@ -135,12 +135,12 @@ QWidget *EmHolidayAdd::buildDateField()
     auto *row = new QHBoxLayout(field);
     row->setContentsMargins(12, 0, 12, 0);
     row->setSpacing(10);
-    row->addWidget(iconLabel(QStringLiteral("calendar_today"), colors.onSurfaceVariant, 20, this));
+    row->addWidget(holidayIcon(QStringLiteral("calendar_today"), colors.onSurfaceVariant, 20, this));
     m_dateText =
         BrandLook::label(EmHolidayFormRules::dateText(m_date), BrandLook::textFont(15), colors.onSurface);
     m_dateText->setObjectName(QStringLiteral("holidayDateText"));
     row->addWidget(m_dateText, 1);
-    row->addWidget(iconLabel(QStringLiteral("edit_calendar"), colors.primary, 20, this));
+    row->addWidget(holidayIcon(QStringLiteral("edit_calendar"), colors.primary, 20, this));
     connect(field, &QPushButton::clicked, this, [this] { Zone::spawn(pickDate()); });
 
     auto *box = new QWidget;

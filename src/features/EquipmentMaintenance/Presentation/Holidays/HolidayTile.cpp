@@ -14,13 +14,14 @@ namespace {
 
 constexpr int Margin = 16;
 constexpr int DateBox = 44;
-constexpr int ButtonSize = 40;
+constexpr int HolidayButtonSize = 40;
 
 } // namespace
 
 QRect HolidayTile::removeRect(const QRect &row)
 {
-    return {row.right() - Margin - ButtonSize + 1, row.center().y() - ButtonSize / 2, ButtonSize, ButtonSize};
+    return {row.right() - Margin - HolidayButtonSize + 1, row.center().y() - HolidayButtonSize / 2,
+            HolidayButtonSize, HolidayButtonSize};
 }
 
 void HolidayTile::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

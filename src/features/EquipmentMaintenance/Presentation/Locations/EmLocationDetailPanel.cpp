@@ -14,8 +14,8 @@ QCoro::Task<BaseResult> deleteLocation(qint64 id)
     co_return co_await held->deleteLocation(id);
 }
 
-PlaceDetailPanel::Setup setupOf(const EmLocationModel &l, const std::optional<AppPage> &returnTo,
-                                bool embedded, std::function<void()> onClose)
+PlaceDetailPanel::Setup locationSetup(const EmLocationModel &l, const std::optional<AppPage> &returnTo,
+                                      bool embedded, std::function<void()> onClose)
 {
     const AppPage back = returnTo.value_or(AppPage::of<Pages::EmLocationManage>());
     return {
@@ -57,7 +57,7 @@ PlaceDetailPanel::Setup setupOf(const EmLocationModel &l, const std::optional<Ap
 
 EmLocationDetailPanel::EmLocationDetailPanel(EmLocationModel location, std::optional<AppPage> returnTo,
                                              bool embedded, std::function<void()> onClose, QWidget *parent)
-    : PlaceDetailPanel(setupOf(location, returnTo, embedded, std::move(onClose)), parent),
+    : PlaceDetailPanel(locationSetup(location, returnTo, embedded, std::move(onClose)), parent),
       m_location(std::move(location))
 {
     setObjectName(QStringLiteral("locationDetailPanel"));

@@ -14,7 +14,7 @@ QCoro::Task<BaseResult> deleteRoom(qint64 id)
     co_return co_await held->deleteRoom(id);
 }
 
-PlaceDetailPanel::Setup setupOf(const EmRoomModel &r, bool embedded, std::function<void()> onClose)
+PlaceDetailPanel::Setup roomSetup(const EmRoomModel &r, bool embedded, std::function<void()> onClose)
 {
     const AppPage list = AppPage::of<Pages::EmRoomManage>();
     return {.rightsMenu = QStringLiteral("EQM_EM_ROOMS_MANAGE"),
@@ -61,7 +61,7 @@ PlaceDetailPanel::Setup setupOf(const EmRoomModel &r, bool embedded, std::functi
 
 EmRoomDetailPanel::EmRoomDetailPanel(EmRoomModel room, bool embedded, std::function<void()> onClose,
                                      QWidget *parent)
-    : PlaceDetailPanel(setupOf(room, embedded, std::move(onClose)), parent), m_room(std::move(room))
+    : PlaceDetailPanel(roomSetup(room, embedded, std::move(onClose)), parent), m_room(std::move(room))
 {
     setObjectName(QStringLiteral("roomDetailPanel"));
 }

@@ -10,12 +10,12 @@
 
 namespace {
 
-using Role = PlaceListModel::Role;
+using PlaceListRole = PlaceListModel::Role;
 
 } // namespace
 
 PlaceDelegate::PlaceDelegate(Kind kind, QObject *parent)
-    : RecordDelegate(kind, Role::ThumbStatusRole, Role::ProgressRole, parent)
+    : RecordDelegate(kind, PlaceListRole::ThumbStatusRole, PlaceListRole::ProgressRole, parent)
 {
 }
 
@@ -34,9 +34,9 @@ void PlaceDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, c
     const QColor nameColor = SelectionFade::blend(pal.color(QPalette::Text), primary, selected);
     const qreal left = card.left() + 68;
     const qreal width = card.width() - 68 - 40;
-    paintText(p, QRectF(left, card.top() + 8, width, 22), index.data(Role::NameRole).toString(),
+    paintText(p, QRectF(left, card.top() + 8, width, 22), index.data(PlaceListRole::NameRole).toString(),
               bold(option.font), nameColor);
-    paintText(p, QRectF(left, card.top() + 30, width, 20), index.data(Role::SubtitleRole).toString(),
+    paintText(p, QRectF(left, card.top() + 30, width, 20), index.data(PlaceListRole::SubtitleRole).toString(),
               smaller(option.font), pal.color(QPalette::PlaceholderText));
     p->drawPixmap(QPointF(card.right() - 32, card.center().y() - 10),
                   MaterialIcon::pixmap(QStringLiteral("chevron_right"), nameColor, 20));
@@ -54,10 +54,10 @@ void PlaceDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option, c
     p->setPen(QPen(pal.color(QPalette::Mid), 0.5));
     p->drawLine(QPointF(r.left(), picture.bottom()), QPointF(r.right(), picture.bottom()));
     paintText(p, QRectF(r.left() + 10, picture.bottom() + 8, r.width() - 20, 22),
-              index.data(Role::NameRole).toString(), bold(option.font), pal.color(QPalette::Text));
+              index.data(PlaceListRole::NameRole).toString(), bold(option.font), pal.color(QPalette::Text));
     const QColor muted = pal.color(QPalette::PlaceholderText);
     const QFont font = smaller(option.font);
-    const QStringList badges = index.data(Role::BadgesRole).toStringList();
+    const QStringList badges = index.data(PlaceListRole::BadgesRole).toStringList();
     qreal x = r.left() + 10;
     const qreal y = picture.bottom() + 32;
     for (qsizetype i = 0; i + 1 < badges.size(); i += 2) {

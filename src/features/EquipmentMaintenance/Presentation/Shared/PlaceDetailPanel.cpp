@@ -17,13 +17,8 @@
 
 namespace {
 
-const AppColorScheme &colors()
-{
-    return ProviderContainer::current().read(themeProvider).theme().colors;
-}
-
 // _SectionHeader
-QLabel *sectionHeader(const QString &title)
+QLabel *placeSectionHeader(const QString &title)
 {
     auto *label = new QLabel(title);
     label->setObjectName(QStringLiteral("sectionHeader"));
@@ -33,9 +28,9 @@ QLabel *sectionHeader(const QString &title)
 
 // _DetailsCard of _DetailRows: the label in a column 120 wide, the value in the rest; empty values leave
 // their row out.
-QFrame *detailsCard(const QList<EquipmentPanelRules::DetailRow> &rows)
+QFrame *placeDetailsCard(const QList<EquipmentPanelRules::DetailRow> &rows)
 {
-    const AppColorScheme &c = colors();
+    const AppColorScheme &c = currentThemeColors();
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("detailsCard"));
     card->setStyleSheet(QStringLiteral("QFrame#detailsCard { border: 1px solid %1; border-radius: 10px; }")
@@ -66,7 +61,7 @@ QFrame *detailsCard(const QList<EquipmentPanelRules::DetailRow> &rows)
 // _StatCard: the icon, the value large and bold, the label small and muted.
 QFrame *statCard(const PlaceDetailPanel::Stat &stat)
 {
-    const AppColorScheme &c = colors();
+    const AppColorScheme &c = currentThemeColors();
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("statCard"));
     QColor tint = c.primaryContainer;
@@ -109,7 +104,7 @@ PlaceDetailPanel::PlaceDetailPanel(Setup setup, QWidget *parent) : QWidget(paren
 
 QWidget *PlaceDetailPanel::actionStrip()
 {
-    const AppColorScheme &c = colors();
+    const AppColorScheme &c = currentThemeColors();
     const UserProfileAccessModel rights =
         CCommon::getUserProfileMenuAccessByMenuCode(m_setup.rightsMenu, QStringLiteral("EQM"));
     auto *strip = new QWidget(this);
@@ -164,10 +159,10 @@ QWidget *PlaceDetailPanel::content()
         column->addWidget(gallery, 0, Qt::AlignHCenter);
         column->addSpacing(16);
     }
-    column->addWidget(sectionHeader(m_setup.detailsTitle));
-    column->addWidget(detailsCard(m_setup.rows));
+    column->addWidget(placeSectionHeader(m_setup.detailsTitle));
+    column->addWidget(placeDetailsCard(m_setup.rows));
     column->addSpacing(16);
-    column->addWidget(sectionHeader(QStringLiteral("Summary")));
+    column->addWidget(placeSectionHeader(QStringLiteral("Summary")));
     auto *stats = new QHBoxLayout;
     stats->setSpacing(10);
     for (const Stat &stat : m_setup.stats)

@@ -5,14 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr int margin = 12;
-constexpr int itemGap = 8;
-constexpr int rowGap = 6;
-
-} // namespace
-
 PlaceToolbar::PlaceToolbar(bool showAdd, const QString &addText, const QString &searchHint,
                            const QString &name, QWidget *parent)
     : QWidget(parent)
@@ -45,17 +37,17 @@ void PlaceToolbar::arrange()
         items.append({m_add, m_add->sizeHint().width()});
     items.append({m_search, searchWidth});
     const int h = std::max({36, m_search->sizeHint().height(), m_add ? m_add->sizeHint().height() : 0});
-    const int available = width() - 2 * margin;
-    int x = margin, y = margin;
+    const int available = width() - 2 * RegistryToolbarParts::Margin;
+    int x = RegistryToolbarParts::Margin, y = RegistryToolbarParts::Margin;
     for (const auto &[widget, w] : items) {
-        if (x > margin && x + w > margin + available) {
-            x = margin;
-            y += h + rowGap;
+        if (x > RegistryToolbarParts::Margin && x + w > RegistryToolbarParts::Margin + available) {
+            x = RegistryToolbarParts::Margin;
+            y += h + RegistryToolbarParts::RowGap;
         }
         widget->setGeometry(x, y, w, h);
-        x += w + itemGap;
+        x += w + RegistryToolbarParts::ItemGap;
     }
-    const int height = y + h + margin;
+    const int height = y + h + RegistryToolbarParts::Margin;
     if (height != this->height())
         setFixedHeight(height);
 }

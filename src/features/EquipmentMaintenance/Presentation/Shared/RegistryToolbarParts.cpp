@@ -7,20 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-const AppColorScheme &colors()
-{
-    return ProviderContainer::current().read(themeProvider).theme().colors;
-}
-
-} // namespace
-
 namespace RegistryToolbarParts {
 
 void styleBar(QWidget *bar, const QString &name)
 {
-    const AppColorScheme &c = colors();
+    const AppColorScheme &c = currentThemeColors();
     bar->setObjectName(name + QStringLiteral("Toolbar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("#%1 { background: %2; border-bottom: 1px solid %3; }")
@@ -29,7 +20,7 @@ void styleBar(QWidget *bar, const QString &name)
 
 QPushButton *addButton(const QString &name, const QString &text, QWidget *parent)
 {
-    const AppColorScheme &c = colors();
+    const AppColorScheme &c = currentThemeColors();
     auto *button = new QPushButton(MaterialIcon::icon(QStringLiteral("add"), c.onPrimary), text, parent);
     button->setObjectName(QStringLiteral("add") + name.left(1).toUpper() + name.mid(1) +
                           QStringLiteral("Button"));
@@ -41,7 +32,7 @@ QPushButton *addButton(const QString &name, const QString &text, QWidget *parent
 
 QLineEdit *searchField(const QString &name, const QString &hint, QWidget *parent)
 {
-    const AppColorScheme &c = colors();
+    const AppColorScheme &c = currentThemeColors();
     auto *search = new QLineEdit(parent);
     search->setObjectName(name + QStringLiteral("Search"));
     search->setPlaceholderText(hint);

@@ -10,6 +10,11 @@ class QWidget;
 // "equipment" or "location".
 namespace RegistryToolbarParts {
 
+// The spacing of a toolbar: its margin, the gap between items and the gap between wrapped rows.
+constexpr int Margin = 12;
+constexpr int ItemGap = 8;
+constexpr int RowGap = 6;
+
 // Names `bar` "<name>Toolbar" and gives it the surface colour with a line below.
 void styleBar(QWidget *bar, const QString &name);
 // "add<Name>Button": the filled add button.

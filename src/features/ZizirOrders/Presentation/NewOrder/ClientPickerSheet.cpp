@@ -22,11 +22,6 @@
 
 namespace {
 
-BhgOrderSession &session()
-{
-    return ProviderContainer::current().read(bhgOrderSessionProvider);
-}
-
 QPushButton *wideButton(const QString &objectName, const QString &icon, const QString &text,
                         const QString &role)
 {
@@ -55,7 +50,7 @@ QCoro::Task<int> runDialog(QDialog *dialog)
 QCoro::Task<> ClientPickerSheet::show(QWidget *context)
 {
     QPointer<QWidget> page(context);
-    const std::optional<BhgOrderModel> order = session().state().valueOrNone();
+    const std::optional<BhgOrderModel> order = currentOrderSession().state().valueOrNone();
     QPointer<ClientPickerSheet> sheet = new ClientPickerSheet(context, order ? order->orderTypeId : 0);
     sheet->open();
     co_await qCoro(sheet.data(), &QDialog::finished);
@@ -193,7 +188,7 @@ void ClientPickerSheet::refresh()
 void ClientPickerSheet::choose(const ClientModel &client)
 {
     if (client.addresses.size() < 2) {
-        session().applyClientToSession(client);
+        currentOrderSession().applyClientToSession(client);
     } else {
         m_chosen = client;
         m_next = Next::PickAddress;
@@ -240,7 +235,7 @@ QCoro::Task<> ClientPickerSheet::_showAddressPicker(QWidget *context, ClientMode
     column->addWidget(view);
     co_await runDialog(sheet);
     if (picked)
-        session().applyClientToSession(client, picked);
+        currentOrderSession().applyClientToSession(client, picked);
 }
 
 #include "moc_ClientPickerSheet.cpp"

@@ -13,14 +13,9 @@ FormTextField::Check requiredWith(const char *message)
     return [message = QString::fromLatin1(message)](const QString &text) { return required(text, message); };
 }
 
-BhgOrderSession &session()
-{
-    return ProviderContainer::current().read(bhgOrderSessionProvider);
-}
-
 std::optional<BhgOrderModel> order()
 {
-    return session().state().valueOrNone();
+    return currentOrderSession().state().valueOrNone();
 }
 
 } // namespace
@@ -41,13 +36,13 @@ QCoro::Task<> OrderInfoForms::showCustomerInfo(QWidget *context)
                   {"infoLastName", "person", "Last Name", customer.lastName,
                    requiredWith("Last name is required")}};
     // Built before the co_await: GCC 12 destroys temporaries of a co_await operand twice.
-    auto *sheet = new OrderInfoSheet(
-        context, QStringLiteral("customerInfoSheet"), QStringLiteral("Customer Information"), fields,
-        [company](const QStringList &t) {
-            return session().updateCustomerInfo(company
-                                                    ? OrderInfoFormRules::customer(true, t[0], {}, {})
-                                                    : OrderInfoFormRules::customer(false, {}, t[0], t[1]));
-        });
+    auto *sheet =
+        new OrderInfoSheet(context, QStringLiteral("customerInfoSheet"),
+                           QStringLiteral("Customer Information"), fields, [company](const QStringList &t) {
+                               return currentOrderSession().updateCustomerInfo(
+                                   company ? OrderInfoFormRules::customer(true, t[0], {}, {})
+                                           : OrderInfoFormRules::customer(false, {}, t[0], t[1]));
+                           });
     co_await OrderInfoSheet::run(sheet);
 }
 
@@ -69,7 +64,7 @@ QCoro::Task<> OrderInfoForms::showAddressInfo(QWidget *context)
     auto *sheet =
         new OrderInfoSheet(context, QStringLiteral("addressInfoSheet"), QStringLiteral("Address Information"),
                            fields, [from](const QStringList &t) {
-                               return session().updateAddressInfo(
+                               return currentOrderSession().updateAddressInfo(
                                    OrderInfoFormRules::address(from, t[0], t[1], t[2], t[3], t[4], t[5]));
                            });
     co_await OrderInfoSheet::run(sheet);
@@ -89,10 +84,10 @@ QCoro::Task<> OrderInfoForms::showContactInfo(QWidget *context)
          Qt::ImhDialableCharactersOnly},
         {"infoEmail", "email", "Email Address", from.emailAddress, &OrderInfoFormRules::emailError,
          Qt::ImhEmailCharactersOnly}};
-    auto *sheet = new OrderInfoSheet(
-        context, QStringLiteral("contactInfoSheet"), QStringLiteral("Contact Information"), fields,
-        [](const QStringList &t) {
-            return session().updateContactInfo(OrderInfoFormRules::contact(t[0], t[1], t[2], t[3]));
-        });
+    auto *sheet = new OrderInfoSheet(context, QStringLiteral("contactInfoSheet"),
+                                     QStringLiteral("Contact Information"), fields, [](const QStringList &t) {
+                                         return currentOrderSession().updateContactInfo(
+                                             OrderInfoFormRules::contact(t[0], t[1], t[2], t[3]));
+                                     });
     co_await OrderInfoSheet::run(sheet);
 }

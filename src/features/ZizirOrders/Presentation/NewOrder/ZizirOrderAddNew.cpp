@@ -56,11 +56,6 @@ QWidget *column(std::initializer_list<QWidget *> widgets, int spacing = 4)
     return holder;
 }
 
-BhgOrderSession &session()
-{
-    return ProviderContainer::current().read(bhgOrderSessionProvider);
-}
-
 } // namespace
 
 ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
@@ -208,7 +203,7 @@ QWidget *ZizirOrderAddNew::_buildShipViaDropdown()
     m_shipVia = choiceField(QStringLiteral("shipViaField"), QStringLiteral("Ship Via"));
     connect(m_shipVia.combo, &QComboBox::activated, this, [this](int row) {
         touch(QStringLiteral("shipVia"));
-        session().updateShipMethodId(m_shipVia.combo->itemData(row).toLongLong());
+        currentOrderSession().updateShipMethodId(m_shipVia.combo->itemData(row).toLongLong());
     });
     return column({m_shipVia.field, m_shipVia.error});
 }
@@ -266,7 +261,7 @@ QWidget *ZizirOrderAddNew::_buildInfoFields()
     connect(m_zizir.combo, &QComboBox::activated, this, [this](int row) {
         touch(QStringLiteral("zizir"));
         Zone::spawn([](qint64 store) -> QCoro::Task<> {
-            co_await session().updateSelectedOaklineMarketID(store);
+            co_await currentOrderSession().updateSelectedOaklineMarketID(store);
         }(m_zizir.combo->itemData(row).toLongLong()));
     });
     m_storeName = new DisplayField(QStringLiteral("Zizir Information"), QString());
@@ -316,7 +311,7 @@ QWidget *ZizirOrderAddNew::_buildInfoFields()
     m_saveClientSwitch = new QCheckBox(QStringLiteral("Save as new client when order is created"));
     m_saveClientSwitch->setObjectName(QStringLiteral("saveClientSwitch"));
     connect(m_saveClientSwitch, &QCheckBox::clicked, this,
-            [](bool on) { session().updateSaveClientOnOrderCreate(on); });
+            [](bool on) { currentOrderSession().updateSaveClientOnOrderCreate(on); });
     m_saveClient =
         column({m_saveClientSwitch,
                 BrandLook::label(QStringLiteral("The entered details will be saved to Manage Clients"),
@@ -461,7 +456,8 @@ QCoro::Task<> ZizirOrderAddNew::_handleValueChange(int customerTypeId)
         refresh();
         co_return;
     }
-    QCoro::Task<std::optional<BhgOrderModel>> changing = session().updateCustomerType(customerTypeId);
+    QCoro::Task<std::optional<BhgOrderModel>> changing =
+        currentOrderSession().updateCustomerType(customerTypeId);
     co_await std::move(changing);
 }
 
@@ -486,7 +482,7 @@ QCoro::Task<> ZizirOrderAddNew::_handleOrderTypeChange(int clientTypeId)
             co_return;
         }
     }
-    session().updateOrderType(clientTypeId);
+    currentOrderSession().updateOrderType(clientTypeId);
 }
 
 QList<QDate> ZizirOrderAddNew::holidays() const
@@ -512,7 +508,7 @@ QCoro::Task<> ZizirOrderAddNew::_selectDate()
         co_await CalendarDialog::pick(this, current, today, QDate(2100, 1, 1), std::move(options));
     if (!self || !picked)
         co_return;
-    session().updateShipDate(DateTimeText::toIso(QDateTime(*picked, QTime(0, 0))));
+    currentOrderSession().updateShipDate(DateTimeText::toIso(QDateTime(*picked, QTime(0, 0))));
 }
 
 void ZizirOrderAddNew::searchProducts()
@@ -555,7 +551,7 @@ QCoro::Task<> ZizirOrderAddNew::placeOrder(BhgOrderModel order)
     setSubmitting(true);
     ProviderContainer &container = ProviderContainer::current();
     const NewOrderSubmission::Outcome outcome =
-        co_await NewOrderSubmission::place(session(), std::move(order));
+        co_await NewOrderSubmission::place(currentOrderSession(), std::move(order));
     if (outcome.order.BHGResposneBase.Status != 1) {
         if (self) {
             self->setSubmitting(false);

@@ -11,12 +11,7 @@
 
 namespace {
 
-using Role = OrderListModel::Role;
-
-const AppColorScheme &scheme()
-{
-    return ProviderContainer::current().read(themeProvider).theme().colors;
-}
+using OrderRole = OrderListModel::Role;
 
 QFont sized(const QFont &font, int pixels, bool bold = false)
 {
@@ -47,7 +42,7 @@ qreal paintIconText(QPainter *p, QPointF at, const QPixmap &icon, const QString 
 
 QString timeAgo(const QModelIndex &index)
 {
-    const QVariant created = index.data(Role::CreatedRole);
+    const QVariant created = index.data(OrderRole::CreatedRole);
     return created.isValid() ? TimeAgoText::phrase(created.toDateTime(), QDateTime::currentDateTime())
                              : QString();
 }
@@ -71,17 +66,17 @@ QSize OrderDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &i
         return {100, tableRowHeight};
     // One height for every tile (a tile without a pick-up line keeps its room), so a page of thousands of
     // rows is laid out without reading each one.
-    return {240, index.data(Role::LoadingRole).toBool() ? 48 : tileHeight};
+    return {240, index.data(OrderRole::LoadingRole).toBool() ? 48 : tileHeight};
 }
 
 void OrderDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
-    if (index.data(Role::LoadingRole).toBool()) {
+    if (index.data(OrderRole::LoadingRole).toBool()) {
         // The table draws it in its middle column.
         if (m_kind == Kind::ListTile || index.column() == OrderListModel::ItemsColumn)
-            paintLoadingRow(p, option.rect, scheme().primary);
+            paintLoadingRow(p, option.rect, currentThemeColors().primary);
     } else if (m_kind == Kind::ListTile) {
         paintTile(p, option, index);
     } else {
@@ -101,7 +96,7 @@ QPixmap OrderDelegate::icon(const QString &name, const QColor &color, int size) 
 
 void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const AppColorScheme &c = scheme();
+    const AppColorScheme &c = currentThemeColors();
     const qreal selected = SelectionFade::strength(option, index);
     const QRectF card = QRectF(option.rect).adjusted(8, 0, -8, 0);
     p->setPen(QPen(SelectionFade::blend(c.outlineVariant, c.primary, selected), 0.75 + 0.75 * selected));
@@ -118,14 +113,14 @@ void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, c
                   selected > 0 && selected < 1
                       ? MaterialIcon::pixmap(QStringLiteral("chevron_right"), accent, 20)
                       : icon(QStringLiteral("chevron_right"), accent, 20));
-    const auto status = BhgOrderStatusType::fromId(index.data(Role::StatusRole).toLongLong());
+    const auto status = BhgOrderStatusType::fromId(index.data(OrderRole::StatusRole).toLongLong());
     const QFont badgeBase = option.font;
     const qreal badgeWidth = QFontMetricsF(sized(badgeBase, 11, true)).horizontalAdvance(status.label()) + 16;
     OrderStatusBadge::paint(p, right - 26 - badgeWidth, y, status, c, badgeBase);
     paintText(p, QRectF(left, y - 11, right - left - badgeWidth - 34, 22),
-              index.data(Role::ReferenceRole).toString(), sized(option.font, 14, true), accent);
+              index.data(OrderRole::ReferenceRole).toString(), sized(option.font, 14, true), accent);
 
-    const QVariant customer = index.data(Role::CustomerRole);
+    const QVariant customer = index.data(OrderRole::CustomerRole);
     const QFont small = sized(option.font, 12);
     if (customer.isValid()) {
         y += 22;
@@ -136,12 +131,12 @@ void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, c
     paintIconText(p, QPointF(left, y), icon(QStringLiteral("schedule"), c.onSurfaceVariant, 16),
                   timeAgo(index), small, c.onSurfaceVariant);
     const QString items =
-        QString::number(index.data(Role::ItemCountRole).toLongLong()) + QStringLiteral(" items");
+        QString::number(index.data(OrderRole::ItemCountRole).toLongLong()) + QStringLiteral(" items");
     const qreal itemsWidth = QFontMetricsF(small).horizontalAdvance(items) + 22;
     paintIconText(p, QPointF(right - itemsWidth, y),
                   icon(QStringLiteral("inventory_2"), c.onSurfaceVariant, 16), items, small,
                   c.onSurfaceVariant);
-    const QString ship = index.data(Role::ShipDateRole).toString();
+    const QString ship = index.data(OrderRole::ShipDateRole).toString();
     if (!ship.isEmpty()) {
         y += 22;
         paintIconText(p, QPointF(left, y), icon(QStringLiteral("local_shipping"), c.onSurfaceVariant, 16),
@@ -151,18 +146,18 @@ void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, c
 
 void OrderDelegate::paintCell(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &at) const
 {
-    const AppColorScheme &c = scheme();
+    const AppColorScheme &c = currentThemeColors();
     const QModelIndex index = at.siblingAtColumn(0);
     const QRectF r = option.rect;
     const QRectF cell = r.adjusted(6, 0, -6, 0);
     const QFont font = sized(option.font, 13);
     switch (at.column()) {
     case OrderListModel::ReferenceColumn:
-        paintText(p, cell, index.data(Role::ReferenceRole).toString(), sized(option.font, 13, true),
+        paintText(p, cell, index.data(OrderRole::ReferenceRole).toString(), sized(option.font, 13, true),
                   c.primary);
         break;
     case OrderListModel::CustomerColumn: {
-        const QVariant customer = index.data(Role::CustomerRole);
+        const QVariant customer = index.data(OrderRole::CustomerRole);
         paintText(p, cell, customer.isValid() ? customer.toString() : QStringLiteral("—"), font, c.onSurface);
         break;
     }
@@ -170,15 +165,16 @@ void OrderDelegate::paintCell(QPainter *p, const QStyleOptionViewItem &option, c
         paintText(p, cell, timeAgo(index), font, c.onSurfaceVariant);
         break;
     case OrderListModel::ItemsColumn:
-        paintText(p, cell, QString::number(index.data(Role::ItemCountRole).toLongLong()), font, c.onSurface);
+        paintText(p, cell, QString::number(index.data(OrderRole::ItemCountRole).toLongLong()), font,
+                  c.onSurface);
         break;
     case OrderListModel::ShipDateColumn: {
-        const QString ship = index.data(Role::ShipDateRole).toString();
+        const QString ship = index.data(OrderRole::ShipDateRole).toString();
         paintText(p, cell, ship.isEmpty() ? QStringLiteral("—") : ship, font, c.onSurface);
         break;
     }
     case OrderListModel::AssigneeColumn: {
-        const QString name = index.data(Role::AssigneeRole).toString();
+        const QString name = index.data(OrderRole::AssigneeRole).toString();
         QFont italic = font;
         italic.setItalic(name.isEmpty());
         paintText(p, cell, name.isEmpty() ? QStringLiteral("Not Assigned") : name, italic,
@@ -187,7 +183,7 @@ void OrderDelegate::paintCell(QPainter *p, const QStyleOptionViewItem &option, c
     }
     default:
         OrderStatusBadge::paint(p, cell.left(), cell.center().y(),
-                                BhgOrderStatusType::fromId(index.data(Role::StatusRole).toLongLong()), c,
+                                BhgOrderStatusType::fromId(index.data(OrderRole::StatusRole).toLongLong()), c,
                                 option.font);
     }
     p->setPen(QPen(c.outlineVariant, 0.5));

@@ -20,11 +20,6 @@
 
 namespace {
 
-const AppColorScheme &scheme()
-{
-    return ProviderContainer::current().read(themeProvider).theme().colors;
-}
-
 QColor statusColor(BhgOrderStatusType status)
 {
     static const QRgb colors[] = {0x607D8B, 0x1976D2, 0x7B1FA2, 0x7B1FA2, 0xE65100,
@@ -54,11 +49,11 @@ QLabel *chip(const QString &objectName, const QString &text, QColor color, int f
     return label;
 }
 
-QFrame *divider()
+QFrame *orderDivider()
 {
     auto *line = new QFrame;
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(scheme().outlineVariant.name()));
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(currentThemeColors().outlineVariant.name()));
     return line;
 }
 
@@ -68,7 +63,8 @@ QFrame *cardFrame(const QString &objectName)
     card->setObjectName(objectName);
     card->setStyleSheet(
         QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-            .arg(objectName, scheme().surface.name(), scheme().outlineVariant.name()));
+            .arg(objectName, currentThemeColors().surface.name(),
+                 currentThemeColors().outlineVariant.name()));
     return card;
 }
 
@@ -76,7 +72,7 @@ QHBoxLayout *cardHeader(const QString &icon, const QString &title)
 {
     auto *row = new QHBoxLayout;
     auto *glyph = new QLabel;
-    glyph->setPixmap(MaterialIcon::pixmap(icon, scheme().primary, 20));
+    glyph->setPixmap(MaterialIcon::pixmap(icon, currentThemeColors().primary, 20));
     row->addWidget(glyph);
     auto *label = new QLabel(title);
     label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; border: none;"));
@@ -90,8 +86,8 @@ struct _DR {
 };
 
 // A card of label / value rows; none when it has no rows.
-QWidget *detailsCard(const QString &objectName, const QString &icon, const QString &title,
-                     const QList<_DR> &rows)
+QWidget *orderDetailsCard(const QString &objectName, const QString &icon, const QString &title,
+                          const QList<_DR> &rows)
 {
     if (rows.isEmpty())
         return nullptr;
@@ -100,15 +96,15 @@ QWidget *detailsCard(const QString &objectName, const QString &icon, const QStri
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(8);
     column->addLayout(cardHeader(icon, title));
-    column->addWidget(divider());
+    column->addWidget(orderDivider());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i > 0)
-            column->addWidget(divider());
+            column->addWidget(orderDivider());
         auto *row = new QHBoxLayout;
         auto *label = new QLabel(rows[i].label);
         label->setFixedWidth(110);
         label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500; border: none;")
-                                 .arg(scheme().onSurfaceVariant.name()));
+                                 .arg(currentThemeColors().onSurfaceVariant.name()));
         auto *value = new QLabel(rows[i].value);
         value->setObjectName(QStringLiteral("row_") + rows[i].label);
         value->setWordWrap(true);
@@ -122,7 +118,7 @@ QWidget *detailsCard(const QString &objectName, const QString &icon, const QStri
 
 QWidget *summaryCard(const BhgOrderModel &order)
 {
-    const AppColorScheme &c = scheme();
+    const AppColorScheme &c = currentThemeColors();
     QFrame *card = cardFrame(QStringLiteral("summaryCard"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 14, 16, 14);
@@ -152,7 +148,7 @@ QWidget *summaryCard(const BhgOrderModel &order)
                      0, Qt::AlignRight);
     top->addLayout(chips);
     column->addLayout(top);
-    column->addWidget(divider());
+    column->addWidget(orderDivider());
 
     auto *figures = new QHBoxLayout;
     figures->setSpacing(18);
@@ -182,7 +178,7 @@ QWidget *summaryCard(const BhgOrderModel &order)
 
 QWidget *lineRow(const BHGZizirProductModel &line)
 {
-    const AppColorScheme &c = scheme();
+    const AppColorScheme &c = currentThemeColors();
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("orderLine"));
     auto *layout = new QHBoxLayout(row);
@@ -215,7 +211,7 @@ QWidget *lineRow(const BHGZizirProductModel &line)
 
 QWidget *itemsCard(const BhgOrderModel &order)
 {
-    const AppColorScheme &c = scheme();
+    const AppColorScheme &c = currentThemeColors();
     QFrame *card = cardFrame(QStringLiteral("itemsCard"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(14, 12, 14, 12);
@@ -226,7 +222,7 @@ QWidget *itemsCard(const BhgOrderModel &order)
                              .arg(c.surfaceContainerHighest.name(), c.onSurfaceVariant.name()));
     header->addWidget(count);
     column->addLayout(header);
-    column->addWidget(divider());
+    column->addWidget(orderDivider());
     if (order.products.isEmpty()) {
         auto *none = new QLabel(QStringLiteral("No items in this order."));
         none->setObjectName(QStringLiteral("orderItemsEmpty"));
@@ -237,7 +233,7 @@ QWidget *itemsCard(const BhgOrderModel &order)
     }
     for (qsizetype i = 0; i < order.products.size(); ++i) {
         if (i > 0)
-            column->addWidget(divider());
+            column->addWidget(orderDivider());
         column->addWidget(lineRow(order.products[i]));
     }
     column->addStretch();
@@ -397,14 +393,14 @@ void ZizirOrderView::buildContent(const BhgOrderModel &order)
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(12);
     QWidget *shown[] = {
-        detailsCard(QStringLiteral("shipmentCard"), QStringLiteral("local_shipping"),
-                    QStringLiteral("Shipment Details"), shipmentRows(order)),
-        detailsCard(QStringLiteral("zizirCard"), QStringLiteral("storefront"),
-                    QStringLiteral("Zizir Information"), zizirRows(order)),
-        detailsCard(QStringLiteral("addressCard"), QStringLiteral("location_on"),
-                    QStringLiteral("Delivery Address"), addressRows(order)),
-        detailsCard(QStringLiteral("contactsCard"), QStringLiteral("people"),
-                    QStringLiteral("Contact Persons"), contactRows(order)),
+        orderDetailsCard(QStringLiteral("shipmentCard"), QStringLiteral("local_shipping"),
+                         QStringLiteral("Shipment Details"), shipmentRows(order)),
+        orderDetailsCard(QStringLiteral("zizirCard"), QStringLiteral("storefront"),
+                         QStringLiteral("Zizir Information"), zizirRows(order)),
+        orderDetailsCard(QStringLiteral("addressCard"), QStringLiteral("location_on"),
+                         QStringLiteral("Delivery Address"), addressRows(order)),
+        orderDetailsCard(QStringLiteral("contactsCard"), QStringLiteral("people"),
+                         QStringLiteral("Contact Persons"), contactRows(order)),
     };
     for (QWidget *card : shown)
         if (card)

@@ -41,7 +41,7 @@ QColor stockInk(Tone tone, const QColor &ground)
     return dark ? QColor(0xA5, 0xD6, 0xA7) : QColor(0x2E, 0x7D, 0x32);
 }
 
-QLabel *iconLabel(const QString &icon, const QColor &color, int size = 18)
+QLabel *productIcon(const QString &icon, const QColor &color, int size = 18)
 {
     auto *label = new QLabel;
     label->setPixmap(MaterialIcon::pixmap(icon, color, size, label->devicePixelRatioF()));
@@ -55,12 +55,12 @@ QWidget *iconLine(const QString &icon, QLabel *text)
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(iconLabel(icon, BrandLook::colors().onSurfaceVariant));
+    row->addWidget(productIcon(icon, BrandLook::colors().onSurfaceVariant));
     row->addWidget(text, 1);
     return line;
 }
 
-QWidget *card(const QString &objectName)
+QWidget *productCard(const QString &objectName)
 {
     auto *panel = new QFrame;
     panel->setObjectName(objectName);
@@ -126,7 +126,7 @@ ZizirOrderViewProduct::ZizirOrderViewProduct(const Pages::ZizirOrderViewProduct 
     m_cart = new CartIconAction(QStringLiteral("0"),
                                 [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderAddNew>()); });
 
-    m_imagePanel = card(QStringLiteral("productImagePanel"));
+    m_imagePanel = productCard(QStringLiteral("productImagePanel"));
     auto *imageBox = new QVBoxLayout(m_imagePanel);
     imageBox->setContentsMargins(8, 8, 8, 8);
     auto *image = new TNImageFromUrl(m_page.product.prodImageThumbURL);
@@ -139,7 +139,7 @@ ZizirOrderViewProduct::ZizirOrderViewProduct(const Pages::ZizirOrderViewProduct 
     m_details->setContentsMargins(4, 4, 4, 4);
     m_details->setSpacing(10);
 
-    m_actionPanel = card(QStringLiteral("productActionPanel"));
+    m_actionPanel = productCard(QStringLiteral("productActionPanel"));
     m_actions = new QVBoxLayout(m_actionPanel);
     m_actions->setContentsMargins(14, 14, 14, 14);
     m_actions->setSpacing(10);
@@ -204,7 +204,7 @@ QWidget *ZizirOrderViewProduct::_sectionHeader(const QString &icon, const QStrin
 QWidget *ZizirOrderViewProduct::_detailCard(const QList<_DR> &rows)
 {
     const AppColorScheme colors = BrandLook::colors();
-    QWidget *panel = card(QStringLiteral("detailCard"));
+    QWidget *panel = productCard(QStringLiteral("detailCard"));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(12, 6, 12, 6);
     column->setSpacing(0);
