@@ -8,7 +8,7 @@
 
 namespace {
 
-HttpReply jsonReply(const HubJson &json)
+HttpReply hubJsonReply(const HubJson &json)
 {
     return {200, "application/json; charset=utf-8", QByteArray::fromStdString(json.dump()), {}};
 }
@@ -51,14 +51,14 @@ HttpReply SimHub::negotiate(const HttpRequest &request)
     if (m_redirecting && !atService) {
         const QString service =
             QStringLiteral("https://") + QString::fromUtf8(request.header("Host")) + ServicePath;
-        return jsonReply({{"url", service.toStdString()}, {"accessToken", AccessToken.toStdString()}});
+        return hubJsonReply({{"url", service.toStdString()}, {"accessToken", AccessToken.toStdString()}});
     }
     if (atService && !(m_redirecting && request.header("Authorization") == bearer()))
         return {401, "text/plain; charset=utf-8", "no valid access token", {}};
     const QString id = QStringLiteral("conn-%1").arg(m_negotiations);
     const QString token = QStringLiteral("token-%1").arg(m_negotiations);
     m_issuedTokens.insert(token, id);
-    return jsonReply(
+    return hubJsonReply(
         {{"negotiateVersion", 1},
          {"connectionId", id.toStdString()},
          {"connectionToken", token.toStdString()},
