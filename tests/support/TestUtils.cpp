@@ -2,6 +2,7 @@
 
 #include "core/logging/AppLogNotifier.h"
 #include "core/settings/SharedPreferences.h"
+#include "core/theme/ColorContrast.h"
 #include "lib/ui/MessageDialog.h"
 
 #include <QApplication>
@@ -10,9 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
 #include <QThread>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
+#include <algorithm>
 
 namespace TestUtils {
 
@@ -113,6 +118,35 @@ bool chooseInFilePicker(const QString &file)
     dialog->selectFile(file);
     QMetaObject::invokeMethod(dialog, "accept");
     return true;
+}
+
+double drawnContrast(QWidget &widget, const QRect &area)
+{
+    // Grabbed from the window, so that a translucent background is seen over the page as on screen.
+    const QImage image = widget.window()
+                             ->grab(QRect(widget.mapTo(widget.window(), area.topLeft()), area.size()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    if (counts.isEmpty())
+        return 1;
+    const QColor ground =
+        QColor::fromRgb(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
+                            return a.second < b.second;
+                        })->first);
+    double best = 1;
+    for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
+        best = std::max(best, ColorContrast::ratio(QColor::fromRgb(*it), ground));
+    return best;
+}
+
+double drawnContrast(QWidget &widget)
+{
+    return drawnContrast(
+        widget, QRect(widget.width() / 4, widget.height() / 4, widget.width() / 2, widget.height() / 2));
 }
 
 } // namespace TestUtils

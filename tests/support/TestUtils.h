@@ -12,6 +12,7 @@
 class AppLogNotifier;
 class MessageDialog;
 class SharedPreferences;
+class QRect;
 class QWidget;
 
 namespace TestUtils {
@@ -66,6 +67,12 @@ MessageDialog *waitForDialog();
 // `over`, as the window system does: to the deepest widget there, so Qt offers it to that widget's
 // parents in turn while each refuses it.
 void turnWheel(QWidget *over, int notches);
+
+// The contrast of what is drawn in `area` of `widget` (its middle half when empty), as the window shows it:
+// there the most common colour is the ground, and the pixel that differs most from it is the ink (the
+// stems of bold text and the body of an icon are fully inked).
+double drawnContrast(QWidget &widget, const QRect &area);
+double drawnContrast(QWidget &widget);
 
 // Chooses `file` in the picture file dialog ("galleryImagePicker") once it shows; false when none shows.
 bool chooseInFilePicker(const QString &file);

@@ -98,6 +98,11 @@ QColor AppThemeBuilder::readableOn(const QColor &color, const QColor &background
     return readable;
 }
 
+QColor AppThemeBuilder::inkOn(const QColor &fill)
+{
+    return ColorContrast::ratio(white, fill) >= ColorContrast::ratio(black, fill) ? white : black;
+}
+
 QColor AppThemeBuilder::lighten(const QColor &color, double amount)
 {
     return shiftLightness(color, amount);
@@ -232,14 +237,52 @@ void AppThemeBuilder::buildThemeData(AppTheme &theme)
     theme.dividerColor = c.outlineVariant;
     theme.textFieldFill = dark ? c.surfaceContainerHighest : argb(0xFFF9F8F6);
     theme.messageBarBackground = dark ? c.surfaceContainerHighest : theme.brand;
+    theme.messageBarForeground = white;
     // The dark form's primary is a light tint: a dark backdrop keeps the dark form dark and its texts
     // legible.
     theme.brandBackdrop = dark ? c.primaryContainer : c.primary;
     theme.onBrandBackdrop = dark ? c.onPrimaryContainer : c.onPrimary;
     theme.brandAccentText = readableOn(c.secondary, theme.brandBackdrop);
+    theme.brandBackdropDeep = blend(withOpacity(black, 0.4), theme.brandBackdrop);
+    theme.brandBackdropDeepest = blend(withOpacity(black, 0.2), theme.brandBackdropDeep);
+    theme.brandShimmer = blend(withOpacity(white, 0.5), c.secondary);
+    theme.brandDotResting = blend(withOpacity(white, 0.15), theme.brandBackdropDeep);
+    buildStateColors(theme);
     theme.font = AppFonts::font(AppTextStyle::bodyMedium);
     theme.qpalette = buildPalette(c, theme);
     theme.styleSheet = buildStyleSheet(theme);
+}
+
+AppTone AppThemeBuilder::tone(QRgb seed, const AppTheme &theme)
+{
+    const AppColorScheme &c = theme.colors;
+    const QColor base = argb(seed);
+    // Both grounds are light or both dark, so making it readable on the second keeps it so on the first.
+    const QColor color =
+        readableOn(readableOn(c.isDark ? lighten(base, 0.3) : base, c.surface), theme.cardBackground);
+    const QColor container = blend(withOpacity(base, c.isDark ? 0.3 : 0.12), c.surface);
+    const QColor onContainer = readableOn(c.isDark ? lighten(base, 0.35) : darken(base, 0.1), container);
+    return {color, inkOn(color), container, onContainer};
+}
+
+void AppThemeBuilder::buildStateColors(AppTheme &theme)
+{
+    // The green of work done stays this deep green on light grounds: a lighter one reads at under 3:1.
+    theme.success = tone(0xFF2E7D32, theme);
+    theme.warning = tone(0xFFE65100, theme);
+    theme.danger = tone(0xFFC62828, theme);
+    theme.info = tone(0xFF1565C0, theme);
+    theme.neutral = tone(0xFF607D8B, theme);
+    theme.assigned = tone(0xFF7B1FA2, theme);
+    theme.ready = tone(0xFF00796B, theme);
+    const AppColorScheme &c = theme.colors;
+    theme.selection = c.primary;
+    theme.onSelection = c.onPrimary;
+    theme.focus = theme.brand;
+    theme.scrim = withOpacity(c.scrim, 0.54);
+    theme.onScrim = white;
+    theme.snackBar = c.inverseSurface;
+    theme.onSnackBar = c.onInverseSurface;
 }
 
 QPalette AppThemeBuilder::buildPalette(const AppColorScheme &c, const AppTheme &theme)
@@ -254,8 +297,8 @@ QPalette AppThemeBuilder::buildPalette(const AppColorScheme &c, const AppTheme &
     pal.setColor(QPalette::Button, c.surfaceContainerHighest);
     pal.setColor(QPalette::ButtonText, c.onSurface);
     pal.setColor(QPalette::BrightText, c.error);
-    pal.setColor(QPalette::Highlight, c.primary);
-    pal.setColor(QPalette::HighlightedText, c.onPrimary);
+    pal.setColor(QPalette::Highlight, theme.selection);
+    pal.setColor(QPalette::HighlightedText, theme.onSelection);
     pal.setColor(QPalette::Link, c.primary);
     pal.setColor(QPalette::LinkVisited, c.tertiary);
     pal.setColor(QPalette::ToolTipBase, c.inverseSurface);
@@ -337,7 +380,7 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     rule(QStringLiteral(
              "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, QSpinBox:focus, "
              "QDoubleSpinBox:focus, QDateEdit:focus"),
-         QStringLiteral("border: 2px solid %1;").arg(css(theme.brand)));
+         QStringLiteral("border: 2px solid %1;").arg(css(theme.focus)));
     rule(
         QStringLiteral("QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled, QComboBox:disabled, "
                        "QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled"),
@@ -354,9 +397,9 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     rule(QStringLiteral("QFrame[role=\"divider\"]"),
          QStringLiteral("background-color: %1; border: none;").arg(css(theme.dividerColor)));
     rule(QStringLiteral("[role=\"messageBar\"]"),
-         QStringLiteral("background-color: %1; border-radius: 10px; color: white; font-family: \"%2\"; "
+         QStringLiteral("background-color: %1; border-radius: 10px; color: %2; font-family: \"%3\"; "
                         "font-size: 14px;")
-             .arg(css(theme.messageBarBackground), text));
+             .arg(css(theme.messageBarBackground), css(theme.messageBarForeground), text));
 
     rule(QStringLiteral("QScrollBar:vertical"),
          QStringLiteral("width: 6px; background: %1; margin: 0;").arg(css(c.surfaceContainerHighest)));

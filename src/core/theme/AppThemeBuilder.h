@@ -28,6 +28,13 @@ struct AppColorScheme {
     QColor inversePrimary;
 };
 
+// A semantic or state colour: `color` for texts, icons, lines and fills on the page and on cards (readable
+// on both), `onColor` for text on a fill of it, and a quiet `container` fill (pale in the light form, deep
+// in the dark one) with `onContainer` for text on it.
+struct AppTone {
+    QColor color, onColor, container, onContainer;
+};
+
 // The complete look of one palette in one brightness. Apply it with QApplication::setPalette(palette),
 // setFont(font) and setStyleSheet(styleSheet) on top of the Fusion style.
 //
@@ -53,10 +60,23 @@ struct AppTheme {
     QColor drawerBackground, drawerForeground, drawerHovered, drawerSelected, drawerSubSelected, drawerSignOut;
     QColor dividerColor; // outline variant: visible on the surfaces of both forms
     QColor textFieldFill;
-    QColor messageBarBackground;
+    QColor messageBarBackground, messageBarForeground;
     // The brand as a full-screen backdrop (the splash): the primary colour, in the dark form its deep
     // container; the text on it and the accent made readable on it.
     QColor brandBackdrop, onBrandBackdrop, brandAccentText;
+    // The splash's shading of the backdrop: its deep corner (40 % black over it) and the far end (20 % more),
+    // the shimmer's highlight (the accent half white) and a resting dot (the deep colour 15 % white).
+    QColor brandBackdropDeep, brandBackdropDeepest, brandShimmer, brandDotResting;
+    // The semantic and state colours, the same hues in every palette. The statuses of orders and work
+    // orders take these tones: neutral (a draft), info (placed), assigned, warning (processing), ready
+    // (packed), success (shipped, completed, closed) and danger (open, cancelled).
+    AppTone success, warning, danger, info, neutral, assigned, ready;
+    // The row or tile under the user's choice and its text (also the palette's Highlight), the ring of the
+    // focused control.
+    QColor selection, onSelection, focus;
+    // Behind sheets, drawers and busy panels, and under captions on pictures (translucent black), with the
+    // text on it; the snack bar and a busy panel with their text.
+    QColor scrim, onScrim, snackBar, onSnackBar;
     QPalette qpalette;
     QFont font;
     QString styleSheet;
@@ -82,11 +102,15 @@ public:
     // toward black on light ones) until the two reach `minimum` contrast; unchanged when they already do.
     static QColor readableOn(const QColor &color, const QColor &background,
                              double minimum = ColorContrast::bodyText);
+    // White or black, whichever reads better on the opaque `fill`.
+    static QColor inkOn(const QColor &fill);
 
 private:
     static AppColorScheme buildLight(const QColor &p, const QColor &a);
     static AppColorScheme buildDark(const QColor &p, const QColor &a);
     static void buildThemeData(AppTheme &theme);
+    static void buildStateColors(AppTheme &theme);
+    static AppTone tone(QRgb seed, const AppTheme &theme);
     static QPalette buildPalette(const AppColorScheme &c, const AppTheme &theme);
     static QString buildStyleSheet(const AppTheme &theme);
 };

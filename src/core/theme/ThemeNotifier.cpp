@@ -24,9 +24,39 @@ const Provider<ThemeNotifier> themeProvider{"theme",
                                             },
                                             ProviderLifetime::KeepAlive};
 
+const AppTheme &currentTheme()
+{
+    return ProviderContainer::current().read(themeProvider).theme();
+}
+
 const AppColorScheme &currentThemeColors()
 {
-    return ProviderContainer::current().read(themeProvider).theme().colors;
+    return currentTheme().colors;
+}
+
+namespace {
+
+// Holds the watch as a child of the widget it serves, so the watch ends with it.
+class ThemeFollower : public QObject {
+public:
+    ThemeFollower(QObject *owner, std::function<void(const AppTheme &)> apply)
+        : QObject(owner), m_apply(std::move(apply))
+    {
+        m_theme =
+            ProviderContainer::current().watch(themeProvider, this, [this] { m_apply(m_theme->theme()); });
+        m_apply(m_theme->theme());
+    }
+
+private:
+    std::function<void(const AppTheme &)> m_apply;
+    Watch<ThemeNotifier> m_theme;
+};
+
+} // namespace
+
+void followTheme(QObject *owner, std::function<void(const AppTheme &)> apply)
+{
+    new ThemeFollower(owner, std::move(apply));
 }
 
 ThemeNotifier::ThemeNotifier(SharedPreferences &prefs) : StateNotifier(loadState(prefs)), m_prefs(prefs)

@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class SharedPreferences;
@@ -45,5 +46,11 @@ private:
 
 extern const Provider<ThemeNotifier> themeProvider;
 
-// The colours of the current run's theme, for widgets that paint with them; valid until the theme changes.
+// The current run's theme and its colours, for widgets that paint with them; valid until the theme changes.
+const AppTheme &currentTheme();
 const AppColorScheme &currentThemeColors();
+
+// Runs `apply` with the current theme now and again after each theme change, for as long as `owner` lives:
+// the one way to keep a colour that a widget holds (its style sheet, an icon, a label's palette) in step
+// with the theme. What paints from currentTheme() in paintEvent needs nothing: a change repaints it.
+void followTheme(QObject *owner, std::function<void(const AppTheme &)> apply);

@@ -1,3 +1,4 @@
+#include "TestUtils.h"
 #include "core/theme/AppThemeBuilder.h"
 #include "core/theme/ColorContrast.h"
 
@@ -82,7 +83,17 @@ const Pair kPairs[] = {
     {"app bar", ROLE(t.appBarForeground), ROLE(t.appBarBackground), text},
     {"module page bar title", ROLE(t.subPageBarForeground), ROLE(t.subPageBarBackground), text},
     {"module page bar caption", ROLE(t.subPageBarCaption), ROLE(t.subPageBarBackground), text},
-    {"message bar", ROLE(Qt::white), ROLE(t.messageBarBackground), text},
+    {"message bar", ROLE(t.messageBarForeground), ROLE(t.messageBarBackground), text},
+    {"snack bar", ROLE(t.onSnackBar), ROLE(t.snackBar), text},
+    {"caption on a picture's strip, the picture white", ROLE(t.onScrim), ROLE(over(t.scrim, Qt::white)),
+     text},
+    {"selected row", ROLE(t.onSelection), ROLE(t.selection), text},
+    {"badge of the bottom bar", ROLE(t.qpalette.color(QPalette::HighlightedText)),
+     ROLE(t.qpalette.color(QPalette::BrightText)), text},
+    {"focus ring on the page", ROLE(t.focus), ROLE(c.surface), large},
+    {"focus ring in a field", ROLE(t.focus), ROLE(t.textFieldFill), large},
+    {"label of the selected palette on its tile", ROLE(c.primary),
+     ROLE(over(withOpacity(AppPaletteInfo::of(t.palette).primary, c.isDark ? 0.25 : 0.1), c.surface)), text},
     {"drawer entry", ROLE(t.drawerForeground), ROLE(t.drawerBackground), text},
     {"hovered drawer entry", ROLE(t.drawerForeground), ROLE(t.drawerHovered), text},
     {"selected drawer entry", ROLE(t.drawerForeground), ROLE(t.drawerSelected), text},
@@ -94,8 +105,7 @@ const Pair kPairs[] = {
     {"brand texts on the sign-in backdrop", ROLE(c.onPrimary), ROLE(c.primary), text},
     {"splash product name and version", ROLE(t.onBrandBackdrop), ROLE(t.brandBackdrop), text},
     {"splash company line", ROLE(t.brandAccentText), ROLE(t.brandBackdrop), text},
-    {"splash company line at the deep end", ROLE(t.brandAccentText),
-     ROLE(over(withOpacity(Qt::black, 0.4), t.brandBackdrop)), text},
+    {"splash company line at the deep end", ROLE(t.brandAccentText), ROLE(t.brandBackdropDeep), text},
     {"outline on the page", ROLE(c.outline), ROLE(c.surface), large},
     {"outline on a card", ROLE(c.outline), ROLE(t.cardBackground), large},
     {"field border", ROLE(c.outline), ROLE(t.textFieldFill), large},
@@ -103,6 +113,14 @@ const Pair kPairs[] = {
     {"icon on a card", ROLE(c.onSurfaceVariant), ROLE(t.cardBackground), large},
     {"icon in a field", ROLE(c.primary), ROLE(t.textFieldFill), large},
     {"lock of the no-access view", ROLE(c.outline), ROLE(c.surface), large},
+};
+
+// Each semantic and state tone: its colour as text on the page and on cards, the text on a fill of it and
+// on its container.
+const std::pair<const char *, AppTone AppTheme::*> kTones[] = {
+    {"success", &AppTheme::success}, {"warning", &AppTheme::warning}, {"danger", &AppTheme::danger},
+    {"info", &AppTheme::info},       {"neutral", &AppTheme::neutral}, {"assigned", &AppTheme::assigned},
+    {"ready", &AppTheme::ready},
 };
 #undef ROLE
 
@@ -119,32 +137,26 @@ TEST(ThemeContrastTest, EveryPairReadsInEveryPaletteLightAndDark)
                     << info.key.toStdString() << (dark ? " dark: " : " light: ") << pair.what << ", "
                     << ink.name().toStdString() << " on " << ground.name().toStdString();
             }
+            for (const auto &[name, member] : kTones) {
+                const AppTone &tone = theme.*member;
+                const std::pair<QColor, QColor> pairs[] = {{tone.color, theme.colors.surface},
+                                                           {tone.color, theme.cardBackground},
+                                                           {tone.onColor, tone.color},
+                                                           {tone.onContainer, tone.container}};
+                for (const auto &[ink, ground] : pairs)
+                    EXPECT_GE(ColorContrast::ratio(ink, ground), ColorContrast::bodyText)
+                        << info.key.toStdString() << (dark ? " dark " : " light ") << name << ", "
+                        << ink.name().toStdString() << " on " << ground.name().toStdString();
+            }
         }
     }
 }
 
-// The contrast of the text drawn in the middle of a widget: there the most common colour is the ground,
-// and the pixel that differs most from it is the ink (the stems of bold text are fully inked).
-double drawnContrast(QWidget &widget)
+TEST(ThemeContrastTest, CompletedWorkIsTheDeepGreenOnLightGrounds)
 {
-    // Grabbed from the window, so that a translucent background is seen over the page as on screen.
-    const QRect middle(widget.width() / 4, widget.height() / 4, widget.width() / 2, widget.height() / 2);
-    const QImage image = widget.window()
-                             ->grab(middle.translated(widget.pos()))
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    const QColor ground =
-        QColor::fromRgb(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
-                            return a.second < b.second;
-                        })->first);
-    double best = 1;
-    for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
-        best = std::max(best, ColorContrast::ratio(QColor::fromRgb(*it), ground));
-    return best;
+    for (const AppPaletteInfo &info : AppPaletteInfo::all())
+        EXPECT_EQ(AppThemeBuilder::build(info.palette, false).success.color, QColor(0x2E7D32))
+            << info.key.toStdString();
 }
 
 TEST(ThemeContrastTest, StyledButtonsReadAsDrawn)
@@ -169,7 +181,7 @@ TEST(ThemeContrastTest, StyledButtonsReadAsDrawn)
                 return b;
             };
             for (QPushButton *b : {button("filled", false), button("chip", false), button("chip", true)}) {
-                EXPECT_GE(drawnContrast(*b), ColorContrast::bodyText)
+                EXPECT_GE(TestUtils::drawnContrast(*b), ColorContrast::bodyText)
                     << info.key.toStdString() << (dark ? " dark " : " light ")
                     << b->property("role").toString().toStdString() << (b->isChecked() ? " checked" : "");
             }
