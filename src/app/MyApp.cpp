@@ -120,7 +120,8 @@ void MyApp::onSessionExpired(const UserInfoModel &signedOut)
     QTimer::singleShot(0, this, Zone::wrap([this] {
                            m_messageBars->dismiss(true);
                            m_messageBars->show({.text = sessionExpiredText,
-                                                .background = QColor(0xFF323232),
+                                                .background = currentTheme().snackBar,
+                                                .foreground = currentTheme().onSnackBar,
                                                 .icon = MessageBarStyle::Icon::None,
                                                 .width = 0,
                                                 .bottomMargin = 16,

@@ -1,5 +1,6 @@
 #include "WindowFeedback.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/BusyOverlay.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
@@ -62,7 +63,8 @@ void WindowFeedback::confirm(QWidget *context, const QString &title, const QStri
 void WindowFeedback::showErrorBar(QWidget *context, const QString &message)
 {
     showMessageBar(windowFor(context), {.text = message,
-                                        .background = QColor(0xFFC62828),
+                                        .background = currentTheme().danger.color,
+                                        .foreground = currentTheme().danger.onColor,
                                         .icon = MessageBarStyle::Icon::Error,
                                         .width = 500,
                                         .bottomMargin = 16,
@@ -73,7 +75,8 @@ void WindowFeedback::showErrorBar(QWidget *context, const QString &message)
 void WindowFeedback::showSuccessBar(QWidget *context, const QString &message)
 {
     showMessageBar(windowFor(context), {.text = message,
-                                        .background = QColor(0xFF2E7D32),
+                                        .background = currentTheme().success.color,
+                                        .foreground = currentTheme().success.onColor,
                                         .icon = MessageBarStyle::Icon::Success,
                                         .width = 0,
                                         .bottomMargin = 100,

@@ -13,10 +13,7 @@ ActiveFilterChip::ActiveFilterChip(const QString &label, std::function<void()> o
 {
     setObjectName(QStringLiteral("activeFilterChip"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("#activeFilterChip { background: %1; border-radius: 12px; }")
-            .arg(AppThemeBuilder::blend(currentThemeColors().secondaryContainer, currentThemeColors().surface)
-                     .name()));
+
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 2, 4, 2);
     row->setSpacing(2);
@@ -25,11 +22,17 @@ ActiveFilterChip::ActiveFilterChip(const QString &label, std::function<void()> o
     font.setPixelSize(11);
     font.setWeight(QFont::DemiBold);
     text->setFont(font);
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(currentThemeColors().onSecondaryContainer.name()));
+
     row->addWidget(text);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("removeFilterButton"));
-    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), currentThemeColors().onSecondaryContainer));
+    followTheme(this, [this, text, close](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        setStyleSheet(QStringLiteral("#activeFilterChip { background: %1; border-radius: 12px; }")
+                          .arg(AppThemeBuilder::blend(c.secondaryContainer, c.surface).name()));
+        text->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSecondaryContainer.name()));
+        close->setIcon(MaterialIcon::icon(QStringLiteral("close"), c.onSecondaryContainer));
+    });
     close->setIconSize(QSize(14, 14));
     close->setAutoRaise(true);
     close->setToolTip(QStringLiteral("Remove ") + label);

@@ -84,8 +84,9 @@ void AppBarSubPage::applyColours()
     // Icons and tool buttons of the bar take the colour of its texts.
     m_toolbar->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
                                             "border-radius: 20px; padding: 8px; } "
-                                            "QToolButton:hover { background: rgba(255, 255, 255, 30); }")
-                                 .arg(css(theme.subPageBarForeground)));
+                                            "QToolButton:hover { background: %2; }")
+                                 .arg(css(theme.subPageBarForeground),
+                                      css(AppThemeBuilder::withOpacity(theme.subPageBarForeground, 0.12))));
     if (m_back)
         m_back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), theme.subPageBarForeground));
     update();

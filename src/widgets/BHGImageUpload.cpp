@@ -9,6 +9,7 @@
 #include "core/camera/CameraService.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/CrossFade.h"
 #include "lib/ui/ImageEditor.h"
 #include "lib/ui/MaterialIcon.h"
@@ -52,14 +53,14 @@ private:
 
 QPushButton *button(const char *name, const QString &text, const QString &icon, QWidget *parent)
 {
-    auto *b = new QPushButton(MaterialIcon::icon(icon, BrandLook::colors().primary), text, parent);
+    auto *b = new QPushButton(MaterialIcon::icon(icon, currentThemeColors().primary), text, parent);
     b->setObjectName(QLatin1String(name));
     return b;
 }
 
 QString panelStyle(const char *name)
 {
-    const auto c = BrandLook::colors();
+    const auto c = currentThemeColors();
     return QStringLiteral("#%1 { border: 1.5px solid %2; border-radius: 12px; }")
         .arg(QLatin1String(name), c.outline.name());
 }
@@ -89,7 +90,7 @@ BHGImageUpload::BHGImageUpload(const ImageUploadModel &model, SaveCallback onSav
         m_finalImage = QByteArray::fromBase64(model.base64String->toLatin1());
     m_fileName = model.fileName.value_or(QString());
 
-    const auto colors = BrandLook::colors();
+    const auto colors = currentThemeColors();
     auto *layer = new QWidget;
     layer->setObjectName(QStringLiteral("uploadLayer"));
     layer->setAttribute(Qt::WA_StyledBackground);
@@ -124,7 +125,7 @@ BHGImageUpload::BHGImageUpload(const ImageUploadModel &model, SaveCallback onSav
 
 QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
 {
-    const auto colors = BrandLook::colors();
+    const auto colors = currentThemeColors();
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("uploadCard"));
     card->setMaximumWidth(750);
@@ -144,11 +145,11 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
     icon->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(icon);
     auto *click = BrandLook::label(QStringLiteral("Click to upload"),
-                                   BrandLook::textFont(16, QFont::DemiBold), colors.primary);
+                                   BrandLook::textFont(16, QFont::DemiBold), &AppColorScheme::primary);
     click->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(click);
     auto *source = BrandLook::label(QStringLiteral("Camera or Gallery"), BrandLook::textFont(12),
-                                    colors.onSurfaceVariant);
+                                    &AppColorScheme::onSurfaceVariant);
     source->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(source);
     emptyColumn->addStretch();
@@ -169,7 +170,10 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
     m_nameStrip = new QLabel;
     m_nameStrip->setObjectName(QStringLiteral("fileNameStrip"));
     m_nameStrip->setAlignment(Qt::AlignCenter);
-    m_nameStrip->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 80); color: white; padding: 4px;"));
+    followTheme(m_nameStrip, [strip = m_nameStrip](const AppTheme &theme) {
+        strip->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 4px;")
+                                 .arg(theme.scrim.name(QColor::HexArgb), theme.onScrim.name()));
+    });
     frameStack->addWidget(m_picture, 0, 0);
     frameStack->addWidget(m_progress, 0, 0, Qt::AlignCenter);
     frameStack->addWidget(m_nameStrip, 0, 0, Qt::AlignBottom);
@@ -214,14 +218,16 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
     auto *close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("uploadClose"));
     close->setMinimumSize(120, 44);
-    close->setStyleSheet(
-        QStringLiteral("QPushButton { background: #d32f2f; color: white; border-radius: 8px; }"));
-    auto *saveButton = new QPushButton(MaterialIcon::icon(QStringLiteral("check_circle"), Qt::white),
-                                       QStringLiteral("Save"));
+    auto *saveButton = new QPushButton(QStringLiteral("Save"));
     saveButton->setObjectName(QStringLiteral("uploadSave"));
     saveButton->setMinimumSize(120, 44);
-    saveButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: #2e7d32; color: white; border-radius: 8px; }"));
+    followTheme(saveButton, [close, saveButton](const AppTheme &theme) {
+        const QString sheet =
+            QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 8px; }");
+        close->setStyleSheet(sheet.arg(theme.danger.color.name(), theme.danger.onColor.name()));
+        saveButton->setStyleSheet(sheet.arg(theme.success.color.name(), theme.success.onColor.name()));
+        saveButton->setIcon(MaterialIcon::icon(QStringLiteral("check_circle"), theme.success.onColor));
+    });
     auto *barRow = new QHBoxLayout(bar);
     barRow->addStretch();
     barRow->addWidget(close);
@@ -289,7 +295,7 @@ QCoro::Task<> BHGImageUpload::chooseSource()
     m_sheet->setObjectName(QStringLiteral("sourceSheet"));
     m_sheet->setStyleSheet(QStringLiteral("#sourceSheet { background: %1; border-top-left-radius: 16px;"
                                           " border-top-right-radius: 16px; }")
-                               .arg(BrandLook::colors().surface.name()));
+                               .arg(currentThemeColors().surface.name()));
     auto *column = new QVBoxLayout(m_sheet);
     auto *handle = new QFrame;
     handle->setFixedSize(40, 4);

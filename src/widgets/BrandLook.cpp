@@ -7,6 +7,7 @@
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BhgLogoLottie.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -43,7 +44,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(colors().secondary);
+        p.setBrush(currentThemeColors().secondary);
         p.drawRoundedRect(QRectF(0, 0, width(), m_height), m_height / 2, m_height / 2);
     }
 
@@ -53,14 +54,9 @@ private:
 
 } // namespace
 
-AppColorScheme colors()
-{
-    return currentThemeColors();
-}
-
 PinCodeField::Colors pinFieldColors()
 {
-    const AppColorScheme c = colors();
+    const AppColorScheme &c = currentThemeColors();
     return {.primary = c.primary,
             .surface = c.surface,
             .surfaceContainerHighest = c.surfaceContainerHighest,
@@ -91,14 +87,33 @@ QFont splashFont(int pixelSize, int weight, qreal letterSpacing)
     return familyFont(AppFonts::displayFamily(), pixelSize, weight, letterSpacing);
 }
 
-QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
+Ink ink(QColor AppColorScheme::*role)
+{
+    return [role](const AppTheme &theme) { return theme.colors.*role; };
+}
+
+QLabel *label(const QString &text, const QFont &font, QColor AppColorScheme::*role, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
+    setInk(l, ink(role));
     return l;
+}
+
+void setInk(QLabel *label, Ink ink)
+{
+    followTheme(label, [label, ink = std::move(ink)](const AppTheme &theme) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, ink(theme));
+        label->setPalette(pal);
+    });
+}
+
+void setIcon(QAbstractButton *button, const QString &icon, Ink ink)
+{
+    followTheme(button, [button, icon, ink = std::move(ink)](const AppTheme &theme) {
+        button->setIcon(MaterialIcon::icon(icon, ink(theme)));
+    });
 }
 
 void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error)
@@ -114,6 +129,13 @@ void showFieldError(QWidget *field, QLabel *message, const std::optional<QString
     field->update();
 }
 
+void setGlyph(QLabel *label, const QString &icon, int size, Ink ink)
+{
+    followTheme(label, [label, icon, size, ink = std::move(ink)](const AppTheme &theme) {
+        label->setPixmap(MaterialIcon::pixmap(icon, ink(theme), size, label->devicePixelRatioF()));
+    });
+}
+
 QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -127,10 +149,10 @@ QFrame *divider(QWidget *parent)
 QLabel *addHeader(QVBoxLayout *layout, const QString &title, const QFont &titleFont, const QString &subtitle,
                   QWidget *parent)
 {
-    const AppColorScheme c = colors();
-    auto *titleLabel = label(title, titleFont, c.onSurface, parent);
+    auto *titleLabel = label(title, titleFont, &AppColorScheme::onSurface, parent);
     layout->addWidget(titleLabel, 0, Qt::AlignHCenter);
-    layout->addWidget(label(subtitle, textFont(13), c.onSurfaceVariant, parent), 0, Qt::AlignHCenter);
+    layout->addWidget(label(subtitle, textFont(13), &AppColorScheme::onSurfaceVariant, parent), 0,
+                      Qt::AlignHCenter);
     layout->addWidget(divider(parent));
     layout->addSpacing(8);
     return titleLabel;
@@ -145,7 +167,7 @@ QWidget *backButton(QWidget *parent)
 {
     auto *back = new QToolButton(parent);
     back->setObjectName(QStringLiteral("backButton"));
-    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), colors().onPrimary));
+    setIcon(back, QStringLiteral("arrow_back"), ink(&AppColorScheme::onPrimary));
     back->setIconSize(QSize(24, 24));
     back->setToolTip(QStringLiteral("Back"));
     back->setAutoRaise(true);
@@ -165,17 +187,17 @@ QWidget *accentBar(int width, qreal height, QWidget *parent)
 
 QLabel *addBrand(QVBoxLayout *column, const Brand &brand, QWidget *parent)
 {
-    const AppColorScheme c = colors();
     column->addWidget(logo(brand.logoSize, parent), 0, Qt::AlignHCenter);
     QWidget *bar = accentBar(brand.barWidth, brand.barHeight, parent);
     if (brand.bar == Brand::Bar::AboveProduct)
         column->addWidget(bar, 0, Qt::AlignHCenter);
     column->addWidget(label(productName, condensedFont(brand.productSize, QFont::Bold, brand.productSpacing),
-                            c.onPrimary, parent),
+                            &AppColorScheme::onPrimary, parent),
                       0, Qt::AlignHCenter);
     if (brand.bar == Brand::Bar::BelowProduct)
         column->addWidget(bar, 0, Qt::AlignHCenter);
-    auto *company = label(brand.company, textFont(brand.companySize, QFont::Medium, 1), c.onPrimary, parent);
+    auto *company = label(brand.company, textFont(brand.companySize, QFont::Medium, 1),
+                          &AppColorScheme::onPrimary, parent);
     column->addWidget(company, 0, Qt::AlignHCenter);
     return company;
 }

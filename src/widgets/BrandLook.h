@@ -7,8 +7,10 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPainter;
@@ -20,8 +22,6 @@ class QWidget;
 // use, their fonts, the brand texts and the patterns painted on their backdrops.
 namespace BrandLook {
 
-// The current theme's colours.
-AppColorScheme colors();
 // The PIN cells in the current theme's colours.
 PinCodeField::Colors pinFieldColors();
 
@@ -35,7 +35,19 @@ QFont splashFont(int pixelSize, int weight = QFont::Normal, qreal letterSpacing 
 inline const QString productName = QStringLiteral("TARNEL");
 inline const QString companyName = QStringLiteral("Brackett Harvest Group");
 
-QLabel *label(const QString &text, const QFont &font, const QColor &color, QWidget *parent = nullptr);
+// A colour picked from the theme, taken afresh after each theme change.
+using Ink = std::function<QColor(const AppTheme &)>;
+Ink ink(QColor AppColorScheme::*role);
+
+// A label in the theme's `role` colour, which it keeps across theme changes.
+QLabel *label(const QString &text, const QFont &font, QColor AppColorScheme::*role,
+              QWidget *parent = nullptr);
+// Gives `label` the colour `ink` picks from the theme, now and after each theme change.
+void setInk(QLabel *label, Ink ink);
+// The button's icon drawn in the colour `ink` picks, now and after each theme change.
+void setIcon(QAbstractButton *button, const QString &icon, Ink ink);
+// The label shows the icon `size` pixels high in the colour `ink` picks, now and after each theme change.
+void setGlyph(QLabel *label, const QString &icon, int size, Ink ink);
 // Shows `error` under a field (the label hidden when there is none) and the field's error border with it.
 void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error);
 // A thin horizontal rule in the theme's divider colour.

@@ -1,6 +1,7 @@
 #include "CameraPreview.h"
 
 #include "core/camera/CameraFrameSource.h"
+#include "core/theme/ThemeNotifier.h"
 
 #include <QPainter>
 
@@ -17,7 +18,7 @@ CameraPreview::CameraPreview(CameraFrameSource *source, QWidget *parent) : QWidg
 void CameraPreview::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), currentThemeColors().scrim);
     if (m_frame.isNull())
         return;
     QSizeF size = m_frame.size();

@@ -2,6 +2,7 @@
 
 #include "BrandLook.h"
 #include "core/barcode/BuiltInScanner.h"
+#include "core/theme/ThemeNotifier.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,7 +26,7 @@ DecodeButton::DecodeButton(QWidget *parent) : QWidget(parent), m_label(new QLabe
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 0, 20, 0);
     layout->addWidget(m_label);
-    applyLook();
+    followTheme(this, [this](const AppTheme &) { applyLook(); });
 }
 
 QString DecodeButton::text() const
@@ -37,9 +38,12 @@ void DecodeButton::applyLook()
 {
     const bool pressed = m_pressed->state();
     m_label->setText(pressed ? QStringLiteral("Scanning") : QStringLiteral("Scan"));
-    m_label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; border: 6px solid #455a64;"
-                                          " border-radius: 24px; }")
-                               .arg(pressed ? QStringLiteral("#ff9800") : QStringLiteral("#81d4fa")));
+    const AppTheme &theme = currentTheme();
+    const AppTone &tone = pressed ? theme.warning : theme.info;
+    m_label->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border: 6px solid %3;"
+                       " border-radius: 24px; }")
+            .arg(tone.container.name(), tone.onContainer.name(), theme.neutral.color.name()));
 }
 
 void DecodeButton::mousePressEvent(QMouseEvent *event)

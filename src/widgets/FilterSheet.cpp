@@ -192,7 +192,7 @@ void FilterSheet::keyPressEvent(QKeyEvent *event)
 
 void FilterSheet::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 80));
+    QPainter(this).fillRect(rect(), currentTheme().scrim);
 }
 
 FilterSheetSection::FilterSheetSection(const QString &title, QWidget *child, QWidget *parent)

@@ -1,6 +1,7 @@
 #include "FormTextArea.h"
 
 #include "BrandLook.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 
 #include <QLabel>
@@ -30,9 +31,9 @@ FormTextArea::FormTextArea(const QString &objectName, const QString &icon, const
                            QWidget *parent)
     : QWidget(parent)
 {
-    const AppColorScheme colors = BrandLook::colors();
-    auto *caption =
-        BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold), colors.onSurfaceVariant, this);
+    const AppColorScheme colors = currentThemeColors();
+    auto *caption = BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold),
+                                     &AppColorScheme::onSurfaceVariant, this);
     m_edit = new IconTextEdit(
         MaterialIcon::pixmap(icon, colors.onSurfaceVariant, iconSize, devicePixelRatioF()), this);
     m_edit->setObjectName(objectName);

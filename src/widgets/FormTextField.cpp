@@ -1,6 +1,7 @@
 #include "FormTextField.h"
 
 #include "BrandLook.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 
 #include <QLabel>
@@ -11,14 +12,16 @@ FormTextField::FormTextField(const QString &objectName, const QString &icon, con
                              Check check, QWidget *parent)
     : QWidget(parent), m_edit(new QLineEdit(this)), m_error(new QLabel(this)), m_check(std::move(check))
 {
-    const AppColorScheme colors = BrandLook::colors();
-    auto *caption =
-        BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold), colors.onSurfaceVariant, this);
+    auto *caption = BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold),
+                                     &AppColorScheme::onSurfaceVariant, this);
     m_edit->setPlaceholderText(label);
     m_edit->setMinimumHeight(46);
-    m_edit->addAction(MaterialIcon::icon(icon, colors.onSurfaceVariant), QLineEdit::LeadingPosition);
+    QAction *leading = m_edit->addAction(QIcon(), QLineEdit::LeadingPosition);
     m_error->setFont(BrandLook::textFont(12));
-    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(colors.error.name()));
+    followTheme(this, [this, leading, icon](const AppTheme &theme) {
+        leading->setIcon(MaterialIcon::icon(icon, theme.colors.onSurfaceVariant));
+        m_error->setStyleSheet(QStringLiteral("color: %1;").arg(theme.colors.error.name()));
+    });
     m_error->setWordWrap(true);
     m_error->hide();
     setObjectNames(objectName);

@@ -8,7 +8,6 @@ IdleCountdownWidget::IdleCountdownWidget(QWidget *parent) : QLabel(parent)
     small.setBold(true);
     setFont(small);
     m_remaining = ProviderContainer::current().watch(idleRemainingTimeProvider, this, [this] { render(); });
-    setTextColor(m_color);
     render();
 }
 

@@ -16,6 +16,6 @@ public:
 private:
     void render();
 
-    QColor m_color = Qt::white;
+    QColor m_color;
     Watch<IdleRemainingTimeNotifier> m_remaining;
 };

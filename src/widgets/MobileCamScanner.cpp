@@ -5,6 +5,7 @@
 #include "core/barcode/BarcodeFlags.h"
 #include "core/barcode/BarcodeReadings.h"
 #include "core/camera/CameraService.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 
@@ -21,7 +22,7 @@ QToolButton *iconButton(const char *name, const QString &icon, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(MaterialIcon::icon(icon, BrandLook::colors().onSurface));
+    button->setIcon(MaterialIcon::icon(icon, currentThemeColors().onSurface));
     button->setIconSize(QSize(32, 32));
     button->setAutoRaise(true);
     return button;
@@ -40,7 +41,7 @@ MobileCamScanner::MobileCamScanner(OnScan onScan, BarcodeFlag *scanEnabled, QWid
         setFixedHeight(qRound(shown->availableGeometry().height() * 0.65));
 
     auto *title = BrandLook::label(QStringLiteral("Scan Barcode"), BrandLook::textFont(18, QFont::Bold),
-                                   BrandLook::colors().onSurface, this);
+                                   &AppColorScheme::onSurface, this);
     title->setObjectName(QStringLiteral("scanBarcodeTitle"));
     m_error->setObjectName(QStringLiteral("cameraError"));
     m_error->setAlignment(Qt::AlignCenter);
@@ -69,7 +70,7 @@ MobileCamScanner::MobileCamScanner(OnScan onScan, BarcodeFlag *scanEnabled, QWid
         m_source->setTorch(m_torchOn);
         m_torch->setIcon(
             MaterialIcon::icon(m_torchOn ? QStringLiteral("flash_on") : QStringLiteral("flash_off"),
-                               BrandLook::colors().onSurface));
+                               currentThemeColors().onSurface));
     });
     connect(m_source.get(), &CameraFrameSource::ready, this,
             [this] { m_torch->setVisible(m_source->hasTorch()); });

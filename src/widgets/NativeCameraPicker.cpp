@@ -5,6 +5,7 @@
 #include "core/camera/CameraService.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
 #include "lib/zone/Zone.h"
@@ -63,7 +64,7 @@ NativeCameraPicker::NativeCameraPicker(QWidget *parent)
     auto *close = new QToolButton;
     close->setObjectName(QStringLiteral("cameraPickerClose"));
     close->setText(QStringLiteral("Close"));
-    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), BrandLook::colors().onSurface));
+    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), currentThemeColors().onSurface));
     close->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(close, &QToolButton::clicked, this, [] { leave(); });
     auto *errorBox = new QWidget;
@@ -86,13 +87,15 @@ NativeCameraPicker::NativeCameraPicker(QWidget *parent)
     m_preview = new CameraPreview(m_source.get());
     auto *shutter = new QToolButton;
     shutter->setObjectName(QStringLiteral("cameraShutter"));
-    shutter->setIcon(MaterialIcon::icon(QStringLiteral("camera"), Qt::black));
+    // The shutter stands out on the camera's picture: the snack bar's colours.
+    shutter->setIcon(MaterialIcon::icon(QStringLiteral("camera"), currentTheme().onSnackBar));
     shutter->setIconSize(QSize(36, 36));
     shutter->setFixedSize(72, 72);
-    shutter->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 36px; }"));
+    shutter->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 36px; }")
+                               .arg(currentTheme().snackBar.name()));
     connect(shutter, &QToolButton::clicked, this, [this] { takePicture(); });
     auto *title = BrandLook::label(QStringLiteral("Camera"), BrandLook::textFont(18, QFont::Bold),
-                                   BrandLook::colors().onSurface);
+                                   &AppColorScheme::onSurface);
     auto *live = new QWidget;
     auto *column = new QVBoxLayout(live);
     column->addWidget(title);

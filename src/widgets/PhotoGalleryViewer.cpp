@@ -2,6 +2,7 @@
 
 #include "ImagePager.h"
 #include "core/imagehelper/PhotoGalleryModel.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 
 #include <QGridLayout>
@@ -12,13 +13,15 @@ PhotoGalleryViewer::PhotoGalleryViewer(PhotoGalleryModel *model, QWidget *parent
 {
     setObjectName(QStringLiteral("galleryViewer"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setStyleSheet(QStringLiteral("#galleryViewer { background: black; }"));
+    // Pictures show on the scrim's black in both brightnesses.
+    setStyleSheet(
+        QStringLiteral("#galleryViewer { background: %1; }").arg(currentThemeColors().scrim.name()));
     m_pager->setObjectName(QStringLiteral("galleryViewerPager"));
 
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("galleryViewerClose"));
     close->setToolTip(QStringLiteral("Close"));
-    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), Qt::white));
+    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), currentTheme().onScrim));
     close->setIconSize(QSize(28, 28));
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "RegistryListFrame.h"
 
+#include "BrandLook.h"
 #include "SelectionFade.h"
 
 #include "core/CCNotifiers.h"
@@ -51,22 +52,22 @@ public:
 };
 
 // An icon over a text, centred: the empty list and the empty detail pane.
-QWidget *emptyState(const QString &objectName, const QString &icon, int iconSize, const QString &text,
-                    const AppColorScheme &c)
+QWidget *emptyState(const QString &objectName, const QString &icon, int iconSize, const QString &text)
 {
     auto *box = new QWidget;
     box->setObjectName(objectName);
     auto *column = new QVBoxLayout(box);
     column->addStretch();
     auto *glyph = new QLabel(box);
-    glyph->setPixmap(MaterialIcon::pixmap(icon, c.onSurfaceVariant, iconSize, box->devicePixelRatioF()));
+    BrandLook::setGlyph(glyph, icon, iconSize, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     glyph->setAlignment(Qt::AlignCenter);
     column->addWidget(glyph);
     auto *label = new QLabel(text, box);
     label->setObjectName(objectName + QStringLiteral("Text"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(c.onSurfaceVariant.name()));
+    label->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    BrandLook::setInk(label, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     column->addWidget(label);
     column->addStretch();
     return box;
@@ -187,11 +188,14 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_table->horizontalHeader()->setStyleSheet(
-        QStringLiteral(
-            "QHeaderView::section { background: %1; color: %2; border: none; border-bottom: 1px "
-            "solid %3; padding: 8px 6px; font-size: 11px; font-weight: bold; letter-spacing: 0.5px; }")
-            .arg(c.surfaceContainerHighest.name(), c.onSurfaceVariant.name(), c.outlineVariant.name()));
+    followTheme(m_table, [header = m_table->horizontalHeader()](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        header->setStyleSheet(
+            QStringLiteral(
+                "QHeaderView::section { background: %1; color: %2; border: none; border-bottom: 1px "
+                "solid %3; padding: 8px 6px; font-size: 11px; font-weight: bold; letter-spacing: 0.5px; }")
+                .arg(c.surfaceContainerHighest.name(), c.onSurfaceVariant.name(), c.outlineVariant.name()));
+    });
     m_tableSkeleton = new SkeletonDelegate(m_setup.tableDelegate, this);
     m_table->setItemDelegate(m_tableSkeleton);
 
@@ -215,7 +219,7 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
                                m_setup.emptyDetailText, c);
     detailLayout->addWidget(m_emptyDetail);
 
-    m_empty = emptyState(QStringLiteral("registryEmpty"), m_setup.emptyIcon, 72, m_setup.emptyText, c);
+    m_empty = emptyState(QStringLiteral("registryEmpty"), m_setup.emptyIcon, 72, m_setup.emptyText);
     m_empty->setParent(content);
 
     for (QWidget *part : {static_cast<QWidget *>(m_list), static_cast<QWidget *>(m_grid),

@@ -1,6 +1,7 @@
 #include "SectionHeader.h"
 
 #include "BrandLook.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 
 #include <QHBoxLayout>
@@ -8,7 +9,7 @@
 
 SectionHeader::SectionHeader(const QString &title, const QString &icon, QWidget *parent) : QWidget(parent)
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("SectionHeader { background: %1; border-radius: 8px; }")
                       .arg(BrandLook::withAlpha(colors.primary, 0.10).name(QColor::HexArgb)));
@@ -18,7 +19,8 @@ SectionHeader::SectionHeader(const QString &title, const QString &icon, QWidget 
     auto *glyph = new QLabel(this);
     glyph->setPixmap(MaterialIcon::pixmap(icon, colors.primary, 20, devicePixelRatioF()));
     row->addWidget(glyph);
-    row->addWidget(BrandLook::label(title, BrandLook::textFont(15, QFont::Bold), colors.onSurface, this), 1);
+    row->addWidget(
+        BrandLook::label(title, BrandLook::textFont(15, QFont::Bold), &AppColorScheme::onSurface, this), 1);
 }
 
 #include "moc_SectionHeader.cpp"

@@ -1,6 +1,7 @@
 #include "SegmentedSelector.h"
 
 #include "BrandLook.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 
 #include <QButtonGroup>
@@ -11,7 +12,7 @@ SegmentedSelector::SegmentedSelector(const QList<Segment> &segments, QWidget *pa
     : QWidget(parent), m_group(new QButtonGroup(this))
 {
     m_group->setExclusive(false); // so that no segment may be chosen
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -5,6 +5,7 @@
 #include "PhotoGalleryViewer.h"
 #include "core/imagehelper/PhotoGalleryModel.h"
 #include "core/settings/GeneralSettings.h"
+#include "core/theme/ThemeNotifier.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,8 +22,6 @@ constexpr int Thumb = 60;
 constexpr int ThumbGap = 8; // on either side of a thumbnail
 constexpr qreal ThumbRadius = 4;
 constexpr qreal ThumbBorder = 2;
-const QColor CurrentBorder(0xff, 0x98, 0x00); // orange
-const QColor OtherBorder(0xe0, 0xe0, 0xe0);   // light grey
 
 // A thumbnail: the picture cropped to fill a rounded square, framed orange when it is the current one.
 class ThumbnailDelegate : public QStyledItemDelegate {
@@ -43,7 +42,7 @@ public:
         QPainterPath rounded;
         rounded.addRoundedRect(box, ThumbRadius, ThumbRadius);
         painter->setClipPath(rounded);
-        painter->fillRect(box, OtherBorder);
+        painter->fillRect(box, currentThemeColors().outlineVariant);
         const auto status = Status(index.data(PhotoGalleryModel::StatusRole).toInt());
         if (status == Status::Ready) {
             const QImage image = index.data(Qt::DecorationRole).value<QImage>();
@@ -54,7 +53,8 @@ public:
         }
         painter->setClipping(false);
         const bool current = index.data(PhotoGalleryModel::CurrentRole).toBool();
-        painter->setPen(QPen(current ? CurrentBorder : OtherBorder, ThumbBorder));
+        painter->setPen(
+            QPen(current ? currentTheme().warning.color : currentThemeColors().outlineVariant, ThumbBorder));
         painter->setBrush(Qt::NoBrush);
         const qreal inset = ThumbBorder / 2;
         painter->drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), ThumbRadius, ThumbRadius);
@@ -79,9 +79,10 @@ TNPhotoGallery::TNPhotoGallery(const QStringList &imageUrls, QWidget *parent)
     m_pager->setObjectName(QStringLiteral("galleryPager"));
     m_counter->setObjectName(QStringLiteral("galleryCounter"));
     // A faint grey badge 10 in from the box's bottom-right corner (the margin lies outside the badge).
-    m_counter->setStyleSheet(QStringLiteral("QLabel { margin: 0 10px 10px 0; padding: 2px 8px; color: white; "
-                                            "font-size: 12px; background: rgba(66, 66, 66, 0.6); "
-                                            "border-radius: 8px; }"));
+    m_counter->setStyleSheet(
+        QStringLiteral("QLabel { margin: 0 10px 10px 0; padding: 2px 8px; color: %1; "
+                       "font-size: 12px; background: %2; border-radius: 8px; }")
+            .arg(currentTheme().onScrim.name(), currentTheme().scrim.name(QColor::HexArgb)));
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_pager, 0, 0);

@@ -1,5 +1,7 @@
 #include "WsUserHub.h"
 
+#include "BrandLook.h"
+#include "core/theme/ThemeNotifier.h"
 #include "core/websocket/UserHub.h"
 #include "lib/ui/MaterialIcon.h"
 
@@ -18,7 +20,7 @@ WsUserHub::WsUserHub(QWidget *parent) : QLabel(parent), m_hub(new UserHub(this))
     connect(m_hub, &UserHub::changed, this, &WsUserHub::redraw);
     if (!m_hub->connection())
         hide();
-    redraw();
+    followTheme(this, [this](const AppTheme &) { redraw(); });
 }
 
 void WsUserHub::showEvent(QShowEvent *event)
@@ -31,7 +33,9 @@ void WsUserHub::redraw()
 {
     const bool connected = m_hub->isConnected();
     setProperty("connected", connected);
-    const QColor color = connected ? QColor(Qt::white) : QColor(255, 255, 255, 140);
+    // On the shell's app bar; faint while not connected.
+    const QColor foreground = currentTheme().appBarForeground;
+    const QColor color = connected ? foreground : BrandLook::withAlpha(foreground, 0.55);
     setPixmap(MaterialIcon::pixmap(connected ? QStringLiteral("cloud_done") : QStringLiteral("cloud_off"),
                                    color, HubIconSize, devicePixelRatioF()));
     const QString state =

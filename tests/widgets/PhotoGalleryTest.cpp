@@ -4,6 +4,7 @@
 #include "ClientFixture.h"
 #include "TestUtils.h"
 #include "core/imagehelper/PhotoGalleryModel.h"
+#include "core/theme/ThemeNotifier.h"
 #include "widgets/ImagePager.h"
 #include "widgets/PhotoGalleryViewer.h"
 #include "widgets/TNImageFromUrl.h"
@@ -145,7 +146,7 @@ TEST_F(NetworkPictures, SwipingTurnsThePageTheCounterAndTheMarkedThumbnail)
         const QRect cell = thumbnails->visualRect(gallery->model().index(row));
         return thumbnails->viewport()->grab().toImage().pixelColor(cell.left() + 9, cell.center().y());
     };
-    const QColor orange(0xff, 0x98, 0x00);
+    const QColor orange = currentTheme().warning.color;
     EXPECT_EQ(border(0), orange);
     EXPECT_NE(border(1), orange);
 

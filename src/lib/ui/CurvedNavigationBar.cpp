@@ -11,13 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Red of the badges: white on it reads at 5:1.
-const QColor badgeColor(0xd3, 0x2f, 0x2f);
-
-} // namespace
-
 CurvedNavigationBar::CurvedNavigationBar(QList<Item> items, QWidget *parent)
     : QWidget(parent), m_items(std::move(items))
 {
@@ -171,10 +164,10 @@ void CurvedNavigationBar::paintEvent(QPaintEvent *)
         const QRectF box(iconTopRight.x() - 4, iconTopRight.y() - 4, fm.horizontalAdvance(item.badge) + 6,
                          fm.height());
         p.setPen(Qt::NoPen);
-        p.setBrush(badgeColor);
+        p.setBrush(palette().color(QPalette::BrightText));
         p.drawRoundedRect(box, 4, 4);
         p.setFont(badgeFont);
-        p.setPen(Qt::white);
+        p.setPen(palette().color(QPalette::HighlightedText));
         p.drawText(box, Qt::AlignCenter, item.badge);
     };
 

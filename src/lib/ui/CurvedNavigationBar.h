@@ -15,7 +15,7 @@ public:
     struct Item {
         QString icon; // Material Icons name
         QString label;
-        QString badge; // small text on red beside the icon; empty: none
+        QString badge; // small text beside the icon in the palette's BrightText (red); empty: none
     };
     // Sizes of the bar: its height, the width of the curve around the active tab, and how far the raised
     // disc stands above the bar.

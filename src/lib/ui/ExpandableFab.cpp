@@ -89,11 +89,12 @@ private:
     qreal m_turn = 0;
 };
 
-// One item: its label in bold on a small card beside a disc with a white icon; all of it is clickable.
+// One item: its label in bold on a small card beside a disc with its icon; all of it is clickable.
 class FabItem : public FabButton {
 public:
-    FabItem(const QString &label, const QString &icon, const QColor &color, QWidget *parent)
-        : FabButton(parent), m_icon(icon), m_color(color)
+    FabItem(const QString &label, const QString &icon, const QColor &color, const QColor &iconColor,
+            QWidget *parent)
+        : FabButton(parent), m_icon(icon), m_color(color), m_iconColor(iconColor)
     {
         setText(label);
         QFont bold = font();
@@ -122,13 +123,14 @@ protected:
         p.drawEllipse(disc);
         const int icon = 22;
         p.drawPixmap(disc.center() - QPointF(icon / 2.0, icon / 2.0),
-                     MaterialIcon::pixmap(m_icon, Qt::white, icon, devicePixelRatioF()));
+                     MaterialIcon::pixmap(m_icon, m_iconColor, icon, devicePixelRatioF()));
         drawFocusRing(p, this, rect());
     }
 
 private:
     QString m_icon;
     QColor m_color;
+    QColor m_iconColor;
 };
 
 } // namespace
@@ -151,9 +153,10 @@ ExpandableFab::ExpandableFab(QWidget *host) : QWidget(host), m_host(host), m_mai
 }
 
 QAbstractButton *ExpandableFab::addItem(const QString &objectName, const QString &label, const QString &icon,
-                                        const QColor &color, std::function<void()> action)
+                                        const QColor &color, const QColor &iconColor,
+                                        std::function<void()> action)
 {
-    auto *item = new FabItem(label, icon, color, this);
+    auto *item = new FabItem(label, icon, color, iconColor, this);
     item->setObjectName(objectName);
     item->setVisible(m_open);
     connect(item, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
@@ -233,7 +236,8 @@ void ExpandableFab::paintEvent(QPaintEvent *)
     if (m_progress <= 0)
         return;
     QPainter p(this);
-    QColor scrim(Qt::black);
+    // The palette's shadow colour, the theme's black.
+    QColor scrim = palette().color(QPalette::Shadow);
     scrim.setAlphaF(0.32 * m_progress);
     p.fillRect(rect(), scrim);
 }

@@ -18,9 +18,9 @@ public:
     // Becomes a child of `host` and follows its size.
     explicit ExpandableFab(QWidget *host);
 
-    // `icon` by Material Icons name, drawn white on a small disc of `color`.
+    // `icon` by Material Icons name, drawn in `iconColor` on a small disc of `color`.
     QAbstractButton *addItem(const QString &objectName, const QString &label, const QString &icon,
-                             const QColor &color, std::function<void()> action);
+                             const QColor &color, const QColor &iconColor, std::function<void()> action);
     QAbstractButton *mainButton() const { return m_main; }
     QList<QAbstractButton *> items() const { return m_items; }
 

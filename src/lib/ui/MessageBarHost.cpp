@@ -11,9 +11,9 @@ constexpr int kPadding = 16;
 constexpr int kIconSize = 22;
 constexpr int kGap = 8;
 
-void paintIcon(QPainter &p, const QRectF &box, MessageBarStyle::Icon icon)
+void paintIcon(QPainter &p, const QRectF &box, MessageBarStyle::Icon icon, const QColor &color)
 {
-    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     const QRectF circle = box.adjusted(1.5, 1.5, -1.5, -1.5);
     p.drawEllipse(circle);
@@ -46,10 +46,11 @@ void MessageBar::paintEvent(QPaintEvent *)
 
     int left = kPadding;
     if (m_style.icon != MessageBarStyle::Icon::None) {
-        paintIcon(p, QRectF(left, (height() - kIconSize) / 2.0, kIconSize, kIconSize), m_style.icon);
+        paintIcon(p, QRectF(left, (height() - kIconSize) / 2.0, kIconSize, kIconSize), m_style.icon,
+                  m_style.foreground);
         left += kIconSize + kGap;
     }
-    p.setPen(Qt::white);
+    p.setPen(m_style.foreground);
     p.drawText(QRect(left, 0, width() - left - kPadding, height()), Qt::AlignVCenter | Qt::TextWordWrap,
                m_style.text);
 }

@@ -15,6 +15,7 @@ struct MessageBarStyle {
 
     QString text;
     QColor background;
+    QColor foreground; // the text and the icon
     Icon icon = Icon::None;
     int width = 0;         // 0: the window's width less the side margins
     int bottomMargin = 16; // distance from the window's bottom edge
@@ -22,7 +23,8 @@ struct MessageBarStyle {
     int radius = 10; // the theme's bars; the error and success bars use 20
 };
 
-// One bar as shown (rounded, white icon and text); a child of the window while it shows.
+// One bar as shown (rounded, its icon and text in the foreground colour); a child of the window while it
+// shows.
 class MessageBar : public QWidget {
     Q_OBJECT
 public:

@@ -11,14 +11,9 @@ class QVariantAnimation;
 class PinCodeField : public QWidget {
     Q_OBJECT
 public:
+    // The theme's colours, which its owner hands it.
     struct Colors {
-        QColor primary{0x1B, 0x2A, 0x3B};
-        QColor surface{Qt::white};
-        QColor surfaceContainerHighest{0xE3, 0xE3, 0xE8};
-        QColor outlineVariant{0xC4, 0xC6, 0xCF};
-        QColor error{0xBA, 0x1A, 0x1A};
-        QColor errorContainer{0xFF, 0xDA, 0xD6};
-        QColor onSurface{0x1A, 0x1C, 0x1E};
+        QColor primary, surface, surfaceContainerHighest, outlineVariant, error, errorContainer, onSurface;
     };
 
     explicit PinCodeField(int length, QRegularExpression accepted, QWidget *parent = nullptr);

@@ -32,8 +32,11 @@ public:
         const QPalette &pal = option.palette;
         const QRect r = option.rect;
         p->save();
-        if (option.state & QStyle::State_HasFocus && m_list->hasFocus())
-            p->fillRect(r, pal.color(QPalette::Highlight).lighter(180));
+        const bool focused = option.state & QStyle::State_HasFocus && m_list->hasFocus();
+        if (focused)
+            p->fillRect(r, pal.color(QPalette::Highlight));
+        const QColor ink = pal.color(focused ? QPalette::HighlightedText : QPalette::Text);
+        const QColor quiet = focused ? ink : pal.color(QPalette::PlaceholderText);
         const qreal dpr = m_list->devicePixelRatioF();
         const QVariant extra = index.data(ReorderableListModel::ExtraRole);
         if (extra.canConvert<QImage>() && !extra.value<QImage>().isNull()) {
@@ -48,30 +51,29 @@ public:
                                image.height() * square.height() / cover.height());
             p->drawImage(square, image, source);
         } else {
-            p->drawPixmap(r.left() + 16, r.center().y() - 11,
-                          MaterialIcon::pixmap(m_icon, pal.color(QPalette::PlaceholderText), 22, dpr));
+            p->drawPixmap(r.left() + 16, r.center().y() - 11, MaterialIcon::pixmap(m_icon, quiet, 22, dpr));
         }
         const int textLeft = r.left() + (extra.canConvert<QImage>() ? m_list->pictureSide() + 16 : 56);
         const int textRight = m_list->removeButtonRect(index.row()).left() - 8;
         QFont bold = option.font;
         bold.setWeight(QFont::DemiBold);
         p->setFont(bold);
-        p->setPen(pal.color(QPalette::Text));
+        p->setPen(ink);
         const QRect textRect(textLeft, r.top() + 10, textRight - textLeft, r.height() / 2 - 10);
         p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetrics(bold).elidedText(index.data().toString(), Qt::ElideRight, textRect.width()));
         p->setFont(option.font);
-        p->setPen(pal.color(QPalette::PlaceholderText));
+        p->setPen(quiet);
         p->drawText(QRect(textLeft, r.center().y(), textRect.width(), r.height() / 2 - 10),
                     Qt::AlignLeft | Qt::AlignVCenter,
                     index.data(ReorderableListModel::SubtitleRole).toString());
         const QRect remove = m_list->removeButtonRect(index.row());
         p->drawPixmap(remove.center() - QPoint(10, 10),
-                      MaterialIcon::pixmap(QStringLiteral("delete_outline"), m_list->removeColor(), 20, dpr));
+                      MaterialIcon::pixmap(QStringLiteral("delete_outline"),
+                                           focused ? ink : pal.color(QPalette::BrightText), 20, dpr));
         const QRect handle = m_list->handleRect(index.row());
         p->drawPixmap(handle.center() - QPoint(11, 11),
-                      MaterialIcon::pixmap(QStringLiteral("drag_handle"),
-                                           pal.color(QPalette::PlaceholderText), 22, dpr));
+                      MaterialIcon::pixmap(QStringLiteral("drag_handle"), quiet, 22, dpr));
         p->restore();
     }
 

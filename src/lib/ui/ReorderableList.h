@@ -33,6 +33,8 @@ private:
 // A list that the user reorders by dragging a row's handle (or Alt+Up / Alt+Down on the current row)
 // and trims with each row's delete button (or Delete). It changes nothing itself: it asks its owner,
 // which stores the change and hands the new texts back. It is as tall as its rows and never scrolls.
+// Its colours are its palette's: the focused row in Highlight and HighlightedText, the delete button in
+// BrightText (the theme's error colour).
 class ReorderableList : public QListView {
     Q_OBJECT
 public:
@@ -48,9 +50,7 @@ public:
     // The side of the square a row's picture (a QImage extra) fills.
     void setPictureSide(int side);
     int pictureSide() const { return m_pictureSide; }
-    void setRemoveColor(const QColor &color) { m_removeColor = color; }
     void setRemoveToolTip(const QString &text) { m_removeToolTip = text; }
-    QColor removeColor() const { return m_removeColor; }
     // Gives each row an edit button beside its delete button (editRequested).
     void setEditable(bool on) { m_editable = on; }
     // Puts a row's buttons one above the other (tall rows in narrow lists) instead of side by side.
@@ -82,7 +82,6 @@ private:
     ReorderableListModel *m_model;
     int m_rowHeight = RowHeight;
     int m_pictureSide = 50;
-    QColor m_removeColor = QColor(0xFFB00020);
     QString m_removeToolTip = QStringLiteral("Remove");
     bool m_editable = false;
     bool m_buttonsStacked = false;

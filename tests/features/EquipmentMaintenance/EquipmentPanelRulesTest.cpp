@@ -80,7 +80,8 @@ TEST(EquipmentPanelRules, DetailsLeaveEmptyValuesOut)
 
 TEST(EquipmentPanelRules, WorkOrderStatusColours)
 {
-    const AppColorScheme c = AppThemeBuilder::build(AppColorPalette::navy, false).colors;
+    const AppTheme theme = AppThemeBuilder::build(AppColorPalette::navy, false);
+    const AppColorScheme &c = theme.colors;
     struct Case {
         const char *status;
         QColor expected;
@@ -92,13 +93,13 @@ TEST(EquipmentPanelRules, WorkOrderStatusColours)
         {"in progress", c.primary},
         {"IN PROGRESS", c.primary},
         {"In-Progress", c.outline},
-        {"Completed", EquipmentPanelRules::doneGreen},
-        {"closed", EquipmentPanelRules::doneGreen},
+        {"Completed", QColor(0x2E7D32)}, // the success green on light grounds
+        {"closed", QColor(0x2E7D32)},
         {"Cancelled", c.outline},
         {"", c.outline},
     };
     for (const Case &k : cases)
-        EXPECT_EQ(EquipmentPanelRules::woStatusColor(QString::fromLatin1(k.status), c), k.expected)
+        EXPECT_EQ(EquipmentPanelRules::woStatusColor(QString::fromLatin1(k.status), theme), k.expected)
             << k.status;
 }
 

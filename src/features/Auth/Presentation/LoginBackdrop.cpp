@@ -1,5 +1,6 @@
 #include "LoginBackdrop.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "widgets/BackgroundDecorationBox.h"
 #include "widgets/BrandLook.h"
 
@@ -19,7 +20,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const QColor primary = BrandLook::colors().primary;
+        const QColor primary = currentThemeColors().primary;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF area = rect();
@@ -43,7 +44,7 @@ LoginBackdrop::LoginBackdrop(qreal flatOpacity, Decoration decoration, QWidget *
     m_content = new Overlay(flatOpacity, std::move(decoration));
     std::optional<QColor> boxColor;
     if (flatOpacity >= 0)
-        boxColor = BrandLook::colors().primary;
+        boxColor = currentThemeColors().primary;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new BackgroundDecorationBox(m_content, boxColor, std::nullopt, this));

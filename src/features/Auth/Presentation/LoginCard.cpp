@@ -1,5 +1,6 @@
 #include "LoginCard.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "widgets/BrandLook.h"
 
 #include <QEvent>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int shadowBlur = 32;
 constexpr QPoint shadowOffset(0, 8);
-const QColor shadowColor(0, 0, 0, 70);
+constexpr double shadowOpacity = 0.27;
 
 } // namespace
 
@@ -62,7 +63,7 @@ private:
             p.scale(scale, scale);
             p.fillPath(
                 m_card->outline(QRectF(rect()).adjusted(shadowBlur, shadowBlur, -shadowBlur, -shadowBlur)),
-                shadowColor);
+                AppThemeBuilder::withOpacity(currentThemeColors().shadow, shadowOpacity));
         }
         // Qt's own blur, as the shadow effect uses it.
         QGraphicsScene scene;
@@ -141,7 +142,7 @@ bool LoginCard::event(QEvent *event)
 
 void LoginCard::paintEvent(QPaintEvent *)
 {
-    const auto c = BrandLook::colors();
+    const auto c = currentThemeColors();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect();

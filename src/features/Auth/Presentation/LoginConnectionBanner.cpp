@@ -1,5 +1,6 @@
 #include "LoginConnectionBanner.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
 #include "widgets/BrandLook.h"
@@ -13,7 +14,7 @@
 
 LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
 {
-    const auto c = BrandLook::colors();
+    const auto c = currentThemeColors();
     setObjectName(QStringLiteral("connectionBanner"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -27,9 +28,11 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     progress->setRange(0, 0);
     progress->setTextVisible(false);
     progress->setFixedHeight(2);
-    progress->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
-                                           "QProgressBar::chunk { background: %1; }")
-                                .arg(c.secondary.name()));
+    followTheme(progress, [progress](const AppTheme &theme) {
+        progress->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
+                                               "QProgressBar::chunk { background: %1; }")
+                                    .arg(theme.colors.secondary.name()));
+    });
     checking->addWidget(progress);
     auto *checkingRow = new QHBoxLayout;
     checkingRow->setContentsMargins(12, 6, 12, 6);
@@ -38,7 +41,7 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     checkingRow->addStretch();
     checkingRow->addWidget(spinner);
     auto *checkingText = BrandLook::label(QStringLiteral("Verifying server connection…"),
-                                          BrandLook::textFont(12), c.onSurface, m_checking);
+                                          BrandLook::textFont(12), &AppColorScheme::onSurface, m_checking);
     checkingText->setObjectName(QStringLiteral("bannerText"));
     checkingRow->addWidget(checkingText);
     checkingRow->addStretch();
@@ -54,7 +57,7 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
         MaterialIcon::pixmap(QStringLiteral("wifi_off"), c.onErrorContainer, 18, devicePixelRatioF()));
     errorRow->addWidget(icon);
     auto *errorText = BrandLook::label(QStringLiteral("Unable to reach server."), BrandLook::textFont(13),
-                                       c.onErrorContainer, m_error);
+                                       &AppColorScheme::onErrorContainer, m_error);
     errorText->setObjectName(QStringLiteral("bannerErrorText"));
     errorRow->addWidget(errorText, 1);
     auto *settings = new QPushButton(QStringLiteral("Settings"), m_error);
@@ -62,7 +65,9 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     settings->setAutoDefault(true);
     settings->setProperty("role", "text");
     // On the error strip the action takes the strip's text colour: the primary colour does not read there.
-    settings->setStyleSheet(QStringLiteral("color: %1;").arg(c.onErrorContainer.name()));
+    followTheme(settings, [settings](const AppTheme &theme) {
+        settings->setStyleSheet(QStringLiteral("color: %1;").arg(theme.colors.onErrorContainer.name()));
+    });
     errorRow->addWidget(settings);
     layout->addWidget(m_error);
 
@@ -82,7 +87,7 @@ void LoginConnectionBanner::setStatus(ConnStatus status)
 
 void LoginConnectionBanner::paintEvent(QPaintEvent *)
 {
-    const auto c = BrandLook::colors();
+    const auto c = currentThemeColors();
     QPainter p(this);
     if (m_status == ConnStatus::error)
         p.fillRect(rect(), c.errorContainer.isValid() ? c.errorContainer : c.error);

@@ -2,6 +2,7 @@
 
 #include "LoginCard.h"
 #include "LoginPageForm.h"
+#include "core/theme/ThemeNotifier.h"
 #include "widgets/BrandLook.h"
 
 #include <QHBoxLayout>
@@ -52,7 +53,7 @@ private:
     // busy overlay's spinner), and its clipped antialiased lines are slow to draw.
     const QPixmap &pattern()
     {
-        const auto c = BrandLook::colors();
+        const auto c = currentThemeColors();
         const qreal dpr = devicePixelRatioF();
         const std::tuple key{size(), dpr, c.primary, c.onPrimary, c.secondary};
         if (key == m_patternKey && !m_pattern.isNull())

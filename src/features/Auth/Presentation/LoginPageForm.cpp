@@ -1,6 +1,7 @@
 #include "LoginPageForm.h"
 
 #include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/Auth/Model/LoginFormRules.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
@@ -19,19 +20,20 @@ std::chrono::milliseconds LoginPageForm::wideSubmitDelay{500};
 
 LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidget(parent)
 {
-    const auto c = BrandLook::colors();
+    const auto c = currentThemeColors();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
     layout->setSpacing(6);
 
-    layout->addWidget(
-        BrandLook::label(QStringLiteral("Sign In"), BrandLook::condensedFont(30), c.onSurface, this));
+    layout->addWidget(BrandLook::label(QStringLiteral("Sign In"), BrandLook::condensedFont(30),
+                                       &AppColorScheme::onSurface, this));
     layout->addWidget(BrandLook::label(QStringLiteral("Enter your Employee ID to continue"),
-                                       BrandLook::textFont(13), c.onSurfaceVariant, this));
+                                       BrandLook::textFont(13), &AppColorScheme::onSurfaceVariant, this));
     layout->addSpacing(14);
 
-    auto *fieldLabel = BrandLook::label(QStringLiteral("Employee ID"),
-                                        BrandLook::textFont(12, QFont::DemiBold), c.primary, this);
+    auto *fieldLabel =
+        BrandLook::label(QStringLiteral("Employee ID"), BrandLook::textFont(12, QFont::DemiBold),
+                         &AppColorScheme::primary, this);
     layout->addWidget(fieldLabel);
     m_field = new QLineEdit(this);
     m_field->setObjectName(QStringLiteral("employeeIdField"));
@@ -41,7 +43,7 @@ LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidge
     m_field->addAction(MaterialIcon::icon(QStringLiteral("badge"), c.primary), QLineEdit::LeadingPosition);
     fieldLabel->setBuddy(m_field);
     layout->addWidget(m_field);
-    m_error = BrandLook::label(QString(), BrandLook::textFont(12), c.error, this);
+    m_error = BrandLook::label(QString(), BrandLook::textFont(12), &AppColorScheme::error, this);
     m_error->setObjectName(QStringLiteral("employeeIdError"));
     m_error->hide();
     layout->addWidget(m_error);
@@ -63,7 +65,8 @@ LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidge
     m_settings->setAutoDefault(true);
     m_settings->setProperty("role", "text");
     if (!ipAddress.isEmpty()) {
-        m_address = BrandLook::label(ipAddress, BrandLook::textFont(11), c.onSurfaceVariant, this);
+        m_address =
+            BrandLook::label(ipAddress, BrandLook::textFont(11), &AppColorScheme::onSurfaceVariant, this);
         m_address->setObjectName(QStringLiteral("ipAddressLabel"));
     }
     m_footer = new QGridLayout;

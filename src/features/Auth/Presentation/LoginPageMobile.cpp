@@ -2,6 +2,7 @@
 
 #include "LoginCard.h"
 #include "LoginPageForm.h"
+#include "core/theme/ThemeNotifier.h"
 #include "widgets/BrandLook.h"
 
 #include <QPainter>
@@ -13,7 +14,7 @@ namespace {
 void paintTopCircle(QPainter &p, const QRectF &area)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(BrandLook::withAlpha(BrandLook::colors().secondary, 0.12));
+    p.setBrush(BrandLook::withAlpha(currentThemeColors().secondary, 0.12));
     p.drawEllipse(QRectF(area.center().x() - 100, area.top() - 60, 200, 200));
 }
 

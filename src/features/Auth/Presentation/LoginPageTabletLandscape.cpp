@@ -3,6 +3,7 @@
 #include "CardScroller.h"
 #include "LoginCard.h"
 #include "LoginPageForm.h"
+#include "core/theme/ThemeNotifier.h"
 #include "widgets/BrandLook.h"
 
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const auto c = BrandLook::colors();
+        const auto c = currentThemeColors();
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF area = rect();
@@ -56,7 +57,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const QColor s = BrandLook::colors().secondary;
+        const QColor s = currentThemeColors().secondary;
         QLinearGradient g(0, 0, 0, height());
         g.setColorAt(0, BrandLook::withAlpha(s, 0));
         g.setColorAt(0.5, s);

@@ -2,6 +2,7 @@
 
 #include "LoginCard.h"
 #include "LoginPageForm.h"
+#include "core/theme/ThemeNotifier.h"
 #include "widgets/BrandLook.h"
 
 #include <QVBoxLayout>
@@ -10,7 +11,7 @@ namespace {
 
 QWidget *brandBand(QWidget *parent)
 {
-    const auto c = BrandLook::colors();
+    const auto c = currentThemeColors();
     auto *band = new QWidget(parent);
     band->setAutoFillBackground(true);
     QPalette pal = band->palette();

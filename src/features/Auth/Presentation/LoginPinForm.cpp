@@ -2,6 +2,7 @@
 
 #include "core/CCommon.h"
 #include "core/models/ApiResult.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/Auth/Model/LoginFormRules.h"
 #include "features/Home/State/MenuListProvider.h"
@@ -25,7 +26,7 @@ public:
     explicit Badge(QWidget *parent) : QWidget(parent)
     {
         setFixedSize(68, 68);
-        m_person = MaterialIcon::icon(QStringLiteral("person"), BrandLook::colors().primary);
+        m_person = MaterialIcon::icon(QStringLiteral("person"), currentThemeColors().primary);
     }
 
 protected:
@@ -34,7 +35,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(BrandLook::withAlpha(BrandLook::colors().primary, 0.1));
+        p.setBrush(BrandLook::withAlpha(currentThemeColors().primary, 0.1));
         p.drawEllipse(rect());
         m_person.paint(&p, rect().adjusted(16, 16, -16, -16));
     }
@@ -48,7 +49,7 @@ private:
 LoginPinForm::LoginPinForm(const QString &employeeId, QWidget *parent)
     : QWidget(parent), m_employeeId(employeeId)
 {
-    const auto c = BrandLook::colors();
+    const auto c = currentThemeColors();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(8);
@@ -61,9 +62,11 @@ LoginPinForm::LoginPinForm(const QString &employeeId, QWidget *parent)
     m_field = new PinCodeField(LoginFormRules::pinLength,
                                QRegularExpression(QString::fromLatin1(LoginFormRules::pinCharacter)), this);
     m_field->setObjectName(QStringLiteral("pinField"));
-    m_field->setColors(BrandLook::pinFieldColors());
+    followTheme(m_field,
+                [field = m_field](const AppTheme &) { field->setColors(BrandLook::pinFieldColors()); });
     layout->addWidget(m_field);
-    m_error = BrandLook::label(QString(), BrandLook::textFont(13, QFont::DemiBold), c.error, this);
+    m_error =
+        BrandLook::label(QString(), BrandLook::textFont(13, QFont::DemiBold), &AppColorScheme::error, this);
     m_error->setObjectName(QStringLiteral("pinError"));
     m_error->setAlignment(Qt::AlignHCenter);
     m_error->hide();

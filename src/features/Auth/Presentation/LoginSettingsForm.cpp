@@ -5,6 +5,7 @@
 #include "core/connectivity/ServerCheck.h"
 #include "core/settings/EndpointRules.h"
 #include "core/settings/GeneralSettings.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/state/ProviderContainer.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
@@ -26,8 +27,9 @@ GeneralSettings &generalSettings()
 QLineEdit *settingsField(const QString &label, const QString &hint, const QString &icon, QVBoxLayout *layout,
                          QWidget *parent)
 {
-    const auto c = BrandLook::colors();
-    auto *caption = BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold), c.primary, parent);
+    const auto c = currentThemeColors();
+    auto *caption =
+        BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold), &AppColorScheme::primary, parent);
     layout->addWidget(caption);
     auto *edit = new QLineEdit(parent);
     edit->setPlaceholderText(hint);
@@ -41,7 +43,7 @@ QLineEdit *settingsField(const QString &label, const QString &hint, const QStrin
 
 QLabel *settingsErrorLabel(const QString &name, QVBoxLayout *layout, QWidget *parent)
 {
-    auto *label = BrandLook::label(QString(), BrandLook::textFont(12), BrandLook::colors().error, parent);
+    auto *label = BrandLook::label(QString(), BrandLook::textFont(12), &AppColorScheme::error, parent);
     label->setObjectName(name);
     label->hide();
     layout->addWidget(label);
@@ -75,7 +77,7 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
     layout->addSpacing(12);
 
     auto *connectButton =
-        new QPushButton(MaterialIcon::icon(QStringLiteral("wifi"), BrandLook::colors().onPrimary),
+        new QPushButton(MaterialIcon::icon(QStringLiteral("wifi"), currentThemeColors().onPrimary),
                         QStringLiteral("Connect"), this);
     connectButton->setObjectName(QStringLiteral("connectButton"));
     connectButton->setAutoDefault(true);

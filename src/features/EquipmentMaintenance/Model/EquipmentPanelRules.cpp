@@ -67,15 +67,16 @@ QList<DetailRow> mechanical(const EmMechanicalSpecsModel &s)
     return rows;
 }
 
-QColor woStatusColor(const QString &status, const AppColorScheme &colors)
+QColor woStatusColor(const QString &status, const AppTheme &theme)
 {
+    const AppColorScheme &colors = theme.colors;
     const QString s = status.toLower();
     if (s == QLatin1String("open"))
         return colors.error;
     if (s == QLatin1String("in progress"))
         return colors.primary;
     if (s == QLatin1String("closed") || s == QLatin1String("completed"))
-        return doneGreen;
+        return theme.success.color;
     return colors.outline;
 }
 

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-struct AppColorScheme;
+struct AppTheme;
 
 // What the equipment detail panel shows of a record: its labelled rows, each only under its condition,
 // and the colour of a work order's status.
@@ -27,8 +27,7 @@ QList<DetailRow> electrical(const EmElectricalSpecsModel &spec);
 QList<DetailRow> mechanical(const EmMechanicalSpecsModel &spec);
 
 // Compared without regard to case and nothing else: "open" the error colour, "in progress" the primary,
-// "closed" and "completed" green, anything else the outline colour.
-QColor woStatusColor(const QString &status, const AppColorScheme &colors);
-inline const QColor doneGreen{0x2e, 0x7d, 0x32};
+// "closed" and "completed" the success green, anything else the outline colour.
+QColor woStatusColor(const QString &status, const AppTheme &theme);
 
 } // namespace EquipmentPanelRules

@@ -1,6 +1,7 @@
 #include "BarCodeScanPage.h"
 
 #include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
@@ -29,14 +30,16 @@ QWidget *notSupportedSign(QWidget *parent)
 {
     auto *sign = new QLabel(parent);
     sign->setObjectName(QStringLiteral("notSupportedSign"));
-    QPixmap picture(200, 200);
-    picture.fill(Qt::transparent);
-    {
+    followTheme(sign, [sign](const AppTheme &theme) {
+        QPixmap picture(200, 200);
+        picture.fill(Qt::transparent);
         QPainter painter(&picture);
-        painter.drawPixmap(50, 50, MaterialIcon::pixmap(QStringLiteral("camera_alt"), Qt::gray, 100));
-        painter.drawPixmap(0, 0, MaterialIcon::pixmap(QStringLiteral("block"), Qt::gray, 200));
-    }
-    sign->setPixmap(picture);
+        const QColor ink = theme.colors.outline;
+        painter.drawPixmap(50, 50, MaterialIcon::pixmap(QStringLiteral("camera_alt"), ink, 100));
+        painter.drawPixmap(0, 0, MaterialIcon::pixmap(QStringLiteral("block"), ink, 200));
+        painter.end();
+        sign->setPixmap(picture);
+    });
     sign->setAlignment(Qt::AlignCenter);
     return sign;
 }
@@ -80,7 +83,7 @@ void BarCodeScanPage::build()
     } else {
         column->addWidget(notSupportedSign(m_content));
         auto *notice = BrandLook::label(QStringLiteral("Camera is not supported in Windows"),
-                                        BrandLook::textFont(16), BrandLook::colors().onSurface, m_content);
+                                        BrandLook::textFont(16), &AppColorScheme::onSurface, m_content);
         notice->setObjectName(QStringLiteral("scannerNotice"));
         notice->setAlignment(Qt::AlignCenter);
         column->addWidget(notice);

@@ -1,5 +1,7 @@
 #include "ScaffoldResponsive.h"
 
+#include "core/theme/ThemeNotifier.h"
+
 #include <QPropertyAnimation>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -45,7 +47,8 @@ ScaffoldResponsive::ScaffoldResponsive(QWidget *body, QWidget *appBar, QWidget *
     m_bodyHost->setFocusPolicy(Qt::ClickFocus);
 
     m_scrim->setObjectName(QStringLiteral("drawerScrim"));
-    m_scrim->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 138);"));
+    m_scrim->setStyleSheet(
+        QStringLiteral("background-color: %1;").arg(currentTheme().scrim.name(QColor::HexArgb)));
     m_scrim->setAttribute(Qt::WA_StyledBackground);
     m_scrim->installEventFilter(this);
     m_scrim->hide();

@@ -1,9 +1,9 @@
 #include "UserProfilePage.h"
 
 #include "core/session/UserSession.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -44,8 +44,6 @@ QPixmap avatar(const QColor &ring, qreal dpr)
 UserProfilePage::UserProfilePage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("userProfilePage"));
-    m_theme = ProviderContainer::current().watch(themeProvider);
-    const AppColorScheme &c = m_theme->theme().colors;
 
     auto *back = new QToolButton;
     back->setObjectName(QStringLiteral("profileBackButton"));
@@ -53,7 +51,8 @@ UserProfilePage::UserProfilePage(QWidget *parent) : QWidget(parent)
     back->setAutoRaise(true);
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));
-    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), m_theme->theme().subPageBarForeground));
+    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
+                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
     connect(back, &QToolButton::clicked, this,
             Zone::wrap([](auto &&...) { SelectedAppDrawerMenu::show(AppPage::of<Pages::HomePage>()); }));
 
@@ -67,10 +66,12 @@ UserProfilePage::UserProfilePage(QWidget *parent) : QWidget(parent)
     column->setSpacing(16);
     auto *picture = new QLabel;
     picture->setObjectName(QStringLiteral("profileAvatar"));
-    picture->setPixmap(avatar(c.primary, devicePixelRatioF()));
+    followTheme(picture, [picture](const AppTheme &theme) {
+        picture->setPixmap(avatar(theme.colors.primary, picture->devicePixelRatioF()));
+    });
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    auto *name =
-        BrandLook::label(first + QLatin1Char(' ') + last, BrandLook::textFont(22, QFont::Bold), c.onSurface);
+    auto *name = BrandLook::label(first + QLatin1Char(' ') + last, BrandLook::textFont(22, QFont::Bold),
+                                  &AppColorScheme::onSurface);
     name->setObjectName(QStringLiteral("profileName"));
     name->setAlignment(Qt::AlignCenter);
     column->addWidget(name);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/theme/ThemeNotifier.h"
-
 #include <QWidget>
 
 // The signed-in user's profile: the avatar, the name and the employee ID and profile as read-only fields.
@@ -10,7 +8,4 @@ class UserProfilePage : public QWidget {
     Q_OBJECT
 public:
     explicit UserProfilePage(QWidget *parent = nullptr);
-
-private:
-    Watch<ThemeNotifier> m_theme;
 };

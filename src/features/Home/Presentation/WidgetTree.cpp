@@ -33,7 +33,7 @@ QToolButton *appBarButton(const QString &objectName, const QString &icon, const 
     button->setAutoRaise(true);
     button->setFixedSize(44, 44);
     button->setIconSize(QSize(24, 24));
-    button->setIcon(MaterialIcon::icon(icon, Qt::white));
+    BrandLook::setIcon(button, icon, [](const AppTheme &theme) { return theme.appBarForeground; });
     return button;
 }
 
@@ -97,8 +97,9 @@ QWidget *WidgetTree::buildAppBar()
     hubLayout->addWidget(new WsUserHub);
     row->addWidget(m_hubSlot);
 
-    auto *title = BrandLook::label(BrandLook::productName, BrandLook::condensedFont(22, QFont::Bold, 2.5),
-                                   Qt::white);
+    auto *title = new QLabel(BrandLook::productName);
+    title->setFont(BrandLook::condensedFont(22, QFont::Bold, 2.5));
+    BrandLook::setInk(title, [](const AppTheme &theme) { return theme.appBarForeground; });
     title->setObjectName(QStringLiteral("shellTitle"));
     row->addWidget(title);
     row->addStretch();

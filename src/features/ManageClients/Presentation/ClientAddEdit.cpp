@@ -3,6 +3,7 @@
 #include "ClientAddressCard.h"
 #include "ClientContactCard.h"
 #include "core/CCNotifiers.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ManageClients/Model/ClientFormRules.h"
 #include "lib/ui/MaterialIcon.h"
@@ -36,7 +37,7 @@ QPushButton *addButton(const QString &objectName, const QString &text)
 
 QLabel *missingText(const QString &objectName, const QString &text)
 {
-    auto *label = BrandLook::label(text, BrandLook::textFont(12), BrandLook::colors().error);
+    auto *label = BrandLook::label(text, BrandLook::textFont(12), &AppColorScheme::error);
     label->setObjectName(objectName);
     label->hide();
     return label;
@@ -48,7 +49,7 @@ ClientAddEdit::ClientAddEdit(const Pages::ClientAddEdit &page, QWidget *parent)
     : QWidget(parent), m_existing(page.existing)
 {
     setObjectName(QStringLiteral("clientAddEdit"));
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
 
     auto *back = new QToolButton;
     back->setObjectName(QStringLiteral("clientFormBackButton"));
@@ -137,7 +138,7 @@ ClientAddEdit::ClientAddEdit(const Pages::ClientAddEdit &page, QWidget *parent)
     m_saveButton->setObjectName(QStringLiteral("saveClientButton"));
     m_saveButton->setProperty("role", "filled");
     m_saveButton->setFixedHeight(50);
-    m_savingRing = new ProgressRing(18, 2, Qt::white, m_saveButton);
+    m_savingRing = new ProgressRing(18, 2, currentThemeColors().onPrimary, m_saveButton);
     auto *ringRow = new QHBoxLayout(m_saveButton);
     ringRow->addWidget(m_savingRing, 0, Qt::AlignCenter);
     m_savingRing->hide();
@@ -253,7 +254,7 @@ ClientContactCard *ClientAddEdit::_buildContactCard()
 
 void ClientAddEdit::styleAddButton(QPushButton *button, QLabel *message, bool missing)
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     const QColor color = missing ? colors.error : colors.primary;
     button->setIcon(MaterialIcon::icon(QStringLiteral("add"), color));
     button->setStyleSheet(
@@ -269,7 +270,7 @@ void ClientAddEdit::setSaving(bool saving)
     m_saveButton->setText(
         saving ? QString() : (m_existing ? QStringLiteral("Save Changes") : QStringLiteral("Save Client")));
     m_saveButton->setIcon(
-        saving ? QIcon() : MaterialIcon::icon(QStringLiteral("check"), BrandLook::colors().onPrimary));
+        saving ? QIcon() : MaterialIcon::icon(QStringLiteral("check"), currentThemeColors().onPrimary));
     m_savingRing->setVisible(saving);
 }
 

@@ -1,5 +1,6 @@
 #include "ClientAddressCard.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "features/ManageClients/Model/ClientEnums.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
@@ -43,7 +44,7 @@ ClientAddressCard::ClientAddressCard(Edit edit, Remove remove, QWidget *parent)
 {
     setProperty("role", "card");
     setFrameShape(QFrame::StyledPanel);
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
 
     for (const AddressLabelType &label : AddressLabelType::values())
         m_label->addItem(MaterialIcon::icon(QStringLiteral("label"), colors.onSurfaceVariant), label.label(),

@@ -1,5 +1,6 @@
 #include "ClientContactCard.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "features/ManageClients/Model/ClientFormRules.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
@@ -39,7 +40,7 @@ ClientContactCard::ClientContactCard(Edit edit, Remove remove, QWidget *parent)
 {
     setProperty("role", "card");
     setFrameShape(QFrame::StyledPanel);
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     m_title->setFont(BrandLook::textFont(14, QFont::DemiBold));
     m_defaultChip->setFont(BrandLook::textFont(11, QFont::DemiBold));
     m_defaultChip->setStyleSheet(

@@ -1,5 +1,6 @@
 #include "ClientTile.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "features/ManageClients/State/ClientListModel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
@@ -37,7 +38,7 @@ QRect ClientTile::menuButtonRect(const QRect &rowRect)
 
 void ClientTile::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (index.data(ClientListModel::EndRowRole).toBool()) {

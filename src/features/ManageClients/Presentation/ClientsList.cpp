@@ -3,6 +3,7 @@
 #include "ClientTile.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ManageClients/Model/ManageClientsPages.h"
 #include "features/ManageClients/State/ClientForm.h"
@@ -61,7 +62,7 @@ public:
 
 QWidget *emptyView()
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     auto *view = new QWidget;
     view->setObjectName(QStringLiteral("clientListEmpty"));
     auto *column = new QVBoxLayout(view);
@@ -72,7 +73,7 @@ QWidget *emptyView()
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto *text = BrandLook::label(QStringLiteral("No clients found"), BrandLook::textFont(16),
-                                  colors.onSurfaceVariant);
+                                  &AppColorScheme::onSurfaceVariant);
     text->setObjectName(QStringLiteral("clientListEmptyText"));
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);
@@ -85,7 +86,7 @@ QWidget *emptyView()
 ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("clientsList"));
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
 
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("clientSearchField"));
@@ -285,7 +286,7 @@ void ClientsList::rowClicked(const QModelIndex &index)
 
 void ClientsList::showRowMenu(const ClientModel &client, const QPoint &at)
 {
-    const QColor ink = BrandLook::colors().onSurface;
+    const QColor ink = currentThemeColors().onSurface;
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("clientRowMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

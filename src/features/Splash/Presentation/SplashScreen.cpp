@@ -162,13 +162,13 @@ void SplashScreen::drawBackdrop(QPainter &p, const QRectF &area, const AppTheme 
 {
     const QColor base = theme.brandBackdrop;
     const QColor accent = theme.colors.secondary;
-    const QColor deep = blend(base, Qt::black, 0.4);
+    const QColor deep = theme.brandBackdropDeep;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient background(area.topLeft(), area.bottomRight());
     background.setColorAt(0, deep);
     background.setColorAt(0.5, base);
-    background.setColorAt(1, blend(deep, Qt::black, 0.2));
+    background.setColorAt(1, theme.brandBackdropDeepest);
     p.fillRect(area, background);
     p.fillRect(area, diagonalLines(BrandLook::withAlpha(base, 0.25), dpr));
     p.setPen(Qt::NoPen);
@@ -197,8 +197,6 @@ const QImage &SplashScreen::backdrop(const AppTheme &theme)
 void SplashScreen::paintEvent(QPaintEvent *event)
 {
     const AppTheme &theme = ProviderContainer::current().read(themeProvider).theme();
-    const QColor base = theme.brandBackdrop;
-    const QColor deep = blend(base, Qt::black, 0.4);
     const QColor accent = theme.colors.secondary;
     QPainter p(this);
     const QRectF area = rect();
@@ -226,7 +224,7 @@ void SplashScreen::paintEvent(QPaintEvent *event)
         const qreal angle = m_shimmer->currentValue().toReal() * 2 * M_PI;
         const QPointF half(std::cos(angle) * bar.width() / 2, std::sin(angle) * bar.width() / 2);
         QLinearGradient shimmer(bar.center() - half, bar.center() + half);
-        const QColor highlight = blend(accent, Qt::white, 0.5);
+        const QColor highlight = theme.brandShimmer;
         shimmer.setColorAt(0.0, accent);
         shimmer.setColorAt(0.3, accent);
         shimmer.setColorAt(0.5, highlight);
@@ -256,7 +254,7 @@ void SplashScreen::paintEvent(QPaintEvent *event)
     y += companyHeight + 24;
 
     // Pulsing dots: each lights up a third of a cycle after the one before.
-    const QColor resting = blend(deep, Qt::white, 0.15);
+    const QColor resting = theme.brandDotResting;
     const qreal cycle = m_dots->currentValue().toReal();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {

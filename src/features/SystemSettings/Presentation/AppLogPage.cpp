@@ -7,6 +7,7 @@
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
+#include "widgets/BrandLook.h"
 
 #include <QClipboard>
 #include <QCoroSignal>
@@ -171,15 +172,16 @@ AppLogPage::AppLogPage(QWidget *parent) : QWidget(parent), m_chooseFile(&chooseE
 {
     setObjectName(QStringLiteral("appLogPage"));
     setAutoFillBackground(true);
-    const auto &c = currentThemeColors();
     m_clear = new QToolButton(this);
     m_clear->setObjectName(QStringLiteral("clearLogButton"));
-    m_clear->setIcon(MaterialIcon::icon(QStringLiteral("delete_sweep"), Qt::white));
+    BrandLook::setIcon(m_clear, QStringLiteral("delete_sweep"),
+                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
     m_clear->setToolTip(QStringLiteral("Clear log"));
     m_clear->setAutoRaise(true);
     auto *share = new QToolButton(this);
     share->setObjectName(QStringLiteral("exportLogButton"));
-    share->setIcon(MaterialIcon::icon(QStringLiteral("share"), Qt::white));
+    BrandLook::setIcon(share, QStringLiteral("share"),
+                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
     share->setToolTip(QStringLiteral("Export & share"));
     share->setAutoRaise(true);
     auto *bar = new AppBarSubPage(QStringLiteral("System Settings"), QStringLiteral("App Log"), nullptr,
@@ -189,26 +191,31 @@ AppLogPage::AppLogPage(QWidget *parent) : QWidget(parent), m_chooseFile(&chooseE
     auto *chipsRow = new QHBoxLayout(chipsHost);
     chipsRow->setContentsMargins(16, 8, 16, 8);
     chipsRow->setSpacing(8);
-    const QList<std::pair<std::optional<AppLogLevel>, QColor>> chips{
-        {std::nullopt, c.primary},
-        {AppLogLevel::debug, c.onSurfaceVariant},
-        {AppLogLevel::info, c.primary},
-        {AppLogLevel::warning, QColor(0xFFFF9800)},
-        {AppLogLevel::error, c.error}};
-    for (const auto &[level, color] : chips) {
+    const QList<std::pair<std::optional<AppLogLevel>, BrandLook::Ink>> chips{
+        {std::nullopt, [](const AppTheme &t) { return t.colors.primary; }},
+        {AppLogLevel::debug, [](const AppTheme &t) { return t.colors.onSurfaceVariant; }},
+        {AppLogLevel::info, [](const AppTheme &t) { return t.colors.primary; }},
+        {AppLogLevel::warning, [](const AppTheme &t) { return t.warning.color; }},
+        {AppLogLevel::error, [](const AppTheme &t) { return t.danger.color; }}};
+    for (const auto &[level, ink] : chips) {
         const QString label = level ? appLogLevelName(*level) : QStringLiteral("All");
         auto *chip = new QPushButton(label, chipsHost);
         chip->setObjectName(QStringLiteral("filter") + label);
         chip->setCheckable(true);
         chip->setAutoDefault(true);
-        chip->setStyleSheet(
-            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 14px;"
-                           " font-size: 12px; color: %2; background: %3; }"
-                           " QPushButton:checked { border: 1.5px solid %4; color: %4; font-weight: bold;"
-                           " background: %5; }")
-                .arg(c.outlineVariant.name(), c.onSurfaceVariant.name(), c.surfaceContainerHighest.name(),
-                     color.name(),
-                     AppThemeBuilder::blend(AppThemeBuilder::withOpacity(color, 0.12), c.surface).name()));
+        followTheme(chip, [chip, ink = ink](const AppTheme &theme) {
+            const AppColorScheme &c = theme.colors;
+            const QColor color = ink(theme);
+            chip->setStyleSheet(
+                QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 14px; padding: 4px 14px;"
+                               " font-size: 12px; color: %2; background: %3; }"
+                               " QPushButton:checked { border: 1.5px solid %4; color: %4; font-weight: bold;"
+                               " background: %5; }")
+                    .arg(
+                        c.outlineVariant.name(), c.onSurfaceVariant.name(), c.surfaceContainerHighest.name(),
+                        color.name(),
+                        AppThemeBuilder::blend(AppThemeBuilder::withOpacity(color, 0.12), c.surface).name()));
+        });
         connect(chip, &QPushButton::clicked, this, [this, level = level] { setFilter(level); });
         chipsRow->addWidget(chip);
         m_chips.append({level, chip});
@@ -231,8 +238,8 @@ AppLogPage::AppLogPage(QWidget *parent) : QWidget(parent), m_chooseFile(&chooseE
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();
     auto *emptyIcon = new QLabel(empty);
-    emptyIcon->setPixmap(
-        MaterialIcon::pixmap(QStringLiteral("playlist_remove"), c.outline, 48, devicePixelRatioF()));
+    BrandLook::setGlyph(emptyIcon, QStringLiteral("playlist_remove"), 48,
+                        BrandLook::ink(&AppColorScheme::outline));
     emptyIcon->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(emptyIcon);
     auto *emptyText = new QLabel(QStringLiteral("No log entries"), empty);

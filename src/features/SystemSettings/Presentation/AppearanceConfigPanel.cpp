@@ -70,14 +70,16 @@ protected:
         p.drawEllipse(circle);
         if (m_selected)
             p.drawPixmap(circle.center() - QPointF(12, 12),
-                         MaterialIcon::pixmap(QStringLiteral("check"), Qt::white, 24, devicePixelRatioF()));
+                         MaterialIcon::pixmap(QStringLiteral("check"), AppThemeBuilder::inkOn(m_info.primary),
+                                              24, devicePixelRatioF()));
         p.setBrush(m_info.accent);
         p.drawRoundedRect(QRectF(width() / 2.0 - 14, 60, 28, 4), 2, 2);
         QFont font = this->font();
         font.setPixelSize(12);
         font.setWeight(m_selected ? QFont::Bold : QFont::Medium);
         p.setFont(font);
-        p.setPen(m_selected ? m_info.primary : c.onSurfaceVariant);
+        // The selected palette is the theme's, whose primary reads on the tile in both brightnesses.
+        p.setPen(m_selected ? c.primary : c.onSurfaceVariant);
         p.drawText(QRectF(0, 68, width(), 24), Qt::AlignCenter, m_info.label);
     }
 
@@ -124,12 +126,12 @@ protected:
                         scaled);
         }
         const QRectF strip(box.left(), box.bottom() - 24, box.width(), 24);
-        p.fillRect(strip, QColor(0, 0, 0, int(0.45 * 255)));
+        p.fillRect(strip, m_theme.scrim);
         QFont font = this->font();
         font.setPixelSize(11);
         font.setBold(true);
         p.setFont(font);
-        p.setPen(Qt::white);
+        p.setPen(m_theme.onScrim);
         p.drawText(strip, Qt::AlignCenter, text());
         p.setClipping(false);
         const bool focusShown = hasFocus() && !m_selected;

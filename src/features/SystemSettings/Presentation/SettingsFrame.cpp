@@ -39,19 +39,14 @@ SettingsFrame::SettingsFrame(const QString &title, const QList<SettingsEntry> &e
     : QWidget(parent), m_makePanel(std::move(makePanel)), m_entries(entries)
 {
     setObjectName(QStringLiteral("settingsFrame"));
-    const AppTheme &theme = ProviderContainer::current().read(themeProvider).theme();
 
     auto *appBar = new QWidget(this);
     appBar->setObjectName(QStringLiteral("appBar"));
     appBar->setAutoFillBackground(true);
-    appBar->setStyleSheet(QStringLiteral("#appBar { background: %1; } #appBar QLabel, #appBar QToolButton "
-                                         "{ color: %2; border: none; }")
-                              .arg(theme.appBarBackground.name(), theme.appBarForeground.name()));
     auto *barRow = new QHBoxLayout(appBar);
     barRow->setContentsMargins(4, 4, 12, 4);
     m_back = new QToolButton(appBar);
     m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), theme.appBarForeground));
     m_back->setIconSize(QSize(24, 24));
     m_back->setToolTip(QStringLiteral("Back"));
     m_back->setFixedSize(48, 48);
@@ -78,8 +73,7 @@ SettingsFrame::SettingsFrame(const QString &title, const QList<SettingsEntry> &e
     m_listLayout->setContentsMargins(8, 8, 8, 8);
     m_listLayout->setSpacing(2);
     for (int i = 0; i < entries.size(); ++i) {
-        auto *entry = new QPushButton(entryIcon(entries[i].icon, theme.colors, devicePixelRatioF()),
-                                      entries[i].name, m_list);
+        auto *entry = new QPushButton(entries[i].name, m_list);
         entry->setObjectName(entries[i].objectName);
         entry->setIconSize(QSize(36, 36));
         entry->setCheckable(true);
@@ -97,6 +91,15 @@ SettingsFrame::SettingsFrame(const QString &title, const QList<SettingsEntry> &e
         m_entryButtons.append(entry);
     }
     m_listLayout->addStretch();
+    followTheme(this, [this, appBar](const AppTheme &theme) {
+        appBar->setStyleSheet(
+            QStringLiteral("#appBar { background: %1; } #appBar QLabel, #appBar QToolButton "
+                           "{ color: %2; border: none; }")
+                .arg(theme.appBarBackground.name(), theme.appBarForeground.name()));
+        m_back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), theme.appBarForeground));
+        for (int i = 0; i < m_entryButtons.size(); ++i)
+            m_entryButtons[i]->setIcon(entryIcon(m_entries[i].icon, theme.colors, devicePixelRatioF()));
+    });
 
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::VLine);

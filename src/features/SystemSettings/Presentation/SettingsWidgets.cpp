@@ -11,23 +11,16 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-const AppTheme &theme()
-{
-    return ProviderContainer::current().read(themeProvider).theme();
-}
-
-} // namespace
-
 namespace SettingsWidgets {
 
 QLabel *iconLabel(const QString &name, int size, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QStringLiteral("icon"));
-    label->setPixmap(
-        MaterialIcon::pixmap(name, theme().colors.onSurfaceVariant, size, parent->devicePixelRatioF()));
+    followTheme(label, [label, name, size](const AppTheme &theme) {
+        label->setPixmap(
+            MaterialIcon::pixmap(name, theme.colors.onSurfaceVariant, size, label->devicePixelRatioF()));
+    });
     return label;
 }
 
@@ -39,8 +32,10 @@ QLabel *header(const QString &text, QWidget *parent)
     font.setBold(true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     label->setFont(font);
-    label->setStyleSheet(
-        QStringLiteral("color: %1; padding: 16px 16px 6px 16px;").arg(theme().colors.primary.name()));
+    followTheme(label, [label](const AppTheme &theme) {
+        label->setStyleSheet(
+            QStringLiteral("color: %1; padding: 16px 16px 6px 16px;").arg(theme.colors.primary.name()));
+    });
     return label;
 }
 
@@ -78,7 +73,10 @@ QScrollArea *scrolling(QWidget *content, QWidget *parent)
 void showBar(QWidget *context, const QString &text, int durationMs)
 {
     if (MessageBarHost *host = MessageBarHost::of(context ? context->window() : nullptr))
-        host->show({.text = text, .background = theme().messageBarBackground, .durationMs = durationMs});
+        host->show({.text = text,
+                    .background = currentTheme().messageBarBackground,
+                    .foreground = currentTheme().messageBarForeground,
+                    .durationMs = durationMs});
 }
 
 } // namespace SettingsWidgets

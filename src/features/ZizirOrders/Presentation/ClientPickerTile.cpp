@@ -1,5 +1,6 @@
 #include "ClientPickerTile.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "features/ManageClients/Model/ClientFormRules.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
@@ -27,7 +28,7 @@ QStandardItem *ClientPickerTile::rowFor(const ClientModel &client)
 void ClientPickerTile::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (option.state & (QStyle::State_MouseOver | QStyle::State_Selected))

@@ -1,6 +1,7 @@
 #include "QuickAddClientDialog.h"
 
 #include "core/CCNotifiers.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/ManageClients/Data/ManageClientsFacade.h"
 #include "features/ManageClients/Model/ClientFormRules.h"
 #include "features/ManageClients/State/ClientList.h"
@@ -66,7 +67,7 @@ QuickAddClientDialog::QuickAddClientDialog(QWidget *context, qint64 clientTypeFi
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(true);
     setWindowTitle(QStringLiteral("Add New Client"));
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
 
     auto *header = new QWidget;
     auto *headerRow = new QHBoxLayout(header);
@@ -76,7 +77,7 @@ QuickAddClientDialog::QuickAddClientDialog(QWidget *context, qint64 clientTypeFi
         MaterialIcon::pixmap(QStringLiteral("person_add"), colors.primary, 24, devicePixelRatioF()));
     headerRow->addWidget(icon);
     headerRow->addWidget(BrandLook::label(QStringLiteral("Add New Client"),
-                                          BrandLook::textFont(18, QFont::Bold), colors.onSurface),
+                                          BrandLook::textFont(18, QFont::Bold), &AppColorScheme::onSurface),
                          1);
     auto *close = new QToolButton;
     close->setObjectName(QStringLiteral("quickAddCloseButton"));
@@ -151,7 +152,7 @@ QuickAddClientDialog::QuickAddClientDialog(QWidget *context, qint64 clientTypeFi
     m_saveButton = new QPushButton(QStringLiteral("Save && Select"));
     m_saveButton->setObjectName(QStringLiteral("quickAddSaveButton"));
     m_saveButton->setProperty("role", "filled");
-    m_savingRing = new ProgressRing(16, 2, Qt::white, m_saveButton);
+    m_savingRing = new ProgressRing(16, 2, currentThemeColors().onPrimary, m_saveButton);
     auto *ringRow = new QHBoxLayout(m_saveButton);
     ringRow->addWidget(m_savingRing, 0, Qt::AlignCenter);
     setSaving(false);
@@ -233,7 +234,7 @@ void QuickAddClientDialog::setSaving(bool saving)
     m_saveButton->setEnabled(!saving);
     m_saveButton->setText(saving ? QString() : QStringLiteral("Save && Select"));
     m_saveButton->setIcon(
-        saving ? QIcon() : MaterialIcon::icon(QStringLiteral("check"), BrandLook::colors().onPrimary));
+        saving ? QIcon() : MaterialIcon::icon(QStringLiteral("check"), currentThemeColors().onPrimary));
     m_savingRing->setVisible(saving);
 }
 

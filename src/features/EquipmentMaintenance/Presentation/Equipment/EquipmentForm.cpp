@@ -4,6 +4,7 @@
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/RecordImages.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FilterDropdownField.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int twoColumnWidth = 900;
 constexpr int rightColumnWidth = 380;
-const QColor newEquipmentSaveColor(0x2E, 0x7D, 0x32);
 
 FormTextField *textField(const QString &label, const QString &icon, const QString &text,
                          FormTextField::Check check = {})
@@ -48,7 +48,7 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     : QWidget(parent), m_returnTo(std::move(returnTo)), m_existing(std::move(existing))
 {
     setObjectName(isEdit() ? QStringLiteral("emEquipmentEdit") : QStringLiteral("emEquipmentAdd"));
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     if (isEdit()) {
         m_choice = {QString::number(m_existing->locationID), QString::number(m_existing->roomID)};
         m_images = m_existing->imageList;
@@ -75,7 +75,8 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     back->setAutoRaise(true);
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));
-    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), Qt::white));
+    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
+                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
     connect(back, &QToolButton::clicked, this, [this] { showList(std::nullopt); });
 
     auto *details =
@@ -122,19 +123,21 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
 
-    m_imageCount = BrandLook::label(QString(), BrandLook::textFont(13), colors.onSurface);
+    m_imageCount = BrandLook::label(QString(), BrandLook::textFont(13), &AppColorScheme::onSurface);
     m_imageCount->setObjectName(QStringLiteral("imageCountLabel"));
     m_imageCount->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 6px; padding: 4px 8px;")
                                     .arg(colors.outline.name()));
     m_save = new QPushButton(isEdit() ? QStringLiteral("Save Changes") : QStringLiteral("Save Equipment"));
     m_save->setObjectName(QStringLiteral("saveEquipmentButton"));
     m_save->setFixedHeight(44);
-    const QColor saveColor = isEdit() ? colors.primary : newEquipmentSaveColor;
-    const QColor saveText = isEdit() ? colors.onPrimary : QColor(Qt::white);
-    m_save->setIcon(MaterialIcon::icon(QStringLiteral("save"), saveText));
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                                         " border-radius: 8px; padding: 0 20px; }")
-                              .arg(saveColor.name(), saveText.name()));
+    followTheme(m_save, [save = m_save, edit = isEdit()](const AppTheme &theme) {
+        const QColor saveColor = edit ? theme.colors.primary : theme.success.color;
+        const QColor saveText = edit ? theme.colors.onPrimary : theme.success.onColor;
+        save->setIcon(MaterialIcon::icon(QStringLiteral("save"), saveText));
+        save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                                           " border-radius: 8px; padding: 0 20px; }")
+                                .arg(saveColor.name(), saveText.name()));
+    });
     connect(m_save, &QPushButton::clicked, this, [this] { Zone::spawn(_saveEquipment()); });
     auto *bottom = new QWidget;
     auto *bottomRow = new QHBoxLayout(bottom);
@@ -208,7 +211,6 @@ RecordImagesSection *EquipmentForm::_buildImagesSection()
             if (RecordImages::replaceByUuid(list, image))
                 setImages(std::move(list));
         };
-        options.deleteColor = BrandLook::colors().error;
     } else {
         options.add = [this](const EMImageModel &image) { m_added->addImage(image); };
         options.update = [this](const EMImageModel &image) { m_added->updateImage(image); };

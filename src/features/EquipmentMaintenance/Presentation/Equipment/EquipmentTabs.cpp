@@ -201,8 +201,7 @@ QWidget *workOrders(qint64 equipmentId, const AppPage &returnTo)
              [](QStandardItem &item, const EMWorkOrderModel &w) {
                  item.setText(w.workOrderNumber);
                  item.setData(w.priorityName + QStringLiteral(" · ") + w.assignedTo, SubtitleRole);
-                 item.setData(EquipmentPanelRules::woStatusColor(w.status, currentThemeColors()),
-                              BarColorRole);
+                 item.setData(EquipmentPanelRules::woStatusColor(w.status, currentTheme()), BarColorRole);
              },
          .open =
              [returnTo](const EMWorkOrderModel &w) {

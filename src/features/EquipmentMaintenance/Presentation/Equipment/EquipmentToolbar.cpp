@@ -108,15 +108,15 @@ void EquipmentToolbar::fill(Filter &f, const std::optional<QList<DropdownItemMod
     f.combo->setVisible(bool(items));
     if (!items)
         return;
-    const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
+    const AppTheme &theme = currentTheme();
     f.combo->clear();
     f.combo->addItem(QStringLiteral("All ") + f.label.toLower() + QStringLiteral("s"), QStringLiteral("0"));
     for (const DropdownItemModel &item : *items)
         f.combo->addItem(item.Text, item.ID);
     if (CCommon::getUserProfileMenuAccessByMenuCode(f.addRight, QStringLiteral("EQM")).canCreate()) {
-        f.combo->addItem(MaterialIcon::icon(QStringLiteral("add"), c.primary), QStringLiteral("Add New"),
-                         addNewValue);
-        f.combo->setItemData(f.combo->count() - 1, QColor(0x15, 0x65, 0xc0), Qt::ForegroundRole);
+        f.combo->addItem(MaterialIcon::icon(QStringLiteral("add"), theme.colors.primary),
+                         QStringLiteral("Add New"), addNewValue);
+        f.combo->setItemData(f.combo->count() - 1, theme.info.color, Qt::ForegroundRole);
     }
     f.combo->setCurrentIndex(std::max(0, f.combo->findData(f.value)));
     arrange();

@@ -1,6 +1,7 @@
 #include "SpecRowDialog.h"
 
 #include "core/CCNotifiers.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
 #include "widgets/FormTextField.h"
@@ -24,7 +25,7 @@ SpecRowDialog::SpecRowDialog(const QString &title, const QList<SpecRowFields::Fi
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -58,7 +59,7 @@ SpecRowDialog::SpecRowDialog(const QString &title, const QList<SpecRowFields::Fi
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
 
-    auto *heading = BrandLook::label(title, BrandLook::textFont(18, QFont::Bold), colors.onSurface);
+    auto *heading = BrandLook::label(title, BrandLook::textFont(18, QFont::Bold), &AppColorScheme::onSurface);
     heading->setObjectName(QStringLiteral("specDialogTitle"));
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("specDialogCancel"));

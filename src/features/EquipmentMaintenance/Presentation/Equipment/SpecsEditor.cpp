@@ -2,6 +2,7 @@
 
 #include "SpecRowDialog.h"
 #include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ReorderableList.h"
 #include "widgets/BrandLook.h"
@@ -29,7 +30,7 @@ public:
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const AppColorScheme colors = BrandLook::colors();
+        const AppColorScheme colors = currentThemeColors();
         const QRect card = option.rect.adjusted(0, 4, 0, -4);
         const qreal dpr = m_list->devicePixelRatioF();
         p->save();
@@ -80,7 +81,7 @@ SpecsEditor::SpecsEditor(const QString &kind, const QString &deleteMessage, QWid
 {
     const QString lower = kind.toLower();
     setObjectName(lower + QStringLiteral("SpecsEdit"));
-    m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add"), BrandLook::colors().primary),
+    m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add"), currentThemeColors().primary),
                             QStringLiteral("Add %1 Spec").arg(kind));
     m_add->setObjectName(lower + QStringLiteral("SpecAddButton"));
     m_add->setProperty("role", "outlined");
@@ -92,7 +93,6 @@ SpecsEditor::SpecsEditor(const QString &kind, const QString &deleteMessage, QWid
     m_list->setObjectName(lower + QStringLiteral("SpecList"));
     m_list->setEditable(true);
     m_list->setButtonsStacked(true);
-    m_list->setRemoveColor(BrandLook::colors().error);
     m_list->setRemoveToolTip(QStringLiteral("Delete"));
     m_list->setItemDelegate(new SpecCardDelegate(m_list));
     connect(m_list, &ReorderableList::editRequested, this, [this](int row) { _showDialog(row); });

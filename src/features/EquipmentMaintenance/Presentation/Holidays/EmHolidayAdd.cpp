@@ -2,12 +2,12 @@
 
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayFormRules.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/CalendarDialog.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -25,16 +25,17 @@
 
 namespace {
 
-QLabel *holidayIcon(const QString &icon, const QColor &color, int size, const QWidget *owner)
+QLabel *holidayIcon(const QString &icon, QColor AppColorScheme::*role, int size)
 {
     auto *label = new QLabel;
-    label->setPixmap(MaterialIcon::pixmap(icon, color, size, owner->devicePixelRatioF()));
+    BrandLook::setGlyph(label, icon, size, BrandLook::ink(role));
     return label;
 }
 
-QLabel *caption(const QString &text, const AppColorScheme &colors)
+QLabel *caption(const QString &text)
 {
-    return BrandLook::label(text, BrandLook::textFont(12, QFont::DemiBold), colors.onSurfaceVariant);
+    return BrandLook::label(text, BrandLook::textFont(12, QFont::DemiBold),
+                            &AppColorScheme::onSurfaceVariant);
 }
 
 } // namespace
@@ -44,7 +45,6 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
       m_date(QDate::currentDate())
 {
     setObjectName(QStringLiteral("emHolidayAdd"));
-    const AppColorScheme colors = BrandLook::colors();
 
     auto *back = new QToolButton;
     back->setObjectName(QStringLiteral("holidayAddBackButton"));
@@ -52,7 +52,8 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     back->setAutoRaise(true);
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));
-    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), colors.onPrimary));
+    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
+                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
     connect(back, &QToolButton::clicked, this,
             [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EmHolidayManage>()); });
 
@@ -66,8 +67,8 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     m_notes->setFixedHeight(m_notes->fontMetrics().lineSpacing() * 3 + 24);
     auto *notesCaption = new QHBoxLayout;
     notesCaption->setSpacing(6);
-    notesCaption->addWidget(holidayIcon(QStringLiteral("notes"), colors.onSurfaceVariant, 18, this));
-    notesCaption->addWidget(caption(QStringLiteral("Notes (optional)"), colors), 1);
+    notesCaption->addWidget(holidayIcon(QStringLiteral("notes"), &AppColorScheme::onSurfaceVariant, 18));
+    notesCaption->addWidget(caption(QStringLiteral("Notes (optional)")), 1);
 
     auto *card = new QWidget;
     card->setProperty("role", "card");
@@ -100,7 +101,7 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     auto *saveButton = new QPushButton(QStringLiteral("Save Holiday"));
     saveButton->setObjectName(QStringLiteral("saveHolidayButton"));
     saveButton->setProperty("role", "filled");
-    saveButton->setIcon(MaterialIcon::icon(QStringLiteral("save"), colors.onPrimary));
+    BrandLook::setIcon(saveButton, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
     saveButton->setMinimumSize(150, 44);
     connect(saveButton, &QPushButton::clicked, this, [this] { Zone::spawn(save()); });
     auto *strip = new QWidget;
@@ -108,7 +109,7 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     auto *stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(16, 10, 16, 10);
     auto *note = BrandLook::label(QStringLiteral("Holiday will block work order generation on this date."),
-                                  BrandLook::textFont(13), colors.onSurfaceVariant);
+                                  BrandLook::textFont(13), &AppColorScheme::onSurfaceVariant);
     note->setWordWrap(true);
     stripRow->addWidget(note, 1);
     stripRow->addWidget(saveButton);
@@ -126,7 +127,6 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
 
 QWidget *EmHolidayAdd::buildDateField()
 {
-    const AppColorScheme colors = BrandLook::colors();
     auto *field = new QPushButton;
     field->setObjectName(QStringLiteral("holidayDateField"));
     field->setProperty("role", "outlined");
@@ -135,19 +135,19 @@ QWidget *EmHolidayAdd::buildDateField()
     auto *row = new QHBoxLayout(field);
     row->setContentsMargins(12, 0, 12, 0);
     row->setSpacing(10);
-    row->addWidget(holidayIcon(QStringLiteral("calendar_today"), colors.onSurfaceVariant, 20, this));
-    m_dateText =
-        BrandLook::label(EmHolidayFormRules::dateText(m_date), BrandLook::textFont(15), colors.onSurface);
+    row->addWidget(holidayIcon(QStringLiteral("calendar_today"), &AppColorScheme::onSurfaceVariant, 20));
+    m_dateText = BrandLook::label(EmHolidayFormRules::dateText(m_date), BrandLook::textFont(15),
+                                  &AppColorScheme::onSurface);
     m_dateText->setObjectName(QStringLiteral("holidayDateText"));
     row->addWidget(m_dateText, 1);
-    row->addWidget(holidayIcon(QStringLiteral("edit_calendar"), colors.primary, 20, this));
+    row->addWidget(holidayIcon(QStringLiteral("edit_calendar"), &AppColorScheme::primary, 20));
     connect(field, &QPushButton::clicked, this, [this] { Zone::spawn(pickDate()); });
 
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(caption(QStringLiteral("Holiday Date *"), colors));
+    column->addWidget(caption(QStringLiteral("Holiday Date *")));
     column->addWidget(field);
     return box;
 }

@@ -3,12 +3,12 @@
 #include "HolidayTile.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayFormRules.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayListModel.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -29,7 +29,8 @@ QToolButton *barButton(const QString &objectName, const QString &icon, const QSt
     button->setAutoRaise(true);
     button->setFixedSize(40, 40);
     button->setIconSize(QSize(24, 24));
-    button->setIcon(MaterialIcon::icon(icon, BrandLook::colors().onPrimary));
+    // In the colour of the bar's texts, which is not the on-primary colour in the dark form.
+    BrandLook::setIcon(button, icon, [](const AppTheme &theme) { return theme.subPageBarForeground; });
     return button;
 }
 
@@ -38,8 +39,6 @@ QToolButton *barButton(const QString &objectName, const QString &icon, const QSt
 EmHolidayManage::EmHolidayManage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("emHolidayManage"));
-    const AppColorScheme colors = BrandLook::colors();
-
     auto *back =
         barButton(QStringLiteral("holidayBackButton"), QStringLiteral("arrow_back"), QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this,
@@ -56,21 +55,21 @@ EmHolidayManage::EmHolidayManage(QWidget *parent) : QWidget(parent)
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();
     auto *glyph = new QLabel;
-    glyph->setPixmap(MaterialIcon::pixmap(QStringLiteral("calendar_today"), colors.onSurfaceVariant, 56,
-                                          devicePixelRatioF()));
+    BrandLook::setGlyph(glyph, QStringLiteral("calendar_today"), 56,
+                        BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     glyph->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(glyph);
     auto *title = BrandLook::label(QStringLiteral("No holidays defined"),
-                                   BrandLook::textFont(17, QFont::DemiBold), colors.onSurface);
+                                   BrandLook::textFont(17, QFont::DemiBold), &AppColorScheme::onSurface);
     title->setObjectName(QStringLiteral("holidayEmptyTitle"));
     title->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(title);
     auto *hint = BrandLook::label(
         QStringLiteral("Add holidays to prevent work orders from being\nscheduled on those dates."),
-        BrandLook::textFont(14), colors.onSurfaceVariant);
+        BrandLook::textFont(14), &AppColorScheme::onSurfaceVariant);
     hint->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(hint);
-    m_failure = BrandLook::label(QString(), BrandLook::textFont(14), colors.error);
+    m_failure = BrandLook::label(QString(), BrandLook::textFont(14), &AppColorScheme::error);
     m_failure->setObjectName(QStringLiteral("holidayLoadFailure"));
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "HolidayTile.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayListModel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
@@ -26,7 +27,7 @@ QRect HolidayTile::removeRect(const QRect &row)
 
 void HolidayTile::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const AppColorScheme c = BrandLook::colors();
+    const AppColorScheme c = currentThemeColors();
     const QRect row = option.rect;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

@@ -61,10 +61,10 @@ EmLocationManage::EmLocationManage(QWidget *parent) : QWidget(parent)
     m_fab = new ExpandableFab(this);
     m_fab->setObjectName(QStringLiteral("locationFab"));
     m_fab->addItem(QStringLiteral("addEquipmentItem"), QStringLiteral("+ Add Equipment"),
-                   QStringLiteral("precision_manufacturing"), c.primary,
+                   QStringLiteral("precision_manufacturing"), c.primary, c.onPrimary,
                    [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EMEquipments>()); });
     m_fab->addItem(QStringLiteral("manageRoomsItem"), QStringLiteral("Manage Rooms"),
-                   QStringLiteral("meeting_room"), c.tertiary,
+                   QStringLiteral("meeting_room"), c.tertiary, c.onTertiary,
                    [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EmRoomManage>()); });
 
     connect(m_toolbar, &PlaceToolbar::searchChanged, this, [this] { _reload(); });

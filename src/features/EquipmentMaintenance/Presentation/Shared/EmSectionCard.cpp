@@ -1,5 +1,6 @@
 #include "EmSectionCard.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
 
@@ -9,7 +10,7 @@
 
 EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget *parent) : QFrame(parent)
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     setStyleSheet(
         QStringLiteral("EmSectionCard { border: 1px solid %1; border-radius: 12px; background: %2; }"
                        "#sectionCardHeader { background: %3; border-top-left-radius: 12px;"
@@ -25,7 +26,7 @@ EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget 
     headerRow->setSpacing(10);
     auto *glyph = new QLabel;
     glyph->setPixmap(MaterialIcon::pixmap(icon, colors.primary, 20, devicePixelRatioF()));
-    m_title = BrandLook::label(title, BrandLook::textFont(15, QFont::Bold), colors.onSurface);
+    m_title = BrandLook::label(title, BrandLook::textFont(15, QFont::Bold), &AppColorScheme::onSurface);
     m_title->setObjectName(QStringLiteral("sectionCardTitle"));
     headerRow->addWidget(glyph);
     headerRow->addWidget(m_title, 1);

@@ -1,5 +1,6 @@
 #include "FilterDropdownField.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "widgets/BrandLook.h"
 
 #include <QAbstractItemView>
@@ -25,20 +26,19 @@ public:
 
 FilterDropdownField::FilterDropdownField(const QString &objectName, QWidget *parent) : QWidget(parent)
 {
-    const AppColorScheme colors = BrandLook::colors();
     m_loading = new QProgressBar;
     m_loading->setObjectName(objectName + QStringLiteral("_loading"));
     m_loading->setRange(0, 0);
     m_loading->setTextVisible(false);
     m_loading->setFixedHeight(4);
-    m_failed = BrandLook::label(QString(), BrandLook::textFont(13), colors.error);
+    m_failed = BrandLook::label(QString(), BrandLook::textFont(13), &AppColorScheme::error);
     m_failed->setObjectName(objectName + QStringLiteral("_failed"));
     m_failed->setWordWrap(true);
     m_combo = new WideMenuCombo;
     m_combo->setObjectName(objectName);
     m_combo->setMinimumHeight(44);
     m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_error = BrandLook::label(QString(), BrandLook::textFont(12), colors.error);
+    m_error = BrandLook::label(QString(), BrandLook::textFont(12), &AppColorScheme::error);
     m_error->setObjectName(objectName + QStringLiteral("_error"));
     m_error->hide();
     connect(m_combo, &QComboBox::activated, this, [this](int index) {

@@ -5,6 +5,7 @@
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/RecordImages.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/MaterialIcon.h"
@@ -26,7 +27,6 @@ using PlaceFormRules::SaveOutcome;
 namespace {
 
 constexpr int contentWidth = 800;
-const QColor saveGreen(0x2E, 0x7D, 0x32);
 
 } // namespace
 
@@ -59,7 +59,7 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
     m_setup = std::move(setup);
     setObjectName(m_setup.objectName);
     m_images = PlaceFormRules::sortedBySequence(m_setup.images);
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
 
     QToolButton *back = nullptr;
     if (m_setup.back) {
@@ -69,7 +69,8 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
         back->setAutoRaise(true);
         back->setFixedSize(40, 40);
         back->setIconSize(QSize(24, 24));
-        back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), Qt::white));
+        BrandLook::setIcon(back, QStringLiteral("arrow_back"),
+                           [](const AppTheme &theme) { return theme.subPageBarForeground; });
         connect(back, &QToolButton::clicked, this, Zone::wrap([this](bool) { m_setup.back(); }));
     }
 
@@ -98,13 +99,13 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
     options.confirmDelete = m_setup.confirmImageDelete;
     options.numberUnnamed = m_setup.numberUnnamedImages;
     options.deleteMessage = QStringLiteral("Remove this image from the list?");
-    options.deleteColor = colors.error;
     options.deleteToolTip = m_setup.deleteToolTip;
     options.pictureSide = m_setup.pictureSide;
     options.title = m_setup.imagesTitle;
     m_imagesSection = new RecordImagesSection(std::move(options));
     if (!m_setup.reorderHint.isEmpty()) {
-        m_hint = BrandLook::label(m_setup.reorderHint, BrandLook::textFont(12), colors.onSurfaceVariant);
+        m_hint =
+            BrandLook::label(m_setup.reorderHint, BrandLook::textFont(12), &AppColorScheme::onSurfaceVariant);
         m_hint->setObjectName(QStringLiteral("reorderHint"));
         m_imagesSection->body()->insertWidget(1, m_hint);
     }
@@ -132,17 +133,19 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(centre);
 
-    m_imageCount = BrandLook::label(QString(), BrandLook::textFont(13), colors.onSurface);
+    m_imageCount = BrandLook::label(QString(), BrandLook::textFont(13), &AppColorScheme::onSurface);
     m_imageCount->setObjectName(QStringLiteral("imageCountLabel"));
     m_imageCount->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 6px; padding: 4px 8px;")
                                     .arg(colors.outline.name()));
     m_save = new QPushButton(m_setup.saveText);
     m_save->setObjectName(QStringLiteral("savePlaceButton"));
     m_save->setFixedHeight(44);
-    m_save->setIcon(MaterialIcon::icon(m_setup.saveIcon, Qt::white));
-    m_save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                         " border-radius: 8px; padding: 0 20px; }")
-                              .arg(saveGreen.name()));
+    BrandLook::setIcon(m_save, m_setup.saveIcon, [](const AppTheme &theme) { return theme.success.onColor; });
+    followTheme(m_save, [save = m_save](const AppTheme &theme) {
+        save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                                           " border-radius: 8px; padding: 0 20px; }")
+                                .arg(theme.success.color.name(), theme.success.onColor.name()));
+    });
     connect(m_save, &QPushButton::clicked, this, [this] { Zone::spawn(_save()); });
     auto *bottom = new QWidget;
     bottom->setFixedHeight(64);

@@ -4,6 +4,7 @@
 #include "core/imagehelper/ImageDecode.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/RecordImages.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ReorderableList.h"
@@ -27,7 +28,7 @@ RecordImagesSection::RecordImagesSection(Options options, QWidget *parent)
     if (!m_options.title)
         m_options.title = RecordImages::sectionTitle;
     setObjectName(QStringLiteral("imagesSection"));
-    m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add_a_photo"), BrandLook::colors().primary),
+    m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add_a_photo"), currentThemeColors().primary),
                             QStringLiteral("Add Image"));
     m_add->setObjectName(QStringLiteral("addImageButton"));
     m_add->setProperty("role", "outlined");
@@ -39,7 +40,6 @@ RecordImagesSection::RecordImagesSection(Options options, QWidget *parent)
         return RecordImages::isDefault(m_options.images(), row) ? QStringLiteral("Default image") : QString();
     });
     m_list->setObjectName(QStringLiteral("imageList"));
-    m_list->setRemoveColor(m_options.deleteColor);
     m_list->setRemoveToolTip(m_options.deleteToolTip);
     m_list->setPictureSide(m_options.pictureSide);
     m_list->setMaximumHeight(300);

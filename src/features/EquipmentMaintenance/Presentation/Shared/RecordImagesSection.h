@@ -34,7 +34,6 @@ public:
         bool confirmDelete = true;
         // True: a picture without a file name shows "Image " and its place counted from 1.
         bool numberUnnamed = false;
-        QColor deleteColor = QColor(0xFFB00020);
         // "" keeps the delete button without a tooltip.
         QString deleteToolTip = QStringLiteral("Remove");
         // The side of a picture's square.

@@ -1,6 +1,7 @@
 #include "ClientPickerSheet.h"
 
 #include "OrderInfoForms.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/Presentation/ClientPickerTile.h"
 #include "features/ZizirOrders/Presentation/QuickAddClientDialog.h"
 #include "features/ZizirOrders/State/BhgOrderSession.h"
@@ -25,7 +26,7 @@ namespace {
 QPushButton *wideButton(const QString &objectName, const QString &icon, const QString &text,
                         const QString &role)
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     auto *button = new QPushButton(
         MaterialIcon::icon(icon, role == QLatin1String("filled") ? colors.onPrimary : colors.primary), text);
     button->setObjectName(objectName);
@@ -75,11 +76,11 @@ ClientPickerSheet::ClientPickerSheet(QWidget *context, qint64 clientType)
     setModal(true);
     setWindowTitle(QStringLiteral("Select Client"));
     setMinimumWidth(440);
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
 
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(BrandLook::label(QStringLiteral("Select Client"),
-                                         BrandLook::textFont(18, QFont::Bold), colors.onSurface));
+                                         BrandLook::textFont(18, QFont::Bold), &AppColorScheme::onSurface));
     if (clientType == 1 || clientType == 2) {
         const bool company = clientType == 1;
         auto *chip = new QPushButton(
@@ -115,12 +116,12 @@ ClientPickerSheet::ClientPickerSheet(QWidget *context, qint64 clientType)
         if (index.row() < m_shown.size())
             choose(m_shown.at(index.row()));
     });
-    m_loading =
-        BrandLook::label(QStringLiteral("Loading…"), BrandLook::textFont(13), colors.onSurfaceVariant);
+    m_loading = BrandLook::label(QStringLiteral("Loading…"), BrandLook::textFont(13),
+                                 &AppColorScheme::onSurfaceVariant);
     m_loading->setObjectName(QStringLiteral("clientPickerLoading"));
     m_loading->setAlignment(Qt::AlignCenter);
     m_empty = BrandLook::label(QStringLiteral("No clients found"), BrandLook::textFont(14),
-                               colors.onSurfaceVariant);
+                               &AppColorScheme::onSurfaceVariant);
     m_empty->setObjectName(QStringLiteral("clientPickerEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
 
@@ -198,7 +199,7 @@ void ClientPickerSheet::choose(const ClientModel &client)
 
 QCoro::Task<> ClientPickerSheet::_showAddressPicker(QWidget *context, ClientModel client)
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     auto *sheet = new QDialog(context ? context->window() : nullptr);
     sheet->setObjectName(QStringLiteral("addressPickerSheet"));
     sheet->setAttribute(Qt::WA_QuitOnClose, false);
@@ -231,7 +232,7 @@ QCoro::Task<> ClientPickerSheet::_showAddressPicker(QWidget *context, ClientMode
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(16, 20, 16, 16);
     column->addWidget(BrandLook::label(QStringLiteral("Select Address"), BrandLook::textFont(18, QFont::Bold),
-                                       colors.onSurface));
+                                       &AppColorScheme::onSurface));
     column->addWidget(view);
     co_await runDialog(sheet);
     if (picked)

@@ -25,8 +25,7 @@ OrderInfoSheet::OrderInfoSheet(QWidget *context, const QString &objectName, cons
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
-    auto *heading =
-        BrandLook::label(title, BrandLook::textFont(18, QFont::Bold), BrandLook::colors().onSurface);
+    auto *heading = BrandLook::label(title, BrandLook::textFont(18, QFont::Bold), &AppColorScheme::onSurface);
     heading->setObjectName(QStringLiteral("infoSheetTitle"));
     column->addWidget(heading);
     for (const Field &field : fields) {

@@ -3,6 +3,7 @@
 #include "CartListModel.h"
 #include "ZizirOrderItemCart.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/State/BhgOrderSession.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/zone/Zone.h"
@@ -17,12 +18,11 @@ ZizirOrderAddCartList::ZizirOrderAddCartList(QWidget *parent)
     : QWidget(parent), m_model(new CartListModel(this)), m_view(new QListView)
 {
     setObjectName(QStringLiteral("cartList"));
-    const AppColorScheme colors = BrandLook::colors();
-    auto *title =
-        BrandLook::label(QStringLiteral("My Cart"), BrandLook::textFont(20, QFont::Bold), colors.primary);
+    auto *title = BrandLook::label(QStringLiteral("My Cart"), BrandLook::textFont(20, QFont::Bold),
+                                   &AppColorScheme::primary);
     title->setObjectName(QStringLiteral("cartTitle"));
-    m_empty =
-        BrandLook::label(QStringLiteral("0 Items in Cart"), BrandLook::textFont(14), colors.onSurfaceVariant);
+    m_empty = BrandLook::label(QStringLiteral("0 Items in Cart"), BrandLook::textFont(14),
+                               &AppColorScheme::onSurfaceVariant);
     m_empty->setObjectName(QStringLiteral("cartEmptyText"));
     m_empty->setAlignment(Qt::AlignCenter);
 

@@ -5,6 +5,7 @@
 #include "ZizirOrderAddCartList.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
 #include "core/utils/DateTimeText.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/CartAvailability.h"
@@ -39,7 +40,7 @@ const QString storeName = QStringLiteral("Oakline Market Zizir");
 
 QLabel *errorLabel(const QString &objectName)
 {
-    auto *label = BrandLook::label({}, BrandLook::textFont(12), BrandLook::colors().error);
+    auto *label = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error);
     label->setObjectName(objectName);
     label->hide();
     return label;
@@ -61,7 +62,7 @@ QWidget *column(std::initializer_list<QWidget *> widgets, int spacing = 4)
 ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("zizirOrderAddNew"));
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
 
     auto *back = new QToolButton;
     back->setObjectName(QStringLiteral("addOrderBackButton"));
@@ -109,17 +110,22 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
     bottom->setFixedHeight(60);
     bottom->setProperty("role", "card");
     auto *cartIcon = new QLabel;
-    cartIcon->setPixmap(
-        MaterialIcon::pixmap(QStringLiteral("shopping_cart"), colors.primary, 24, devicePixelRatioF()));
-    m_count = BrandLook::label({}, BrandLook::textFont(15, QFont::DemiBold), colors.onSurface);
+    BrandLook::setGlyph(cartIcon, QStringLiteral("shopping_cart"), 24,
+                        BrandLook::ink(&AppColorScheme::primary));
+    m_count = BrandLook::label({}, BrandLook::textFont(15, QFont::DemiBold), &AppColorScheme::onSurface);
     m_count->setObjectName(QStringLiteral("cartCountText"));
     m_submit = new QPushButton(QStringLiteral("Submit Order"));
     m_submit->setObjectName(QStringLiteral("submitOrderButton"));
     m_submit->setMinimumSize(160, 44);
-    m_submit->setStyleSheet(
-        QStringLiteral("QPushButton { background: #2E7D32; color: white; border-radius: 8px; "
-                       "padding: 0 16px; font-weight: 600; }"
-                       "QPushButton:disabled { background: #A5C8A7; }"));
+    followTheme(m_submit, [submit = m_submit](const AppTheme &theme) {
+        const QColor faint = theme.colors.onSurface;
+        submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 8px; "
+                                             "padding: 0 16px; font-weight: 600; }"
+                                             "QPushButton:disabled { background: %3; color: %4; }")
+                                  .arg(theme.success.color.name(), theme.success.onColor.name(),
+                                       AppThemeBuilder::withOpacity(faint, 0.12).name(QColor::HexArgb),
+                                       AppThemeBuilder::withOpacity(faint, 0.38).name(QColor::HexArgb)));
+    });
     connect(m_submit, &QPushButton::clicked, this, &ZizirOrderAddNew::submit);
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(16, 8, 16, 8);
@@ -210,7 +216,7 @@ QWidget *ZizirOrderAddNew::_buildShipViaDropdown()
 
 QWidget *ZizirOrderAddNew::_buildShipDateField()
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     m_shipDate =
         new QPushButton(MaterialIcon::icon(QStringLiteral("calendar_today"), colors.primary), QString());
     m_shipDate->setObjectName(QStringLiteral("shipDateField"));
@@ -218,7 +224,7 @@ QWidget *ZizirOrderAddNew::_buildShipDateField()
     m_shipDate->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
     connect(m_shipDate, &QPushButton::clicked, this, [this] { Zone::spawn(_selectDate()); });
     m_shipDateHelp = BrandLook::label(QStringLiteral("Weekends & holidays are unavailable"),
-                                      BrandLook::textFont(12), colors.onSurfaceVariant);
+                                      BrandLook::textFont(12), &AppColorScheme::onSurfaceVariant);
     m_shipDateHelp->setObjectName(QStringLiteral("shipDateHelpText"));
     return column({new DisplayField(QStringLiteral("Ship Date"), std::nullopt, m_shipDate), m_shipDateHelp});
 }
@@ -235,7 +241,7 @@ QPushButton *ZizirOrderAddNew::_buildAddButton(const QString &objectName, const 
 ZizirOrderAddNew::InfoBox ZizirOrderAddNew::infoBox(const QString &name, const QString &label,
                                                     const QString &addText, const QString &icon)
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     QPushButton *add = _buildAddButton(name + QStringLiteral("AddButton"), addText);
     auto *filled = new QPushButton(MaterialIcon::icon(icon, colors.primary), QString());
     filled->setObjectName(name + QStringLiteral("FilledButton"));
@@ -255,7 +261,7 @@ ZizirOrderAddNew::InfoBox ZizirOrderAddNew::infoBox(const QString &name, const Q
 
 QWidget *ZizirOrderAddNew::_buildInfoFields()
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     // The store part.
     m_zizir = choiceField(QStringLiteral("zizirField"), QStringLiteral("Select a Zizir"));
     connect(m_zizir.combo, &QComboBox::activated, this, [this](int row) {
@@ -315,7 +321,7 @@ QWidget *ZizirOrderAddNew::_buildInfoFields()
     m_saveClient =
         column({m_saveClientSwitch,
                 BrandLook::label(QStringLiteral("The entered details will be saved to Manage Clients"),
-                                 BrandLook::textFont(12), colors.onSurfaceVariant)});
+                                 BrandLook::textFont(12), &AppColorScheme::onSurfaceVariant)});
     m_customerBoxes = column({m_customer.field, m_customer.error, m_address.field, m_address.error,
                               m_contact.field, m_contact.error, m_saveClient},
                              8);
@@ -368,7 +374,7 @@ void ZizirOrderAddNew::showInfoBox(const InfoBox &box, const std::optional<QStri
     // Shown as typed: a lone '&' in a button's text would mark a shortcut key.
     box.filled->setText(text.value_or(QString()).replace(QLatin1Char('&'), QStringLiteral("&&")));
     const bool failing = error && showsError(key);
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     const QColor color = failing ? colors.error : colors.primary;
     box.add->setIcon(MaterialIcon::icon(QStringLiteral("add"), color));
     box.add->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; text-align: left; "

@@ -2,6 +2,7 @@
 
 #include "CartListModel.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/Model/CartLineText.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
@@ -19,10 +20,6 @@ constexpr int cardHeight = 76;
 constexpr int shipLineHeight = 15;
 constexpr int badgeHeight = 26;
 constexpr int thumbSize = 50;
-const QColor warningBack(0xFF, 0xF3, 0xE0);
-const QColor warningText(0xB2, 0x4A, 0x00);
-const QColor groupBack(0xEC, 0xEF, 0xF1);
-const QColor groupText(0x45, 0x5A, 0x64);
 
 const CartListModel::Row &rowOf(const QModelIndex &index)
 {
@@ -51,6 +48,9 @@ void ZizirOrderItemCart::paint(QPainter *painter, const QStyleOptionViewItem &op
                                const QModelIndex &index) const
 {
     const CartListModel::Row &row = rowOf(index);
+    const AppTheme &theme = currentTheme();
+    const QColor &groupBack = theme.neutral.container, &groupText = theme.neutral.onContainer;
+    const QColor &warningBack = theme.warning.container, &warningText = theme.warning.onContainer;
     painter->save();
     switch (row.kind) {
     case CartListModel::Kind::GroupHeader:
@@ -82,7 +82,7 @@ void ZizirOrderItemCart::paintCard(QPainter *painter, const QStyleOptionViewItem
 {
     const CartListModel::Row &row = rowOf(index);
     const BHGZizirProductModel &line = row.entry.display;
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     const qreal dpr = painter->device()->devicePixelRatioF();
     if (row.unavailable)
         painter->setOpacity(0.65);
@@ -121,7 +121,7 @@ void ZizirOrderItemCart::paintCard(QPainter *painter, const QStyleOptionViewItem
         QRect(left.left(), y, left.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
         painter->fontMetrics().elidedText(CartLineText::unitText(line), Qt::ElideRight, left.width()));
     y += 20;
-    painter->setPen(groupText);
+    painter->setPen(currentTheme().neutral.color);
     painter->setFont(BrandLook::textFont(11));
     for (const std::optional<QString> &ship :
          {CartLineText::nearestShipLine(line), CartLineText::nextShipLine(line)}) {
@@ -158,9 +158,9 @@ void ZizirOrderItemCart::paintCard(QPainter *painter, const QStyleOptionViewItem
         const int width = painter->fontMetrics().horizontalAdvance(row.entry.reason) + 16;
         const QRect badge(middle.left(), card.bottom() + 3, width, badgeHeight - 6);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(warningBack);
+        painter->setBrush(currentTheme().warning.container);
         painter->drawRoundedRect(badge, 4, 4);
-        painter->setPen(warningText);
+        painter->setPen(currentTheme().warning.onContainer);
         painter->drawText(badge, Qt::AlignCenter, row.entry.reason);
     }
 }

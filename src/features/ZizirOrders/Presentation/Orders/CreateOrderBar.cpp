@@ -13,19 +13,21 @@ CreateOrderBar::CreateOrderBar(BhgOrderSession::NewOrderBar kind, QWidget *paren
     : QFrame(parent), m_kind(kind)
 {
     setObjectName(QStringLiteral("createOrderBar"));
-    const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
-    setStyleSheet(
-        QStringLiteral("QFrame#createOrderBar { background: %1; }")
-            .arg(AppThemeBuilder::blend(AppThemeBuilder::withOpacity(Qt::white, 0.5), c.primary).name()));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
     m_button = new QPushButton(this);
     m_button->setObjectName(QStringLiteral("createOrderButton"));
     m_button->setCursor(Qt::PointingHandCursor);
-    m_button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold; border: "
-                       "none; border-radius: 8px; padding: 8px 16px; }")
-            .arg(c.primary.name(), c.onPrimary.name()));
+    followTheme(this, [this](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        setStyleSheet(
+            QStringLiteral("QFrame#createOrderBar { background: %1; }")
+                .arg(AppThemeBuilder::blend(AppThemeBuilder::withOpacity(c.surface, 0.5), c.primary).name()));
+        m_button->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold; border: "
+                           "none; border-radius: 8px; padding: 8px 16px; }")
+                .arg(c.primary.name(), c.onPrimary.name()));
+    });
     row->addWidget(m_button);
     row->addStretch();
     m_session = ProviderContainer::current().watch(bhgOrderSessionProvider, this, [this] {

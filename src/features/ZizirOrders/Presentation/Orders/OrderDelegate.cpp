@@ -116,7 +116,7 @@ void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, c
     const auto status = BhgOrderStatusType::fromId(index.data(OrderRole::StatusRole).toLongLong());
     const QFont badgeBase = option.font;
     const qreal badgeWidth = QFontMetricsF(sized(badgeBase, 11, true)).horizontalAdvance(status.label()) + 16;
-    OrderStatusBadge::paint(p, right - 26 - badgeWidth, y, status, c, badgeBase);
+    OrderStatusBadge::paint(p, right - 26 - badgeWidth, y, status, currentTheme(), badgeBase);
     paintText(p, QRectF(left, y - 11, right - left - badgeWidth - 34, 22),
               index.data(OrderRole::ReferenceRole).toString(), sized(option.font, 14, true), accent);
 
@@ -183,8 +183,8 @@ void OrderDelegate::paintCell(QPainter *p, const QStyleOptionViewItem &option, c
     }
     default:
         OrderStatusBadge::paint(p, cell.left(), cell.center().y(),
-                                BhgOrderStatusType::fromId(index.data(OrderRole::StatusRole).toLongLong()), c,
-                                option.font);
+                                BhgOrderStatusType::fromId(index.data(OrderRole::StatusRole).toLongLong()),
+                                currentTheme(), option.font);
     }
     p->setPen(QPen(c.outlineVariant, 0.5));
     p->drawLine(r.bottomLeft(), r.bottomRight());

@@ -29,24 +29,26 @@ OrderStatusBadge::OrderStatusBadge(BhgOrderStatusType status, QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-OrderStatusBadge::Colors OrderStatusBadge::_colors(const AppColorScheme &scheme, BhgOrderStatusType status)
+OrderStatusBadge::Colors OrderStatusBadge::_colors(const AppTheme &theme, BhgOrderStatusType status)
 {
+    const AppColorScheme &scheme = theme.colors;
+    const auto pair = [](const AppTone &tone) { return Colors{tone.container, tone.onContainer}; };
     switch (status.value()) {
     case BhgOrderStatusType::draft:
         break;
     case BhgOrderStatusType::submitted:
-        return {QColor(0xE3F2FD), QColor(0x1565C0)};
+        return pair(theme.info);
     case BhgOrderStatusType::assigned:
     case BhgOrderStatusType::reassigned:
-        return {QColor(0xFFF3E0), QColor(0xE65100)};
+        return pair(theme.warning);
     case BhgOrderStatusType::processing:
-        return {QColor(0xFCE4EC), QColor(0xC62828)};
+        return pair(theme.danger);
     case BhgOrderStatusType::shipped:
-        return {QColor(0xE8F5E9), QColor(0x2E7D32)};
+        return pair(theme.success);
     case BhgOrderStatusType::completed:
         return {AppThemeBuilder::withOpacity(scheme.primary, 0.12), scheme.primary};
     case BhgOrderStatusType::returned:
-        return {QColor(0xF3E5F5), QColor(0x6A1B9A)};
+        return pair(theme.assigned);
     case BhgOrderStatusType::cancelled:
         return {scheme.errorContainer, scheme.onErrorContainer};
     }
@@ -54,13 +56,13 @@ OrderStatusBadge::Colors OrderStatusBadge::_colors(const AppColorScheme &scheme,
 }
 
 qreal OrderStatusBadge::paint(QPainter *painter, qreal left, qreal centerY, BhgOrderStatusType status,
-                              const AppColorScheme &scheme, const QFont &base)
+                              const AppTheme &theme, const QFont &base)
 {
     const QFont font = badgeFont(base);
     const QString text = status.label();
     const QSizeF size = pillSize(text, font);
     const QRectF pill(left, centerY - size.height() / 2, size.width(), size.height());
-    const Colors colors = _colors(scheme, status);
+    const Colors colors = _colors(theme, status);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
@@ -81,8 +83,7 @@ QSize OrderStatusBadge::sizeHint() const
 void OrderStatusBadge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paint(&painter, 0, height() / 2.0, m_status,
-          ProviderContainer::current().read(themeProvider).theme().colors, font());
+    paint(&painter, 0, height() / 2.0, m_status, currentTheme(), font());
 }
 
 #include "moc_OrderStatusBadge.cpp"

@@ -7,8 +7,8 @@
 
 class QPainter;
 
-// The pill of an order's status: its label in small bold type on its colour pair. Draft, completed and
-// cancelled follow the theme; the others are fixed.
+// The pill of an order's status: its label in small bold type on its colour pair, the status's tone of the
+// theme (completed the primary colour).
 class OrderStatusBadge : public QWidget {
     Q_OBJECT
 public:
@@ -19,10 +19,10 @@ public:
 
     explicit OrderStatusBadge(BhgOrderStatusType status, QWidget *parent = nullptr);
 
-    static Colors _colors(const AppColorScheme &scheme, BhgOrderStatusType status);
+    static Colors _colors(const AppTheme &theme, BhgOrderStatusType status);
     // Draws the pill with its left edge at `left`, centred on `centerY`; gives its width. Delegates use it.
     static qreal paint(QPainter *painter, qreal left, qreal centerY, BhgOrderStatusType status,
-                       const AppColorScheme &scheme, const QFont &base);
+                       const AppTheme &theme, const QFont &base);
 
     QString text() const { return m_status.label(); }
     QSize sizeHint() const override;

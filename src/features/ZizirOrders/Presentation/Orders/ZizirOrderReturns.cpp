@@ -4,7 +4,6 @@
 #include "CreateOrderBar.h"
 #include "OrderCartButton.h"
 #include "core/CCommon.h"
-#include "core/theme/ThemeNotifier.h"
 #include "widgets/AppBarSubPage.h"
 
 #include <QLabel>
@@ -15,7 +14,6 @@ OrderNoItemsPage::OrderNoItemsPage(const Setup &setup, QWidget *parent) : QWidge
 {
     setObjectName(setup.objectName);
     CCommon::autoHideLoadingModal(this);
-    const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -32,7 +30,7 @@ OrderNoItemsPage::OrderNoItemsPage(const Setup &setup, QWidget *parent) : QWidge
     layout->addWidget(heading);
     auto *line = new QFrame(this);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(c.outlineVariant.name()));
+    line->setProperty("role", "divider");
     layout->addWidget(line);
 
     auto *area = new QScrollArea(this);

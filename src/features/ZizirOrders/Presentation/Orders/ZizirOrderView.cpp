@@ -8,6 +8,7 @@
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
 #include "widgets/AppBarSubPage.h"
+#include "widgets/BrandLook.h"
 #include "widgets/TNImageFromUrl.h"
 
 #include <QGridLayout>
@@ -20,32 +21,39 @@
 
 namespace {
 
+// The theme's tone of each status, in the order of the status lists.
 QColor statusColor(BhgOrderStatusType status)
 {
-    static const QRgb colors[] = {0x607D8B, 0x1976D2, 0x7B1FA2, 0x7B1FA2, 0xE65100,
-                                  0x00796B, 0x2E7D32, 0xC62828, 0xC62828};
-    return QColor(colors[status.index()]);
+    static constexpr AppTone AppTheme::*tones[] = {
+        &AppTheme::neutral, &AppTheme::info,    &AppTheme::assigned, &AppTheme::assigned, &AppTheme::warning,
+        &AppTheme::ready,   &AppTheme::success, &AppTheme::danger,   &AppTheme::danger};
+    return (currentTheme().*tones[status.index()]).color;
 }
 
 QColor fulfillmentColor(BhgOrderFullFillmentStatusType status)
 {
-    static const QRgb colors[] = {0x607D8B, 0x7B1FA2, 0xE65100, 0x00796B, 0x00796B, 0x2E7D32, 0xC62828};
-    return QColor(colors[status.index()]);
+    static constexpr AppTone AppTheme::*tones[] = {
+        &AppTheme::neutral, &AppTheme::assigned, &AppTheme::warning, &AppTheme::ready,
+        &AppTheme::ready,   &AppTheme::success,  &AppTheme::danger};
+    return (currentTheme().*tones[status.index()]).color;
 }
 
 // A pill in its colour: the colour faint as fill, half strong as border, full as semi-bold text.
-QLabel *chip(const QString &objectName, const QString &text, QColor color, int fontSize)
+QLabel *chip(const QString &objectName, const QString &text, std::function<QColor()> colorOf, int fontSize)
 {
     auto *label = new QLabel(text);
     label->setObjectName(objectName);
-    QColor fill = color, border = color;
-    fill.setAlpha(35);
-    border.setAlpha(120);
-    label->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; border: 1px solid %2; color: %3; font-weight: 600;"
-                       " font-size: %4px; border-radius: 10px; padding: 2px 10px; }")
-            .arg(fill.name(QColor::HexArgb), border.name(QColor::HexArgb), color.name())
-            .arg(fontSize));
+    followTheme(label, [label, colorOf = std::move(colorOf), fontSize](const AppTheme &) {
+        const QColor color = colorOf();
+        QColor fill = color, border = color;
+        fill.setAlpha(35);
+        border.setAlpha(120);
+        label->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; border: 1px solid %2; color: %3; font-weight: 600;"
+                           " font-size: %4px; border-radius: 10px; padding: 2px 10px; }")
+                .arg(fill.name(QColor::HexArgb), border.name(QColor::HexArgb), color.name())
+                .arg(fontSize));
+    });
     return label;
 }
 
@@ -53,7 +61,7 @@ QFrame *orderDivider()
 {
     auto *line = new QFrame;
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(currentThemeColors().outlineVariant.name()));
+    line->setProperty("role", "divider");
     return line;
 }
 
@@ -61,10 +69,12 @@ QFrame *cardFrame(const QString &objectName)
 {
     auto *card = new QFrame;
     card->setObjectName(objectName);
-    card->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-            .arg(objectName, currentThemeColors().surface.name(),
-                 currentThemeColors().outlineVariant.name()));
+    followTheme(card, [=](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        card->setStyleSheet(
+            QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
+                .arg(objectName, c.surface.name(), c.outlineVariant.name()));
+    });
     return card;
 }
 
@@ -72,7 +82,7 @@ QHBoxLayout *cardHeader(const QString &icon, const QString &title)
 {
     auto *row = new QHBoxLayout;
     auto *glyph = new QLabel;
-    glyph->setPixmap(MaterialIcon::pixmap(icon, currentThemeColors().primary, 20));
+    BrandLook::setGlyph(glyph, icon, 20, BrandLook::ink(&AppColorScheme::primary));
     row->addWidget(glyph);
     auto *label = new QLabel(title);
     label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; border: none;"));
@@ -103,8 +113,11 @@ QWidget *orderDetailsCard(const QString &objectName, const QString &icon, const 
         auto *row = new QHBoxLayout;
         auto *label = new QLabel(rows[i].label);
         label->setFixedWidth(110);
-        label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500; border: none;")
-                                 .arg(currentThemeColors().onSurfaceVariant.name()));
+        followTheme(label, [=](const AppTheme &theme) {
+            const AppColorScheme &c = theme.colors;
+            label->setStyleSheet(
+                QStringLiteral("color: %1; font-weight: 500; border: none;").arg(c.onSurfaceVariant.name()));
+        });
         auto *value = new QLabel(rows[i].value);
         value->setObjectName(QStringLiteral("row_") + rows[i].label);
         value->setWordWrap(true);
@@ -124,12 +137,15 @@ QWidget *summaryCard(const BhgOrderModel &order)
     column->setContentsMargins(16, 14, 16, 14);
     auto *top = new QHBoxLayout;
     auto *glyph = new QLabel;
-    glyph->setPixmap(MaterialIcon::pixmap(QStringLiteral("receipt_long"), c.primary, 32));
+    BrandLook::setGlyph(glyph, QStringLiteral("receipt_long"), 32, BrandLook::ink(&AppColorScheme::primary));
     top->addWidget(glyph);
     auto *texts = new QVBoxLayout;
     auto *caption = new QLabel(QStringLiteral("Reference #"));
-    caption->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 12px; border: none;").arg(c.onSurfaceVariant.name()));
+    followTheme(caption, [=](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        caption->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 12px; border: none;").arg(c.onSurfaceVariant.name()));
+    });
     texts->addWidget(caption);
     auto *reference =
         new QLabel(order.referenceNumber.isEmpty() ? QStringLiteral("—") : order.referenceNumber);
@@ -140,11 +156,14 @@ QWidget *summaryCard(const BhgOrderModel &order)
     auto *chips = new QVBoxLayout;
     const auto status = BhgOrderStatusType::fromId(order.orderStatus);
     const auto fulfillment = BhgOrderFullFillmentStatusType::fromID(order.fulfillmentStatus);
-    chips->addWidget(chip(QStringLiteral("orderViewStatus"), status.label(), statusColor(status), 12), 0,
-                     Qt::AlignRight);
-    chips->addWidget(chip(QStringLiteral("orderViewFulfillment"),
-                          OrderTexts::fulfillmentLabel(order.fulfillmentStatus),
-                          fulfillmentColor(fulfillment), 11),
+    chips->addWidget(
+        chip(
+            QStringLiteral("orderViewStatus"), status.label(), [status] { return statusColor(status); }, 12),
+        0, Qt::AlignRight);
+    chips->addWidget(chip(
+                         QStringLiteral("orderViewFulfillment"),
+                         OrderTexts::fulfillmentLabel(order.fulfillmentStatus),
+                         [fulfillment] { return fulfillmentColor(fulfillment); }, 11),
                      0, Qt::AlignRight);
     top->addLayout(chips);
     column->addLayout(top);
@@ -154,7 +173,7 @@ QWidget *summaryCard(const BhgOrderModel &order)
     figures->setSpacing(18);
     auto figure = [&](const QString &icon, const QString &label, const QString &value) {
         auto *glyph = new QLabel;
-        glyph->setPixmap(MaterialIcon::pixmap(icon, c.onSurfaceVariant, 16));
+        BrandLook::setGlyph(glyph, icon, 16, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
         figures->addWidget(glyph);
         auto *text =
             new QLabel(QStringLiteral("<span style='color:%1'>%2: </span><b>%3</b>")
@@ -178,7 +197,6 @@ QWidget *summaryCard(const BhgOrderModel &order)
 
 QWidget *lineRow(const BHGZizirProductModel &line)
 {
-    const AppColorScheme &c = currentThemeColors();
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("orderLine"));
     auto *layout = new QHBoxLayout(row);
@@ -194,7 +212,10 @@ QWidget *lineRow(const BHGZizirProductModel &line)
     unit->setObjectName(QStringLiteral("orderLineUnit"));
     texts->addWidget(unit);
     auto *category = new QLabel(line.categoryName);
-    category->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(c.outline.name()));
+    followTheme(category, [=](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        category->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(c.outline.name()));
+    });
     texts->addWidget(category);
     layout->addLayout(texts, 1);
     auto *amount = new QVBoxLayout;
@@ -203,7 +224,10 @@ QWidget *lineRow(const BHGZizirProductModel &line)
     quantity->setStyleSheet(QStringLiteral("font-weight: bold;"));
     amount->addWidget(quantity, 0, Qt::AlignRight);
     auto *unitName = new QLabel(OrderTexts::lineUnitName(line));
-    unitName->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSurfaceVariant.name()));
+    followTheme(unitName, [=](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        unitName->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSurfaceVariant.name()));
+    });
     amount->addWidget(unitName, 0, Qt::AlignRight);
     layout->addLayout(amount);
     return row;
@@ -211,15 +235,18 @@ QWidget *lineRow(const BHGZizirProductModel &line)
 
 QWidget *itemsCard(const BhgOrderModel &order)
 {
-    const AppColorScheme &c = currentThemeColors();
     QFrame *card = cardFrame(QStringLiteral("itemsCard"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(14, 12, 14, 12);
     QHBoxLayout *header = cardHeader(QStringLiteral("shopping_bag"), QStringLiteral("Order Items"));
     auto *count = new QLabel(OrderTexts::itemCount(order.products.size()));
     count->setObjectName(QStringLiteral("orderItemsCount"));
-    count->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 10px;")
-                             .arg(c.surfaceContainerHighest.name(), c.onSurfaceVariant.name()));
+    followTheme(count, [=](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        count->setStyleSheet(
+            QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 10px;")
+                .arg(c.surfaceContainerHighest.name(), c.onSurfaceVariant.name()));
+    });
     header->addWidget(count);
     column->addLayout(header);
     column->addWidget(orderDivider());
@@ -227,8 +254,11 @@ QWidget *itemsCard(const BhgOrderModel &order)
         auto *none = new QLabel(QStringLiteral("No items in this order."));
         none->setObjectName(QStringLiteral("orderItemsEmpty"));
         none->setAlignment(Qt::AlignCenter);
-        none->setStyleSheet(
-            QStringLiteral("color: %1; padding: 20px; border: none;").arg(c.onSurfaceVariant.name()));
+        followTheme(none, [=](const AppTheme &theme) {
+            const AppColorScheme &c = theme.colors;
+            none->setStyleSheet(
+                QStringLiteral("color: %1; padding: 20px; border: none;").arg(c.onSurfaceVariant.name()));
+        });
         column->addWidget(none);
     }
     for (qsizetype i = 0; i < order.products.size(); ++i) {
@@ -302,7 +332,8 @@ ZizirOrderView::ZizirOrderView(BhgOrderModel order, QWidget *parent) : QWidget(p
     auto *close = new QToolButton;
     close->setObjectName(QStringLiteral("orderViewClose"));
     close->setToolTip(QStringLiteral("Close"));
-    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), Qt::white));
+    BrandLook::setIcon(close, QStringLiteral("close"),
+                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, [] {
         if (Navigator *navigator = AppNavigator::navigatorKey())

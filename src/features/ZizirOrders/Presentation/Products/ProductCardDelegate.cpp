@@ -1,5 +1,6 @@
 #include "ProductCardDelegate.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/State/ProductSearchListModel.h"
 #include "widgets/BrandLook.h"
 #include "widgets/NetworkImagePaint.h"
@@ -25,7 +26,7 @@ const ProductSearchListModel *modelOf(const QModelIndex &index)
 void paintCard(QPainter *p, const QRect &card, const BHGZizirProductModel &product,
                const ProductSearchListModel &model, const QPalette &pal)
 {
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     QPainterPath outline;
     outline.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     p->fillPath(outline, pal.color(QPalette::Base));
@@ -35,7 +36,7 @@ void paintCard(QPainter *p, const QRect &card, const BHGZizirProductModel &produ
     const QRectF picture(card.left() + 1, card.top() + 1, card.width() - 2, card.height() - textArea - 1);
     p->save();
     p->setClipPath(outline);
-    p->fillRect(picture, Qt::white);
+    p->fillRect(picture, currentTheme().cardBackground);
     QImage image;
     switch (model.thumb(product.prodImageThumbURL, &image)) {
     case ProductSearchListModel::Thumb::Ready:
@@ -125,7 +126,7 @@ void ProductCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
         p->drawText(r.adjusted(margin, 8, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter, row.text);
         break;
     case Kind::CategoryHeading:
-        p->setPen(BrandLook::colors().onSurfaceVariant);
+        p->setPen(currentThemeColors().onSurfaceVariant);
         p->setFont(BrandLook::textFont(14, QFont::DemiBold));
         p->drawText(r.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter, row.text);
         break;
@@ -136,7 +137,7 @@ void ProductCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
         break;
     case Kind::LoadingMore: {
         const QRectF ring(r.center().x() - 12, r.center().y() - 12, 24, 24);
-        p->setPen(QPen(BrandLook::colors().primary, 3, Qt::SolidLine, Qt::RoundCap));
+        p->setPen(QPen(currentThemeColors().primary, 3, Qt::SolidLine, Qt::RoundCap));
         p->drawArc(ring, 90 * 16, -270 * 16);
         break;
     }

@@ -1,5 +1,6 @@
 #include "ProductOptionChips.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/Model/ProductQuantityRules.h"
 #include "widgets/BrandLook.h"
 
@@ -14,9 +15,6 @@ constexpr int spacing = 10;
 constexpr int minChipWidth = 110;
 constexpr int maxChipWidth = 260;
 constexpr int chipHeight = 52;
-const QColor Orange(0xEF, 0x6C, 0x00);
-const QColor PaleOrange(0xFF, 0xF3, 0xE0);
-const QColor DarkOrange(0xBF, 0x36, 0x0C); // on the pale ground at 5.9:1
 
 } // namespace
 
@@ -44,21 +42,23 @@ void ProductOptionChip::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool selected = isChecked();
+    // The chosen option in the theme's warning tone.
+    const AppTheme &theme = currentTheme();
     QPainterPath outline;
     outline.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
-    p.fillPath(outline, selected ? PaleOrange : QColor(Qt::white));
-    p.setPen(QPen(selected ? Orange : QColor(0xBD, 0xBD, 0xBD), selected ? 2 : 1));
+    p.fillPath(outline, selected ? theme.warning.container : theme.cardBackground);
+    p.setPen(QPen(selected ? theme.warning.color : theme.colors.outlineVariant, selected ? 2 : 1));
     p.drawPath(outline);
 
     const QRect inner = rect().adjusted(12, 6, -12, -6);
     const QRect nameLine(inner.left(), inner.top(), inner.width(), inner.height() * 3 / 5);
     p.setFont(BrandLook::textFont(14, QFont::Bold));
-    p.setPen(selected ? DarkOrange : QColor(0x21, 0x21, 0x21));
+    p.setPen(selected ? theme.warning.onContainer : theme.colors.onSurface);
     const QString name = (selected ? QStringLiteral("✓ ") : QString()) + m_option.Name;
     p.drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter,
                p.fontMetrics().elidedText(name, Qt::ElideRight, nameLine.width()));
     p.setFont(BrandLook::textFont(11));
-    p.setPen(QColor(0x61, 0x61, 0x61));
+    p.setPen(selected ? theme.warning.onContainer : theme.colors.onSurfaceVariant);
     p.drawText(QRect(inner.left(), nameLine.bottom(), inner.width(), inner.height() - nameLine.height()),
                Qt::AlignLeft | Qt::AlignVCenter, ProductQuantityRules::optionPackText(m_option));
 }

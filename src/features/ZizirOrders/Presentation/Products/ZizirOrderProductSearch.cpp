@@ -4,6 +4,7 @@
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/theme/ThemeNotifier.h"
 #include "core/utils/ScreenSize.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/CartAvailability.h"
@@ -46,14 +47,16 @@ QWidget *cartBanner()
     auto *banner = new QWidget;
     banner->setObjectName(QStringLiteral("addedToCartBanner"));
     banner->setAttribute(Qt::WA_StyledBackground);
-    banner->setStyleSheet(
-        QStringLiteral("#addedToCartBanner { background: #E8F5E9; border: 1px solid #43A047;"
-                       " border-radius: 8px; }"));
+    followTheme(banner, [banner](const AppTheme &theme) {
+        banner->setStyleSheet(QStringLiteral("#addedToCartBanner { background: %1; border: 1px solid %2;"
+                                             " border-radius: 8px; }")
+                                  .arg(theme.success.container.name(), theme.success.color.name()));
+    });
     auto *row = new QHBoxLayout(banner);
     row->setContentsMargins(12, 10, 12, 10);
-    // Dark green on pale green reads at 7:1.
-    auto *text =
-        BrandLook::label(CartMessage, BrandLook::textFont(14, QFont::Bold), QColor(0x1B, 0x5E, 0x20));
+    auto *text = new QLabel(CartMessage);
+    text->setFont(BrandLook::textFont(14, QFont::Bold));
+    BrandLook::setInk(text, [](const AppTheme &theme) { return theme.success.onContainer; });
     text->setObjectName(QStringLiteral("addedToCartText"));
     row->addWidget(text);
     auto *opacity = new QGraphicsOpacityEffect(banner);
@@ -83,7 +86,7 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
 {
     setObjectName(QStringLiteral("zizirOrderProductSearch"));
     ProviderContainer &run = ProviderContainer::current();
-    const AppColorScheme colors = BrandLook::colors();
+    const AppColorScheme colors = currentThemeColors();
     CCommon::autoHideLoadingModal(this);
 
     // Without a page to return to there is no back arrow, not even the bar's own.
@@ -96,7 +99,8 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
         leading = back;
         back->setObjectName(QStringLiteral("productSearchBack"));
         back->setAutoRaise(true);
-        back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), Qt::white));
+        BrandLook::setIcon(back, QStringLiteral("arrow_back"),
+                           [](const AppTheme &theme) { return theme.subPageBarForeground; });
         back->setToolTip(QStringLiteral("Back"));
         connect(back, &QToolButton::clicked, this,
                 [returnPage = *m_page.returnPage] { SelectedAppDrawerMenu::show(returnPage); });
@@ -168,7 +172,7 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
             &ZizirOrderProductSearch::askNextPageNearEnd);
 
     m_noResults = BrandLook::label(QStringLiteral("No Results Found"), BrandLook::textFont(16),
-                                   colors.onSurfaceVariant);
+                                   &AppColorScheme::onSurfaceVariant);
     m_noResults->setObjectName(QStringLiteral("productSearchNoResults"));
     m_noResults->setAlignment(Qt::AlignCenter);
     m_noResults->hide();

@@ -4,6 +4,7 @@
 #include "SkeletonCover.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/CartAvailability.h"
 #include "features/ZizirOrders/Presentation/Shared/CartIconAction.h"
@@ -32,13 +33,18 @@ namespace {
 constexpr int panelGap = 8;
 constexpr int labelColumn = 130;
 
-// The stock figures' colours, dark enough on a light card and light enough on a dark one.
-QColor stockInk(Tone tone, const QColor &ground)
+// The stock figures' colours.
+QColor stockInk(Tone tone, const AppTheme &theme)
 {
-    const bool dark = ground.lightnessF() < 0.5;
-    if (tone == Tone::Red)
-        return dark ? QColor(0xEF, 0x9A, 0x9A) : QColor(0xC6, 0x28, 0x28);
-    return dark ? QColor(0xA5, 0xD6, 0xA7) : QColor(0x2E, 0x7D, 0x32);
+    switch (tone) {
+    case Tone::Red:
+        return theme.danger.color;
+    case Tone::Green:
+        return theme.success.color;
+    case Tone::Plain:
+        break;
+    }
+    return theme.colors.onSurface;
 }
 
 QLabel *productIcon(const QString &icon, const QColor &color, int size = 18)
@@ -55,7 +61,7 @@ QWidget *iconLine(const QString &icon, QLabel *text)
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(productIcon(icon, BrandLook::colors().onSurfaceVariant));
+    row->addWidget(productIcon(icon, currentThemeColors().onSurfaceVariant));
     row->addWidget(text, 1);
     return line;
 }
@@ -66,7 +72,7 @@ QWidget *productCard(const QString &objectName)
     panel->setObjectName(objectName);
     panel->setStyleSheet(
         QStringLiteral("#%1 { background: palette(base); border: 1px solid %2; border-radius: 10px; }")
-            .arg(objectName, BrandLook::colors().outlineVariant.name()));
+            .arg(objectName, currentThemeColors().outlineVariant.name()));
     return panel;
 }
 
@@ -101,7 +107,6 @@ ZizirOrderViewProduct::ZizirOrderViewProduct(const Pages::ZizirOrderViewProduct 
 {
     setObjectName(QStringLiteral("zizirOrderViewProduct"));
     ProviderContainer &run = ProviderContainer::current();
-    const AppColorScheme colors = BrandLook::colors();
 
     m_quantity = new QLineEdit(QStringLiteral("1"), this);
     m_quantity->setObjectName(QStringLiteral("quantityField"));
@@ -117,7 +122,8 @@ ZizirOrderViewProduct::ZizirOrderViewProduct(const Pages::ZizirOrderViewProduct 
     auto *back = new QToolButton;
     back->setObjectName(QStringLiteral("productViewBack"));
     back->setAutoRaise(true);
-    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), Qt::white));
+    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
+                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
     back->setToolTip(QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [] {
         SelectedAppDrawerMenu::show(
@@ -158,7 +164,7 @@ ZizirOrderViewProduct::ZizirOrderViewProduct(const Pages::ZizirOrderViewProduct 
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(m_content);
 
-    m_error = BrandLook::label(QString(), BrandLook::textFont(15), colors.error);
+    m_error = BrandLook::label(QString(), BrandLook::textFont(15), &AppColorScheme::error);
     m_error->setObjectName(QStringLiteral("productViewError"));
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
@@ -195,7 +201,7 @@ BHGOrderItemDetailModel ZizirOrderViewProduct::sampleDetail()
 
 QWidget *ZizirOrderViewProduct::_sectionHeader(const QString &icon, const QString &title)
 {
-    auto *text = BrandLook::label(title, BrandLook::textFont(15, QFont::Bold), BrandLook::colors().onSurface);
+    auto *text = BrandLook::label(title, BrandLook::textFont(15, QFont::Bold), &AppColorScheme::onSurface);
     QWidget *header = iconLine(icon, text);
     header->setObjectName(QStringLiteral("section:") + title);
     return header;
@@ -203,7 +209,6 @@ QWidget *ZizirOrderViewProduct::_sectionHeader(const QString &icon, const QStrin
 
 QWidget *ZizirOrderViewProduct::_detailCard(const QList<_DR> &rows)
 {
-    const AppColorScheme colors = BrandLook::colors();
     QWidget *panel = productCard(QStringLiteral("detailCard"));
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(12, 6, 12, 6);
@@ -214,13 +219,13 @@ QWidget *ZizirOrderViewProduct::_detailCard(const QList<_DR> &rows)
             column->addWidget(BrandLook::divider(panel));
         auto *line = new QHBoxLayout;
         line->setContentsMargins(0, 8, 0, 8);
-        auto *label = BrandLook::label(row.label, BrandLook::textFont(13), colors.onSurfaceVariant);
+        auto *label = BrandLook::label(row.label, BrandLook::textFont(13), &AppColorScheme::onSurfaceVariant);
         label->setFixedWidth(labelColumn);
         line->addWidget(label);
-        const QColor ink = row.tone == Tone::Plain ? colors.onSurface : stockInk(row.tone, colors.surface);
         auto *value = BrandLook::label(
             row.value, BrandLook::textFont(13, row.tone == Tone::Plain ? QFont::Normal : QFont::DemiBold),
-            ink);
+            &AppColorScheme::onSurface);
+        BrandLook::setInk(value, [tone = row.tone](const AppTheme &theme) { return stockInk(tone, theme); });
         value->setObjectName(QStringLiteral("detailValue:") + row.label);
         value->setWordWrap(true);
         line->addWidget(value, 1);
@@ -323,18 +328,17 @@ void ZizirOrderViewProduct::showSession()
 
 void ZizirOrderViewProduct::fillPanels(const BHGOrderItemDetailModel &detail, bool loaded)
 {
-    const AppColorScheme colors = BrandLook::colors();
     // The quantity field outlives the panels: it holds the page's quantity text.
     m_quantity->hide();
     m_quantity->setParent(this);
     clear(m_details);
     clear(m_actions);
 
-    auto *category =
-        BrandLook::label(m_page.product.categoryName, BrandLook::textFont(13), colors.onSurfaceVariant);
+    auto *category = BrandLook::label(m_page.product.categoryName, BrandLook::textFont(13),
+                                      &AppColorScheme::onSurfaceVariant);
     m_details->addWidget(iconLine(QStringLiteral("category"), category));
-    auto *name =
-        BrandLook::label(m_page.product.name.trimmed(), BrandLook::condensedFont(26), colors.onSurface);
+    auto *name = BrandLook::label(m_page.product.name.trimmed(), BrandLook::condensedFont(26),
+                                  &AppColorScheme::onSurface);
     name->setObjectName(QStringLiteral("productName"));
     name->setWordWrap(true);
     m_details->addWidget(name);
@@ -344,7 +348,8 @@ void ZizirOrderViewProduct::fillPanels(const BHGOrderItemDetailModel &detail, bo
         detail.ScanOptionList.value_or(QList<ProductScanOptionModel>{});
     if (!options.isEmpty()) {
         m_details->addWidget(BrandLook::label(QStringLiteral("Select Option"),
-                                              BrandLook::textFont(15, QFont::Bold), colors.onSurface));
+                                              BrandLook::textFont(15, QFont::Bold),
+                                              &AppColorScheme::onSurface));
         m_chips = new ProductOptionChips(options);
         connect(m_chips, &ProductOptionChips::chosen, this, &ZizirOrderViewProduct::chooseOption);
         m_details->addWidget(m_chips);
@@ -365,12 +370,12 @@ void ZizirOrderViewProduct::fillPanels(const BHGOrderItemDetailModel &detail, bo
     if (loaded) {
         auto *nearest = BrandLook::label(QStringLiteral("Nearest ship: ") +
                                              ProductDetailRows::shipDateText(detail.NearestAvailableShipDate),
-                                         BrandLook::textFont(13), colors.onSurface);
+                                         BrandLook::textFont(13), &AppColorScheme::onSurface);
         nearest->setObjectName(QStringLiteral("nearestShipLine"));
         m_actions->addWidget(iconLine(QStringLiteral("local_shipping"), nearest));
         auto *next = BrandLook::label(QStringLiteral("Next ship: ") +
                                           ProductDetailRows::shipDateText(detail.NextAvailableShipDate),
-                                      BrandLook::textFont(13), colors.onSurface);
+                                      BrandLook::textFont(13), &AppColorScheme::onSurface);
         next->setObjectName(QStringLiteral("nextShipLine"));
         m_actions->addWidget(iconLine(QStringLiteral("calendar_today"), next));
         m_actions->addWidget(BrandLook::divider(m_actionPanel));
@@ -394,14 +399,13 @@ void ZizirOrderViewProduct::fillPanels(const BHGOrderItemDetailModel &detail, bo
     });
     m_actions->addWidget(more);
     auto *secure = BrandLook::label(QStringLiteral("Secure Transaction"), BrandLook::textFont(12),
-                                    colors.onSurfaceVariant);
+                                    &AppColorScheme::onSurfaceVariant);
     QWidget *secureLine = iconLine(QStringLiteral("lock"), secure);
     m_actions->addWidget(secureLine, 0, Qt::AlignHCenter);
 }
 
 QWidget *ZizirOrderViewProduct::quantitySection(QuantityForm form, const BHGOrderItemDetailModel &detail)
 {
-    const AppColorScheme colors = BrandLook::colors();
     if (form == QuantityForm::None)
         return nullptr;
     auto *section = new QWidget;
@@ -413,20 +417,26 @@ QWidget *ZizirOrderViewProduct::quantitySection(QuantityForm form, const BHGOrde
     if (form == QuantityForm::Option) {
         auto *summary = new QFrame;
         summary->setObjectName(QStringLiteral("optionSummary"));
-        summary->setStyleSheet(QStringLiteral("#optionSummary { background: #E8F5E9; border-radius: 8px; }"));
+        followTheme(summary, [summary](const AppTheme &theme) {
+            summary->setStyleSheet(QStringLiteral("#optionSummary { background: %1; border-radius: 8px; }")
+                                       .arg(theme.success.container.name()));
+        });
         auto *lines = new QVBoxLayout(summary);
         lines->setContentsMargins(10, 8, 10, 8);
-        const QColor green(0x1B, 0x5E, 0x20);
-        m_optionName = BrandLook::label(QString(), BrandLook::textFont(13, QFont::Bold), green);
-        m_totalUnits = BrandLook::label(QString(), BrandLook::textFont(12), green);
+        m_optionName =
+            BrandLook::label(QString(), BrandLook::textFont(13, QFont::Bold), &AppColorScheme::onSurface);
+        m_totalUnits = BrandLook::label(QString(), BrandLook::textFont(12), &AppColorScheme::onSurface);
         m_totalUnits->setObjectName(QStringLiteral("optionTotalUnits"));
-        m_totalPacked = BrandLook::label(QString(), BrandLook::textFont(12), green);
+        m_totalPacked = BrandLook::label(QString(), BrandLook::textFont(12), &AppColorScheme::onSurface);
         m_totalPacked->setObjectName(QStringLiteral("optionTotalPacked"));
-        for (QLabel *line : {m_optionName.data(), m_totalUnits.data(), m_totalPacked.data()})
+        for (QLabel *line : {m_optionName.data(), m_totalUnits.data(), m_totalPacked.data()}) {
+            BrandLook::setInk(line, [](const AppTheme &theme) { return theme.success.onContainer; });
             lines->addWidget(line);
+        }
         column->addWidget(summary);
         column->addWidget(BrandLook::label(QStringLiteral("Quantity"),
-                                           BrandLook::textFont(13, QFont::DemiBold), colors.onSurface));
+                                           BrandLook::textFont(13, QFont::DemiBold),
+                                           &AppColorScheme::onSurface));
         auto *row = new QHBoxLayout;
         row->setSpacing(6);
         const auto stepButton = [this](const char *name, const QString &text, int delta) {
@@ -446,7 +456,7 @@ QWidget *ZizirOrderViewProduct::quantitySection(QuantityForm form, const BHGOrde
 
     const QString unit = freeUnitName(form, detail, m_page.product);
     auto *label = BrandLook::label(QStringLiteral("Enter quantity in ") + unit.toLower(),
-                                   BrandLook::textFont(13, QFont::DemiBold), colors.onSurface);
+                                   BrandLook::textFont(13, QFont::DemiBold), &AppColorScheme::onSurface);
     label->setObjectName(QStringLiteral("freeQuantityLabel"));
     column->addWidget(label);
     auto *field = new QLineEdit;

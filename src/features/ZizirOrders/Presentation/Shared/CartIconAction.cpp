@@ -1,14 +1,13 @@
 #include "CartIconAction.h"
 
-#include "lib/ui/MaterialIcon.h"
+#include "core/theme/ThemeNotifier.h"
+#include "widgets/BrandLook.h"
 
 #include <QPainter>
 
 namespace {
 constexpr int IconSize = 24;
 constexpr int BadgeFontSize = 11;
-// White on this red reads at 4.8:1.
-const QColor BadgeRed(0xD3, 0x2F, 0x2F);
 } // namespace
 
 CartIconAction::CartIconAction(const QString &countText, std::function<void()> onPressed, QWidget *parent)
@@ -18,7 +17,8 @@ CartIconAction::CartIconAction(const QString &countText, std::function<void()> o
     setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setIcon(MaterialIcon::icon(QStringLiteral("shopping_cart"), Qt::white));
+    BrandLook::setIcon(this, QStringLiteral("shopping_cart"),
+                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
     setIconSize(QSize(IconSize, IconSize));
     setAccessibleName(tr("Cart"));
     setToolTip(tr("Cart"));
@@ -57,9 +57,10 @@ void CartIconAction::paintEvent(QPaintEvent *event)
                          QSize(IconSize, IconSize));
     const QRect badge(std::min(iconRect.right() - height / 2, this->width() - width), 2, width, height);
     p.setPen(Qt::NoPen);
-    p.setBrush(BadgeRed);
+    const AppTone &danger = currentTheme().danger;
+    p.setBrush(danger.color);
     p.drawRoundedRect(badge, height / 2.0, height / 2.0);
-    p.setPen(Qt::white);
+    p.setPen(danger.onColor);
     p.drawText(badge, Qt::AlignCenter, m_countText);
 }
 
