@@ -133,7 +133,7 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
         auto *button = new QToolButton(m_toggle);
         button->setObjectName(QStringLiteral("view_%1").arg(name));
         button->setToolTip(name.left(1).toUpper() + name.mid(1));
-        button->setIcon(MaterialIcon::icon(icons[int(mode)], c.onSurface));
+        BrandLook::setIcon(button, icons[int(mode)], BrandLook::ink(&AppColorScheme::onSurface));
         button->setIconSize(QSize(20, 20));
         button->setCheckable(true);
         button->setAutoRaise(true);
@@ -216,7 +216,7 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     auto *detailLayout = new QVBoxLayout(m_detail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     m_emptyDetail = emptyState(QStringLiteral("registryEmptyDetail"), m_setup.emptyDetailIcon, 56,
-                               m_setup.emptyDetailText, c);
+                               m_setup.emptyDetailText);
     detailLayout->addWidget(m_emptyDetail);
 
     m_empty = emptyState(QStringLiteral("registryEmpty"), m_setup.emptyIcon, 72, m_setup.emptyText);
