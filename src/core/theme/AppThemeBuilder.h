@@ -88,6 +88,9 @@ public:
 
     // The unselected chip is the brand colour at this opacity over the surface, so its brand label reads.
     static constexpr double chipTint = 0.08;
+    // The selected palette's tile is its colour at this opacity over the surface, so the theme's primary
+    // reads on it.
+    static double tileTint(bool isDark) { return isDark ? 0.25 : 0.08; }
 
     static AppTheme build(AppColorPalette palette, bool isDark);
 

@@ -54,8 +54,9 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const auto &c = m_theme.colors;
         const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        const QColor fill = m_selected ? AppThemeBuilder::withOpacity(m_info.primary, c.isDark ? 0.25 : 0.1)
-                                       : c.surfaceContainerHighest;
+        const QColor fill =
+            m_selected ? AppThemeBuilder::withOpacity(m_info.primary, AppThemeBuilder::tileTint(c.isDark))
+                       : c.surfaceContainerHighest;
         p.setPen(m_selected ? QPen(m_info.primary, 2) : (hasFocus() ? QPen(c.outline, 1) : Qt::NoPen));
         p.setBrush(fill);
         p.drawRoundedRect(box, 12, 12);
