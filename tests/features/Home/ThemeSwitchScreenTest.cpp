@@ -31,7 +31,6 @@ protected:
         ShellScreenFixture::SetUp();
         // The preferences outlive a test: each starts from navy light.
         setTheme(AppColorPalette::navy, false);
-        container.read(generalSettingsProvider).updateSettings(GeneralSettings::connectionDefaults());
     }
 
     // Stores the theme and waits until the window shows it, the cross-fade over.
