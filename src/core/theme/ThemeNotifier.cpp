@@ -3,6 +3,7 @@
 #include "core/settings/SharedPreferences.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -42,8 +43,11 @@ public:
     ThemeFollower(QObject *owner, std::function<void(const AppTheme &)> apply)
         : QObject(owner), m_apply(std::move(apply))
     {
-        m_theme =
-            ProviderContainer::current().watch(themeProvider, this, [this] { m_apply(m_theme->theme()); });
+        // A turn later, after the window's new style sheet: re-styling the window hands each widget back the
+        // palette it had when it was last polished, which would undo a colour set before it.
+        m_theme = ProviderContainer::current().watch(themeProvider, this, [this] {
+            QTimer::singleShot(0, this, [this] { m_apply(m_theme->theme()); });
+        });
         m_apply(m_theme->theme());
     }
 
