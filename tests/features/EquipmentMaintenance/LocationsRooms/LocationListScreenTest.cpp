@@ -6,6 +6,7 @@
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationView.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/RegistryToolbar.h"
+#include "features/EquipmentMaintenance/State/EquipmentLocationMainList.h"
 #include "features/EquipmentMaintenance/State/PlaceListModel.h"
 #include "lib/ui/ExpandableFab.h"
 #include "lib/ui/SkeletonDelegate.h"
