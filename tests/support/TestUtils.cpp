@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QThread>
 #include <QWheelEvent>
@@ -147,6 +148,14 @@ double drawnContrast(QWidget &widget)
 {
     return drawnContrast(
         widget, QRect(widget.width() / 4, widget.height() / 4, widget.width() / 2, widget.height() / 2));
+}
+
+QString detailText(const QWidget *parent, const QString &label)
+{
+    for (const QLabel *value : parent->findChildren<QLabel *>(QStringLiteral("detailValue")))
+        if (value->accessibleName() == label)
+            return value->text();
+    return QStringLiteral("<none>");
 }
 
 } // namespace TestUtils

@@ -69,7 +69,7 @@ struct AppTheme {
     QColor brandBackdropDeep, brandBackdropDeepest, brandShimmer, brandDotResting;
     // The semantic and state colours, the same hues in every palette. The statuses of orders and work
     // orders take these tones: neutral (a draft), info (placed), assigned, warning (processing), ready
-    // (packed), success (shipped, completed, closed) and danger (open, cancelled).
+    // (shipped, packed), success (completed, closed) and danger (open, cancelled).
     AppTone success, warning, danger, info, neutral, assigned, ready;
     // The row or tile under the user's choice and its text (also the palette's Highlight), the ring of the
     // focused control.

@@ -29,30 +29,19 @@ OrderStatusBadge::OrderStatusBadge(BhgOrderStatusType status, QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+const AppTone &OrderStatusBadge::tone(const AppTheme &theme, BhgOrderStatusType status)
+{
+    // In the order of the status list.
+    static constexpr AppTone AppTheme::*tones[] = {
+        &AppTheme::neutral, &AppTheme::info,    &AppTheme::assigned, &AppTheme::assigned, &AppTheme::warning,
+        &AppTheme::ready,   &AppTheme::success, &AppTheme::danger,   &AppTheme::danger};
+    return theme.*tones[status.index()];
+}
+
 OrderStatusBadge::Colors OrderStatusBadge::_colors(const AppTheme &theme, BhgOrderStatusType status)
 {
-    const AppColorScheme &scheme = theme.colors;
-    const auto pair = [](const AppTone &tone) { return Colors{tone.container, tone.onContainer}; };
-    switch (status.value()) {
-    case BhgOrderStatusType::draft:
-        break;
-    case BhgOrderStatusType::submitted:
-        return pair(theme.info);
-    case BhgOrderStatusType::assigned:
-    case BhgOrderStatusType::reassigned:
-        return pair(theme.warning);
-    case BhgOrderStatusType::processing:
-        return pair(theme.danger);
-    case BhgOrderStatusType::shipped:
-        return pair(theme.success);
-    case BhgOrderStatusType::completed:
-        return {AppThemeBuilder::withOpacity(scheme.primary, 0.12), scheme.primary};
-    case BhgOrderStatusType::returned:
-        return pair(theme.assigned);
-    case BhgOrderStatusType::cancelled:
-        return {scheme.errorContainer, scheme.onErrorContainer};
-    }
-    return {scheme.surfaceContainerHighest, scheme.onSurfaceVariant};
+    const AppTone &statusTone = tone(theme, status);
+    return {statusTone.container, statusTone.onContainer};
 }
 
 qreal OrderStatusBadge::paint(QPainter *painter, qreal left, qreal centerY, BhgOrderStatusType status,

@@ -7,8 +7,7 @@
 
 class QPainter;
 
-// The pill of an order's status: its label in small bold type on its colour pair, the status's tone of the
-// theme (completed the primary colour).
+// The pill of an order's status: its label in small bold type in its tone's container colours.
 class OrderStatusBadge : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +18,8 @@ public:
 
     explicit OrderStatusBadge(BhgOrderStatusType status, QWidget *parent = nullptr);
 
+    // The theme's tone of a status: the one table of status colours, for the badge and the order's chips.
+    static const AppTone &tone(const AppTheme &theme, BhgOrderStatusType status);
     static Colors _colors(const AppTheme &theme, BhgOrderStatusType status);
     // Draws the pill with its left edge at `left`, centred on `centerY`; gives its width. Delegates use it.
     static qreal paint(QPainter *painter, qreal left, qreal centerY, BhgOrderStatusType status,
