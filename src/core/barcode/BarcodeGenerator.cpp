@@ -117,6 +117,7 @@ QString svgOf(const zint_vector &vector, const Symbology &s)
                       .arg(s.height)
                       .arg(svgNumber(vector.width), svgNumber(vector.height),
                            s.square ? QStringLiteral("xMidYMid meet") : QStringLiteral("none"));
+    // Black whatever the theme: scanners read black bars on white.
     svg += QStringLiteral("<g fill=\"#000000\">");
     for (const zint_vector_rect *r = vector.rectangles; r; r = r->next) {
         svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>")

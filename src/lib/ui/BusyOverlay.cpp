@@ -67,12 +67,12 @@ BusyOverlay::Style BusyOverlay::globalStyle()
 BusyOverlay::Style BusyOverlay::darkStyle()
 {
     // The mask dims the window so it reads as blocked; the box keeps the text legible on any page.
-    return Style{QColor(0, 0, 0, 0x8A), QColor(0x21, 0x21, 0x21, 0xE6), Qt::white, Qt::white, 0};
+    return Style{};
 }
 
 BusyOverlay::Style BusyOverlay::screenStyle()
 {
-    return Style{QColor(0x9E, 0x9E, 0x9E, 102), QColor(), QColor(), Qt::white, 3000};
+    return Style{QPalette::Mid, 0.4, false, 3000};
 }
 
 BusyOverlay *BusyOverlay::of(QWidget *window, Kind kind)
@@ -192,7 +192,9 @@ void BusyOverlay::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(m_opacity);
-    p.fillRect(rect(), m_style.mask);
+    QColor mask = palette().color(m_style.mask);
+    mask.setAlphaF(m_style.maskOpacity);
+    p.fillRect(rect(), mask);
 
     const bool withText = !m_status.isEmpty();
     const QFontMetrics fm(font());
@@ -201,22 +203,21 @@ void BusyOverlay::paintEvent(QPaintEvent *)
     if (withText)
         content.setSize(
             QSize(qMax(indicatorSize, fm.horizontalAdvance(m_status)), indicatorSize + 12 + fm.height()));
-    if (m_style.box.isValid()) {
+    if (m_style.box) {
         QRect box = content.adjusted(-24, -24, 24, 24);
         box.moveCenter(rect().center());
         QPainterPath path;
         path.addRoundedRect(box, 10, 10);
-        p.fillPath(path, m_style.box);
+        p.fillPath(path, palette().color(QPalette::ToolTipBase));
     }
     content.moveCenter(rect().center());
 
     const QRectF ring(content.center().x() - indicatorSize / 2.0, content.top(), indicatorSize,
                       indicatorSize);
-    const QColor indicator =
-        m_style.indicator.isValid() ? m_style.indicator : palette().color(QPalette::Highlight);
-    ProgressRing::paint(p, ring, indicator, 4, m_angle);
+    const QColor ink = palette().color(m_style.box ? QPalette::ToolTipText : QPalette::WindowText);
+    ProgressRing::paint(p, ring, m_style.box ? ink : palette().color(QPalette::Highlight), 4, m_angle);
     if (withText) {
-        p.setPen(m_style.text);
+        p.setPen(ink);
         p.drawText(QRect(content.left(), content.top() + indicatorSize + 12, content.width(), fm.height()),
                    Qt::AlignCenter, m_status);
     }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QColor>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
 
 // A busy overlay that covers its window and blocks all input to it while shown. The root window owns
-// two: the global one (dark box with a white indicator and an optional status text) and the per-screen
-// one (grey at 40 % over the whole window, fading in). Reach them through CCommon; `of` finds or creates
+// two: the global one (a box in the tool tip colours with the indicator and an optional status text) and
+// the per-screen one (the palette's mid colour at 40 % over the whole window, fading in). Its colours are
+// roles of its palette, which the theme sets, so a theme change reaches a shown overlay. Reach them through CCommon; `of` finds or creates
 // the overlay of a window, so screens tested without the root window still get one.
 class BusyOverlay : public QWidget {
     Q_OBJECT
@@ -16,17 +17,18 @@ public:
     enum class Kind { Global, Screen };
 
     struct Style {
-        QColor mask;      // colour over the whole window
-        QColor box;       // the box behind indicator and text; invalid: no box
-        QColor indicator; // progress indicator; invalid: the palette's highlight (the theme's primary)
-        QColor text;      // status text
+        QPalette::ColorRole mask = QPalette::Shadow; // over the whole window, at `maskOpacity`
+        qreal maskOpacity = 0.54;
+        // A box in the tool tip colours behind the indicator and text; without it the indicator is in the
+        // highlight colour and the text in the window's.
+        bool box = true;
         int fadeInMs = 0; // how long the overlay takes to fade in
     };
 
     // The style of every global overlay; start-up sets the dark one (configBusyOverlay), the default.
     static void setGlobalStyle(const Style &style);
     static Style globalStyle();
-    // A dark box with a white progress indicator and white text.
+    // The shadow colour over the window and the box with the indicator and text.
     static Style darkStyle();
     static Style screenStyle();
 

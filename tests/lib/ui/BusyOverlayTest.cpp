@@ -77,13 +77,27 @@ TEST_F(OverlayFixture, GlobalOverlayDimsTheWholeWindow)
 {
     EXPECT_EQ(BusyOverlay::globalStyle().mask, BusyOverlay::darkStyle().mask)
         << "start-up's style is the default";
-    EXPECT_GE(BusyOverlay::darkStyle().mask.alphaF(), 0.3);
+    EXPECT_GE(BusyOverlay::darkStyle().maskOpacity, 0.3);
     const QPoint corner(4, 4); // outside the centred box
     const QColor before = app.grab().toImage().pixelColor(corner);
     CCommon::showBusyOverlay(QStringLiteral("Verifying..."));
     const QColor masked = app.grab().toImage().pixelColor(corner);
     EXPECT_LT(masked.lightness(), before.lightness() - 40)
         << before.name().toStdString() << " -> " << masked.name().toStdString();
+    CCommon::dismissBusyOverlay();
+}
+
+TEST_F(OverlayFixture, GlobalOverlayBoxTakesThePalettesColours)
+{
+    QPalette palette = app.palette();
+    palette.setColor(QPalette::ToolTipBase, QColor(0x12, 0x34, 0x56));
+    app.setPalette(palette);
+    CCommon::showBusyOverlay(QStringLiteral("Verifying..."));
+    BusyOverlay *overlay = app.busyOverlay();
+    // Inside the box, above the indicator.
+    const int contentHeight = 40 + 12 + QFontMetrics(overlay->font()).height();
+    const QPoint inBox(overlay->rect().center().x(), overlay->rect().center().y() - contentHeight / 2 - 12);
+    EXPECT_EQ(overlay->grab().toImage().pixelColor(inBox), QColor(0x12, 0x34, 0x56));
     CCommon::dismissBusyOverlay();
 }
 
@@ -124,12 +138,12 @@ TEST(BusyOverlayStyle, ConfiguredGlobalStyleReachesExistingAndNewOverlays)
     QWidget window;
     BusyOverlay *before = BusyOverlay::of(&window, BusyOverlay::Kind::Global);
     BusyOverlay::Style dark = BusyOverlay::globalStyle();
-    dark.box = QColor(Qt::black);
+    dark.box = false;
     BusyOverlay::setGlobalStyle(dark);
     QWidget other;
-    EXPECT_EQ(BusyOverlay::globalStyle().box, QColor(Qt::black));
+    EXPECT_FALSE(BusyOverlay::globalStyle().box);
     EXPECT_EQ(BusyOverlay::of(&window, BusyOverlay::Kind::Global), before);
     EXPECT_NE(BusyOverlay::of(&other, BusyOverlay::Kind::Global), nullptr);
     EXPECT_EQ(BusyOverlay::screenStyle().fadeInMs, 3000);
-    EXPECT_NEAR(BusyOverlay::screenStyle().mask.alphaF(), 0.4, 0.01);
+    EXPECT_NEAR(BusyOverlay::screenStyle().maskOpacity, 0.4, 0.01);
 }
