@@ -69,8 +69,7 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
 
     setFixedHeight(preferredHeight());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { applyColours(); });
-    applyColours();
+    followTheme(this, [this](const AppTheme &theme) { applyColours(theme); });
 }
 
 QWidget *AppBarSubPage::withoutBack()
@@ -80,9 +79,8 @@ QWidget *AppBarSubPage::withoutBack()
     return gap;
 }
 
-void AppBarSubPage::applyColours()
+void AppBarSubPage::applyColours(const AppTheme &theme)
 {
-    const AppTheme &theme = m_theme->theme();
     const auto css = [](const QColor &c) { return c.name(QColor::HexArgb); };
     m_caption->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(css(theme.subPageBarCaption)));
@@ -130,7 +128,7 @@ void AppBarSubPage::setTitle(const QString &title)
 
 QColor AppBarSubPage::backgroundColor() const
 {
-    return m_theme->theme().subPageBarBackground;
+    return currentTheme().subPageBarBackground;
 }
 
 void AppBarSubPage::showEvent(QShowEvent *event)

@@ -38,9 +38,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void applyColours();
+    void applyColours(const AppTheme &theme);
 
-    Watch<ThemeNotifier> m_theme;
     QLabel *m_caption;
     QLabel *m_title;
     QHBoxLayout *m_row = nullptr;

@@ -56,7 +56,7 @@ BHGMenuCardItem::BHGMenuCardItem(UserAppDrawerMenuModel entry, std::function<voi
     m_hover.setStartValue(0.0);
     m_hover.setEndValue(1.0);
     connect(&m_hover, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { update(); });
+    followTheme(this, [this](const AppTheme &) { update(); });
 }
 
 void BHGMenuCardItem::setHovered(bool hovered)
@@ -112,7 +112,8 @@ void BHGMenuCardItem::keyPressEvent(QKeyEvent *event)
 
 void BHGMenuCardItem::paintEvent(QPaintEvent *)
 {
-    const AppColorScheme &c = m_theme->theme().colors;
+    const AppTheme &theme = currentTheme();
+    const AppColorScheme &c = theme.colors;
     const qreal t = m_hover.currentValue().toReal();
     const qreal scale = 1 + (HoverScale - 1) * t;
     // The card is laid out at 1/1.04 of its cell so that it can grow inside it.
@@ -127,7 +128,7 @@ void BHGMenuCardItem::paintEvent(QPaintEvent *)
     painter.setBrush(glow);
     painter.drawRoundedRect(card.translated(0, 2), 14, 14);
 
-    const QColor fill = mix(m_theme->theme().cardBackground, c.primary, t);
+    const QColor fill = mix(theme.cardBackground, c.primary, t);
     const QColor border = mix(c.outlineVariant, c.primary, t);
     const QColor ink = mix(c.primary, c.onPrimary, t);
     const QColor text = mix(c.onSurface, c.onPrimary, t);

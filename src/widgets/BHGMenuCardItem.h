@@ -36,7 +36,6 @@ private:
 
     UserAppDrawerMenuModel m_entry;
     std::function<void()> m_onTap;
-    Watch<ThemeNotifier> m_theme;
     QVariantAnimation m_hover; // 0 normal .. 1 hovered
     bool m_hovered = false;
 };

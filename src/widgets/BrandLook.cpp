@@ -8,6 +8,7 @@
 #include "widgets/BhgLogoLottie.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -113,6 +114,13 @@ void setIcon(QAbstractButton *button, const QString &icon, Ink ink)
 {
     followTheme(button, [button, icon, ink = std::move(ink)](const AppTheme &theme) {
         button->setIcon(MaterialIcon::icon(icon, ink(theme)));
+    });
+}
+
+void setIcon(QAction *action, const QString &icon, Ink ink)
+{
+    followTheme(action, [action, icon, ink = std::move(ink)](const AppTheme &theme) {
+        action->setIcon(MaterialIcon::icon(icon, ink(theme)));
     });
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QAction;
 class QFrame;
 class QLabel;
 class QPainter;
@@ -46,6 +47,7 @@ QLabel *label(const QString &text, const QFont &font, QColor AppColorScheme::*ro
 void setInk(QLabel *label, Ink ink);
 // The button's icon drawn in the colour `ink` picks, now and after each theme change.
 void setIcon(QAbstractButton *button, const QString &icon, Ink ink);
+void setIcon(QAction *action, const QString &icon, Ink ink);
 // The label shows the icon `size` pixels high in the colour `ink` picks, now and after each theme change.
 void setGlyph(QLabel *label, const QString &icon, int size, Ink ink);
 // Shows `error` under a field (the label hidden when there is none) and the field's error border with it.

@@ -34,7 +34,7 @@ DisplayField::DisplayField(const QString &label, std::optional<QString> value, Q
         m_value->setMinimumHeight(QFontMetrics(font).height());
         layout->addWidget(m_value);
     }
-    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { update(); });
+    followTheme(this, [this](const AppTheme &) { update(); });
 }
 
 QFont DisplayField::labelFont() const
@@ -46,7 +46,7 @@ QFont DisplayField::labelFont() const
 
 void DisplayField::paintEvent(QPaintEvent *)
 {
-    const AppColorScheme &colors = m_theme->theme().colors;
+    const AppColorScheme &colors = currentThemeColors();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QFont font = labelFont();

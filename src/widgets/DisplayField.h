@@ -26,7 +26,6 @@ protected:
 private:
     QFont labelFont() const;
 
-    Watch<ThemeNotifier> m_theme;
     QString m_label;
     QLabel *m_value = nullptr;
 };

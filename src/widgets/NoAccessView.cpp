@@ -1,6 +1,6 @@
 #include "NoAccessView.h"
 
-#include "lib/ui/MaterialIcon.h"
+#include "BrandLook.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,23 +24,13 @@ NoAccessView::NoAccessView(const QString &message, QWidget *parent)
     layout->addWidget(m_message);
     layout->addStretch();
 
-    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { applyColours(); });
-    applyColours();
+    BrandLook::setGlyph(m_lock, QStringLiteral("lock_outline"), 48, BrandLook::ink(&AppColorScheme::outline));
+    BrandLook::setInk(m_message, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
 }
 
 QString NoAccessView::message() const
 {
     return m_message->text();
-}
-
-void NoAccessView::applyColours()
-{
-    const AppColorScheme &colors = m_theme->theme().colors;
-    m_lock->setPixmap(
-        MaterialIcon::pixmap(QStringLiteral("lock_outline"), colors.outline, 48, devicePixelRatioF()));
-    QPalette text = m_message->palette();
-    text.setColor(QPalette::WindowText, colors.onSurfaceVariant);
-    m_message->setPalette(text);
 }
 
 #include "moc_NoAccessView.cpp"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/theme/ThemeNotifier.h"
-
 #include <QWidget>
 
 class QLabel;
@@ -17,9 +15,6 @@ public:
     QString message() const;
 
 private:
-    void applyColours();
-
-    Watch<ThemeNotifier> m_theme;
     QLabel *m_lock;
     QLabel *m_message;
 };

@@ -38,7 +38,6 @@ AuthenticatedAppDrawer::AuthenticatedAppDrawer(QWidget *parent)
     setProperty("role", QStringLiteral("drawer"));
     setAttribute(Qt::WA_StyledBackground);
     ProviderContainer &run = ProviderContainer::current();
-    m_theme = run.watch(themeProvider, this, [this] { applyColours(); });
     m_tile = new DrawerListTile(this);
 
     // Header: the idle countdown, then the avatar with the name and the product chip.
@@ -109,7 +108,7 @@ AuthenticatedAppDrawer::AuthenticatedAppDrawer(QWidget *parent)
     m_selected = run.watch(selectedAppDrawerMenuProvider, this, refreshSoon);
     m_pages = run.watch(pageListMainMenuProvider, this, refreshSoon);
     m_modules = run.watch(menuListProvider, this, refreshSoon);
-    applyColours();
+    followTheme(this, [this](const AppTheme &theme) { applyColours(theme); });
     refresh();
 }
 
@@ -130,9 +129,8 @@ void AuthenticatedAppDrawer::refresh()
     }
 }
 
-void AuthenticatedAppDrawer::applyColours()
+void AuthenticatedAppDrawer::applyColours(const AppTheme &theme)
 {
-    const AppTheme &theme = m_theme->theme();
     const QString fg = theme.drawerForeground.name(QColor::HexArgb);
     m_countdown->setTextColor(theme.drawerForeground);
     m_tile->setColours({.foreground = theme.drawerForeground,

@@ -29,14 +29,13 @@ public:
 
 private:
     void refresh();
-    void applyColours();
+    void applyColours(const AppTheme &theme);
     void activate(const QModelIndex &index);
     void signOut();
 
     Watch<SelectedAppDrawerMenu> m_selected;
     Watch<PageListMainMenu> m_pages;
     Watch<MenuList> m_modules;
-    Watch<ThemeNotifier> m_theme;
     IdleCountdownWidget *m_countdown;
     QToolButton *m_avatar; // the initials; opens the profile
     QLabel *m_name;

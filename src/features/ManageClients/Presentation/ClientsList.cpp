@@ -62,14 +62,12 @@ public:
 
 QWidget *emptyView()
 {
-    const AppColorScheme colors = currentThemeColors();
     auto *view = new QWidget;
     view->setObjectName(QStringLiteral("clientListEmpty"));
     auto *column = new QVBoxLayout(view);
     column->addStretch();
     auto *icon = new QLabel;
-    icon->setPixmap(
-        MaterialIcon::pixmap(QStringLiteral("people"), colors.outline, 72, view->devicePixelRatioF()));
+    BrandLook::setGlyph(icon, QStringLiteral("people"), 72, BrandLook::ink(&AppColorScheme::outline));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto *text = BrandLook::label(QStringLiteral("No clients found"), BrandLook::textFont(16),
@@ -86,16 +84,15 @@ QWidget *emptyView()
 ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("clientsList"));
-    const AppColorScheme colors = currentThemeColors();
 
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("clientSearchField"));
     m_search->setPlaceholderText(QStringLiteral("Search clients..."));
     m_search->setFixedHeight(44);
-    m_search->addAction(MaterialIcon::icon(QStringLiteral("search"), colors.onSurfaceVariant),
-                        QLineEdit::LeadingPosition);
-    QAction *clear = m_search->addAction(MaterialIcon::icon(QStringLiteral("clear"), colors.onSurfaceVariant),
-                                         QLineEdit::TrailingPosition);
+    BrandLook::setIcon(m_search->addAction(QIcon(), QLineEdit::LeadingPosition), QStringLiteral("search"),
+                       BrandLook::ink(&AppColorScheme::onSurfaceVariant));
+    QAction *clear = m_search->addAction(QIcon(), QLineEdit::TrailingPosition);
+    BrandLook::setIcon(clear, QStringLiteral("clear"), BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     clear->setObjectName(QStringLiteral("clientSearchClear"));
     clear->setToolTip(QStringLiteral("Clear"));
     clear->setVisible(false);
@@ -166,16 +163,15 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
                                         nullptr, {}, m_strip));
     layout->addWidget(body, 1);
 
-    m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add"), colors.onPrimary),
-                            QStringLiteral("Add Client"), this);
+    m_add = new QPushButton(QStringLiteral("Add Client"), this);
+    BrandLook::setIcon(m_add, QStringLiteral("add"), BrandLook::ink(&AppColorScheme::onPrimary));
     m_add->setObjectName(QStringLiteral("addClientButton"));
     m_add->setProperty("role", "filled");
     m_add->setFixedHeight(48);
     m_add->adjustSize();
     connect(m_add, &QPushButton::clicked, this, [this] { _openAddEdit(std::nullopt); });
 
-    m_theme = ProviderContainer::current().watch(themeProvider, this, [this] { styleChips(); });
-    styleChips();
+    followTheme(m_strip, [this](const AppTheme &theme) { styleChips(theme); });
     m_list = ProviderContainer::current().watch(clientListProvider, this, [this] { showState(); });
     showState();
     // The page's own first load, once its first frame is out (the provider's, for all types, is dropped).
@@ -227,9 +223,8 @@ void ClientsList::showChips()
     }
 }
 
-void ClientsList::styleChips()
+void ClientsList::styleChips(const AppTheme &theme)
 {
-    const AppTheme &theme = m_theme->theme();
     m_strip->setStyleSheet(
         QStringLiteral("QPushButton[role=\"chip\"]:!checked { color: %1; background-color: %2; }")
             .arg(theme.subPageBarForeground.name(QColor::HexArgb),

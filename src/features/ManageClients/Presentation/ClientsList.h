@@ -41,7 +41,7 @@ private:
     void showState();
     void showChips();
     // The chips stand on the app bar, so the unchosen ones take the bar's text colour.
-    void styleChips();
+    void styleChips(const AppTheme &theme);
     // Asks for the next page when the end row is in view: always on the user's scroll, otherwise not
     // again after a failed next page.
     void askWhenEndRowShown(bool byUser);
@@ -51,7 +51,6 @@ private:
     void placeAddButton();
 
     Watch<ClientList> m_list;
-    Watch<ThemeNotifier> m_theme;
     QPoint m_releasedAt; // in the list's viewport
     int m_typeFilter = 0;
 

@@ -1,7 +1,6 @@
 #include "RegistryToolbar.h"
 
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
 
 #include <QAction>
@@ -49,12 +48,10 @@ QLineEdit *registrySearchField(const QString &name, const QString &hint, QWidget
     auto *search = new QLineEdit(parent);
     search->setObjectName(name + QStringLiteral("Search"));
     search->setPlaceholderText(hint);
-    QAction *find = search->addAction(QIcon(), QLineEdit::LeadingPosition);
+    BrandLook::setIcon(search->addAction(QIcon(), QLineEdit::LeadingPosition), QStringLiteral("search"),
+                       BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     QAction *clear = search->addAction(QIcon(), QLineEdit::TrailingPosition);
-    followTheme(search, [find, clear](const AppTheme &theme) {
-        find->setIcon(MaterialIcon::icon(QStringLiteral("search"), theme.colors.onSurfaceVariant));
-        clear->setIcon(MaterialIcon::icon(QStringLiteral("clear"), theme.colors.onSurfaceVariant));
-    });
+    BrandLook::setIcon(clear, QStringLiteral("clear"), BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     clear->setObjectName(QStringLiteral("clearSearch"));
     clear->setVisible(false);
     QObject::connect(clear, &QAction::triggered, search, &QLineEdit::clear);
