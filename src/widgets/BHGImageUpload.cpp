@@ -53,7 +53,8 @@ private:
 
 QPushButton *button(const char *name, const QString &text, const QString &icon, QWidget *parent)
 {
-    auto *b = new QPushButton(MaterialIcon::icon(icon, currentThemeColors().primary), text, parent);
+    auto *b = new QPushButton(text, parent);
+    BrandLook::setIcon(b, icon, BrandLook::ink(&AppColorScheme::primary));
     b->setObjectName(QLatin1String(name));
     return b;
 }

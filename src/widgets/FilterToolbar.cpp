@@ -1,7 +1,7 @@
 #include "FilterToolbar.h"
 
+#include "BrandLook.h"
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 
 #include <QAction>
@@ -24,11 +24,12 @@ FilterToolbar::FilterToolbar(const QString &hint, std::function<void(const QStri
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("filterSearchField"));
     m_search->setPlaceholderText(hint);
-    m_search->addAction(MaterialIcon::icon(QStringLiteral("search"), c.onSurfaceVariant),
-                        QLineEdit::LeadingPosition);
+    BrandLook::setIcon(m_search->addAction(QIcon(), QLineEdit::LeadingPosition), QStringLiteral("search"),
+                       BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     m_clearSearch = new QToolButton(m_search);
     m_clearSearch->setObjectName(QStringLiteral("filterSearchClear"));
-    m_clearSearch->setIcon(MaterialIcon::icon(QStringLiteral("close"), c.onSurfaceVariant));
+    BrandLook::setIcon(m_clearSearch, QStringLiteral("close"),
+                       BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     m_clearSearch->setToolTip(QStringLiteral("Clear"));
     m_clearSearch->setAutoRaise(true);
     m_clearSearch->setCursor(Qt::ArrowCursor);
@@ -39,8 +40,8 @@ FilterToolbar::FilterToolbar(const QString &hint, std::function<void(const QStri
     fieldRow->addWidget(m_clearSearch);
     row->addWidget(m_search, 1);
 
-    m_filters = new QPushButton(MaterialIcon::icon(QStringLiteral("tune"), c.primary),
-                                QStringLiteral("Filters"), this);
+    m_filters = new QPushButton(QStringLiteral("Filters"), this);
+    BrandLook::setIcon(m_filters, QStringLiteral("tune"), BrandLook::ink(&AppColorScheme::primary));
     m_filters->setObjectName(QStringLiteral("openFiltersButton"));
     m_filters->setProperty("role", "outlined");
     m_badge = new QLabel(m_filters);
@@ -53,7 +54,8 @@ FilterToolbar::FilterToolbar(const QString &hint, std::function<void(const QStri
     row->addWidget(m_filters);
     m_clearAll = new QToolButton(this);
     m_clearAll->setObjectName(QStringLiteral("clearAllFiltersButton"));
-    m_clearAll->setIcon(MaterialIcon::icon(QStringLiteral("filter_alt_off"), c.onSurfaceVariant));
+    BrandLook::setIcon(m_clearAll, QStringLiteral("filter_alt_off"),
+                       BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     m_clearAll->setToolTip(QStringLiteral("Clear all filters"));
     m_clearAll->setAutoRaise(true);
     m_clearAll->hide();

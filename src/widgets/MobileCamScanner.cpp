@@ -22,7 +22,7 @@ QToolButton *iconButton(const char *name, const QString &icon, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(MaterialIcon::icon(icon, currentThemeColors().onSurface));
+    BrandLook::setIcon(button, icon, BrandLook::ink(&AppColorScheme::onSurface));
     button->setIconSize(QSize(32, 32));
     button->setAutoRaise(true);
     return button;

@@ -64,7 +64,7 @@ NativeCameraPicker::NativeCameraPicker(QWidget *parent)
     auto *close = new QToolButton;
     close->setObjectName(QStringLiteral("cameraPickerClose"));
     close->setText(QStringLiteral("Close"));
-    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), currentThemeColors().onSurface));
+    BrandLook::setIcon(close, QStringLiteral("close"), BrandLook::ink(&AppColorScheme::onSurface));
     close->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(close, &QToolButton::clicked, this, [] { leave(); });
     auto *errorBox = new QWidget;

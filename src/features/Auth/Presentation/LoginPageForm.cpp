@@ -3,7 +3,6 @@
 #include "core/CCommon.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/Auth/Model/LoginFormRules.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
@@ -20,7 +19,6 @@ std::chrono::milliseconds LoginPageForm::wideSubmitDelay{500};
 
 LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidget(parent)
 {
-    const auto c = currentThemeColors();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
     layout->setSpacing(6);
@@ -40,7 +38,8 @@ LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidge
     m_field->setPlaceholderText(QStringLiteral("e.g. 1001"));
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);
     m_field->setMinimumHeight(46);
-    m_field->addAction(MaterialIcon::icon(QStringLiteral("badge"), c.primary), QLineEdit::LeadingPosition);
+    BrandLook::setIcon(m_field->addAction(QIcon(), QLineEdit::LeadingPosition), QStringLiteral("badge"),
+                       BrandLook::ink(&AppColorScheme::primary));
     fieldLabel->setBuddy(m_field);
     layout->addWidget(m_field);
     m_error = BrandLook::label(QString(), BrandLook::textFont(12), &AppColorScheme::error, this);
@@ -59,8 +58,8 @@ LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidge
 
     m_divider = BrandLook::divider(this);
     layout->addWidget(m_divider);
-    m_settings = new QPushButton(MaterialIcon::icon(QStringLiteral("settings"), c.primary),
-                                 QStringLiteral("Settings"), this);
+    m_settings = new QPushButton(QStringLiteral("Settings"), this);
+    BrandLook::setIcon(m_settings, QStringLiteral("settings"), BrandLook::ink(&AppColorScheme::primary));
     m_settings->setObjectName(QStringLiteral("settingsButton"));
     m_settings->setAutoDefault(true);
     m_settings->setProperty("role", "text");

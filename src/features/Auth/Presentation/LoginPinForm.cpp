@@ -49,7 +49,6 @@ private:
 LoginPinForm::LoginPinForm(const QString &employeeId, QWidget *parent)
     : QWidget(parent), m_employeeId(employeeId)
 {
-    const auto c = currentThemeColors();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(8);
@@ -73,8 +72,8 @@ LoginPinForm::LoginPinForm(const QString &employeeId, QWidget *parent)
     layout->addWidget(m_error);
     layout->addSpacing(8);
 
-    m_clear = new QPushButton(MaterialIcon::icon(QStringLiteral("backspace"), c.primary),
-                              QStringLiteral("Clear PIN"), this);
+    m_clear = new QPushButton(QStringLiteral("Clear PIN"), this);
+    BrandLook::setIcon(m_clear, QStringLiteral("backspace"), BrandLook::ink(&AppColorScheme::primary));
     m_clear->setObjectName(QStringLiteral("clearPinButton"));
     m_clear->setAutoDefault(true);
     m_clear->setMinimumHeight(44);

@@ -7,7 +7,6 @@
 #include "core/settings/GeneralSettings.h"
 #include "core/theme/ThemeNotifier.h"
 #include "lib/state/ProviderContainer.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
@@ -27,7 +26,6 @@ GeneralSettings &generalSettings()
 QLineEdit *settingsField(const QString &label, const QString &hint, const QString &icon, QVBoxLayout *layout,
                          QWidget *parent)
 {
-    const auto c = currentThemeColors();
     auto *caption =
         BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold), &AppColorScheme::primary, parent);
     layout->addWidget(caption);
@@ -35,7 +33,8 @@ QLineEdit *settingsField(const QString &label, const QString &hint, const QStrin
     edit->setPlaceholderText(hint);
     edit->setInputMethodHints(Qt::ImhUrlCharactersOnly);
     edit->setMinimumHeight(46);
-    edit->addAction(MaterialIcon::icon(icon, c.primary), QLineEdit::LeadingPosition);
+    BrandLook::setIcon(edit->addAction(QIcon(), QLineEdit::LeadingPosition), icon,
+                       BrandLook::ink(&AppColorScheme::primary));
     caption->setBuddy(edit);
     layout->addWidget(edit);
     return edit;
@@ -76,9 +75,8 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
     m_pathError = settingsErrorLabel(QStringLiteral("apiPathError"), layout, this);
     layout->addSpacing(12);
 
-    auto *connectButton =
-        new QPushButton(MaterialIcon::icon(QStringLiteral("wifi"), currentThemeColors().onPrimary),
-                        QStringLiteral("Connect"), this);
+    auto *connectButton = new QPushButton(QStringLiteral("Connect"), this);
+    BrandLook::setIcon(connectButton, QStringLiteral("wifi"), BrandLook::ink(&AppColorScheme::onPrimary));
     connectButton->setObjectName(QStringLiteral("connectButton"));
     connectButton->setAutoDefault(true);
     connectButton->setFixedHeight(50);

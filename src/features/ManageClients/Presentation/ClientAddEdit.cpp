@@ -49,7 +49,6 @@ ClientAddEdit::ClientAddEdit(const Pages::ClientAddEdit &page, QWidget *parent)
     : QWidget(parent), m_existing(page.existing)
 {
     setObjectName(QStringLiteral("clientAddEdit"));
-    const AppColorScheme colors = currentThemeColors();
 
     auto *back = new QToolButton;
     back->setObjectName(QStringLiteral("clientFormBackButton"));
@@ -57,7 +56,7 @@ ClientAddEdit::ClientAddEdit(const Pages::ClientAddEdit &page, QWidget *parent)
     back->setAutoRaise(true);
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));
-    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), colors.onPrimary));
+    BrandLook::setIcon(back, QStringLiteral("arrow_back"), BrandLook::ink(&AppColorScheme::onPrimary));
     connect(back, &QToolButton::clicked, this, [this] { showList(); });
 
     m_type = new SegmentedSelector(
@@ -133,8 +132,8 @@ ClientAddEdit::ClientAddEdit(const Pages::ClientAddEdit &page, QWidget *parent)
     scroll->setWidget(content);
 
     m_saveButton =
-        new QPushButton(MaterialIcon::icon(QStringLiteral("check"), colors.onPrimary),
-                        m_existing ? QStringLiteral("Save Changes") : QStringLiteral("Save Client"));
+        new QPushButton(m_existing ? QStringLiteral("Save Changes") : QStringLiteral("Save Client"));
+    BrandLook::setIcon(m_saveButton, QStringLiteral("check"), BrandLook::ink(&AppColorScheme::onPrimary));
     m_saveButton->setObjectName(QStringLiteral("saveClientButton"));
     m_saveButton->setProperty("role", "filled");
     m_saveButton->setFixedHeight(50);

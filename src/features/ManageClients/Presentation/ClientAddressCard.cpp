@@ -52,7 +52,7 @@ ClientAddressCard::ClientAddressCard(Edit edit, Remove remove, QWidget *parent)
     m_label->setToolTip(QStringLiteral("Address Label"));
     connect(m_label, &QComboBox::activated, this,
             [this](int row) { m_edit(this, {.addressLabelTypeId = m_label->itemData(row).toLongLong()}); });
-    m_remove->setIcon(MaterialIcon::icon(QStringLiteral("delete"), colors.error));
+    BrandLook::setIcon(m_remove, QStringLiteral("delete"), BrandLook::ink(&AppColorScheme::error));
     m_remove->setToolTip(QStringLiteral("Remove address"));
     m_remove->setAutoRaise(true);
     connect(m_remove, &QToolButton::clicked, this, [this, remove = std::move(remove)] { remove(this); });

@@ -2,7 +2,6 @@
 
 #include "core/theme/ThemeNotifier.h"
 #include "features/ManageClients/Model/ClientFormRules.h"
-#include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
 #include "widgets/FormTextField.h"
 
@@ -48,7 +47,7 @@ ClientContactCard::ClientContactCard(Edit edit, Remove remove, QWidget *parent)
             .arg(colors.primaryContainer.name(), colors.onPrimaryContainer.name()));
     m_default->setToolTip(QStringLiteral("Default contact"));
     connect(m_default, &QCheckBox::clicked, this, [this](bool on) { m_edit(this, {.isDefault = on}); });
-    m_remove->setIcon(MaterialIcon::icon(QStringLiteral("delete"), colors.error));
+    BrandLook::setIcon(m_remove, QStringLiteral("delete"), BrandLook::ink(&AppColorScheme::error));
     m_remove->setToolTip(QStringLiteral("Remove contact"));
     m_remove->setAutoRaise(true);
     connect(m_remove, &QToolButton::clicked, this, [this, remove = std::move(remove)] { remove(this); });

@@ -7,6 +7,7 @@
 #include "lib/ui/ProgressRing.h"
 #include "lib/ui/ReorderableList.h"
 #include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -35,7 +36,8 @@ QLabel *note(const QString &text, QWidget *parent)
 
 QPushButton *outlinedButton(const QString &name, const QString &icon, const QString &text, QWidget *parent)
 {
-    auto *button = new QPushButton(MaterialIcon::icon(icon, currentThemeColors().primary), text, parent);
+    auto *button = new QPushButton(text, parent);
+    BrandLook::setIcon(button, icon, BrandLook::ink(&AppColorScheme::primary));
     button->setObjectName(name);
     button->setProperty("role", "outlined");
     button->setAutoDefault(true);
@@ -197,7 +199,7 @@ QWidget *NetworkingConfigPanel::buildInformation(QWidget *parent)
     headerRow->addWidget(header(QStringLiteral("Network Information"), section), 1);
     m_refresh = new QToolButton(section);
     m_refresh->setObjectName(QStringLiteral("refreshNetworkButton"));
-    m_refresh->setIcon(MaterialIcon::icon(QStringLiteral("refresh"), currentThemeColors().primary));
+    BrandLook::setIcon(m_refresh, QStringLiteral("refresh"), BrandLook::ink(&AppColorScheme::primary));
     m_refresh->setToolTip(QStringLiteral("Refresh"));
     m_refresh->setAutoRaise(true);
     headerRow->addWidget(m_refresh, 0, Qt::AlignBottom);

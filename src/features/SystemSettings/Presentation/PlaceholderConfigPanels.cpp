@@ -3,6 +3,7 @@
 #include "SettingsWidgets.h"
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
+#include "widgets/BrandLook.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -61,9 +62,8 @@ GoogleServicesConfigPanel::GoogleServicesConfigPanel(QWidget *parent) : QWidget(
     note->setContentsMargins(16, 12, 16, 12);
     card->layout()->addWidget(note);
     card->layout()->addWidget(SettingsWidgets::divider(card));
-    auto *crash =
-        new QPushButton(MaterialIcon::icon(QStringLiteral("bug_report"), currentThemeColors().error),
-                        QStringLiteral("FORCE CRASH"), card);
+    auto *crash = new QPushButton(QStringLiteral("FORCE CRASH"), card);
+    BrandLook::setIcon(crash, QStringLiteral("bug_report"), BrandLook::ink(&AppColorScheme::error));
     crash->setObjectName(QStringLiteral("forceCrashButton"));
     crash->setProperty("role", "outlined");
     crash->setEnabled(false);

@@ -83,7 +83,7 @@ QuickAddClientDialog::QuickAddClientDialog(QWidget *context, qint64 clientTypeFi
     close->setObjectName(QStringLiteral("quickAddCloseButton"));
     close->setToolTip(QStringLiteral("Close"));
     close->setAutoRaise(true);
-    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), colors.onSurface));
+    BrandLook::setIcon(close, QStringLiteral("close"), BrandLook::ink(&AppColorScheme::onSurface));
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     headerRow->addWidget(close);
 

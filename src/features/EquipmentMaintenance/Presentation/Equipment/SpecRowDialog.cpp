@@ -2,7 +2,6 @@
 
 #include "core/CCNotifiers.h"
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
 #include "widgets/FormTextField.h"
 
@@ -64,8 +63,8 @@ SpecRowDialog::SpecRowDialog(const QString &title, const QList<SpecRowFields::Fi
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("specDialogCancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *saveButton =
-        new QPushButton(MaterialIcon::icon(QStringLiteral("save"), colors.onPrimary), QStringLiteral("Save"));
+    auto *saveButton = new QPushButton(QStringLiteral("Save"));
+    BrandLook::setIcon(saveButton, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
     saveButton->setObjectName(QStringLiteral("specDialogSave"));
     saveButton->setProperty("role", "filled");
     connect(saveButton, &QPushButton::clicked, this, &SpecRowDialog::save);

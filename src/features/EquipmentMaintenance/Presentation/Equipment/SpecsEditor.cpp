@@ -81,8 +81,8 @@ SpecsEditor::SpecsEditor(const QString &kind, const QString &deleteMessage, QWid
 {
     const QString lower = kind.toLower();
     setObjectName(lower + QStringLiteral("SpecsEdit"));
-    m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add"), currentThemeColors().primary),
-                            QStringLiteral("Add %1 Spec").arg(kind));
+    m_add = new QPushButton(QStringLiteral("Add %1 Spec").arg(kind));
+    BrandLook::setIcon(m_add, QStringLiteral("add"), BrandLook::ink(&AppColorScheme::primary));
     m_add->setObjectName(lower + QStringLiteral("SpecAddButton"));
     m_add->setProperty("role", "outlined");
     m_add->setFixedHeight(44);

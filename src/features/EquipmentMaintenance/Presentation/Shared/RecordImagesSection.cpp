@@ -6,7 +6,6 @@
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/RecordImages.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ReorderableList.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BHGImageUpload.h"
@@ -28,8 +27,8 @@ RecordImagesSection::RecordImagesSection(Options options, QWidget *parent)
     if (!m_options.title)
         m_options.title = RecordImages::sectionTitle;
     setObjectName(QStringLiteral("imagesSection"));
-    m_add = new QPushButton(MaterialIcon::icon(QStringLiteral("add_a_photo"), currentThemeColors().primary),
-                            QStringLiteral("Add Image"));
+    m_add = new QPushButton(QStringLiteral("Add Image"));
+    BrandLook::setIcon(m_add, QStringLiteral("add_a_photo"), BrandLook::ink(&AppColorScheme::primary));
     m_add->setObjectName(QStringLiteral("addImageButton"));
     m_add->setProperty("role", "outlined");
     m_add->setFixedHeight(44);

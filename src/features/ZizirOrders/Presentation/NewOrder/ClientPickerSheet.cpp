@@ -97,8 +97,8 @@ ClientPickerSheet::ClientPickerSheet(QWidget *context, qint64 clientType)
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("clientPickerSearch"));
     m_search->setPlaceholderText(QStringLiteral("Search by name..."));
-    m_search->addAction(MaterialIcon::icon(QStringLiteral("search"), colors.onSurfaceVariant),
-                        QLineEdit::LeadingPosition);
+    BrandLook::setIcon(m_search->addAction(QIcon(), QLineEdit::LeadingPosition), QStringLiteral("search"),
+                       BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     connect(m_search, &QLineEdit::textEdited, this, &ClientPickerSheet::search);
 
     m_rows = new QStandardItemModel(this);

@@ -70,12 +70,12 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
     back->setAutoRaise(true);
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));
-    back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), colors.onPrimary));
+    BrandLook::setIcon(back, QStringLiteral("arrow_back"), BrandLook::ink(&AppColorScheme::onPrimary));
     connect(back, &QToolButton::clicked, this,
             [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderMain>()); });
 
-    auto *search = new QPushButton(MaterialIcon::icon(QStringLiteral("search"), colors.onPrimary),
-                                   QStringLiteral("Search Products"));
+    auto *search = new QPushButton(QStringLiteral("Search Products"));
+    BrandLook::setIcon(search, QStringLiteral("search"), BrandLook::ink(&AppColorScheme::onPrimary));
     search->setObjectName(QStringLiteral("searchProductsButton"));
     search->setProperty("role", "filled");
     search->setFixedHeight(44);
@@ -216,9 +216,9 @@ QWidget *ZizirOrderAddNew::_buildShipViaDropdown()
 
 QWidget *ZizirOrderAddNew::_buildShipDateField()
 {
-    const AppColorScheme colors = currentThemeColors();
-    m_shipDate =
-        new QPushButton(MaterialIcon::icon(QStringLiteral("calendar_today"), colors.primary), QString());
+    m_shipDate = new QPushButton(QString());
+    BrandLook::setIcon(m_shipDate, QStringLiteral("calendar_today"),
+                       BrandLook::ink(&AppColorScheme::primary));
     m_shipDate->setObjectName(QStringLiteral("shipDateField"));
     m_shipDate->setFlat(true);
     m_shipDate->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
@@ -243,7 +243,8 @@ ZizirOrderAddNew::InfoBox ZizirOrderAddNew::infoBox(const QString &name, const Q
 {
     const AppColorScheme colors = currentThemeColors();
     QPushButton *add = _buildAddButton(name + QStringLiteral("AddButton"), addText);
-    auto *filled = new QPushButton(MaterialIcon::icon(icon, colors.primary), QString());
+    auto *filled = new QPushButton(QString());
+    BrandLook::setIcon(filled, icon, BrandLook::ink(&AppColorScheme::primary));
     filled->setObjectName(name + QStringLiteral("FilledButton"));
     filled->setFlat(true);
     filled->setLayoutDirection(Qt::LeftToRight);

@@ -5,6 +5,7 @@
 #include "features/ZizirOrders/Model/OrderTexts.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
 #include "widgets/DetailsCard.h"
 
 #include <QFrame>
@@ -21,7 +22,8 @@ namespace {
 QPushButton *orderPanelButton(const QString &objectName, const QString &icon, const QString &label,
                               std::function<void()> onTap, const AppColorScheme &c)
 {
-    auto *button = new QPushButton(MaterialIcon::icon(icon, c.onPrimary), label);
+    auto *button = new QPushButton(label);
+    BrandLook::setIcon(button, icon, BrandLook::ink(&AppColorScheme::onPrimary));
     button->setObjectName(objectName);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(

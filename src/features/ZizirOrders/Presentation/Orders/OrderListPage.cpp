@@ -12,8 +12,8 @@
 #include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "features/ZizirOrders/State/OrderListModel.h"
-#include "lib/ui/MaterialIcon.h"
 #include "widgets/AppBarSubPage.h"
+#include "widgets/BrandLook.h"
 #include "widgets/RegistryListFrame.h"
 
 #include <QHBoxLayout>
@@ -31,7 +31,7 @@ QToolButton *viewToggleButton(const QString &objectName, const QString &icon, co
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setText(label);
-    button->setIcon(MaterialIcon::icon(icon, c.primary));
+    BrandLook::setIcon(button, icon, BrandLook::ink(&AppColorScheme::primary));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setCheckable(true);
     button->setAutoExclusive(true);

@@ -11,7 +11,6 @@
 #include "features/ZizirOrders/Presentation/Shared/CartIconAction.h"
 #include "features/ZizirOrders/State/ProductPageTimings.h"
 #include "features/ZizirOrders/State/ProductSearchListModel.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/ui/SkeletonDelegate.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -86,7 +85,6 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
 {
     setObjectName(QStringLiteral("zizirOrderProductSearch"));
     ProviderContainer &run = ProviderContainer::current();
-    const AppColorScheme colors = currentThemeColors();
     CCommon::autoHideLoadingModal(this);
 
     // Without a page to return to there is no back arrow, not even the bar's own.
@@ -113,10 +111,10 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
     m_field->setObjectName(QStringLiteral("productSearchField"));
     m_field->setPlaceholderText(QStringLiteral("Search..."));
     m_field->setFixedHeight(44);
-    m_field->addAction(MaterialIcon::icon(QStringLiteral("search"), colors.onSurfaceVariant),
-                       QLineEdit::LeadingPosition);
-    QAction *clear = m_field->addAction(MaterialIcon::icon(QStringLiteral("clear"), colors.onSurfaceVariant),
-                                        QLineEdit::TrailingPosition);
+    BrandLook::setIcon(m_field->addAction(QIcon(), QLineEdit::LeadingPosition), QStringLiteral("search"),
+                       BrandLook::ink(&AppColorScheme::onSurfaceVariant));
+    QAction *clear = m_field->addAction(QIcon(), QLineEdit::TrailingPosition);
+    BrandLook::setIcon(clear, QStringLiteral("clear"), BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     clear->setVisible(false);
     clear->setToolTip(QStringLiteral("Clear"));
     for (auto *button : m_field->findChildren<QToolButton *>())
