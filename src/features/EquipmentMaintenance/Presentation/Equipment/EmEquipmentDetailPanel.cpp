@@ -84,14 +84,9 @@ EmEquipmentDetailPanel::EmEquipmentDetailPanel(EmEquipmentModel equipment, AppPa
 
 QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
 {
-    const AppColorScheme &c = currentThemeColors();
     auto *row = new QWidget(this);
     row->setObjectName(QStringLiteral("equipmentActions"));
-    row->setAttribute(Qt::WA_StyledBackground);
-    QColor tint = c.primaryContainer;
-    tint.setAlphaF(0.35);
-    row->setStyleSheet(QStringLiteral("#equipmentActions { background: %1; border-bottom: 1px solid %2; }")
-                           .arg(tint.name(QColor::HexArgb), c.outlineVariant.name()));
+    styleActionStrip(row);
     // Five buttons outgrow a phone's width: the row scrolls sideways instead of widening the page.
     auto *strip = new ActionStrip(row);
     auto *buttons = new QWidget;
@@ -104,7 +99,7 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
     QPointer<EmEquipmentDetailPanel> self(this);
     if (m_embedded && m_onClose) {
         auto *close = panelActionButton("closeButton", QStringLiteral("close"), QStringLiteral("Close"),
-                                        c.primary, c.onPrimary);
+                                        &AppColorScheme::primary, &AppColorScheme::onPrimary);
         // The close action may drop this panel; it runs after the click.
         connect(close, &QPushButton::clicked, this, [this] {
             QMetaObject::invokeMethod(this, Zone::wrap([this] { m_onClose(); }), Qt::QueuedConnection);
@@ -112,29 +107,31 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
         layout->addWidget(close);
     } else {
         auto *back = panelActionButton("backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"),
-                                       c.primary, c.onPrimary);
+                                       &AppColorScheme::primary, &AppColorScheme::onPrimary);
         connect(back, &QPushButton::clicked, this, [this] { SelectedAppDrawerMenu::show(m_returnTo); });
         layout->addWidget(back);
     }
-    auto *edit = panelActionButton("editButton", QStringLiteral("edit"), QStringLiteral("Edit"), c.primary,
-                                   c.onPrimary);
+    auto *edit = panelActionButton("editButton", QStringLiteral("edit"), QStringLiteral("Edit"),
+                                   &AppColorScheme::primary, &AppColorScheme::onPrimary);
     connect(edit, &QPushButton::clicked, this, [this] {
         SelectedAppDrawerMenu::show(
             AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .record = m_equipment}));
     });
     layout->addWidget(edit);
-    auto *workOrder = panelActionButton("workOrderButton", QStringLiteral("build"),
-                                        QStringLiteral("Work Order"), c.primary, c.onPrimary);
+    auto *workOrder =
+        panelActionButton("workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"),
+                          &AppColorScheme::primary, &AppColorScheme::onPrimary);
     connect(workOrder, &QPushButton::clicked, this, Zone::wrap([this](bool) { openWorkOrder(); }));
     layout->addWidget(workOrder);
-    auto *schedule = panelActionButton("pmScheduleButton", QStringLiteral("event_repeat"),
-                                       QStringLiteral("PM Schedule"), c.primary, c.onPrimary);
+    auto *schedule =
+        panelActionButton("pmScheduleButton", QStringLiteral("event_repeat"), QStringLiteral("PM Schedule"),
+                          &AppColorScheme::primary, &AppColorScheme::onPrimary);
     connect(schedule, &QPushButton::clicked, this,
             [this] { SelectedAppDrawerMenu::show(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); });
     layout->addWidget(schedule);
     if (canDelete) {
         auto *remove = panelActionButton("deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"),
-                                         c.error, c.onError);
+                                         &AppColorScheme::error, &AppColorScheme::onError);
         connect(remove, &QPushButton::clicked, this, Zone::wrap([this](bool) { confirmDelete(); }));
         layout->addWidget(remove);
     }
@@ -158,7 +155,8 @@ QWidget *EmEquipmentDetailPanel::content()
     }
     column->addWidget(sectionHeader(QStringLiteral("Equipment Details")));
     column->addWidget(new DetailsCard(QStringLiteral("detailsCard"),
-                                      EquipmentPanelRules::details(m_equipment), DetailsCardLooks::equipment));
+                                      EquipmentPanelRules::details(m_equipment),
+                                      DetailsCardLooks::equipment));
     if (!m_equipment.electricalSpecification.isEmpty()) {
         column->addWidget(sectionHeader(QStringLiteral("Electrical Specifications")));
         for (const EmElectricalSpecsModel &spec : m_equipment.electricalSpecification)

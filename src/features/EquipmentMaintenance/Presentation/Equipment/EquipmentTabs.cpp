@@ -10,6 +10,7 @@
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
 #include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
 
 #include <QLabel>
 #include <QListView>
@@ -62,13 +63,13 @@ public:
     }
 };
 
-QLabel *centredMessage(const QString &name, const QString &message, const QColor &color)
+QLabel *centredMessage(const QString &name, const QString &message, QColor AppColorScheme::*role)
 {
     auto *label = new QLabel(message);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    BrandLook::setInk(label, BrandLook::ink(role));
     return label;
 }
 
@@ -88,13 +89,13 @@ public:
     ListTab(const Provider &provider, qint64 equipmentId, Setup setup) : m_setup(std::move(setup))
     {
         setObjectName(m_setup.name);
-        const AppColorScheme &c = currentThemeColors();
         m_pages = new QStackedLayout(this);
         auto *loading = new QWidget(this);
-        auto *ring = new ProgressRing(28, 3, c.primary, loading);
+        auto *ring = new ProgressRing(28, 3, QColor(), loading); // the palette's, the theme's primary
         (new QVBoxLayout(loading))->addWidget(ring, 0, Qt::AlignCenter);
         m_pages->addWidget(loading);
-        m_pages->addWidget(centredMessage(QStringLiteral("tabError"), m_setup.failedText, c.error));
+        m_pages->addWidget(
+            centredMessage(QStringLiteral("tabError"), m_setup.failedText, &AppColorScheme::error));
         m_pages->addWidget(m_setup.empty);
 
         auto *rows = new QWidget(this);
@@ -155,18 +156,20 @@ private:
 
 QPushButton *createScheduleButton(const char *name, bool filled, const std::function<void()> &onClick)
 {
-    const AppColorScheme &c = currentThemeColors();
-    auto *button =
-        new QPushButton(MaterialIcon::icon(QStringLiteral("add_task"), filled ? c.onPrimary : c.primary),
-                        QStringLiteral("Create PM Schedule"));
+    auto *button = new QPushButton(QStringLiteral("Create PM Schedule"));
     button->setObjectName(QLatin1String(name));
-    button->setStyleSheet(
-        filled ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                "border-radius: 8px; padding: 7px 12px; }")
-                     .arg(c.primary.name(), c.onPrimary.name())
-               : QStringLiteral("QPushButton { background: transparent; color: %1; border: none; "
-                                "padding: 6px 4px; }")
-                     .arg(c.primary.name()));
+    BrandLook::setIcon(button, QStringLiteral("add_task"),
+                       BrandLook::ink(filled ? &AppColorScheme::onPrimary : &AppColorScheme::primary));
+    followTheme(button, [button, filled](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        button->setStyleSheet(
+            filled ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
+                                    "border-radius: 8px; padding: 7px 12px; }")
+                         .arg(c.primary.name(), c.onPrimary.name())
+                   : QStringLiteral("QPushButton { background: transparent; color: %1; border: none; "
+                                    "padding: 6px 4px; }")
+                         .arg(c.primary.name()));
+    });
     QObject::connect(button, &QPushButton::clicked, button, Zone::wrap([onClick](bool) { onClick(); }));
     return button;
 }
@@ -175,7 +178,7 @@ QPushButton *createScheduleButton(const char *name, bool filled, const std::func
 
 QWidget *emptyTab(const QString &message)
 {
-    return centredMessage(QStringLiteral("tabEmpty"), message, currentThemeColors().onSurfaceVariant);
+    return centredMessage(QStringLiteral("tabEmpty"), message, &AppColorScheme::onSurfaceVariant);
 }
 
 AppPage scheduleAddPage(const EmEquipmentModel &e, const AppPage &returnTo)
@@ -220,9 +223,8 @@ QWidget *schedules(const EmEquipmentModel &equipment, const AppPage &returnTo)
     auto *column = new QVBoxLayout(empty);
     column->addStretch();
     auto *icon = new QLabel(empty);
-    icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("event_repeat"),
-                                         currentThemeColors().onSurfaceVariant, 36,
-                                         empty->devicePixelRatioF()));
+    BrandLook::setGlyph(icon, QStringLiteral("event_repeat"), 36,
+                        BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     column->addWidget(emptyTab(QStringLiteral("No schedule entries")));

@@ -1,10 +1,15 @@
 #pragma once
 
-#include <QColor>
+#include "core/theme/AppThemeBuilder.h"
+
 #include <QString>
 
 class QPushButton;
+class QWidget;
 
-// The detail panels' action (_ActionBtn): a compact filled button, a small icon and a bold label.
+// The detail panels' action (_ActionBtn): a compact filled button, a small icon and a bold label, in the
+// theme's `background` and `foreground` roles.
 QPushButton *panelActionButton(const char *name, const QString &icon, const QString &label,
-                               const QColor &background, const QColor &foreground);
+                               QColor AppColorScheme::*background, QColor AppColorScheme::*foreground);
+// The strip the actions sit on: the primary container faintly, with a line below.
+void styleActionStrip(QWidget *strip);

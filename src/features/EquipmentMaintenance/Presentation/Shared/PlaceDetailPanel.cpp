@@ -4,8 +4,8 @@
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
 #include "widgets/DetailsCard.h"
 #include "widgets/TNPhotoGallery.h"
 
@@ -29,19 +29,21 @@ QLabel *placeSectionHeader(const QString &title)
 // _StatCard: the icon, the value large and bold, the label small and muted.
 QFrame *statCard(const PlaceDetailPanel::Stat &stat)
 {
-    const AppColorScheme &c = currentThemeColors();
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("statCard"));
-    QColor tint = c.primaryContainer;
-    tint.setAlphaF(0.3);
-    card->setStyleSheet(
-        QStringLiteral("QFrame#statCard { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(tint.name(QColor::HexArgb), c.outlineVariant.name()));
+    followTheme(card, [card](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        card->setStyleSheet(
+            QStringLiteral("QFrame#statCard { background: %1; border: 1px solid %2; border-radius: 10px; }"
+                           " QLabel#statLabel { color: %3; }")
+                .arg(AppThemeBuilder::withOpacity(c.primaryContainer, 0.3).name(QColor::HexArgb),
+                     c.outlineVariant.name(), c.onSurfaceVariant.name()));
+    });
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(4);
     auto *icon = new QLabel(card);
-    icon->setPixmap(MaterialIcon::pixmap(stat.icon, c.primary, 22));
+    BrandLook::setGlyph(icon, stat.icon, 22, BrandLook::ink(&AppColorScheme::primary));
     column->addWidget(icon);
     auto *value = new QLabel(stat.value, card);
     value->setObjectName(QStringLiteral("statValue"));
@@ -49,7 +51,7 @@ QFrame *statCard(const PlaceDetailPanel::Stat &stat)
     column->addWidget(value);
     auto *label = new QLabel(stat.label, card);
     label->setObjectName(QStringLiteral("statLabel"));
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(c.onSurfaceVariant.name()));
+    label->setStyleSheet(QStringLiteral("font-size: 12px;"));
     column->addWidget(label);
     return card;
 }
@@ -72,23 +74,19 @@ PlaceDetailPanel::PlaceDetailPanel(Setup setup, QWidget *parent) : QWidget(paren
 
 QWidget *PlaceDetailPanel::actionStrip()
 {
-    const AppColorScheme &c = currentThemeColors();
     const UserProfileAccessModel rights =
         CCommon::getUserProfileMenuAccessByMenuCode(m_setup.rightsMenu, QStringLiteral("EQM"));
     auto *strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("placeActions"));
-    strip->setAttribute(Qt::WA_StyledBackground);
-    QColor tint = c.primaryContainer;
-    tint.setAlphaF(0.35);
-    strip->setStyleSheet(QStringLiteral("#placeActions { background: %1; border-bottom: 1px solid %2; }")
-                             .arg(tint.name(QColor::HexArgb), c.outlineVariant.name()));
+    styleActionStrip(strip);
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);
     const auto add = [&](const char *name, const QString &icon, const QString &label,
                          std::function<void()> run, bool danger = false) {
-        QPushButton *button = panelActionButton(name, icon, label, danger ? c.error : c.primary,
-                                                danger ? c.onError : c.onPrimary);
+        QPushButton *button =
+            panelActionButton(name, icon, label, danger ? &AppColorScheme::error : &AppColorScheme::primary,
+                              danger ? &AppColorScheme::onError : &AppColorScheme::onPrimary);
         // An action may drop this panel: it runs after the click.
         connect(button, &QPushButton::clicked, this, [this, run = std::move(run)] {
             QMetaObject::invokeMethod(this, Zone::wrap(run), Qt::QueuedConnection);

@@ -96,7 +96,6 @@ QWidget *orderDetailsCard(const QString &objectName, const QString &icon, const 
 
 QWidget *summaryCard(const BhgOrderModel &order)
 {
-    const AppColorScheme &c = currentThemeColors();
     QFrame *card = cardFrame(QStringLiteral("summaryCard"));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 14, 16, 14);
@@ -140,10 +139,13 @@ QWidget *summaryCard(const BhgOrderModel &order)
         auto *glyph = new QLabel;
         BrandLook::setGlyph(glyph, icon, 16, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
         figures->addWidget(glyph);
-        auto *text =
-            new QLabel(QStringLiteral("<span style='color:%1'>%2: </span><b>%3</b>")
-                           .arg(c.onSurfaceVariant.name(), label.toHtmlEscaped(), value.toHtmlEscaped()));
+        auto *text = new QLabel;
         text->setTextFormat(Qt::RichText); // the figure's own markup; its texts are escaped
+        followTheme(text, [text, label, value](const AppTheme &theme) {
+            text->setText(QStringLiteral("<span style='color:%1'>%2: </span><b>%3</b>")
+                              .arg(theme.colors.onSurfaceVariant.name(), label.toHtmlEscaped(),
+                                   value.toHtmlEscaped()));
+        });
         text->setObjectName(QStringLiteral("figure_") + label);
         text->setStyleSheet(QStringLiteral("border: none;"));
         figures->addWidget(text);
