@@ -142,7 +142,7 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();
     auto *icon = new QLabel;
-    icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("add_a_photo"), colors.primary, 64));
+    BrandLook::setGlyph(icon, QStringLiteral("add_a_photo"), 64, BrandLook::ink(&AppColorScheme::primary));
     icon->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(icon);
     auto *click = BrandLook::label(QStringLiteral("Click to upload"),

@@ -2,7 +2,6 @@
 
 #include "BrandLook.h"
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/MaterialIcon.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -16,11 +15,11 @@ constexpr int iconRoom = 36;
 // Keeps room at the left for the field's icon, where FormTextField has its leading icon.
 class IconTextEdit : public QPlainTextEdit {
 public:
-    explicit IconTextEdit(const QPixmap &icon, QWidget *parent) : QPlainTextEdit(parent)
+    explicit IconTextEdit(const QString &icon, QWidget *parent) : QPlainTextEdit(parent)
     {
         setViewportMargins(iconRoom, 0, 0, 0);
         auto *glyph = new QLabel(this);
-        glyph->setPixmap(icon);
+        BrandLook::setGlyph(glyph, icon, iconSize, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
         glyph->setGeometry(12, 12, iconSize, iconSize);
     }
 };
@@ -31,11 +30,9 @@ FormTextArea::FormTextArea(const QString &objectName, const QString &icon, const
                            QWidget *parent)
     : QWidget(parent)
 {
-    const AppColorScheme colors = currentThemeColors();
     auto *caption = BrandLook::label(label, BrandLook::textFont(12, QFont::DemiBold),
                                      &AppColorScheme::onSurfaceVariant, this);
-    m_edit = new IconTextEdit(
-        MaterialIcon::pixmap(icon, colors.onSurfaceVariant, iconSize, devicePixelRatioF()), this);
+    m_edit = new IconTextEdit(icon, this);
     m_edit->setObjectName(objectName);
     m_edit->setPlaceholderText(label);
     m_edit->setTabChangesFocus(true);

@@ -2,22 +2,22 @@
 
 #include "BrandLook.h"
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/MaterialIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 SectionHeader::SectionHeader(const QString &title, const QString &icon, QWidget *parent) : QWidget(parent)
 {
-    const AppColorScheme colors = currentThemeColors();
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("SectionHeader { background: %1; border-radius: 8px; }")
-                      .arg(BrandLook::withAlpha(colors.primary, 0.10).name(QColor::HexArgb)));
+    followTheme(this, [this](const AppTheme &theme) {
+        setStyleSheet(QStringLiteral("SectionHeader { background: %1; border-radius: 8px; }")
+                          .arg(BrandLook::withAlpha(theme.colors.primary, 0.10).name(QColor::HexArgb)));
+    });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);
     auto *glyph = new QLabel(this);
-    glyph->setPixmap(MaterialIcon::pixmap(icon, colors.primary, 20, devicePixelRatioF()));
+    BrandLook::setGlyph(glyph, icon, 20, BrandLook::ink(&AppColorScheme::primary));
     row->addWidget(glyph);
     row->addWidget(
         BrandLook::label(title, BrandLook::textFont(15, QFont::Bold), &AppColorScheme::onSurface, this), 1);

@@ -12,20 +12,22 @@ SegmentedSelector::SegmentedSelector(const QList<Segment> &segments, QWidget *pa
     : QWidget(parent), m_group(new QButtonGroup(this))
 {
     m_group->setExclusive(false); // so that no segment may be chosen
-    const AppColorScheme colors = currentThemeColors();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (const Segment &segment : segments) {
+        auto *button = new QPushButton(segment.text, this);
         // The chosen segment is filled with the primary colour, so its glyph turns to the text on it.
-        QIcon icon;
-        for (const int size : {16, 32}) {
-            icon.addPixmap(MaterialIcon::pixmap(segment.icon, colors.onSurface, size), QIcon::Normal,
-                           QIcon::Off);
-            icon.addPixmap(MaterialIcon::pixmap(segment.icon, colors.onPrimary, size), QIcon::Normal,
-                           QIcon::On);
-        }
-        auto *button = new QPushButton(icon, segment.text, this);
+        followTheme(button, [button, glyph = segment.icon](const AppTheme &theme) {
+            QIcon icon;
+            for (const int size : {16, 32}) {
+                icon.addPixmap(MaterialIcon::pixmap(glyph, theme.colors.onSurface, size), QIcon::Normal,
+                               QIcon::Off);
+                icon.addPixmap(MaterialIcon::pixmap(glyph, theme.colors.onPrimary, size), QIcon::Normal,
+                               QIcon::On);
+            }
+            button->setIcon(icon);
+        });
         button->setObjectName(segment.objectName);
         button->setCheckable(true);
         button->setMinimumHeight(40);

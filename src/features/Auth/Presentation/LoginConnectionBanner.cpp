@@ -1,7 +1,6 @@
 #include "LoginConnectionBanner.h"
 
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
 #include "widgets/BrandLook.h"
 
@@ -53,8 +52,8 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     errorRow->setContentsMargins(12, 4, 8, 4);
     auto *icon = new QLabel(m_error);
     icon->setObjectName(QStringLiteral("bannerErrorIcon"));
-    icon->setPixmap(
-        MaterialIcon::pixmap(QStringLiteral("wifi_off"), c.onErrorContainer, 18, devicePixelRatioF()));
+    BrandLook::setGlyph(icon, QStringLiteral("wifi_off"), 18,
+                        BrandLook::ink(&AppColorScheme::onErrorContainer));
     errorRow->addWidget(icon);
     auto *errorText = BrandLook::label(QStringLiteral("Unable to reach server."), BrandLook::textFont(13),
                                        &AppColorScheme::onErrorContainer, m_error);

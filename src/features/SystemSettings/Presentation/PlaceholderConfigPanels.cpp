@@ -2,7 +2,6 @@
 
 #include "SettingsWidgets.h"
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
 
 #include <QFrame>
@@ -18,8 +17,7 @@ void fillEmpty(QWidget *panel, const QString &icon, const QString &text)
     auto *layout = new QVBoxLayout(panel);
     layout->addStretch();
     auto *glyph = new QLabel(panel);
-    glyph->setPixmap(
-        MaterialIcon::pixmap(icon, currentThemeColors().outline, 48, panel->devicePixelRatioF()));
+    BrandLook::setGlyph(glyph, icon, 48, BrandLook::ink(&AppColorScheme::outline));
     glyph->setAlignment(Qt::AlignCenter);
     layout->addWidget(glyph);
     auto *label = new QLabel(text, panel);

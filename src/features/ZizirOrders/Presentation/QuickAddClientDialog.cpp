@@ -67,14 +67,12 @@ QuickAddClientDialog::QuickAddClientDialog(QWidget *context, qint64 clientTypeFi
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(true);
     setWindowTitle(QStringLiteral("Add New Client"));
-    const AppColorScheme colors = currentThemeColors();
 
     auto *header = new QWidget;
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 12, 8, 12);
     auto *icon = new QLabel;
-    icon->setPixmap(
-        MaterialIcon::pixmap(QStringLiteral("person_add"), colors.primary, 24, devicePixelRatioF()));
+    BrandLook::setGlyph(icon, QStringLiteral("person_add"), 24, BrandLook::ink(&AppColorScheme::primary));
     headerRow->addWidget(icon);
     headerRow->addWidget(BrandLook::label(QStringLiteral("Add New Client"),
                                           BrandLook::textFont(18, QFont::Bold), &AppColorScheme::onSurface),

@@ -1,7 +1,6 @@
 #include "EmSectionCard.h"
 
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
 
 #include <QHBoxLayout>
@@ -25,7 +24,7 @@ EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget 
     headerRow->setContentsMargins(16, 12, 16, 12);
     headerRow->setSpacing(10);
     auto *glyph = new QLabel;
-    glyph->setPixmap(MaterialIcon::pixmap(icon, colors.primary, 20, devicePixelRatioF()));
+    BrandLook::setGlyph(glyph, icon, 20, BrandLook::ink(&AppColorScheme::primary));
     m_title = BrandLook::label(title, BrandLook::textFont(15, QFont::Bold), &AppColorScheme::onSurface);
     m_title->setObjectName(QStringLiteral("sectionCardTitle"));
     headerRow->addWidget(glyph);

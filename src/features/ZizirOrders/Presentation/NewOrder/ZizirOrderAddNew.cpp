@@ -241,7 +241,6 @@ QPushButton *ZizirOrderAddNew::_buildAddButton(const QString &objectName, const 
 ZizirOrderAddNew::InfoBox ZizirOrderAddNew::infoBox(const QString &name, const QString &label,
                                                     const QString &addText, const QString &icon)
 {
-    const AppColorScheme colors = currentThemeColors();
     QPushButton *add = _buildAddButton(name + QStringLiteral("AddButton"), addText);
     auto *filled = new QPushButton(QString());
     BrandLook::setIcon(filled, icon, BrandLook::ink(&AppColorScheme::primary));
@@ -250,8 +249,7 @@ ZizirOrderAddNew::InfoBox ZizirOrderAddNew::infoBox(const QString &name, const Q
     filled->setLayoutDirection(Qt::LeftToRight);
     filled->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
     auto *edit = new QLabel(filled);
-    edit->setPixmap(
-        MaterialIcon::pixmap(QStringLiteral("edit"), colors.onSurfaceVariant, 18, devicePixelRatioF()));
+    BrandLook::setGlyph(edit, QStringLiteral("edit"), 18, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     auto *editRow = new QHBoxLayout(filled);
     editRow->setContentsMargins(0, 0, 8, 0);
     editRow->addStretch();
@@ -262,7 +260,6 @@ ZizirOrderAddNew::InfoBox ZizirOrderAddNew::infoBox(const QString &name, const Q
 
 QWidget *ZizirOrderAddNew::_buildInfoFields()
 {
-    const AppColorScheme colors = currentThemeColors();
     // The store part.
     m_zizir = choiceField(QStringLiteral("zizirField"), QStringLiteral("Select a Zizir"));
     connect(m_zizir.combo, &QComboBox::activated, this, [this](int row) {
@@ -285,7 +282,7 @@ QWidget *ZizirOrderAddNew::_buildInfoFields()
     for (auto [icon, label] :
          {std::pair{QStringLiteral("mail"), m_storeEmail}, {QStringLiteral("phone"), m_storePhone}}) {
         auto *glyph = new QLabel;
-        glyph->setPixmap(MaterialIcon::pixmap(icon, colors.primary, 18, devicePixelRatioF()));
+        BrandLook::setGlyph(glyph, icon, 18, BrandLook::ink(&AppColorScheme::primary));
         contactLayout->addWidget(glyph);
         contactLayout->addWidget(label, 1);
     }
