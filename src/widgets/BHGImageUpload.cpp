@@ -91,12 +91,14 @@ BHGImageUpload::BHGImageUpload(const ImageUploadModel &model, SaveCallback onSav
         m_finalImage = QByteArray::fromBase64(model.base64String->toLatin1());
     m_fileName = model.fileName.value_or(QString());
 
-    const auto colors = currentThemeColors();
     auto *layer = new QWidget;
     layer->setObjectName(QStringLiteral("uploadLayer"));
     layer->setAttribute(Qt::WA_StyledBackground);
-    layer->setStyleSheet(QStringLiteral("#uploadLayer { background: %1; }")
-                             .arg(BrandLook::withAlpha(colors.primary, 0.72).name(QColor::HexArgb)));
+    followTheme(layer, [layer](const AppTheme &theme) {
+        layer->setStyleSheet(
+            QStringLiteral("#uploadLayer { background: %1; }")
+                .arg(BrandLook::withAlpha(theme.colors.primary, 0.72).name(QColor::HexArgb)));
+    });
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -117,7 +119,7 @@ BHGImageUpload::BHGImageUpload(const ImageUploadModel &model, SaveCallback onSav
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(new AppBarSubPage(QString(), QStringLiteral("Upload Image")));
-    column->addWidget(new BackgroundDecorationBox(layer, colors.primary), 1);
+    column->addWidget(new BackgroundDecorationBox(layer, currentThemeColors().primary), 1);
 
     if (ProviderContainer::current().read(cameraServiceProvider).cameras().isEmpty())
         qDebug().noquote() << "No cameras found on this Windows device.";
@@ -294,13 +296,16 @@ QCoro::Task<> BHGImageUpload::chooseSource()
     delete m_sheet;
     m_sheet = new QFrame(this);
     m_sheet->setObjectName(QStringLiteral("sourceSheet"));
-    m_sheet->setStyleSheet(QStringLiteral("#sourceSheet { background: %1; border-top-left-radius: 16px;"
-                                          " border-top-right-radius: 16px; }")
-                               .arg(currentThemeColors().surface.name()));
+    followTheme(m_sheet, [sheet = m_sheet](const AppTheme &theme) {
+        sheet->setStyleSheet(QStringLiteral("#sourceSheet { background: %1; border-top-left-radius: 16px;"
+                                            " border-top-right-radius: 16px; }"
+                                            " QFrame#sheetHandle { background: %2; border-radius: 2px; }")
+                                 .arg(theme.colors.surface.name(), theme.colors.outline.name()));
+    });
     auto *column = new QVBoxLayout(m_sheet);
     auto *handle = new QFrame;
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(QStringLiteral("background: grey; border-radius: 2px;"));
+    handle->setObjectName(QStringLiteral("sheetHandle"));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     auto *camera = button("sourceCamera", QStringLiteral("Camera"), QStringLiteral("camera_alt"), m_sheet);
     auto *gallery =
