@@ -62,7 +62,6 @@ QWidget *column(std::initializer_list<QWidget *> widgets, int spacing = 4)
 ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("zizirOrderAddNew"));
-    const AppColorScheme colors = currentThemeColors();
 
     auto *back = new QToolButton;
     back->setObjectName(QStringLiteral("addOrderBackButton"));
