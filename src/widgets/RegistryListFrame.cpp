@@ -133,7 +133,8 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
         auto *button = new QToolButton(m_toggle);
         button->setObjectName(QStringLiteral("view_%1").arg(name));
         button->setToolTip(name.left(1).toUpper() + name.mid(1));
-        BrandLook::setIcon(button, icons[int(mode)], BrandLook::ink(&AppColorScheme::onSurface));
+        BrandLook::setIcon(button, icons[int(mode)],
+                           [](const AppTheme &theme) { return theme.subPageBarForeground; });
         button->setIconSize(QSize(20, 20));
         button->setCheckable(true);
         button->setAutoRaise(true);

@@ -1,5 +1,6 @@
 #include "RegistrySample.h"
 
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/CurvedNavigationBar.h"
 #include "lib/ui/ExpandableFab.h"
 #include "lib/ui/MaterialIcon.h"
@@ -192,11 +193,12 @@ public:
         bar->setCurrentIndex(2);
         column->addWidget(bar);
 
+        const AppColorScheme &c = currentThemeColors();
         fab = new ExpandableFab(frame);
         fab->addItem(QStringLiteral("fabAddEquipment"), QStringLiteral("+ Add Equipment"),
-                     QStringLiteral("add"), QColor(0x2e, 0x7d, 0x32), {});
+                     QStringLiteral("add"), c.primary, c.onPrimary, {});
         fab->addItem(QStringLiteral("fabManageRooms"), QStringLiteral("Manage Rooms"),
-                     QStringLiteral("meeting_room"), QColor(0x15, 0x65, 0xc0), {});
+                     QStringLiteral("meeting_room"), c.tertiary, c.onTertiary, {});
     }
 
     QStandardItemModel *rows;

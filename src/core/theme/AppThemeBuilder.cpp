@@ -333,6 +333,11 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     rule(QStringLiteral("QLabel[role=\"appBarTitle\"]"),
          QStringLiteral("font-family: \"%1\"; font-weight: 600; font-size: 22px;").arg(condensed));
 
+    // An unticked box's frame in the outline colour: Fusion's own is too faint to find on the surface.
+    rule(QStringLiteral("QCheckBox::indicator:unchecked"),
+         QStringLiteral("border: 2px solid %1; border-radius: 3px; background-color: %2;")
+             .arg(css(c.outline), css(c.surface)));
+
     rule(QStringLiteral("[role=\"card\"]"),
          QStringLiteral("background-color: %1; border-radius: 12px;").arg(css(theme.cardBackground)));
 

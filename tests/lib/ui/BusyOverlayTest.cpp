@@ -89,11 +89,11 @@ TEST_F(OverlayFixture, GlobalOverlayDimsTheWholeWindow)
 
 TEST_F(OverlayFixture, GlobalOverlayBoxTakesThePalettesColours)
 {
-    QPalette palette = app.palette();
-    palette.setColor(QPalette::ToolTipBase, QColor(0x12, 0x34, 0x56));
-    app.setPalette(palette);
-    CCommon::showBusyOverlay(QStringLiteral("Verifying..."));
     BusyOverlay *overlay = app.busyOverlay();
+    QPalette palette = overlay->palette();
+    palette.setColor(QPalette::ToolTipBase, QColor(0x12, 0x34, 0x56));
+    overlay->setPalette(palette);
+    CCommon::showBusyOverlay(QStringLiteral("Verifying..."));
     // Inside the box, above the indicator.
     const int contentHeight = 40 + 12 + QFontMetrics(overlay->font()).height();
     const QPoint inBox(overlay->rect().center().x(), overlay->rect().center().y() - contentHeight / 2 - 12);

@@ -3,7 +3,6 @@
 #include "SettingsEditDialog.h"
 #include "SettingsWidgets.h"
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
 #include "lib/ui/ReorderableList.h"
 #include "lib/zone/Zone.h"
@@ -237,8 +236,8 @@ QWidget *NetworkingConfigPanel::buildInformation(QWidget *parent)
         row->addLayout(texts, 1);
         auto *copy = new QToolButton(info);
         copy->setObjectName(names[i] + QStringLiteral("Copy"));
-        copy->setIcon(
-            MaterialIcon::icon(QStringLiteral("content_copy"), currentThemeColors().onSurfaceVariant));
+        BrandLook::setIcon(copy, QStringLiteral("content_copy"),
+                           BrandLook::ink(&AppColorScheme::onSurfaceVariant));
         copy->setToolTip(QStringLiteral("Copy"));
         copy->setAutoRaise(true);
         row->addWidget(copy);

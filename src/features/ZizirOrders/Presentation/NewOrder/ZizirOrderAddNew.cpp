@@ -69,7 +69,8 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
     back->setAutoRaise(true);
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));
-    BrandLook::setIcon(back, QStringLiteral("arrow_back"), BrandLook::ink(&AppColorScheme::onPrimary));
+    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
+                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
     connect(back, &QToolButton::clicked, this,
             [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderMain>()); });
 
