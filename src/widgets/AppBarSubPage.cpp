@@ -73,6 +73,13 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     applyColours();
 }
 
+QWidget *AppBarSubPage::withoutBack()
+{
+    auto *gap = new QWidget;
+    gap->setFixedWidth(8);
+    return gap;
+}
+
 void AppBarSubPage::applyColours()
 {
     const AppTheme &theme = m_theme->theme();

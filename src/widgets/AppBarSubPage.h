@@ -21,6 +21,9 @@ public:
     AppBarSubPage(const QString &caption, const QString &title, QWidget *leading = nullptr,
                   const QList<QWidget *> &actions = {}, QWidget *bottom = nullptr, QWidget *parent = nullptr);
 
+    // The leading control of a page whose own content leads back: a gap, so the bar shows no back button.
+    static QWidget *withoutBack();
+
     // 56, plus the bottom strip's height when there is one.
     int preferredHeight() const;
     QSize sizeHint() const override;

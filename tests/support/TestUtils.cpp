@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QThread>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -113,6 +114,14 @@ bool chooseInFilePicker(const QString &file)
     dialog->selectFile(file);
     QMetaObject::invokeMethod(dialog, "accept");
     return true;
+}
+
+QString detailText(const QWidget *parent, const QString &label)
+{
+    for (const QLabel *value : parent->findChildren<QLabel *>(QStringLiteral("detailValue")))
+        if (value->accessibleName() == label)
+            return value->text();
+    return QStringLiteral("<none>");
 }
 
 } // namespace TestUtils

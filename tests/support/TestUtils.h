@@ -68,6 +68,9 @@ MessageDialog *waitForDialog();
 // parents in turn while each refuses it.
 void turnWheel(QWidget *over, int notches);
 
+// The value a details card under `parent` shows beside `label`; "<none>" when it shows none.
+QString detailText(const QWidget *parent, const QString &label);
+
 // Chooses `file` in the picture file dialog ("galleryImagePicker") once it shows; false when none shows.
 bool chooseInFilePicker(const QString &file);
 

@@ -3,6 +3,7 @@
 #include "EmElectricalSpecsModel.h"
 #include "EmEquipmentModel.h"
 #include "EmMechanicalSpecsModel.h"
+#include "core/models/DetailRow.h"
 
 #include <QColor>
 #include <QList>
@@ -14,11 +15,7 @@ struct AppColorScheme;
 // and the colour of a work order's status.
 namespace EquipmentPanelRules {
 
-struct DetailRow {
-    QString label;
-    QString value;
-    bool operator==(const DetailRow &) const = default;
-};
+using DetailRow = ::DetailRow;
 
 // "Name" ... "Date Created"; rows with an empty value are left out.
 QList<DetailRow> details(const EmEquipmentModel &record);

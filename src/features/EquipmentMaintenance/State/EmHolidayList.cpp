@@ -1,6 +1,6 @@
 #include "EmHolidayList.h"
 
-#include "features/EquipmentMaintenance/Data/EmApiReply.h"
+#include "core/models/ApiReply.h"
 #include "lib/zone/Zone.h"
 
 #include <QPointer>
@@ -31,7 +31,7 @@ QCoro::Task<> EmHolidayList::loadHolidays()
     QString error;
     try {
         const ApiResult reply = co_await m_service.holidayListSelect(QStringLiteral("{}"));
-        holidays = EmHolidayModel::fromJsonList(EmApiReply::acceptedRows(reply));
+        holidays = EmHolidayModel::fromJsonList(ApiReply::acceptedRows(reply));
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }
@@ -67,7 +67,7 @@ QCoro::Task<BaseResult> EmHolidayList::addHoliday(Fields holiday)
             co_await loadHolidays();
         co_return reply.BHGResposneBase;
     } catch (const std::exception &e) {
-        co_return EmApiReply::localFailure(e);
+        co_return ApiReply::localFailure(e);
     }
 }
 
@@ -84,6 +84,6 @@ QCoro::Task<BaseResult> EmHolidayList::deleteHoliday(qint64 id)
         }
         co_return reply.BHGResposneBase;
     } catch (const std::exception &e) {
-        co_return EmApiReply::localFailure(e);
+        co_return ApiReply::localFailure(e);
     }
 }

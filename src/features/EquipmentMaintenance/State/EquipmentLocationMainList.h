@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PagedListNotifier.h"
+#include "core/models/PagedListNotifier.h"
 #include "core/models/PaginatedState.h"
 #include "features/EquipmentMaintenance/Data/EmLocationService.h"
 #include "features/EquipmentMaintenance/Model/EmLocationModel.h"

@@ -67,7 +67,7 @@ QCoro::Task<std::optional<EmEquipmentModel>> EquipmentMain::selectById(qint64 id
     const QString text = JsonUtil::dump(Json{{"ID", id}});
     const ApiResult reply = co_await m_service.equipmentByIDSelect(text);
     try {
-        const QList<EmEquipmentModel> rows = EmEquipmentModel::fromJsonList(EmApiReply::acceptedRows(reply));
+        const QList<EmEquipmentModel> rows = EmEquipmentModel::fromJsonList(ApiReply::acceptedRows(reply));
         if (!rows.isEmpty())
             co_return std::optional<EmEquipmentModel>(rows.first());
     } catch (const std::exception &) {

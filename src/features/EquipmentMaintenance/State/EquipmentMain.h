@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PagedListNotifier.h"
+#include "core/models/PagedListNotifier.h"
 #include "features/EquipmentMaintenance/Data/EMEquipmentService.h"
 #include "features/EquipmentMaintenance/Model/EmEquipmentPaginatedState.h"
 #include "lib/state/ProviderContainer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PagedListNotifier.h"
+#include "core/models/PagedListNotifier.h"
 #include "core/models/PaginatedState.h"
 #include "features/EquipmentMaintenance/Data/EmRoomService.h"
 #include "features/EquipmentMaintenance/Model/EmRoomModel.h"

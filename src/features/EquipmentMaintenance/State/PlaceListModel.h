@@ -2,6 +2,7 @@
 
 #include "core/imagehelper/ListThumbnails.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/models/PaginatedState.h"
 #include "features/EquipmentMaintenance/Model/EmLocationModel.h"
 #include "features/EquipmentMaintenance/Model/EmRoomModel.h"
 
@@ -50,6 +51,12 @@ public:
         for (const Record &record : records)
             rows.append(rowOf(record));
         return rows;
+    }
+
+    // The rows of a list's state: none while it loads, the progress row while a further page does.
+    template <typename Record> void showState(const PaginatedState<Record> &state)
+    {
+        setRows(state.isLoading ? QList<Row>() : rowsOf(state.items), state.isLoadingMore);
     }
 
     // Without a cache no picture is fetched.

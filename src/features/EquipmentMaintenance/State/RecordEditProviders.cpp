@@ -1,6 +1,6 @@
 #include "RecordEditProviders.h"
 
-#include "features/EquipmentMaintenance/Data/EmApiReply.h"
+#include "core/models/ApiReply.h"
 
 #include <QPointer>
 
@@ -32,7 +32,7 @@ template <typename Record> QCoro::Task<> RecordSelectNotifier<Record>::recordSel
         const QString text = JsonUtil::dump(Json{{"ID", JsonUtil::toStd(id)}});
         const ApiResult reply = co_await selectById(text);
         if (reply.BHGResposneBase.Status == 1) {
-            const Json rows = EmApiReply::acceptedRows(reply);
+            const Json rows = ApiReply::acceptedRows(reply);
             if (rows.empty())
                 throw JsonUtil::JsonReadError(QStringLiteral("apiResponse"),
                                               QStringLiteral("no record came back"));
@@ -60,7 +60,7 @@ QCoro::Task<typename RecordSelectNotifier<Record>::Fetched> RecordSelectNotifier
         const ApiResult reply = co_await selectById(idRequest(id));
         if (reply.BHGResposneBase.Status != 1)
             co_return fetched;
-        const Json rows = EmApiReply::acceptedRows(reply);
+        const Json rows = ApiReply::acceptedRows(reply);
         if (rows.empty())
             throw JsonUtil::JsonReadError(QStringLiteral("apiResponse"),
                                           QStringLiteral("no record came back"));

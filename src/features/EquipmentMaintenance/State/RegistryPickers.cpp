@@ -1,6 +1,6 @@
 #include "RegistryPickers.h"
 
-#include "features/EquipmentMaintenance/Data/EmApiReply.h"
+#include "core/models/ApiReply.h"
 #include "lib/zone/Zone.h"
 
 #include <QPointer>
@@ -27,7 +27,7 @@ void EquipmentLocationDrpDwnList::onCreated()
 QCoro::Task<DropdownItems> EquipmentLocationDrpDwnList::build()
 {
     const ApiResult reply = co_await m_service.getEMLocationDropdown(QStringLiteral("{}"));
-    co_return EmApiReply::dropdownItems(EmApiReply::rowsOrNone(reply));
+    co_return ApiReply::dropdownItems(ApiReply::rowsOrNone(reply));
 }
 
 void EquipmentRoomDrpDwnList::onCreated()
@@ -57,7 +57,7 @@ QCoro::Task<DropdownItems> EquipmentRoomDrpDwnList::refreshList(QString location
     std::optional<DropdownItems> items;
     QString error;
     try {
-        items = EmApiReply::dropdownItems(EmApiReply::rowsOrNone(reply));
+        items = ApiReply::dropdownItems(ApiReply::rowsOrNone(reply));
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }
@@ -90,7 +90,7 @@ QCoro::Task<DropdownItems> EquipmentDrpDwnList::fetch(Json request)
 {
     const QString text = JsonUtil::dump(request);
     const ApiResult reply = co_await m_service.equipmentListMainSelect(text);
-    const Json rows = EmApiReply::rowsOrNone(reply);
+    const Json rows = ApiReply::rowsOrNone(reply);
     co_return JsonUtil::readEach<DropdownItemModel>(rows, "apiResponse", [](const Json &row) {
         const QString id = JsonUtil::readAnyAsText(JsonUtil::requireObject(row, QStringLiteral("row")), "ID");
         return DropdownItemModel{JsonUtil::readText(row, "Name", QString()), id, id, false};

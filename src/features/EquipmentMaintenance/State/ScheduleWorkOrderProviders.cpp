@@ -1,6 +1,6 @@
 #include "ScheduleWorkOrderProviders.h"
 
-#include "features/EquipmentMaintenance/Data/EmApiReply.h"
+#include "core/models/ApiReply.h"
 
 #include <exception>
 
@@ -56,7 +56,7 @@ template <typename Send> QCoro::Task<BaseResult> resultOf(Send send)
         const ApiResult reply = co_await send();
         co_return reply.BHGResposneBase;
     } catch (const std::exception &e) {
-        co_return EmApiReply::localFailure(e);
+        co_return ApiReply::localFailure(e);
     }
 }
 
@@ -66,21 +66,21 @@ QCoro::Task<QList<EmPMScheduleModel>> PmScheduleAllList::build()
 {
     const QString request = allRowsRequest(std::nullopt);
     const ApiResult reply = co_await m_service.pmScheduleListSelect(request);
-    co_return EmPMScheduleModel::fromJsonList(EmApiReply::rowsOrNone(reply));
+    co_return EmPMScheduleModel::fromJsonList(ApiReply::rowsOrNone(reply));
 }
 
 QCoro::Task<QList<EmPMScheduleModel>> PmScheduleByEquipment::build()
 {
     const QString request = allRowsRequest(m_equipmentId);
     const ApiResult reply = co_await m_service.pmScheduleListSelect(request);
-    co_return EmPMScheduleModel::fromJsonList(EmApiReply::rowsOrNone(reply));
+    co_return EmPMScheduleModel::fromJsonList(ApiReply::rowsOrNone(reply));
 }
 
 QCoro::Task<QList<EMWorkOrderModel>> WorkOrderByEquipment::build()
 {
     const QString request = allRowsRequest(m_equipmentId);
     const ApiResult reply = co_await m_service.workOrderListSelect(request);
-    co_return workOrders(EmApiReply::rowsOrNone(reply));
+    co_return workOrders(ApiReply::rowsOrNone(reply));
 }
 
 QCoro::Task<ApiResult> PmScheduleAdd::save(EmPMScheduleModel schedule)
@@ -90,7 +90,7 @@ QCoro::Task<ApiResult> PmScheduleAdd::save(EmPMScheduleModel schedule)
         co_return co_await m_service.pmScheduleInsert(text);
     } catch (const std::exception &e) {
         ApiResult failed;
-        failed.BHGResposneBase = EmApiReply::localFailure(e);
+        failed.BHGResposneBase = ApiReply::localFailure(e);
         co_return failed;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/PagedListNotifier.h"
 #include "core/models/PaginatedState.h"
-#include "features/EquipmentMaintenance/State/PagedListNotifier.h"
 #include "features/ZizirOrders/Data/BhgStoresService.h"
 #include "features/ZizirOrders/Model/BHGZizirProductModel.h"
 #include "lib/state/ProviderContainer.h"

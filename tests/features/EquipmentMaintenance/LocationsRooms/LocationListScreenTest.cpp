@@ -5,7 +5,8 @@
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationDetailPanel.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationView.h"
-#include "features/EquipmentMaintenance/Presentation/Shared/PlaceToolbar.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/RegistryToolbar.h"
+#include "features/EquipmentMaintenance/State/EquipmentLocationMainList.h"
 #include "features/EquipmentMaintenance/State/PlaceListModel.h"
 #include "lib/ui/ExpandableFab.h"
 #include "lib/ui/SkeletonDelegate.h"
@@ -177,8 +178,8 @@ TEST_F(LocationListScreen, TheToolbarWrapsAndTheSearchKeepsItsWidth)
     for (int width : {500, 400}) {
         SCOPED_TRACE(width);
         setWidth(frame(), width);
-        EXPECT_EQ(search->width(), PlaceToolbar::searchWidth);
-        const bool fits = add->geometry().right() + 8 + PlaceToolbar::searchWidth + 12 <= width;
+        EXPECT_EQ(search->width(), RegistryToolbar::searchWidth);
+        const bool fits = add->geometry().right() + 8 + RegistryToolbar::searchWidth + 12 <= width;
         EXPECT_EQ(search->y() > add->y(), !fits);
     }
     EXPECT_GT(search->y(), add->y()); // 400 is too narrow for both on one row

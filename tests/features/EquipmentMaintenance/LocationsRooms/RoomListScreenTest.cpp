@@ -5,6 +5,7 @@
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomDetailPanel.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomView.h"
+#include "features/EquipmentMaintenance/State/EquipmentRoomMainList.h"
 #include "features/EquipmentMaintenance/State/PlaceListModel.h"
 
 #include <QAction>

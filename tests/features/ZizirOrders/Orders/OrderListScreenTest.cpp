@@ -294,10 +294,10 @@ TEST_F(OrderListScreen, ThePanelLeavesOutEmptyRowsAndASecondOrderReplacesIt)
     EXPECT_EQ(panel->findChild<OrderStatusBadge *>()->text(), QStringLiteral("Draft"));
     EXPECT_EQ(panel->findChild<QLabel *>(QStringLiteral("orderPanelCustomer")), nullptr);
     EXPECT_EQ(panel->findChild<QWidget *>(QStringLiteral("orderPanelShipDate")), nullptr);
-    EXPECT_EQ(labelText(panel, "detail_AssignedTo"), QStringLiteral("Not Assigned"));
-    EXPECT_EQ(labelText(panel, "detail_Created"), QStringLiteral("<none>"));
-    EXPECT_EQ(labelText(panel, "detail_CreatedBy"), QStringLiteral("<none>"));
-    EXPECT_EQ(labelText(panel, "detail_Pick-upDate"), QStringLiteral("<none>"));
+    EXPECT_EQ(TestUtils::detailText(panel, "Assigned To"), QStringLiteral("Not Assigned"));
+    EXPECT_EQ(TestUtils::detailText(panel, "Created"), QStringLiteral("<none>"));
+    EXPECT_EQ(TestUtils::detailText(panel, "Created By"), QStringLiteral("<none>"));
+    EXPECT_EQ(TestUtils::detailText(panel, "Pick-up Date"), QStringLiteral("<none>"));
     EXPECT_EQ(labelText(panel, "orderPanelItemsText"), QStringLiteral("0 items"));
     panel->body()->verticalScrollBar()->setValue(panel->body()->verticalScrollBar()->maximum());
 
@@ -308,7 +308,7 @@ TEST_F(OrderListScreen, ThePanelLeavesOutEmptyRowsAndASecondOrderReplacesIt)
     ASSERT_TRUE(waitUntil([&] { return old.isNull(); }));
     EXPECT_EQ(second->order().id, listPage()->model()->items().at(1).id);
     EXPECT_EQ(second->body()->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(labelText(second, "detail_Pick-upDate"), labelText(second, "orderPanelShipDateText"));
+    EXPECT_EQ(TestUtils::detailText(second, "Pick-up Date"), labelText(second, "orderPanelShipDateText"));
     EXPECT_TRUE(frame()->listView()->selectionModel()->isSelected(frame()->listView()->model()->index(1, 0)));
     // "Close" empties the panel.
     QTest::mouseClick(second->findChild<QPushButton *>(QStringLiteral("orderPanelClose")), Qt::LeftButton);

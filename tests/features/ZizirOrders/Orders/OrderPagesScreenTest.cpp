@@ -255,9 +255,9 @@ TEST_F(OrderPages, TheOrderViewFallsBackForMissingValues)
     EXPECT_EQ(text(shown, "orderViewReference"), QStringLiteral("—"));
     EXPECT_EQ(text(shown, "orderViewStatus"), QStringLiteral("Draft"));
     EXPECT_EQ(text(shown, "orderViewFulfillment"), QStringLiteral("New"));
-    EXPECT_EQ(text(shown, "row_Ship Method"), QStringLiteral("Not Assigned"));
-    EXPECT_EQ(text(shown, "row_Delivery Date"), QStringLiteral("Mar 07, 2025"));
-    EXPECT_EQ(text(shown, "row_Sam"), QStringLiteral("—"));
+    EXPECT_EQ(TestUtils::detailText(shown, "Ship Method"), QStringLiteral("Not Assigned"));
+    EXPECT_EQ(TestUtils::detailText(shown, "Delivery Date"), QStringLiteral("Mar 07, 2025"));
+    EXPECT_EQ(TestUtils::detailText(shown, "Sam"), QStringLiteral("—"));
     EXPECT_EQ(shown->findChild<QWidget *>(QStringLiteral("zizirCard")), nullptr);
     EXPECT_EQ(text(shown, "orderItemsCount"), QStringLiteral("0 items"));
     EXPECT_EQ(text(shown, "orderItemsEmpty"), QStringLiteral("No items in this order."));
@@ -272,8 +272,8 @@ TEST_F(OrderPages, TheOrderViewFallsBackForMissingValues)
     order.products << line;
     shown = view(order);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(text(shown, "row_Company"), QStringLiteral("Summit Deli"));
-    EXPECT_EQ(text(shown, "row_Delivery Date"), QStringLiteral("after lunch"));
+    EXPECT_EQ(TestUtils::detailText(shown, "Company"), QStringLiteral("Summit Deli"));
+    EXPECT_EQ(TestUtils::detailText(shown, "Delivery Date"), QStringLiteral("after lunch"));
     EXPECT_EQ(text(shown, "orderItemsCount"), QStringLiteral("1 item"));
 }
 

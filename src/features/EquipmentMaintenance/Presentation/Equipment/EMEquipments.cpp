@@ -2,141 +2,133 @@
 
 #include "EmEquipmentDetailPanel.h"
 #include "EquipmentDelegate.h"
-#include "EquipmentToolbar.h"
-#include "core/CCommon.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/RegistryFilter.h"
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/zone/Zone.h"
-#include "widgets/AppBarSubPage.h"
-#include "widgets/RegistryListFrame.h"
+#include "features/EquipmentMaintenance/State/RegistryPickers.h"
+#include "features/EquipmentMaintenance/State/SelectedEquipmentMaintenancePage.h"
 
-#include <QPointer>
-#include <QVBoxLayout>
+namespace {
 
-EMEquipments::EMEquipments(QWidget *parent) : QWidget(parent)
+// Holds the list provider while the record is read.
+QCoro::Task<std::optional<EmEquipmentModel>> fetchEquipment(qint64 id, QString *)
 {
-    setObjectName(QStringLiteral("emEquipments"));
+    Watch<EquipmentMain> list = ProviderContainer::current().watch(equipmentMainProvider);
+    co_return co_await list->selectById(id);
+}
+
+template <typename State> std::optional<DropdownItems> entriesOf(const State &state)
+{
+    return state.kind() == AsyncValue<DropdownItems>::Kind::Data ? state.valueOrNone() : std::nullopt;
+}
+
+} // namespace
+
+// The location and room filters, which the list request reads.
+struct EquipmentFilters {
+    RegistryFilter *location = nullptr;
+    RegistryFilter *room = nullptr;
+};
+
+namespace {
+
+RegistryPage::Kind equipmentKind(std::shared_ptr<EquipmentFilters> filters)
+{
     ProviderContainer &run = ProviderContainer::current();
     run.read(selectedEquipmentMaintenancePage).selectPageOf(AppPage::of<Pages::EMEquipments>());
-    CCommon::autoHideLoadingModal(this);
-
-    m_model = new EquipmentListModel(&run.read(networkImageCacheProvider), this);
-    auto *placeholders = new EquipmentListModel(nullptr, this);
+    auto *model = new EquipmentListModel(&run.read(networkImageCacheProvider));
+    auto *placeholders = new EquipmentListModel(nullptr);
     placeholders->setItems(EquipmentListModel::placeholders());
+    const AppPage list = AppPage::of<Pages::EMEquipments>();
+    return RegistryPage::Kind{
+        .objectName = QStringLiteral("emEquipments"),
+        .title = QStringLiteral("Equipments"),
+        .rightsMenu = QStringLiteral("EQM_EM_EQUIPMENT_MANAGE"),
+        .toolbar = {.name = QStringLiteral("equipment"),
+                    .addText = QStringLiteral("Add Equipment"),
+                    .searchHint = QStringLiteral("Search equipment..."),
+                    .stackWhenNarrow = true},
+        .addPage = AppPage::of<Pages::EmEquipmentAdd>({.returnPage = list}),
+        .frame = {.viewModeKey = EMEquipments::viewModeKey,
+                  .listDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::ListTile),
+                  .gridDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::GridCard),
+                  .tableDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::TableCell),
+                  .tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}, {0, 2}},
+                  .emptyIcon = QStringLiteral("construction"),
+                  .emptyText = QStringLiteral("No equipment found"),
+                  .emptyDetailText = QStringLiteral("Select an equipment to view details")},
+        .list = RegistryPage::listOf<EquipmentMain>(
+            equipmentMainProvider, model, placeholders,
+            [model](const EquipmentMain &list) {
+                const EmEquipmentPaginatedState &state = list.state();
+                model->setItems(state.isLoading ? QList<EmEquipmentModel>() : state.items);
+                model->setLoadingMore(!state.isLoading && state.isLoadingMore);
+            },
+            [model](qint64 id) { return model->rowOf(id); }),
+        .records = RegistryPage::recordsOf<EmEquipmentModel>(
+            {.fetch = fetchEquipment,
+             .panel = [list](const EmEquipmentModel &record, std::function<void()> onClose) -> QWidget * {
+                 return new EmEquipmentDetailPanel(record, list, std::move(onClose), true);
+             },
+             .viewPage =
+                 [list](const EmEquipmentModel &record) {
+                     return AppPage::of<Pages::EmEquipmentView>({.returnPage = list, .equipment = record});
+                 }}),
+        .request =
+            [filters](const QString &search) {
+                return EquipmentMain::filterRequest(search, filters->location->value(),
+                                                    filters->room->value());
+            },
+    };
+}
 
-    RegistryListFrame::Setup setup;
-    setup.viewModeKey = viewModeKey;
-    setup.model = m_model;
-    setup.placeholders = placeholders;
-    setup.listDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::ListTile);
-    setup.gridDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::GridCard);
-    setup.tableDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::TableCell);
-    setup.tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}, {0, 2}};
-    setup.emptyIcon = QStringLiteral("construction");
-    setup.emptyText = QStringLiteral("No equipment found");
-    setup.emptyDetailIcon = QStringLiteral("touch_app");
-    setup.emptyDetailText = QStringLiteral("Select an equipment to view details");
-    m_frame = new RegistryListFrame(setup, this);
+} // namespace
 
-    const bool canCreate = CCommon::getUserProfileMenuAccessByMenuCode(
-                               QStringLiteral("EQM_EM_EQUIPMENT_MANAGE"), QStringLiteral("EQM"))
-                               .canCreate();
-    m_toolbar = new EquipmentToolbar(canCreate, m_location, m_room, m_frame);
-    m_frame->setToolbar(m_toolbar);
+EMEquipments::EMEquipments(QWidget *parent) : EMEquipments(std::make_shared<EquipmentFilters>(), parent) {}
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new AppBarSubPage(QStringLiteral("Equipment Maintenance"), QStringLiteral("Equipments"),
-                                        nullptr, {m_frame->viewToggle()}, nullptr, this));
-    column->addWidget(m_frame, 1);
+EMEquipments::EMEquipments(std::shared_ptr<EquipmentFilters> filters, QWidget *parent)
+    : RegistryPage(equipmentKind(filters), parent)
+{
+    const AppPage back = AppPage::of<Pages::EMEquipments>();
+    filters->location =
+        new RegistryFilter({.label = QStringLiteral("Location"),
+                            .addRight = QStringLiteral("EQM_EM_LOCATION_MANAGE"),
+                            .addPage = AppPage::of<Pages::EmLocationAdd>({.returnPage = back}),
+                            .barWidth = 160});
+    filters->room = new RegistryFilter({.label = QStringLiteral("Room"),
+                                        .addRight = QStringLiteral("EQM_EM_ROOMS_MANAGE"),
+                                        .addPage = AppPage::of<Pages::EmRoomAddnew>({.returnPage = back}),
+                                        .barWidth = 140});
+    toolbar()->addFilter(filters->location, 200);
+    toolbar()->addFilter(filters->room, 180);
+    connect(filters->location, &RegistryFilter::chosen, this, [this, filters] {
+        filters->room->setValue(QStringLiteral("0"));
+        reload();
+    });
+    connect(filters->room, &RegistryFilter::chosen, this, [this] { reload(); });
+
+    ProviderContainer &run = ProviderContainer::current();
+    m_locations = run.watch(equipmentLocationDrpDwnListProvider, this, [this, filters] {
+        filters->location->setEntries(entriesOf(m_locations->state()));
+    });
+    const bool roomsOutlived = run.exists(equipmentRoomDrpDwnListProvider);
+    m_rooms = run.watch(equipmentRoomDrpDwnListProvider, this,
+                        [this, filters] { filters->room->setEntries(entriesOf(m_rooms->state())); });
+    // The room filter offers every room, whatever location the form before chose.
+    if (roomsOutlived)
+        m_rooms->reload(QStringLiteral("0"));
+    filters->location->setEntries(entriesOf(m_locations->state()));
+    filters->room->setEntries(entriesOf(m_rooms->state()));
+
     // The bar sets the tab itself on a tap.
-    column->addWidget(new EMBottomNavbar({}, this));
-
-    connect(m_toolbar, &EquipmentToolbar::searchChanged, this, [this] { _reload(); });
-    connect(m_toolbar, &EquipmentToolbar::addRequested, this, Zone::wrap([this] { addEquipment(); }));
-    connect(m_toolbar, &EquipmentToolbar::locationChanged, this, [this](const QString &value) {
-        m_location = value.isEmpty() ? QStringLiteral("0") : value;
-        m_room = QStringLiteral("0");
-        m_toolbar->setFilters(m_location, m_room);
-        _reload();
-    });
-    connect(m_toolbar, &EquipmentToolbar::roomChanged, this, [this](const QString &value) {
-        m_room = value.isEmpty() ? QStringLiteral("0") : value;
-        _reload();
-    });
-    connect(m_frame, &RegistryListFrame::rowTapped, this, Zone::wrap([this](int row, bool inPanel) {
-                if (row < m_model->items().size())
-                    Zone::spawn(_onTap(m_model->items().at(row), inPanel));
-            }));
-    connect(m_frame, &RegistryListFrame::selectionCleared, this, [this] { m_selected.reset(); });
-    connect(m_frame, &RegistryListFrame::nearEnd, this, [this] { Zone::spawn(m_list->loadMore(filter())); });
-
-    // A list provider that outlived an earlier screen still holds that screen's rows (or the loading state
-    // a save left): a new screen starts from the first page.
-    const bool outlived = run.exists(equipmentMainProvider);
-    m_list = run.watch(equipmentMainProvider, this, [this] { showState(); });
-    if (outlived)
-        Zone::spawn(m_list->loadInitial(QStringLiteral("{}")));
-    showState();
+    addBelow(new EMBottomNavbar({}, this));
 }
 
-void EMEquipments::showState()
+EquipmentListModel *EMEquipments::model() const
 {
-    const EmEquipmentPaginatedState &state = m_list->state();
-    m_model->setItems(state.isLoading ? QList<EmEquipmentModel>() : state.items);
-    m_model->setLoadingMore(!state.isLoading && state.isLoadingMore);
-    m_frame->setLoadState(state.isLoading, state.error.value_or(QString()));
-    m_frame->setSelectedRow(m_selected ? m_model->rowOf(m_selected->id) : -1);
-}
-
-QString EMEquipments::filter() const
-{
-    return EquipmentMain::filterRequest(m_toolbar->searchText(), m_location, m_room);
-}
-
-void EMEquipments::_reload()
-{
-    Zone::spawn(m_list->loadInitial(filter()));
-}
-
-QCoro::Task<> EMEquipments::_onTap(EmEquipmentModel record, bool loadInPanel)
-{
-    QPointer<EMEquipments> self(this);
-    CCommon::showBusyOverlay(QStringLiteral("Loading"));
-    Watch<EquipmentMain> list = ProviderContainer::current().watch(equipmentMainProvider);
-    const std::optional<EmEquipmentModel> loaded = co_await list->selectById(record.id);
-    CCommon::dismissBusyOverlay();
-    if (!self || !loaded)
-        co_return;
-    if (loadInPanel)
-        select(*loaded);
-    else
-        SelectedAppDrawerMenu::show(AppPage::of<Pages::EmEquipmentView>(
-            {.returnPage = AppPage::of<Pages::EMEquipments>(), .equipment = *loaded}));
-}
-
-void EMEquipments::select(std::optional<EmEquipmentModel> record)
-{
-    m_selected = std::move(record);
-    m_frame->setSelectedRow(m_selected ? m_model->rowOf(m_selected->id) : -1);
-    if (!m_selected) {
-        m_frame->setDetailPanel(nullptr);
-        return;
-    }
-    m_frame->setDetailPanel(new EmEquipmentDetailPanel(
-        *m_selected, AppPage::of<Pages::EMEquipments>(), [this] { select(std::nullopt); }, true));
-}
-
-void EMEquipments::addEquipment()
-{
-    CCommon::showBusyOverlay(QStringLiteral("Loading..."));
-    SelectedAppDrawerMenu::show(
-        AppPage::of<Pages::EmEquipmentAdd>({.returnPage = AppPage::of<Pages::EMEquipments>()}));
-    CCommon::dismissBusyOverlay();
+    return static_cast<EquipmentListModel *>(listModel());
 }
 
 #include "moc_EMEquipments.cpp"

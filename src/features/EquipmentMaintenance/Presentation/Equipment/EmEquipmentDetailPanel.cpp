@@ -10,9 +10,9 @@
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/zone/Zone.h"
+#include "widgets/DetailsCard.h"
 #include "widgets/TNPhotoGallery.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -23,8 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-using EquipmentPanelRules::DetailRow;
 
 // The action row's buttons, scrolled sideways when they are wider than the panel; as tall as the buttons,
 // plus the scroll bar while one is needed.
@@ -59,38 +57,6 @@ QLabel *sectionHeader(const QString &title)
     label->setObjectName(QStringLiteral("sectionHeader"));
     label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; padding-top: 6px;"));
     return label;
-}
-
-// _DetailsCard of _DetailRows: a label in a 130-wide column, the value beside it.
-QFrame *detailsCard(const QString &name, const QList<DetailRow> &rows)
-{
-    const AppColorScheme &c = currentThemeColors();
-    auto *card = new QFrame;
-    card->setObjectName(name);
-    card->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 10px; }")
-                            .arg(name, c.outlineVariant.name()));
-    auto *grid = new QGridLayout(card);
-    grid->setContentsMargins(12, 10, 12, 10);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
-    grid->setColumnMinimumWidth(0, 130);
-    grid->setColumnStretch(1, 1);
-    for (const DetailRow &row : rows) {
-        if (row.value.isEmpty())
-            continue;
-        const int at = grid->rowCount();
-        auto *label = new QLabel(row.label, card);
-        label->setObjectName(QStringLiteral("detailLabel"));
-        label->setFixedWidth(130);
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSurfaceVariant.name()));
-        auto *value = new QLabel(row.value, card);
-        value->setObjectName(QStringLiteral("detailValue"));
-        value->setWordWrap(true);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        grid->addWidget(label, at, 0, Qt::AlignTop);
-        grid->addWidget(value, at, 1, Qt::AlignTop);
-    }
-    return card;
 }
 
 } // namespace
@@ -191,18 +157,21 @@ QWidget *EmEquipmentDetailPanel::content()
         column->addWidget(new TNPhotoGallery(urls, body), 0, Qt::AlignHCenter);
     }
     column->addWidget(sectionHeader(QStringLiteral("Equipment Details")));
-    column->addWidget(detailsCard(QStringLiteral("detailsCard"), EquipmentPanelRules::details(m_equipment)));
+    column->addWidget(new DetailsCard(QStringLiteral("detailsCard"),
+                                      EquipmentPanelRules::details(m_equipment), DetailsCardLooks::equipment));
     if (!m_equipment.electricalSpecification.isEmpty()) {
         column->addWidget(sectionHeader(QStringLiteral("Electrical Specifications")));
         for (const EmElectricalSpecsModel &spec : m_equipment.electricalSpecification)
-            column->addWidget(
-                detailsCard(QStringLiteral("electricalCard"), EquipmentPanelRules::electrical(spec)));
+            column->addWidget(new DetailsCard(QStringLiteral("electricalCard"),
+                                              EquipmentPanelRules::electrical(spec),
+                                              DetailsCardLooks::equipment));
     }
     if (!m_equipment.mechanicalSpecification.isEmpty()) {
         column->addWidget(sectionHeader(QStringLiteral("Mechanical Specifications")));
         for (const EmMechanicalSpecsModel &spec : m_equipment.mechanicalSpecification)
-            column->addWidget(
-                detailsCard(QStringLiteral("mechanicalCard"), EquipmentPanelRules::mechanical(spec)));
+            column->addWidget(new DetailsCard(QStringLiteral("mechanicalCard"),
+                                              EquipmentPanelRules::mechanical(spec),
+                                              DetailsCardLooks::equipment));
     }
     m_tabs = new QTabWidget(body);
     m_tabs->setObjectName(QStringLiteral("equipmentTabs"));

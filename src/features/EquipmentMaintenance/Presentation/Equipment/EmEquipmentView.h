@@ -1,14 +1,13 @@
 #pragma once
 
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
-
-#include <QWidget>
+#include "features/EquipmentMaintenance/Presentation/Shared/RegistryRecordView.h"
 
 class EmEquipmentDetailPanel;
 
-// One piece of equipment on a page of its own: "Equipment Maintenance" / "View Equipment" over the
-// detail panel (not embedded, so its first action is "Back").
-class EmEquipmentView : public QWidget {
+// One piece of equipment on a page of its own: "View Equipment" over its detail panel, the equipment
+// tabs below.
+class EmEquipmentView : public RegistryRecordView {
     Q_OBJECT
 public:
     explicit EmEquipmentView(const Pages::EmEquipmentView &page, QWidget *parent = nullptr);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
-
-#include <QWidget>
+#include "features/EquipmentMaintenance/Presentation/Shared/RegistryRecordView.h"
 
 class EmLocationDetailPanel;
 
-// One location on a page of its own: "Equipment Maintenance" / "View Location | <name>" over the detail
-// panel (not embedded, so its first action is "Back"). Without a location the page is empty.
-class EmLocationView : public QWidget {
+// One location on a page of its own: "View Location | <name>" over its detail panel. Without a location
+// the page is empty.
+class EmLocationView : public RegistryRecordView {
     Q_OBJECT
 public:
     explicit EmLocationView(const Pages::EmLocationView &page, QWidget *parent = nullptr);

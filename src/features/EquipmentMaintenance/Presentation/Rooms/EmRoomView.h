@@ -1,14 +1,12 @@
 #pragma once
 
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
-
-#include <QWidget>
+#include "features/EquipmentMaintenance/Presentation/Shared/RegistryRecordView.h"
 
 class EmRoomDetailPanel;
 
-// One room on a page of its own: "Equipment Maintenance" / "View Room | <name>" over the detail panel (not
-// embedded, so its first action is "Back").
-class EmRoomView : public QWidget {
+// One room on a page of its own: "View Room | <name>" over its detail panel.
+class EmRoomView : public RegistryRecordView {
     Q_OBJECT
 public:
     explicit EmRoomView(const Pages::EmRoomView &page, QWidget *parent = nullptr);

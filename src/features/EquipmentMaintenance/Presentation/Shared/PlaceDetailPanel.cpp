@@ -6,9 +6,9 @@
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
+#include "widgets/DetailsCard.h"
 #include "widgets/TNPhotoGallery.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -24,38 +24,6 @@ QLabel *placeSectionHeader(const QString &title)
     label->setObjectName(QStringLiteral("sectionHeader"));
     label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; letter-spacing: 0.4px;"));
     return label;
-}
-
-// _DetailsCard of _DetailRows: the label in a column 120 wide, the value in the rest; empty values leave
-// their row out.
-QFrame *placeDetailsCard(const QList<EquipmentPanelRules::DetailRow> &rows)
-{
-    const AppColorScheme &c = currentThemeColors();
-    auto *card = new QFrame;
-    card->setObjectName(QStringLiteral("detailsCard"));
-    card->setStyleSheet(QStringLiteral("QFrame#detailsCard { border: 1px solid %1; border-radius: 10px; }")
-                            .arg(c.outlineVariant.name()));
-    auto *grid = new QGridLayout(card);
-    grid->setContentsMargins(12, 10, 12, 10);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
-    grid->setColumnStretch(1, 1);
-    for (const EquipmentPanelRules::DetailRow &row : rows) {
-        if (row.value.isEmpty())
-            continue;
-        const int at = grid->rowCount();
-        auto *label = new QLabel(row.label, card);
-        label->setObjectName(QStringLiteral("detailLabel"));
-        label->setFixedWidth(120);
-        label->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(c.onSurfaceVariant.name()));
-        auto *value = new QLabel(row.value, card);
-        value->setObjectName(QStringLiteral("detailValue"));
-        value->setWordWrap(true);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        grid->addWidget(label, at, 0, Qt::AlignTop);
-        grid->addWidget(value, at, 1, Qt::AlignTop);
-    }
-    return card;
 }
 
 // _StatCard: the icon, the value large and bold, the label small and muted.
@@ -160,7 +128,7 @@ QWidget *PlaceDetailPanel::content()
         column->addSpacing(16);
     }
     column->addWidget(placeSectionHeader(m_setup.detailsTitle));
-    column->addWidget(placeDetailsCard(m_setup.rows));
+    column->addWidget(new DetailsCard(QStringLiteral("detailsCard"), m_setup.rows, DetailsCardLooks::panel));
     column->addSpacing(16);
     column->addWidget(placeSectionHeader(QStringLiteral("Summary")));
     auto *stats = new QHBoxLayout;

@@ -155,12 +155,8 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QWidget *leading = back;
-    if (!leading) {
-        leading = new QWidget;
-        leading->setFixedWidth(8);
-    }
-    layout->addWidget(new AppBarSubPage(m_setup.caption, m_setup.title, leading));
+    layout->addWidget(
+        new AppBarSubPage(m_setup.caption, m_setup.title, back ? back : AppBarSubPage::withoutBack()));
     layout->addWidget(scroll, 1);
     layout->addWidget(bottom);
     refreshImages();

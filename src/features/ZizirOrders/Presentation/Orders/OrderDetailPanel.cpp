@@ -5,9 +5,9 @@
 #include "features/ZizirOrders/Model/OrderTexts.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
+#include "widgets/DetailsCard.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,9 +17,9 @@
 
 namespace {
 
-// A filled button of the strip: icon and bold label in the on-primary colour.
-QPushButton *_PanelBtn(const QString &objectName, const QString &icon, const QString &label,
-                       std::function<void()> onTap, const AppColorScheme &c)
+// _PanelBtn: a filled button of the strip, icon and bold label in the on-primary colour.
+QPushButton *orderPanelButton(const QString &objectName, const QString &icon, const QString &label,
+                              std::function<void()> onTap, const AppColorScheme &c)
 {
     auto *button = new QPushButton(MaterialIcon::icon(icon, c.onPrimary), label);
     button->setObjectName(objectName);
@@ -35,8 +35,9 @@ QPushButton *_PanelBtn(const QString &objectName, const QString &icon, const QSt
     return button;
 }
 
-QWidget *_StatChip(const QString &objectName, const QString &icon, const QString &text,
-                   const AppColorScheme &c)
+// _StatChip
+QWidget *orderStatChip(const QString &objectName, const QString &icon, const QString &text,
+                       const AppColorScheme &c)
 {
     auto *chip = new QFrame;
     chip->setObjectName(objectName);
@@ -57,49 +58,14 @@ QWidget *_StatChip(const QString &objectName, const QString &icon, const QString
     return chip;
 }
 
-QLabel *_SectionHeader(const QString &title, const AppColorScheme &c)
+// _SectionHeader
+QLabel *orderSectionHeader(const QString &title, const AppColorScheme &c)
 {
     auto *header = new QLabel(title);
     header->setObjectName(QStringLiteral("panelSectionHeader"));
     header->setStyleSheet(
         QStringLiteral("font-weight: bold; font-size: 14px; color: %1;").arg(c.onSurface.name()));
     return header;
-}
-
-struct _DetailRow {
-    QString label;
-    QString value;
-};
-
-// The rows with a value, stacked in a bordered card; a label column 100 wide.
-QWidget *_DetailsCard(const QList<_DetailRow> &rows, const AppColorScheme &c)
-{
-    auto *card = new QFrame;
-    card->setObjectName(QStringLiteral("panelDetailsCard"));
-    card->setStyleSheet(
-        QStringLiteral("QFrame#panelDetailsCard { border: 1px solid %1; border-radius: 10px; }")
-            .arg(c.outlineVariant.name()));
-    auto *grid = new QGridLayout(card);
-    grid->setContentsMargins(14, 10, 14, 10);
-    grid->setVerticalSpacing(8);
-    grid->setColumnMinimumWidth(0, 100);
-    grid->setColumnStretch(1, 1);
-    int at = 0;
-    for (const _DetailRow &row : rows) {
-        if (row.value.isEmpty())
-            continue;
-        auto *label = new QLabel(row.label);
-        label->setFixedWidth(100);
-        label->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(c.onSurfaceVariant.name()));
-        auto *value = new QLabel(row.value);
-        value->setObjectName(QStringLiteral("detail_") + QString(row.label).remove(QLatin1Char(' ')));
-        value->setWordWrap(true);
-        value->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(c.onSurface.name()));
-        grid->addWidget(label, at, 0, Qt::AlignTop);
-        grid->addWidget(value, at, 1, Qt::AlignTop);
-        ++at;
-    }
-    return card;
 }
 
 } // namespace
@@ -123,10 +89,10 @@ OrderDetailPanel::OrderDetailPanel(BhgOrderModel order, std::function<void()> on
     auto *buttons = new QHBoxLayout(strip);
     buttons->setContentsMargins(12, 8, 12, 8);
     buttons->setSpacing(8);
-    buttons->addWidget(_PanelBtn(QStringLiteral("orderPanelClose"), QStringLiteral("close"),
-                                 QStringLiteral("Close"), std::move(onClose), c));
-    buttons->addWidget(_PanelBtn(QStringLiteral("orderPanelViewFull"), QStringLiteral("open_in_new"),
-                                 QStringLiteral("View Full"), std::move(onViewFull), c));
+    buttons->addWidget(orderPanelButton(QStringLiteral("orderPanelClose"), QStringLiteral("close"),
+                                        QStringLiteral("Close"), std::move(onClose), c));
+    buttons->addWidget(orderPanelButton(QStringLiteral("orderPanelViewFull"), QStringLiteral("open_in_new"),
+                                        QStringLiteral("View Full"), std::move(onViewFull), c));
     buttons->addStretch();
     column->addWidget(strip);
 
@@ -157,21 +123,22 @@ OrderDetailPanel::OrderDetailPanel(BhgOrderModel order, std::function<void()> on
 
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
-    chips->addWidget(_StatChip(QStringLiteral("orderPanelItems"), QStringLiteral("inventory_2"),
-                               QString::number(m_order.itemCount) + QStringLiteral(" items"), c));
+    chips->addWidget(orderStatChip(QStringLiteral("orderPanelItems"), QStringLiteral("inventory_2"),
+                                   QString::number(m_order.itemCount) + QStringLiteral(" items"), c));
     if (m_order.shipDate)
-        chips->addWidget(_StatChip(QStringLiteral("orderPanelShipDate"), QStringLiteral("local_shipping"),
-                                   OrderTexts::date(m_order.shipDate), c));
+        chips->addWidget(orderStatChip(QStringLiteral("orderPanelShipDate"), QStringLiteral("local_shipping"),
+                                       OrderTexts::date(m_order.shipDate), c));
     chips->addStretch();
     body->addLayout(chips);
 
-    body->addWidget(_SectionHeader(QStringLiteral("Order Details"), c));
+    body->addWidget(orderSectionHeader(QStringLiteral("Order Details"), c));
+    const QList<DetailRow> details = {
+        {QStringLiteral("Created"), OrderTexts::dateTime(m_order.createdDate)},
+        {QStringLiteral("Created By"), m_order.createdBy.value_or(QString())},
+        {QStringLiteral("Assigned To"), OrderTexts::assignee(m_order.assignedToName)},
+        {QStringLiteral("Pick-up Date"), OrderTexts::date(m_order.shipDate)}};
     body->addWidget(
-        _DetailsCard({{QStringLiteral("Created"), OrderTexts::dateTime(m_order.createdDate)},
-                      {QStringLiteral("Created By"), m_order.createdBy.value_or(QString())},
-                      {QStringLiteral("Assigned To"), OrderTexts::assignee(m_order.assignedToName)},
-                      {QStringLiteral("Pick-up Date"), OrderTexts::date(m_order.shipDate)}},
-                     c));
+        new DetailsCard(QStringLiteral("panelDetailsCard"), details, DetailsCardLooks::orderPanel));
     body->addStretch();
     m_body->setWidget(content);
     column->addWidget(m_body, 1);

@@ -23,9 +23,10 @@
 
 namespace {
 
-// One button of the switch: icon and label, tinted and outlined in the primary colour while active.
-QToolButton *_ToggleBtn(const QString &objectName, const QString &icon, const QString &label,
-                        const AppColorScheme &c, QWidget *parent)
+// _ToggleBtn: one button of the switch, icon and label, tinted and outlined in the primary colour while
+// active.
+QToolButton *viewToggleButton(const QString &objectName, const QString &icon, const QString &label,
+                              const AppColorScheme &c, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
@@ -82,10 +83,10 @@ OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
     auto *toggleRow = new QHBoxLayout(m_toggle);
     toggleRow->setContentsMargins(12, 8, 12, 8);
     toggleRow->setSpacing(8);
-    m_listButton = _ToggleBtn(QStringLiteral("orderViewList"), QStringLiteral("view_list"),
-                              QStringLiteral("List"), c, m_toggle);
-    m_tableButton = _ToggleBtn(QStringLiteral("orderViewTable"), QStringLiteral("table_rows"),
-                               QStringLiteral("Table"), c, m_toggle);
+    m_listButton = viewToggleButton(QStringLiteral("orderViewList"), QStringLiteral("view_list"),
+                                    QStringLiteral("List"), c, m_toggle);
+    m_tableButton = viewToggleButton(QStringLiteral("orderViewTable"), QStringLiteral("table_rows"),
+                                     QStringLiteral("Table"), c, m_toggle);
     m_listButton->setChecked(true);
     toggleRow->addWidget(m_listButton);
     toggleRow->addWidget(m_tableButton);

@@ -8,9 +8,9 @@
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
 #include "widgets/AppBarSubPage.h"
+#include "widgets/DetailsCard.h"
 #include "widgets/TNImageFromUrl.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -80,39 +80,14 @@ QHBoxLayout *cardHeader(const QString &icon, const QString &title)
     return row;
 }
 
-struct _DR {
-    QString label;
-    QString value;
-};
-
-// A card of label / value rows; none when it has no rows.
+// A card of label / value rows under its header; none when it has no rows.
 QWidget *orderDetailsCard(const QString &objectName, const QString &icon, const QString &title,
-                          const QList<_DR> &rows)
+                          const QList<DetailRow> &rows)
 {
     if (rows.isEmpty())
         return nullptr;
-    QFrame *card = cardFrame(objectName);
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 12, 14, 12);
-    column->setSpacing(8);
-    column->addLayout(cardHeader(icon, title));
-    column->addWidget(orderDivider());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (i > 0)
-            column->addWidget(orderDivider());
-        auto *row = new QHBoxLayout;
-        auto *label = new QLabel(rows[i].label);
-        label->setFixedWidth(110);
-        label->setStyleSheet(QStringLiteral("color: %1; font-weight: 500; border: none;")
-                                 .arg(currentThemeColors().onSurfaceVariant.name()));
-        auto *value = new QLabel(rows[i].value);
-        value->setObjectName(QStringLiteral("row_") + rows[i].label);
-        value->setWordWrap(true);
-        value->setStyleSheet(QStringLiteral("border: none;"));
-        row->addWidget(label, 0, Qt::AlignTop);
-        row->addWidget(value, 1, Qt::AlignTop);
-        column->addLayout(row);
-    }
+    auto *card = new DetailsCard(objectName, rows, DetailsCardLooks::orderPage);
+    card->setHeader(icon, title);
     return card;
 }
 
@@ -240,9 +215,9 @@ QWidget *itemsCard(const BhgOrderModel &order)
     return card;
 }
 
-QList<_DR> shipmentRows(const BhgOrderModel &order)
+QList<DetailRow> shipmentRows(const BhgOrderModel &order)
 {
-    QList<_DR> rows;
+    QList<DetailRow> rows;
     if (order.shipDate)
         rows.append({QStringLiteral("Ship Date"), OrderTexts::date(order.shipDate)});
     if (!order.deliveryDate.isEmpty())
@@ -255,9 +230,9 @@ QList<_DR> shipmentRows(const BhgOrderModel &order)
     return rows;
 }
 
-QList<_DR> zizirRows(const BhgOrderModel &order)
+QList<DetailRow> zizirRows(const BhgOrderModel &order)
 {
-    QList<_DR> rows;
+    QList<DetailRow> rows;
     if (order.oaklineMarketZizirId <= 0 || !order.customerInfo)
         return rows;
     if (!order.customerInfo->companyName.isEmpty())
@@ -269,9 +244,9 @@ QList<_DR> zizirRows(const BhgOrderModel &order)
     return rows;
 }
 
-QList<_DR> addressRows(const BhgOrderModel &order)
+QList<DetailRow> addressRows(const BhgOrderModel &order)
 {
-    QList<_DR> rows;
+    QList<DetailRow> rows;
     if (order.addressAndContactInfoList.isEmpty())
         return rows;
     const BhgOrderCustomerAddresscontactInformation &entry = order.addressAndContactInfoList.front();
@@ -285,9 +260,9 @@ QList<_DR> addressRows(const BhgOrderModel &order)
     return rows;
 }
 
-QList<_DR> contactRows(const BhgOrderModel &order)
+QList<DetailRow> contactRows(const BhgOrderModel &order)
 {
-    QList<_DR> rows;
+    QList<DetailRow> rows;
     for (const BhgOrderContactPersonInformation &person : order.contactPersonsList)
         rows.append(
             {OrderTexts::personName(person.firstName, person.lastName), OrderTexts::contactValue(person)});

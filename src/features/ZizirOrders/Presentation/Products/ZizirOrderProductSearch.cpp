@@ -89,8 +89,7 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
     // Without a page to return to there is no back arrow, not even the bar's own.
     QWidget *leading = nullptr;
     if (!m_page.returnPage) {
-        leading = new QWidget;
-        leading->setFixedWidth(8);
+        leading = AppBarSubPage::withoutBack();
     } else {
         auto *back = new QToolButton;
         leading = back;

@@ -201,7 +201,7 @@ QWidget *ZizirOrderViewProduct::_sectionHeader(const QString &icon, const QStrin
     return header;
 }
 
-QWidget *ZizirOrderViewProduct::_detailCard(const QList<_DR> &rows)
+QWidget *ZizirOrderViewProduct::_detailCard(const QList<ProductDetailRows::Row> &rows)
 {
     const AppColorScheme colors = BrandLook::colors();
     QWidget *panel = productCard(QStringLiteral("detailCard"));
@@ -209,7 +209,7 @@ QWidget *ZizirOrderViewProduct::_detailCard(const QList<_DR> &rows)
     column->setContentsMargins(12, 6, 12, 6);
     column->setSpacing(0);
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const _DR &row = rows[i];
+        const ProductDetailRows::Row &row = rows[i];
         if (i > 0)
             column->addWidget(BrandLook::divider(panel));
         auto *line = new QHBoxLayout;

@@ -45,10 +45,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using _DR = ProductDetailRows::Row;
-
     static QWidget *_sectionHeader(const QString &icon, const QString &title);
-    static QWidget *_detailCard(const QList<_DR> &rows);
+    static QWidget *_detailCard(const QList<ProductDetailRows::Row> &rows);
     static BHGOrderItemDetailModel sampleDetail();
 
     void showDetail();

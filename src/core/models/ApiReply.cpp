@@ -1,8 +1,8 @@
-#include "EmApiReply.h"
+#include "ApiReply.h"
 
 #include "core/models/ApiException.h"
 
-namespace EmApiReply {
+namespace ApiReply {
 
 Json pagedRequest(const QString &filter, int page, int limit)
 {
@@ -40,4 +40,4 @@ BaseResult localFailure(const std::exception &error)
     return {0, QStringLiteral("EX-9999"), QString::fromUtf8(error.what())};
 }
 
-} // namespace EmApiReply
+} // namespace ApiReply

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ApiReply.h"
 #include "core/models/ApiResult.h"
-#include "features/EquipmentMaintenance/Data/EmApiReply.h"
 #include "lib/state/ProviderState.h"
 #include "lib/zone/Zone.h"
 
@@ -11,7 +11,7 @@
 #include <exception>
 #include <optional>
 
-// The paged lists of equipment maintenance and of the product search: the first page of a filter
+// The paged record lists (the registries, the product search): the first page of a filter
 // (`loadInitial`), further pages (`loadMore`, published by the lists that have it). The search fields
 // reload on every keystroke, so loads are numbered: only the latest first-page load publishes, and a further
 // page begun before it is dropped.
@@ -36,7 +36,7 @@ public:
             const ApiResult reply = co_await select(text);
             if (!self || generation != m_generation)
                 co_return;
-            loaded = firstPage(readRows(EmApiReply::acceptedRows(reply)), request);
+            loaded = firstPage(readRows(ApiReply::acceptedRows(reply)), request);
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
         }
@@ -54,7 +54,7 @@ protected:
     // The request of one page: the filter's keys, then the paging keys.
     virtual Json pageRequest(const QString &filter, int page) const
     {
-        return EmApiReply::pagedRequest(filter, page, PageSize);
+        return ApiReply::pagedRequest(filter, page, PageSize);
     }
 
     // The loaded first page; the equipment list also keeps the filter from `request`.
@@ -92,7 +92,7 @@ protected:
             const ApiResult reply = co_await select(text);
             if (!self)
                 co_return;
-            rows = readRows(EmApiReply::acceptedRows(reply));
+            rows = readRows(ApiReply::acceptedRows(reply));
         } catch (const std::exception &) {
         }
         if (!self || generation != m_generation)

@@ -10,8 +10,8 @@
 
 #include <exception>
 
-// How the equipment-maintenance providers build their list requests and read the gateway's replies.
-namespace EmApiReply {
+// How the providers build their paged list requests and read the gateway's replies.
+namespace ApiReply {
 
 // The filter text (a JSON object, else JsonUtil::JsonReadError) with "paging_page" and "paging_limit" put
 // after its own keys, or in place of keys of the same name.
@@ -29,4 +29,4 @@ QList<DropdownItemModel> dropdownItems(const Json &rows);
 // Status 0, "EX-9999" and the error's text: what a writer returns when something was raised locally.
 BaseResult localFailure(const std::exception &error);
 
-} // namespace EmApiReply
+} // namespace ApiReply
