@@ -4,11 +4,11 @@
 #include "EquipmentDelegate.h"
 #include "EquipmentToolbar.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/RegistryListFrame.h"
@@ -115,7 +115,7 @@ QCoro::Task<> EMEquipments::_onTap(EmEquipmentModel record, bool loadInPanel)
     if (loadInPanel)
         select(*loaded);
     else
-        SelectedAppDrawerMenu::show(AppPage::of<Pages::EmEquipmentView>(
+        AppShell::show(AppPage::of<Pages::EmEquipmentView>(
             {.returnPage = AppPage::of<Pages::EMEquipments>(), .equipment = *loaded}));
 }
 
@@ -134,8 +134,7 @@ void EMEquipments::select(std::optional<EmEquipmentModel> record)
 void EMEquipments::addEquipment()
 {
     CCommon::showBusyOverlay(QStringLiteral("Loading..."));
-    SelectedAppDrawerMenu::show(
-        AppPage::of<Pages::EmEquipmentAdd>({.returnPage = AppPage::of<Pages::EMEquipments>()}));
+    AppShell::show(AppPage::of<Pages::EmEquipmentAdd>({.returnPage = AppPage::of<Pages::EMEquipments>()}));
     CCommon::dismissBusyOverlay();
 }
 

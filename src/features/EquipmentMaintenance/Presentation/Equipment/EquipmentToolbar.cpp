@@ -1,11 +1,11 @@
 #include "EquipmentToolbar.h"
 
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/RegistryToolbarParts.h"
 #include "features/EquipmentMaintenance/State/RegistryPickers.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 
@@ -134,7 +134,7 @@ void EquipmentToolbar::choose(Filter &f, int index)
     const AppPage back = AppPage::of<Pages::EMEquipments>();
     const AppPage form = &f == &m_location ? AppPage::of<Pages::EmLocationAdd>({.returnPage = back})
                                            : AppPage::of<Pages::EmRoomAddnew>({.returnPage = back});
-    SelectedAppDrawerMenu::show(form);
+    AppShell::show(form);
 }
 
 void EquipmentToolbar::resizeEvent(QResizeEvent *event)

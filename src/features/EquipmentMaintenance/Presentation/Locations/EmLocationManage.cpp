@@ -2,13 +2,13 @@
 
 #include "EmLocationDetailPanel.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/PlaceDelegate.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/PlaceToolbar.h"
 #include "features/EquipmentMaintenance/State/PlaceListModel.h"
 #include "features/EquipmentMaintenance/State/RecordEditProviders.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/ExpandableFab.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -62,10 +62,10 @@ EmLocationManage::EmLocationManage(QWidget *parent) : QWidget(parent)
     m_fab->setObjectName(QStringLiteral("locationFab"));
     m_fab->addItem(QStringLiteral("addEquipmentItem"), QStringLiteral("+ Add Equipment"),
                    QStringLiteral("precision_manufacturing"), c.primary,
-                   [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EMEquipments>()); });
+                   [] { AppShell::show(AppPage::of<Pages::EMEquipments>()); });
     m_fab->addItem(QStringLiteral("manageRoomsItem"), QStringLiteral("Manage Rooms"),
                    QStringLiteral("meeting_room"), c.tertiary,
-                   [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EmRoomManage>()); });
+                   [] { AppShell::show(AppPage::of<Pages::EmRoomManage>()); });
 
     connect(m_toolbar, &PlaceToolbar::searchChanged, this, [this] { _reload(); });
     connect(m_toolbar, &PlaceToolbar::addRequested, this, Zone::wrap([this] { addLocation(); }));
@@ -113,7 +113,7 @@ QCoro::Task<> EmLocationManage::_onTap(EmLocationModel location, bool loadInPane
     if (loadInPanel)
         select(*fetched.record);
     else
-        SelectedAppDrawerMenu::show(AppPage::of<Pages::EmLocationView>(
+        AppShell::show(AppPage::of<Pages::EmLocationView>(
             {.returnPage = AppPage::of<Pages::EmLocationManage>(), .location = *fetched.record}));
 }
 
@@ -132,8 +132,7 @@ void EmLocationManage::select(std::optional<EmLocationModel> location)
 void EmLocationManage::addLocation()
 {
     CCommon::showBusyOverlay(QStringLiteral("Loading..."));
-    SelectedAppDrawerMenu::show(
-        AppPage::of<Pages::EmLocationAdd>({.returnPage = AppPage::of<Pages::EmLocationManage>()}));
+    AppShell::show(AppPage::of<Pages::EmLocationAdd>({.returnPage = AppPage::of<Pages::EmLocationManage>()}));
     CCommon::dismissBusyOverlay();
 }
 

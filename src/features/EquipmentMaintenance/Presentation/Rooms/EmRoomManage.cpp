@@ -3,12 +3,12 @@
 #include "EmRoomDetailPanel.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/PlaceDelegate.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/PlaceToolbar.h"
 #include "features/EquipmentMaintenance/State/PlaceListModel.h"
 #include "features/EquipmentMaintenance/State/RecordEditProviders.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/RegistryListFrame.h"
@@ -110,7 +110,7 @@ QCoro::Task<> EmRoomManage::_onTap(EmRoomModel room, bool loadInPanel)
     if (loadInPanel)
         select(*fetched.record);
     else
-        SelectedAppDrawerMenu::show(AppPage::of<Pages::EmRoomView>({.room = *fetched.record}));
+        AppShell::show(AppPage::of<Pages::EmRoomView>({.room = *fetched.record}));
 }
 
 void EmRoomManage::select(std::optional<EmRoomModel> room)
@@ -127,8 +127,7 @@ void EmRoomManage::select(std::optional<EmRoomModel> room)
 void EmRoomManage::addRoom()
 {
     CCommon::showBusyOverlay(QStringLiteral("Loading..."));
-    SelectedAppDrawerMenu::show(
-        AppPage::of<Pages::EmRoomAddnew>({.returnPage = AppPage::of<Pages::EmRoomManage>()}));
+    AppShell::show(AppPage::of<Pages::EmRoomAddnew>({.returnPage = AppPage::of<Pages::EmRoomManage>()}));
     CCommon::dismissBusyOverlay();
 }
 
