@@ -4,12 +4,56 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include <type_traits>
+
 namespace NetworkImagePaint {
+
+namespace {
+
+// Draws `picture` into `target`, smoothly scaled once per picture and size: list rows repaint their
+// thumbnails on every scroll and append, and a smooth scale of a 400-pixel stand-in on each paint cost
+// more than the rest of the row. `key` names the picture (the same key, the same pixels).
+template <typename Picture>
+void drawScaled(QPainter &painter, const QRectF &target, const QString &key, const Picture &picture)
+{
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize pixels = (target.size() * dpr).toSize();
+    if (pixels.isEmpty() || painter.transform().isScaling() || painter.transform().isRotating()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if constexpr (std::is_same_v<Picture, QImage>)
+            painter.drawImage(target, picture);
+        else
+            painter.drawPixmap(target, picture, picture.rect());
+        painter.restore();
+        return;
+    }
+    const QString sizedKey =
+        QStringLiteral("%1@%2x%3").arg(key).arg(pixels.width()).arg(pixels.height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(sizedKey, &scaled)) {
+        const auto resized = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if constexpr (std::is_same_v<Picture, QImage>)
+            scaled = QPixmap::fromImage(resized);
+        else
+            scaled = resized;
+        scaled.setDevicePixelRatio(dpr);
+        QPixmapCache::insert(sizedKey, scaled);
+    }
+    painter.drawPixmap(target.topLeft(), scaled);
+}
+
+QString assetPath(Asset which)
+{
+    return which == Asset::NoImage ? QStringLiteral(":/assets/images/noimage.jpg")
+                                   : QStringLiteral(":/assets/images/brokenimage.jpg");
+}
+
+} // namespace
 
 QPixmap asset(Asset which)
 {
-    const QString path = which == Asset::NoImage ? QStringLiteral(":/assets/images/noimage.jpg")
-                                                 : QStringLiteral(":/assets/images/brokenimage.jpg");
+    const QString path = assetPath(which);
     QPixmap pixmap;
     if (!QPixmapCache::find(path, &pixmap)) {
         pixmap.load(path);
@@ -36,19 +80,14 @@ QRectF coveredSource(QSizeF picture, QSizeF box)
 
 void drawContained(QPainter &painter, const QRectF &box, const QImage &picture)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(contained(picture.size(), box), picture);
-    painter.restore();
+    drawScaled(painter, contained(picture.size(), box), QStringLiteral("picture:%1").arg(picture.cacheKey()),
+               picture);
 }
 
 void drawContained(QPainter &painter, const QRectF &box, Asset which)
 {
     const QPixmap pixmap = asset(which);
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(contained(pixmap.size(), box), pixmap, pixmap.rect());
-    painter.restore();
+    drawScaled(painter, contained(pixmap.size(), box), assetPath(which), pixmap);
 }
 
 } // namespace NetworkImagePaint

@@ -1,8 +1,8 @@
 #include "RouteStack.h"
 
+#include "lib/ui/CrossFade.h"
+
 #include <QCoroSignal>
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QStackedWidget>
 
 #include <stdexcept>
@@ -46,11 +46,17 @@ QWidget *RouteStack::build(const QString &name)
 
 void RouteStack::replace(QWidget *page, int fadeMs)
 {
+    // The page below fades out over the new one. An opacity effect on the new page instead would draw the
+    // whole page into a fresh window-sized picture on every frame, the first of them the longest event of
+    // the start-up.
+    const QPixmap before = fadeMs > 0 && m_stack && m_stack->isVisible() ? m_stack->grab() : QPixmap();
     const int top = int(m_entries.size()) - 1;
     pushEntry(page, QString());
     if (top >= 0)
         removeEntry(top, QVariant());
-    showTop(fadeMs);
+    showTop();
+    if (!before.isNull())
+        CrossFade::fadeOut(m_stack, before, fadeMs);
 }
 
 void RouteStack::replaceNamed(const QString &name, int fadeMs)
@@ -150,24 +156,12 @@ void RouteStack::removeEntry(int index, const QVariant &result)
     delete entry;
 }
 
-void RouteStack::showTop(int fadeMs)
+void RouteStack::showTop()
 {
     QWidget *page = currentPage();
     if (!page || !m_stack)
         return;
     m_stack->setCurrentWidget(page);
-    if (fadeMs > 0) {
-        auto *effect = new QGraphicsOpacityEffect(page);
-        effect->setOpacity(0.0);
-        page->setGraphicsEffect(effect);
-        auto *fade = new QPropertyAnimation(effect, "opacity", effect);
-        fade->setDuration(fadeMs);
-        fade->setStartValue(0.0);
-        fade->setEndValue(1.0);
-        // The effect costs on every paint; drop it once the page is fully shown.
-        connect(fade, &QPropertyAnimation::finished, page, [page] { page->setGraphicsEffect(nullptr); });
-        fade->start();
-    }
     Q_EMIT currentPageChanged(page);
 }
 

@@ -53,7 +53,7 @@ private:
 
     Entry &pushEntry(QWidget *page, const QString &name);
     void removeEntry(int index, const QVariant &result);
-    void showTop(int fadeMs = 0);
+    void showTop();
     QWidget *build(const QString &name);
 
     QPointer<QStackedWidget> m_stack;

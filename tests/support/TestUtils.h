@@ -16,13 +16,14 @@ class QWidget;
 
 namespace TestUtils {
 
-// Spins the event loop until pred() holds or the time-out passes; returns pred(). Once it holds, pending
-// layouts settle, so what a test presses next sits where it is drawn.
-bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 10000);
+// Spins the event loop until pred() holds or the time-out passes; returns pred(). The time-out only ends a
+// wait that fails, so it is long: a busy machine (the stress mode runs two tests a core) must not fail a case
+// that would pass. Once it holds, pending layouts settle, so what a test presses next sits where it is drawn.
+bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 60000);
 
 // Runs a task to its end on the event loop and returns its value; throws when it does not end in time.
 // The outcome lives in shared state, so a task that ends after a time-out writes nowhere stale.
-template <typename T> T await(QCoro::Task<T> task, int timeoutMs = 20000)
+template <typename T> T await(QCoro::Task<T> task, int timeoutMs = 60000)
 {
     struct Outcome {
         std::optional<T> value;
@@ -45,7 +46,7 @@ template <typename T> T await(QCoro::Task<T> task, int timeoutMs = 20000)
     return std::move(*outcome->value);
 }
 
-void await(QCoro::Task<> task, int timeoutMs = 20000);
+void await(QCoro::Task<> task, int timeoutMs = 60000);
 
 // The in-memory log of the test's run.
 AppLogNotifier &runLog();

@@ -444,7 +444,7 @@ TEST_F(FrameFixture, ScrollingNearTheEndSignalsOncePerApproach)
 
     const int before = scroll->maximum();
     fill(rows, 100, 20, QStringLiteral("Pump")); // the next page arrives below
-    ASSERT_TRUE(TestUtils::waitUntil([&] { return scroll->maximum() > before; }, 2000));
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return scroll->maximum() > before; }));
     EXPECT_EQ(nearEnd.size(), 2);
     scroll->setValue(scroll->maximum());
     EXPECT_EQ(nearEnd.size(), 3);

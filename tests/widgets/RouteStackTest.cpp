@@ -3,6 +3,7 @@
 #include "TestUtils.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -56,8 +57,22 @@ TEST_F(NavigatorFixture, ReplaceNamedSwapsTheTopPageAndDeletesTheOldOne)
     EXPECT_EQ(nav.depth(), 1);
     EXPECT_EQ(stack.count(), 1);
     EXPECT_TRUE(TestUtils::waitUntil([&] { return splash.isNull(); }));
-    // The fade-in ends with the page fully drawn and its effect gone.
-    EXPECT_TRUE(TestUtils::waitUntil([&] { return nav.currentPage()->graphicsEffect() == nullptr; }));
+}
+
+TEST_F(NavigatorFixture, AFadedReplaceLaysThePageBeforeOverTheNewOneUntilItHasFaded)
+{
+    stack.resize(200, 100);
+    stack.show();
+    nav.replaceNamed(QStringLiteral("/login"), 50);
+    auto *snapshot = stack.findChild<QWidget *>(QStringLiteral("crossFadeSnapshot"));
+    ASSERT_TRUE(snapshot);
+    EXPECT_TRUE(snapshot->isVisible());
+    EXPECT_EQ(snapshot->geometry(), stack.rect());
+    EXPECT_TRUE(snapshot->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the new page takes input at once";
+    // The new page is drawn as it is, with no effect that would draw it into a picture of its own.
+    EXPECT_EQ(nav.currentPage()->graphicsEffect(), nullptr);
+    EXPECT_TRUE(TestUtils::waitUntil(
+        [&] { return !stack.findChild<QWidget *>(QStringLiteral("crossFadeSnapshot")); }));
 }
 
 TEST_F(NavigatorFixture, UnknownRouteThrowsAndLeavesTheStackAlone)

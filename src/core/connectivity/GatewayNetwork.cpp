@@ -1,5 +1,6 @@
 #include "GatewayNetwork.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -21,6 +22,9 @@ GatewayNetwork::~GatewayNetwork()
         delete m_manager;
         return;
     }
+    // Until then the application owns it: a client still alive at exit would keep its HTTP thread closing
+    // sockets while the TLS back-end's statics are destroyed.
+    m_manager->setParent(QCoreApplication::instance());
     for (QNetworkReply *reply : m_manager->findChildren<QNetworkReply *>()) {
         // Connected after the awaiting call's own resumption, so the call has read its reply by then.
         connect(reply, &QNetworkReply::finished, m_manager, [manager = m_manager, unfinished] {

@@ -15,7 +15,7 @@ class Navigator {
 public:
     virtual ~Navigator() = default;
 
-    // Replaces the top page (or sets the first one). With `fadeMs` > 0 the new page fades in.
+    // Replaces the top page (or sets the first one). With `fadeMs` > 0 the old page fades out over the new one.
     virtual void replace(QWidget *page, int fadeMs = 0) = 0;
     virtual void replaceNamed(const QString &name, int fadeMs = 0) = 0;
     // Removes every page, then shows the named route.

@@ -34,6 +34,19 @@ private:
     qreal m_opacity = 1.0;
 };
 
+// Fades `snapshot` out over `ms`, then deletes it.
+void startFade(Snapshot *snapshot, int ms)
+{
+    auto *fade = new QVariantAnimation(snapshot);
+    fade->setDuration(ms);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    QObject::connect(fade, &QVariantAnimation::valueChanged, snapshot,
+                     [snapshot](const QVariant &value) { snapshot->setOpacity(value.toReal()); });
+    QObject::connect(fade, &QVariantAnimation::finished, snapshot, &QObject::deleteLater);
+    fade->start();
+}
+
 } // namespace
 
 void CrossFade::run(QWidget *window, int ms, const std::function<void()> &change)
@@ -50,13 +63,16 @@ void CrossFade::run(QWidget *window, int ms, const std::function<void()> &change
     QTimer::singleShot(0, snapshot, [snapshot, ms, change] {
         change();
         snapshot->raise();
-        auto *fade = new QVariantAnimation(snapshot);
-        fade->setDuration(ms);
-        fade->setStartValue(1.0);
-        fade->setEndValue(0.0);
-        QObject::connect(fade, &QVariantAnimation::valueChanged, snapshot,
-                         [snapshot](const QVariant &value) { snapshot->setOpacity(value.toReal()); });
-        QObject::connect(fade, &QVariantAnimation::finished, snapshot, &QObject::deleteLater);
-        fade->start();
+        startFade(snapshot, ms);
     });
+}
+
+void CrossFade::fadeOut(QWidget *window, const QPixmap &before, int ms)
+{
+    if (!window || !window->isVisible() || ms <= 0)
+        return;
+    auto *snapshot = new Snapshot(window, before);
+    snapshot->show();
+    snapshot->raise();
+    startFade(snapshot, ms);
 }

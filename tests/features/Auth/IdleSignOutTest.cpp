@@ -59,7 +59,7 @@ protected:
 TEST_F(IdleSignOutTest, NoInputSignsOutInOrder)
 {
     now += 1s;
-    ASSERT_TRUE(TestUtils::waitUntil([this] { return events.size() == 3; }, 10000));
+    ASSERT_TRUE(TestUtils::waitUntil([this] { return events.size() == 3; }));
 
     EXPECT_EQ(
         events,
@@ -115,7 +115,7 @@ TEST_F(IdleSignOutTest, InputKeepsTheSessionAlive)
     EXPECT_TRUE(events.isEmpty()) << events.join(QStringLiteral("; ")).toStdString();
 
     now += 1s;
-    EXPECT_TRUE(TestUtils::waitUntil([] { return !UserSession::current().user(); }, 10000));
+    EXPECT_TRUE(TestUtils::waitUntil([] { return !UserSession::current().user(); }));
     EXPECT_EQ(app.navigator()->currentRouteName(), QStringLiteral("/login"));
 }
 

@@ -180,7 +180,7 @@ TEST_F(HubConnectionTest, ASlowNegotiationFailsTheStartAtItsDeadlineAndIsNotRetr
     QSignalSpy failed(&hub, &HubConnection::startFailed);
     QSignalSpy closed(&hub, &HubConnection::closed);
     hub.start();
-    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }, 2500));
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
     EXPECT_EQ(failed[0][0].toString(), QStringLiteral("The negotiation timed out."));
     EXPECT_EQ(hub.state(), HubConnection::State::Disconnected);
     // The aborted post may not even have reached the stand-in; none follows it.
@@ -224,7 +224,7 @@ TEST_F(HubConnectionTest, PingsOnlyWhenNothingElseWasSent)
     EXPECT_EQ(sim.hub().countOf(HubMessage::Type::Ping), 0);
 
     // Silence: pings follow.
-    EXPECT_TRUE(waitUntil([&] { return sim.hub().countOf(HubMessage::Type::Ping) >= 2; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return sim.hub().countOf(HubMessage::Type::Ping) >= 2; }));
 }
 
 TEST_F(HubConnectionTest, ASilentServerCountsAsLostAndItsPingsKeepTheConnection)
@@ -239,7 +239,7 @@ TEST_F(HubConnectionTest, ASilentServerCountsAsLostAndItsPingsKeepTheConnection)
     EXPECT_EQ(closed.count(), 0);
 
     sim.hub().setKeepAliveInterval(0ms);
-    ASSERT_TRUE(waitUntil([&] { return closed.count() == 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return closed.count() == 1; }));
     EXPECT_EQ(closed[0][0].toString(),
               QStringLiteral("Server timeout elapsed without receiving a message from the server."));
     EXPECT_EQ(hub->state(), HubConnection::State::Disconnected);
@@ -274,7 +274,7 @@ TEST_F(HubConnectionTest, ALostConnectionIsRetriedOnTheScheduleThenGivenUp)
     sim.hub().setRefusing(true);
     clock.start();
     sim.hub().dropAll();
-    ASSERT_TRUE(waitUntil([&] { return closed.count() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return closed.count() == 1; }));
     EXPECT_EQ(reconnecting.count(), 1);
     ASSERT_TRUE(pending);
     EXPECT_FALSE(pending->ok());

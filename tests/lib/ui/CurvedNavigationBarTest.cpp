@@ -82,7 +82,7 @@ TEST_F(BarFixture, RaisedDiscGlidesToTheActiveTab)
 
     bar.setCurrentIndex(2);
     EXPECT_LT(bar.bumpPosition(), 2) << "it glides while shown";
-    ASSERT_TRUE(TestUtils::waitUntil([&] { return bar.bumpPosition() == 2; }, 2000));
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return bar.bumpPosition() == 2; }));
     EXPECT_TRUE(discAbove(2));
     EXPECT_FALSE(discAbove(0));
 
