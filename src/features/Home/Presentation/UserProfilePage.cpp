@@ -55,7 +55,7 @@ UserProfilePage::UserProfilePage(QWidget *parent) : QWidget(parent)
     back->setIconSize(QSize(24, 24));
     back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), m_theme->theme().subPageBarForeground));
     connect(back, &QToolButton::clicked, this,
-            Zone::wrap([](auto &&...) { SelectedAppDrawerMenu::show(AppPage::of<Pages::HomePage>()); }));
+            Zone::wrap([](auto &&...) { AppShell::show(AppPage::of<Pages::HomePage>()); }));
 
     const auto &user = UserSession::current().user();
     const QString first = user ? user->FirstName : QString();

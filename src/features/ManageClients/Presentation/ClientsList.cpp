@@ -3,7 +3,7 @@
 #include "ClientTile.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "core/navigation/Shell.h"
 #include "features/ManageClients/Model/ManageClientsPages.h"
 #include "features/ManageClients/State/ClientForm.h"
 #include "features/ManageClients/State/ClientListModel.h"
@@ -327,7 +327,7 @@ QCoro::Task<> ClientsList::deleteClient(ClientModel client)
 void ClientsList::_openAddEdit(std::optional<ClientModel> existing)
 {
     ProviderContainer::current().read(clientFormProvider).load(existing.value_or(ClientModel::empty()));
-    SelectedAppDrawerMenu::show(AppPage::of<Pages::ClientAddEdit>({.existing = std::move(existing)}));
+    AppShell::show(AppPage::of<Pages::ClientAddEdit>({.existing = std::move(existing)}));
 }
 
 #include "moc_ClientsList.cpp"

@@ -5,8 +5,8 @@
 #include "ZizirOrderAddCartList.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/utils/DateTimeText.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/CartAvailability.h"
 #include "features/ZizirOrders/Model/NewOrderRules.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
@@ -70,8 +70,7 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));
     back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), colors.onPrimary));
-    connect(back, &QToolButton::clicked, this,
-            [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderMain>()); });
+    connect(back, &QToolButton::clicked, this, [] { AppShell::show(AppPage::of<Pages::ZizirOrderMain>()); });
 
     auto *search = new QPushButton(MaterialIcon::icon(QStringLiteral("search"), colors.onPrimary),
                                    QStringLiteral("Search Products"));
@@ -515,7 +514,7 @@ void ZizirOrderAddNew::searchProducts()
 {
     if (!validateForm())
         return;
-    SelectedAppDrawerMenu::show(
+    AppShell::show(
         AppPage::of(Pages::ZizirOrderProductSearch{.returnPage = AppPage::of<Pages::ZizirOrderAddNew>()}));
 }
 
@@ -563,8 +562,8 @@ QCoro::Task<> ZizirOrderAddNew::placeOrder(BhgOrderModel order)
     if (outcome.client && outcome.client->BHGResposneBase.Status != 1)
         CCNotifiers().showErrorMessage(outcome.client->BHGResposneBase.Message);
     if (outcome.remainingLines == 0) {
-        co_await container.read(selectedAppDrawerMenuProvider)
-            .moveToWidget(AppPage::of<Pages::ZizirOrderMain>());
+        if (Shell *shell = container.read(shellKeyProvider).get())
+            co_await shell->moveToWidget(AppPage::of<Pages::ZizirOrderMain>());
         container.invalidate(bhgOrderSessionProvider);
     } else if (self) {
         self->setSubmitting(false);

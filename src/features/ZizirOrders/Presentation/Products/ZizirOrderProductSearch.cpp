@@ -4,8 +4,8 @@
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/navigation/Shell.h"
 #include "core/utils/ScreenSize.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/CartAvailability.h"
 #include "features/ZizirOrders/Presentation/Shared/CartIconAction.h"
 #include "features/ZizirOrders/State/ProductPageTimings.h"
@@ -98,10 +98,10 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
         back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), Qt::white));
         back->setToolTip(QStringLiteral("Back"));
         connect(back, &QToolButton::clicked, this,
-                [returnPage = *m_page.returnPage] { SelectedAppDrawerMenu::show(returnPage); });
+                [returnPage = *m_page.returnPage] { AppShell::show(returnPage); });
     }
     m_cart = new CartIconAction(QStringLiteral("0"),
-                                [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderAddNew>()); });
+                                [] { AppShell::show(AppPage::of<Pages::ZizirOrderAddNew>()); });
 
     m_banner = cartBanner();
 
@@ -299,7 +299,7 @@ void ZizirOrderProductSearch::openProduct(const QModelIndex &index)
         return;
     const std::optional<BhgOrderModel> &order = m_session->state().valueOrNone();
     m_session->updateViewSelectedProduct(product->id, order ? order->customerTypeId : 0);
-    SelectedAppDrawerMenu::show(AppPage::of(Pages::ZizirOrderViewProduct{*product}));
+    AppShell::show(AppPage::of(Pages::ZizirOrderViewProduct{*product}));
 }
 
 void ZizirOrderProductSearch::askNextPageNearEnd()
