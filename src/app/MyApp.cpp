@@ -6,12 +6,14 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/AppPageFactories.h"
 #include "core/navigation/Routes.h"
+#include "core/navigation/Shell.h"
 #include "core/platform/WindowCloseGuard.h"
 #include "core/session/UserSession.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginSettings.h"
 #include "features/Home/Presentation/WidgetTree.h"
+#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
@@ -48,6 +50,8 @@ MyApp::MyApp(Config config, QWidget *parent)
     ProviderContainer &run = ProviderContainer::current();
     run.read(navigatorKeyProvider).set(m_navigator);
     run.read(feedbackSlotProvider).set(m_feedback.get());
+    // Home's page switch is the run's shell; it hears of each sign-in from the session from now on.
+    run.read(shellKeyProvider).set(&run.read(selectedAppDrawerMenuProvider));
     registerAppPages(run.read(appPageFactoriesProvider));
     connect(&run.read(userSessionProvider), &UserSession::expired, this, &MyApp::onSessionExpired);
 
@@ -67,6 +71,7 @@ MyApp::~MyApp()
     if (ProviderContainer *run = ProviderContainer::currentOrNull()) {
         run->read(navigatorKeyProvider).clear(m_navigator);
         run->read(feedbackSlotProvider).clear(m_feedback.get());
+        run->read(shellKeyProvider).clear(&run->read(selectedAppDrawerMenuProvider));
     }
 }
 

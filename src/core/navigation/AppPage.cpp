@@ -8,3 +8,12 @@ QStringList pageNames(const QList<AppPage> &pages)
         names << page.name();
     return names;
 }
+
+int indexOfType(const QList<AppPage> &pages, const AppPage &page)
+{
+    for (int i = 0; i < pages.size(); ++i) {
+        if (pages[i].sameType(page))
+            return i;
+    }
+    return -1;
+}

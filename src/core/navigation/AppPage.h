@@ -48,3 +48,6 @@ private:
 
 // The names of the pages, in order (for logs and tests).
 QStringList pageNames(const QList<AppPage> &pages);
+
+// The position of the first page of exactly the type of `page` in `pages`; -1 when none.
+int indexOfType(const QList<AppPage> &pages, const AppPage &page);

@@ -162,6 +162,7 @@ QCoro::Task<ApiResult> UserSession::signIn(ApiResult accepted, RightsFetch fetch
         m_idleDetector.initialise(std::chrono::seconds(CCommon::devicetimeOut()));
         m_idleDetector.resume();
         m_idleService.registerInteraction();
+        Q_EMIT signedIn();
         co_return accepted;
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());

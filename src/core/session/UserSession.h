@@ -60,8 +60,9 @@ public:
 
     // Everything after the server accepted a sign-in: the reply's user into the slot, the menu-rights box
     // rebuilt from `fetchRights` (every right granted to an administrator profile), the idle detector armed
-    // with the stored time-out. Gives `accepted` when all of it worked; otherwise the slot and the box are
-    // cleared again and the result is "EX9999" (the cause is logged, never the reply's secrets).
+    // with the stored time-out; then `signedIn`. Gives `accepted` when all of it worked; otherwise the slot
+    // and the box are cleared again and the result is "EX9999" (the cause is logged, never the reply's
+    // secrets).
     QCoro::Task<ApiResult> signIn(ApiResult accepted, RightsFetch fetchRights);
 
     // Ends the session at once (the idle detector paused, the slot emptied) and gives the user who was
@@ -76,6 +77,8 @@ public:
     QCoro::Task<> signOut(LogoutCall tellServer);
 
 Q_SIGNALS:
+    // A sign-in completed: the user is in the slot and the menu-rights box holds the user's rights.
+    void signedIn();
     // The idle time-out ended the signed-in user's session (already ended: see `end`).
     void expired(const UserInfoModel &signedOut);
 

@@ -1,6 +1,6 @@
 #include "GeneralSettings.h"
 
-#include "NetworkInfo.h"
+#include "core/deviceinfo/NetworkInfo.h"
 #include "data/AppBoxes.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/zone/Zone.h"

@@ -1,7 +1,7 @@
 #include "core/CCommon.h"
 #include "core/settings/DeviceSettingsModel.h"
-#include "core/settings/NetworkFacts.h"
-#include "core/settings/NetworkInfo.h"
+#include "core/deviceinfo/NetworkFacts.h"
+#include "core/deviceinfo/NetworkInfo.h"
 #include "core/settings/SharedPreferences.h"
 
 #include "TestUtils.h"

@@ -25,6 +25,9 @@ protected:
     {
         storeServer();
         session().idleDetector().setClock([this] { return now; });
+        // The bar stays until the test has read it: its own four seconds can pass before a loaded machine
+        // delivers the sign-out call the test waits for.
+        app.messageBars()->setDurationOverride(60000);
         app.resize(900, 700);
         app.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));

@@ -114,6 +114,8 @@ using EmBottomBarTap = ClientFixture;
 
 TEST_F(EmBottomBarTap, TheShellIsAskedFirstThenTheCallerThenTheTabMoves)
 {
+    // No root window here: the run's shell is registered as the window registers it.
+    container.read(shellKeyProvider).set(&container.read(selectedAppDrawerMenuProvider));
     container.read(selectedAppDrawerMenuProvider).setOverlayHold(std::chrono::milliseconds(1));
     SelectedEquipmentMaintenancePage &tab = container.read(selectedEquipmentMaintenancePage);
     QString shownWhenTold;

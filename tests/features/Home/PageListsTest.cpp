@@ -6,15 +6,19 @@
 #include "TestUtils.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/State/EquipmentMaintenanceMenus.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/State/AppDrawerMenus.h"
+#include "features/Home/State/MenuListProvider.h"
 #include "features/Home/State/PagesUtility.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ManageClients/Model/ManageClientsPages.h"
+#include "features/ManageClients/State/ManageClientsMenus.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "features/ZizirOrders/State/BhgOrderListProviders.h"
 #include "features/ZizirOrders/State/SelectedZizirOrderPage.h"
+#include "features/ZizirOrders/State/ZizirOrdersMenus.h"
 
 using TestUtils::await;
 
@@ -262,6 +266,19 @@ TEST_F(PageLists, TheModuleTapSelectsTheStoreOrderTabAndRefreshesTheOrderLists)
     EXPECT_EQ(pending.get(), pendingNow);
     EXPECT_EQ(PagesUtility::pageListMainMenu()[shell().state()].name(),
               QStringLiteral("EquipmentMaintenance"));
+}
+
+TEST_F(PageLists, EachSignInStartsTheShellOnItsFirstPageWithTheSignedInUsersModules)
+{
+    // No sign-in screen takes part: the shell hears of the sign-in from the session.
+    shell().setState(2); // a previous user's page
+    EXPECT_TRUE(container.read(menuListProvider).modules().isEmpty()) << "read while nobody is signed in";
+    signIn(clerk);
+    EXPECT_EQ(shell().state(), 0);
+    EXPECT_EQ(titlesOf(container.read(menuListProvider).modules()), QStringList{"Ordering"});
+    await(LoginAuthFacade().signOut());
+    signIn(technician);
+    EXPECT_EQ(titlesOf(container.read(menuListProvider).modules()), QStringList{"Equipment Maintenance"});
 }
 
 TEST_F(PageLists, TwoUsersInOneRunEachGetTheirOwnLists)

@@ -151,7 +151,7 @@ TEST_F(ShellScreens, EachProfileSeesExactlyItsModulesOnHomeAndInTheDrawer)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.who);
-        signIn(c.profile);
+        ASSERT_NO_FATAL_FAILURE(signIn(c.profile));
         ASSERT_TRUE(qobject_cast<HomePage *>(body()));
         EXPECT_EQ(body()->findChild<AppBarSubPage *>()->title(), c.welcome);
         EXPECT_EQ(body()->findChild<AppBarSubPage *>()->caption(), QStringLiteral("Tarnel Operations"));
@@ -165,7 +165,7 @@ TEST_F(ShellScreens, EachProfileSeesExactlyItsModulesOnHomeAndInTheDrawer)
 
 TEST_F(ShellScreens, ModulesOpenByCardAndByDrawerAndHomeComesBack)
 {
-    signIn(admin);
+    ASSERT_NO_FATAL_FAILURE(signIn(admin));
     clickCard(QStringLiteral("Equipment Maintenance"));
     ASSERT_TRUE(waitUntil([this] { return emHome() != nullptr; }));
     waitForMoves();
@@ -190,7 +190,7 @@ TEST_F(ShellScreens, ModulesOpenByCardAndByDrawerAndHomeComesBack)
 
 TEST_F(ShellScreens, ACardOpensByKeyboardAndShowsItsHoverLook)
 {
-    signIn(admin);
+    ASSERT_NO_FATAL_FAILURE(signIn(admin));
     BHGMenuCardItem *card = body()->findChildren<BHGMenuCardItem *>().value(1);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->entry().title, QStringLiteral("Equipment Maintenance"));
@@ -203,7 +203,7 @@ TEST_F(ShellScreens, ACardOpensByKeyboardAndShowsItsHoverLook)
 
 TEST_F(ShellScreens, APagesStateIsGoneAfterMovingAwayAndBack)
 {
-    signIn(technician);
+    ASSERT_NO_FATAL_FAILURE(signIn(technician));
     QPointer<QWidget> home = body();
     home->setProperty("visited", true);
     clickCard(QStringLiteral("Equipment Maintenance"));
@@ -217,7 +217,7 @@ TEST_F(ShellScreens, APagesStateIsGoneAfterMovingAwayAndBack)
 
 TEST_F(ShellScreens, TheProfilePageShowsTheUserAndItsBackArrowGoesHome)
 {
-    signIn(shiftLead);
+    ASSERT_NO_FATAL_FAILURE(signIn(shiftLead));
     clickDrawerRow(QStringLiteral("Ordering"));
     ASSERT_TRUE(
         waitUntil([this] { return body() && body()->objectName() == QStringLiteral("zizirOrderMain"); }));
@@ -239,7 +239,7 @@ TEST_F(ShellScreens, TheProfilePageShowsTheUserAndItsBackArrowGoesHome)
 
 TEST_F(ShellScreens, SignOutAgainstARefusingServerStillEndsOnTheSignInPage)
 {
-    signIn(clerk);
+    ASSERT_NO_FATAL_FAILURE(signIn(clerk));
     sim.setFault(LogoutRoute, GatewaySim::Fault::status(500, "down"));
     click("signOutButton");
     ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
@@ -256,7 +256,7 @@ TEST_F(ShellScreens, SignOutAgainstARefusingServerStillEndsOnTheSignInPage)
 
 TEST_F(ShellScreens, TheCloseQuestionKeepsTheWindowOnNoAndOnEscape)
 {
-    signIn(clerk);
+    ASSERT_NO_FATAL_FAILURE(signIn(clerk));
     for (const bool escape : {false, true}) {
         app->close();
         MessageDialog *dialog = TestUtils::waitForDialog();
@@ -276,7 +276,7 @@ TEST_F(ShellScreens, TheCloseQuestionKeepsTheWindowOnNoAndOnEscape)
 
 TEST_F(ShellScreens, YesSignsOutKeepsWhatWasJustStoredAndClosesTheWindow)
 {
-    signIn(clerk);
+    ASSERT_NO_FATAL_FAILURE(signIn(clerk));
     storeIdleTimeout(1234);
     app->close();
     MessageDialog *dialog = TestUtils::waitForDialog();
@@ -294,14 +294,14 @@ TEST_F(ShellScreens, YesSignsOutKeepsWhatWasJustStoredAndClosesTheWindow)
 
 TEST_F(ShellScreens, TheSecondUserOfARunSeesTheirOwnModulesAndStartsOnHome)
 {
-    signIn(admin);
+    ASSERT_NO_FATAL_FAILURE(signIn(admin));
     clickCard(QStringLiteral("Ordering"));
     ASSERT_TRUE(
         waitUntil([this] { return body() && body()->objectName() == QStringLiteral("zizirOrderMain"); }));
     waitForMoves();
     click("signOutButton");
     ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
-    signIn(technician);
+    ASSERT_NO_FATAL_FAILURE(signIn(technician));
     EXPECT_TRUE(qobject_cast<HomePage *>(body()));
     EXPECT_EQ(cardTitles(), QStringList{"Equipment Maintenance"});
     EXPECT_EQ(drawerModules(), (QStringList{"Home", "Equipment Maintenance"}));
@@ -309,7 +309,7 @@ TEST_F(ShellScreens, TheSecondUserOfARunSeesTheirOwnModulesAndStartsOnHome)
 
 TEST_F(ShellScreens, TheFourFramesKeepTheSameAppBarDrawerAndPage)
 {
-    signIn(technician);
+    ASSERT_NO_FATAL_FAILURE(signIn(technician));
     QWidget *appBar = scaffold()->appBar();
     QWidget *drawer = scaffold()->drawer();
     QWidget *page = body();
@@ -338,7 +338,7 @@ TEST_F(ShellScreens, TheFourFramesKeepTheSameAppBarDrawerAndPage)
 
 TEST_F(ShellScreens, ToggleMenuOpensTheSlideInDrawerOrHidesTheSidebar)
 {
-    signIn(technician);
+    ASSERT_NO_FATAL_FAILURE(signIn(technician));
     QWidget *drawer = scaffold()->drawer();
     click("toggleMenuButton");
     EXPECT_FALSE(drawer->isVisible()) << "the desktop sidebar hides";
@@ -366,7 +366,7 @@ TEST_F(ShellScreens, ToggleMenuOpensTheSlideInDrawerOrHidesTheSidebar)
 
 TEST_F(ShellScreens, SettingsOpensTheConfigurationPageAboveTheShell)
 {
-    signIn(technician);
+    ASSERT_NO_FATAL_FAILURE(signIn(technician));
     click("settingsButton");
     ASSERT_TRUE(waitUntil([this] { return pageAs<SystemsConfigurationPage>() != nullptr; }));
     EXPECT_EQ(navigator().depth(), 2);
@@ -392,7 +392,7 @@ TEST_F(ShellScreens, TheTitleRowConnectsTheUserToTheHubOnceAcrossFramesUntilSign
     UserHubSettings &hubSettings = container.read(userHubSettingsProvider);
     hubSettings.hubHost = [this] { return sim.address(); };
     hubSettings.startDelay = std::chrono::milliseconds(10);
-    signIn(admin);
+    ASSERT_NO_FATAL_FAILURE(signIn(admin));
     auto *hub = shell()->hubSlot()->findChild<WsUserHub *>(QStringLiteral("wsUserHub"));
     ASSERT_TRUE(hub);
     ASSERT_TRUE(waitUntil([&] { return hub->property("connected").toBool(); }));
@@ -417,7 +417,7 @@ TEST_F(ShellScreens, TheTitleRowConnectsTheUserToTheHubOnceAcrossFramesUntilSign
 TEST_F(ShellScreens, WithoutAHubHostTheTitleRowShowsNoHubAndNothingConnects)
 {
     container.read(userHubSettingsProvider).startDelay = std::chrono::milliseconds(10);
-    signIn(clerk);
+    ASSERT_NO_FATAL_FAILURE(signIn(clerk));
     auto *hub = shell()->hubSlot()->findChild<WsUserHub *>(QStringLiteral("wsUserHub"));
     ASSERT_TRUE(hub);
     QTest::qWait(100);

@@ -7,6 +7,7 @@
 #include "features/ManageClients/Data/ManageClientsFacade.h"
 #include "features/ManageClients/State/ClientList.h"
 #include "features/ZizirOrders/Model/BhgOrderModel.h"
+#include "features/ZizirOrders/State/NewOrderSubmission.h"
 
 #include <stdexcept>
 
@@ -116,18 +117,19 @@ TEST_F(ClientData, SavingTheCustomerOfAnOrder)
 {
     BhgOrderModel order = BhgOrderModel::empty();
     order.customerInfo.reset();
-    EXPECT_EQ(await(facade.saveClientFromOrder(order)).BHGResposneBase.Status, 1) << "no customer: success";
+    EXPECT_EQ(await(NewOrderSubmission::saveClientFromOrder(order)).BHGResposneBase.Status, 1)
+        << "no customer: success";
     EXPECT_EQ(callsOf(clientSaveProcedure), 0);
 
     order.customerInfo = BhgOrderCustomerInformation{.isCompany = 1, .companyName = QString()};
-    const ApiResult nameless = await(facade.saveClientFromOrder(order));
+    const ApiResult nameless = await(NewOrderSubmission::saveClientFromOrder(order));
     EXPECT_EQ(nameless.BHGResposneBase.Message, QStringLiteral("Company name is required."));
     EXPECT_EQ(callsOf(clientSaveProcedure), 0);
 
     order.customerInfo->companyName = QStringLiteral("Harbor Grill");
     order.addressAndContactInfoList = {{.address1 = "12 Pier Rd", .city = "Tacoma", .mobileNumber = "555"},
                                        {.address1 = "9 Dock St"}};
-    ASSERT_EQ(await(facade.saveClientFromOrder(order)).BHGResposneBase.Status, 1);
+    ASSERT_EQ(await(NewOrderSubmission::saveClientFromOrder(order)).BHGResposneBase.Status, 1);
     ASSERT_EQ(callsOf(clientSaveProcedure), 1);
     const ClientModel sent = ClientModel::fromJson(sim.argumentsOf(clientSaveProcedure).last());
     EXPECT_EQ(sent.id, 0);

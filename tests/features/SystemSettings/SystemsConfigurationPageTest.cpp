@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "core/settings/GeneralSettings.h"
-#include "core/settings/NetworkFacts.h"
+#include "core/deviceinfo/NetworkFacts.h"
 #include "core/theme/BackgroundImageNotifier.h"
 #include "core/theme/ThemeNotifier.h"
 #include "data/AppBoxes.h"

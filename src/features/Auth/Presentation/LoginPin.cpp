@@ -5,7 +5,6 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/navigation/Routes.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "widgets/ResponsiveBuilder.h"
 
 #include <QKeyEvent>
@@ -28,8 +27,6 @@ LoginPin::LoginPin(const QString &employeeId, QWidget *parent)
 
 void LoginPin::openShell()
 {
-    // Every sign-in starts on the shell's first page.
-    ProviderContainer::current().read(selectedAppDrawerMenuProvider).update();
     if (Navigator *navigator = AppNavigator::navigatorKey()) {
         navigator->pop();
         navigator->replaceNamed(Routes::home);

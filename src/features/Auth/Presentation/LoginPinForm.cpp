@@ -5,8 +5,6 @@
 #include "core/theme/ThemeNotifier.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/Auth/Model/LoginFormRules.h"
-#include "features/Home/State/MenuListProvider.h"
-#include "lib/state/ProviderContainer.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/PinCodeField.h"
 #include "lib/zone/Zone.h"
@@ -98,9 +96,6 @@ void LoginPinForm::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     QTimer::singleShot(0, m_field, [this] { m_field->setFocus(Qt::OtherFocusReason); });
-    // The module list is computed afresh from the rights of the user who signs in now.
-    QTimer::singleShot(0, this,
-                       Zone::wrap([] { ProviderContainer::current().invalidate(menuListProvider); }));
 }
 
 QString LoginPinForm::pin() const

@@ -1,6 +1,6 @@
 #include "EMWorkOrderModel.h"
 
-#include "RecordCopy.h"
+#include "core/utils/RecordCopy.h"
 
 EMWorkOrderModel EMWorkOrderModel::fromJson(const Json &json, const QDateTime &now)
 {

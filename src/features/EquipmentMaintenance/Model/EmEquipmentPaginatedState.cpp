@@ -1,6 +1,6 @@
 #include "EmEquipmentPaginatedState.h"
 
-#include "RecordCopy.h"
+#include "core/utils/RecordCopy.h"
 
 #include <QHashFunctions>
 #include <QStringList>

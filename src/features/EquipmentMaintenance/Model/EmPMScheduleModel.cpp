@@ -1,6 +1,6 @@
 #include "EmPMScheduleModel.h"
 
-#include "RecordCopy.h"
+#include "core/utils/RecordCopy.h"
 
 EmPMScheduleModel EmPMScheduleModel::fromJson(const Json &json, const QDateTime &now)
 {

@@ -1,6 +1,6 @@
 #include "EmPMSectionModel.h"
 
-#include "RecordCopy.h"
+#include "core/utils/RecordCopy.h"
 
 EmPMSectionModel EmPMSectionModel::fromJson(const Json &json)
 {

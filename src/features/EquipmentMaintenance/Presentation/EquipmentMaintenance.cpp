@@ -1,11 +1,11 @@
 #include "EquipmentMaintenance.h"
 
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
+#include "core/navigation/ShellPages.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/State/EquipmentMaintenanceMenus.h"
 #include "features/EquipmentMaintenance/State/SelectedEquipmentMaintenancePage.h"
-#include "features/Home/Model/HomePages.h"
-#include "features/Home/State/AppDrawerMenus.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "widgets/BHGMenuCardItem.h"
 #include "widgets/MenuCardGrid.h"
 
@@ -38,7 +38,7 @@ EquipmentMaintenance::EquipmentMaintenance(QWidget *parent) : QWidget(parent)
     auto *grid = new MenuCardGrid(cardMetrics);
     grid->setObjectName(QStringLiteral("emHomeCards"));
     for (const UserAppDrawerMenuModel &entry : homeEntries()) {
-        grid->addCard(new BHGMenuCardItem(entry, [page = entry.page] { SelectedAppDrawerMenu::show(page); }));
+        grid->addCard(new BHGMenuCardItem(entry, [page = entry.page] { AppShell::show(page); }));
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

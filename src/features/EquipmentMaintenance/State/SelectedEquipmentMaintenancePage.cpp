@@ -1,7 +1,7 @@
 #include "SelectedEquipmentMaintenancePage.h"
 
-#include "features/Home/State/PagesUtility.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "EquipmentMaintenanceMenus.h"
+#include "core/navigation/Shell.h"
 #include "lib/zone/Zone.h"
 
 const Provider<SelectedEquipmentMaintenancePage> selectedEquipmentMaintenancePage{
@@ -21,7 +21,8 @@ void SelectedEquipmentMaintenancePage::tap(int index, const std::function<void(i
     const QList<AppPage> pages = PagesUtility::pagesListEquipmentMaintenance();
     if (index < 0 || index >= pages.size())
         return;
-    Zone::spawn(m_run.read(selectedAppDrawerMenuProvider).moveToWidget(pages[index]));
+    if (Shell *shell = m_run.read(shellKeyProvider).get())
+        Zone::spawn(shell->moveToWidget(pages[index]));
     if (onTap)
         onTap(index);
     setState(index);

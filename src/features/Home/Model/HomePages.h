@@ -1,13 +1,11 @@
 #pragma once
 
 #include "core/navigation/AppPage.h"
+#include "core/navigation/ShellPages.h"
 
-// The shell's own pages, as values (see AppPage).
+// The shell's own pages, as values (see AppPage); the first, HomePage, lies below the features.
 namespace Pages {
 
-struct HomePage {
-    static constexpr auto pageName = "HomePage";
-};
 // The hardware-scanner page.
 struct BarCodeScanPage {
     static constexpr auto pageName = "BarCodeScanPage";

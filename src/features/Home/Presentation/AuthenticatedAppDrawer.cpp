@@ -20,16 +20,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-AppPage pageOnShow(int selected)
-{
-    const QList<AppPage> &pages = PagesUtility::pageListMainMenu();
-    return selected >= 0 && selected < pages.size() ? pages[selected] : AppPage();
-}
-
-} // namespace
-
 AuthenticatedAppDrawer::AuthenticatedAppDrawer(QWidget *parent)
     : QWidget(parent), m_countdown(new IdleCountdownWidget), m_avatar(new QToolButton), m_name(new QLabel), m_chip(new QLabel(BrandLook::productName)),
       m_list(new QListView), m_model(new QStandardItemModel(this)), m_signOut(new QToolButton)
@@ -117,7 +107,7 @@ void AuthenticatedAppDrawer::refresh()
     const UserSession &session = UserSession::current();
     m_name->setText(session.currentUserFullName());
     m_avatar->setText(session.currentUserInitials());
-    m_rows = drawerRows(AppDrawerMenus::drawerModules(m_modules->modules()), pageOnShow(m_selected->state()));
+    m_rows = drawerRows(AppDrawerMenus::drawerModules(m_modules->modules()), m_selected->currentPage());
     m_model->clear();
     for (const DrawerRow &row : m_rows) {
         auto *item = new QStandardItem(row.title);

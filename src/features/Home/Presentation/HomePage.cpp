@@ -30,8 +30,7 @@ HomePage::HomePage(QWidget *parent) : QWidget(parent)
     auto *grid = new MenuCardGrid;
     grid->setObjectName(QStringLiteral("homeCards"));
     for (const UserAppDrawerMenuModel &module : modules) {
-        grid->addCard(
-            new BHGMenuCardItem(module, [page = module.page] { SelectedAppDrawerMenu::show(page); }));
+        grid->addCard(new BHGMenuCardItem(module, [page = module.page] { AppShell::show(page); }));
     }
     layout->addWidget(grid->inScrollArea(20), 1);
 }

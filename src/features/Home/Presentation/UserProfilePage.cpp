@@ -54,7 +54,7 @@ UserProfilePage::UserProfilePage(QWidget *parent) : QWidget(parent)
     BrandLook::setIcon(back, QStringLiteral("arrow_back"),
                        [](const AppTheme &theme) { return theme.subPageBarForeground; });
     connect(back, &QToolButton::clicked, this,
-            Zone::wrap([](auto &&...) { SelectedAppDrawerMenu::show(AppPage::of<Pages::HomePage>()); }));
+            Zone::wrap([](auto &&...) { AppShell::show(AppPage::of<Pages::HomePage>()); }));
 
     const auto &user = UserSession::current().user();
     const QString first = user ? user->FirstName : QString();

@@ -116,9 +116,7 @@ QWidget *WidgetTree::buildAppBar()
 
 void WidgetTree::showSelectedPage()
 {
-    const QList<AppPage> &pages = m_pages->state();
-    const int position = m_selected->state();
-    const AppPage page = position >= 0 && position < pages.size() ? pages[position] : AppPage();
+    const AppPage page = m_selected->currentPage();
     if (page.isSameInstance(m_shown) && m_scaffold->body())
         return;
     m_shown = page;

@@ -1,13 +1,15 @@
 #include "AppDrawerMenus.h"
 
-#include "PagesUtility.h"
 #include "core/CCommon.h"
 #include "core/session/UserSession.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/State/EquipmentMaintenanceMenus.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/ManageClients/Model/ManageClientsPages.h"
+#include "features/ManageClients/State/ManageClientsMenus.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
+#include "features/ZizirOrders/State/ZizirOrdersMenus.h"
 
 #include <QHash>
 
@@ -58,77 +60,6 @@ QList<UserAppDrawerMenuModel> AppDrawerMenus::mainAppDrawerList()
                                           .pages = PagesUtility::pagesListZizirOrdering(),
                                           .subMenus = getSubListZizirOrdering()};
     return modules;
-}
-
-QList<UserAppDrawerMenuModel> AppDrawerMenus::getSubListManageClients()
-{
-    QList<UserAppDrawerMenuModel> entries;
-    if (mayView(QStringLiteral("CLM_CLIENT_LIST_PAGE"), QStringLiteral("CLM")))
-        entries << UserAppDrawerMenuModel{.menuCode = QStringLiteral("CLM_CLIENT_LIST_PAGE"),
-                                          .title = QStringLiteral("Client List"),
-                                          .icon = QStringLiteral("people_outline"),
-                                          .page = AppPage::of<Pages::ClientsList>()};
-    return entries;
-}
-
-QList<UserAppDrawerMenuModel> AppDrawerMenus::subListEquipmentMainteanance()
-{
-    using namespace Pages;
-    return {
-        {.menuCode = QStringLiteral("EQM_EM_LOCATION_MANAGE"),
-         .title = QStringLiteral("Manage Locations"),
-         .icon = QStringLiteral("pin_drop"),
-         .page = AppPage::of<EmLocationManage>(),
-         .pages = PagesUtility::pagesListEquipmentMaintenance()},
-        {.menuCode = QStringLiteral("EQM_EM_ROOMS_MANAGE"),
-         .title = QStringLiteral("Manage Rooms"),
-         .icon = QStringLiteral("room_preferences_outlined"),
-         .page = AppPage::of<EmRoomManage>()},
-        {.menuCode = QStringLiteral("EQM_EM_PM_MANAGE"),
-         .title = QStringLiteral("Preventive Maintenance"),
-         .icon = QStringLiteral("event_repeat_outlined"),
-         .page = AppPage::of<EmPMScheduleManage>()},
-        {.menuCode = QStringLiteral("EQM_EM_WORK_ORDER_GENERATE"),
-         .title = QStringLiteral("Generate Work Orders"),
-         .icon = QStringLiteral("playlist_add_check"),
-         .page = AppPage::of<EmWorkOrderBatch>()},
-        {.menuCode = QStringLiteral("EQM_EM_EQUIPMENT_MANAGE"),
-         .title = QStringLiteral("Equipments"),
-         .icon = QStringLiteral("adf_scanner_outlined"),
-         .page = AppPage::of<EMEquipments>()},
-        {.menuCode = QStringLiteral("EQM_EM_HOLIDAY_MANAGE"),
-         .title = QStringLiteral("Holiday Calendar"),
-         .icon = QStringLiteral("beach_access_outlined"),
-         .page = AppPage::of<EmHolidayManage>()},
-    };
-}
-
-QList<UserAppDrawerMenuModel> AppDrawerMenus::getSubListZizirOrdering()
-{
-    using namespace Pages;
-    struct Rule {
-        QString menuCode;
-        bool always;
-        QString title;
-        QString icon;
-        AppPage page;
-    };
-    const Rule rules[] = {
-        {"ORM_ORDER_MANAGE_PAGE", false, "Manage Orders", "manage_history", AppPage::of<ZizirOrderManage>()},
-        {"ORM_ORDER_MANAGE_PAGE", true, "ManageZizir Clients", "manage_history", AppPage::of<ClientsList>()},
-        {"ORM_ORDER_PENDING_PAGE", false, "Pending Orders", "pin_drop", AppPage::of<ZizirOrderPending>()},
-        {"ORM_ORDER_SHIPPED_PAGE", false, "Shipped Orders", "room_preferences_outlined",
-         AppPage::of<ZizirOrderShipped>()},
-        {"ORM_ORDER_COMPLETED_PAGE", false, "Completed Orders", "adf_scanner_outlined",
-         AppPage::of<ZizirOrderProcessed>()},
-    };
-    QList<UserAppDrawerMenuModel> entries;
-    for (const Rule &rule : rules) {
-        if (rule.always || mayView(rule.menuCode, QStringLiteral("ORM")))
-            entries << UserAppDrawerMenuModel{
-                .menuCode = rule.menuCode, .title = rule.title, .icon = rule.icon, .page = rule.page};
-    }
-    return entries;
 }
 
 QList<UserAppDrawerMenuModel> AppDrawerMenus::drawerModules(const QList<UserAppDrawerMenuModel> &modules)

@@ -4,24 +4,20 @@
 
 #include <QList>
 
-// The module entries and their sub-entries, built from the rights of the profile signed in at the time
-// of the call (each call builds new lists). The home cards, the drawer and the module menus read them.
-class AppDrawerMenus {
-public:
-    AppDrawerMenus() = delete;
+// The module entries, built from the rights of the profile signed in at the time of the call (each call
+// builds new lists). The home cards, the drawer and the module menus read them; each module's sub-entries
+// come from its feature (getSubListZizirOrdering, subListEquipmentMainteanance, ...).
+namespace AppDrawerMenus {
 
-    // The modules the profile may view, in the fixed order Manage Clients, Equipment Maintenance, Order
-    // Fullfillment, Ordering.
-    static QList<UserAppDrawerMenuModel> mainAppDrawerList();
-    static QList<UserAppDrawerMenuModel> getSubListManageClients();
-    // All six, whatever the rights.
-    static QList<UserAppDrawerMenuModel> subListEquipmentMainteanance();
-    static QList<UserAppDrawerMenuModel> getSubListZizirOrdering();
+// The modules the profile may view, in the fixed order Manage Clients, Equipment Maintenance, Order
+// Fullfillment, Ordering.
+QList<UserAppDrawerMenuModel> mainAppDrawerList();
 
-    // The drawer's module list: one copy of a module entry per granted row of the menu-rights box, in the
-    // rows' order (so a duplicated row shows the module twice).
-    static QList<UserAppDrawerMenuModel> drawerModules(const QList<UserAppDrawerMenuModel> &modules);
-};
+// The drawer's module list: one copy of a module entry per granted row of the menu-rights box, in the
+// rows' order (so a duplicated row shows the module twice).
+QList<UserAppDrawerMenuModel> drawerModules(const QList<UserAppDrawerMenuModel> &modules);
+
+} // namespace AppDrawerMenus
 
 // One row of the drawer's entry list.
 struct DrawerRow {

@@ -8,7 +8,6 @@ const Provider<MenuList> menuListProvider{"menuList",
 
 const QList<UserAppDrawerMenuModel> &MenuList::modules()
 {
-    // Computed on first read, not when the PIN page renews the list (nobody is signed in then).
     if (!m_modules)
         m_modules = AppDrawerMenus::mainAppDrawerList();
     return *m_modules;

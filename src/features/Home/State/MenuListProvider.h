@@ -9,8 +9,8 @@
 #include <optional>
 
 // The module list of the signed-in profile (AppDrawerMenus::mainAppDrawerList), computed when first read
-// and kept until it is invalidated: each opening of the PIN page does so, so that the next user's rights
-// decide it.
+// and kept until it is invalidated: each sign-in does so (SelectedAppDrawerMenu), so that the rights of
+// the user who signed in decide it.
 class MenuList : public ProviderState {
 public:
     const QList<UserAppDrawerMenuModel> &modules();

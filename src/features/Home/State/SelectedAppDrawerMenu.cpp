@@ -1,9 +1,12 @@
 #include "SelectedAppDrawerMenu.h"
 
+#include "MenuListProvider.h"
 #include "PagesUtility.h"
 #include "core/feedback/Feedback.h"
+#include "core/session/UserSession.h"
 #include "features/ZizirOrders/State/BhgOrderListProviders.h"
 #include "features/ZizirOrders/State/SelectedZizirOrderPage.h"
+#include "features/ZizirOrders/State/ZizirOrdersMenus.h"
 #include "lib/zone/Zone.h"
 
 #include <QCoroTimer>
@@ -18,19 +21,17 @@ const Provider<IsSidebarVisible> isSidebarVisibleProvider{
     "isSidebarVisible", [](ProviderContainer &) { return std::make_unique<IsSidebarVisible>(); },
     ProviderLifetime::KeepAlive};
 
-int indexOfType(const QList<AppPage> &pages, const AppPage &page)
+SelectedAppDrawerMenu::SelectedAppDrawerMenu(ProviderContainer &run) : m_run(run)
 {
-    for (int i = 0; i < pages.size(); ++i) {
-        if (pages[i].sameType(page))
-            return i;
-    }
-    return -1;
+    connect(&run.read(userSessionProvider), &UserSession::signedIn, this, Zone::wrap([this] {
+        update();
+        m_run.invalidate(menuListProvider);
+    }));
 }
 
-void SelectedAppDrawerMenu::show(AppPage page)
+AppPage SelectedAppDrawerMenu::currentPage() const
 {
-    Zone::spawn(
-        ProviderContainer::current().read(selectedAppDrawerMenuProvider).moveToWidget(std::move(page)));
+    return m_run.read(pageListMainMenuProvider).state().value(state());
 }
 
 QCoro::Task<> SelectedAppDrawerMenu::moveToWidget(AppPage page)

@@ -2,6 +2,7 @@
 
 #include "core/models/UserAppDrawerMenuModel.h"
 #include "core/navigation/AppPage.h"
+#include "core/navigation/Shell.h"
 #include "lib/state/ProviderContainer.h"
 #include "lib/state/ProviderState.h"
 
@@ -10,11 +11,12 @@
 #include <chrono>
 
 // The navigation of the signed-in shell: the position of the page on show in the shell's page list
-// (PagesUtility::pageListMainMenu). It lives for the whole run and is not reset at sign-out; every
-// sign-in selects the first page again.
-class SelectedAppDrawerMenu : public StateNotifier<int> {
+// (PagesUtility::pageListMainMenu). It is the run's `Shell`, which the root window registers. It lives for
+// the whole run and is not reset at sign-out; every sign-in (the session's `signedIn`) selects the first
+// page again and renews the module list for the rights of the user who signed in.
+class SelectedAppDrawerMenu : public StateNotifier<int>, public Shell {
 public:
-    explicit SelectedAppDrawerMenu(ProviderContainer &run) : m_run(run) {}
+    explicit SelectedAppDrawerMenu(ProviderContainer &run);
 
     // Shows the first page of the shell's page list, the home page.
     void update() { setState(0); }
@@ -22,9 +24,8 @@ public:
     // Shows `page`: it takes the slot of the page of its exact type in the shell's list (dropping that
     // page), or is appended; a store-order page the profile may view also selects its store-order tab.
     // The busy overlay "loading" shows meanwhile; the task ends when it is hidden again.
-    QCoro::Task<> moveToWidget(AppPage page);
-    // moveToWidget on the current run's shell, for a screen's buttons: nothing waits for it.
-    static void show(AppPage page);
+    QCoro::Task<> moveToWidget(AppPage page) override;
+    AppPage currentPage() const override;
 
     // The tap on a module entry: the store-order tab of its page (0 for a module outside the store
     // orders; a store-order module refreshes the in-process and shipped lists), then its page shown.
@@ -48,6 +49,3 @@ public:
 };
 
 extern const Provider<IsSidebarVisible> isSidebarVisibleProvider;
-
-// The position of the first page of exactly the type of `page` in `pages`; -1 when none.
-int indexOfType(const QList<AppPage> &pages, const AppPage &page);

@@ -1,7 +1,6 @@
 #include "ManageClientsFacade.h"
 
 #include "ManageClientsService.h"
-#include "features/ZizirOrders/Model/BhgOrderModel.h"
 
 #include <exception>
 
@@ -19,34 +18,6 @@ ApiResult failedWith(BaseResult result)
 BaseResult invalid(const QString &message)
 {
     return {0, QStringLiteral("VAL-001"), message};
-}
-
-ClientModel clientFromOrder(const BhgOrderModel &order)
-{
-    const BhgOrderCustomerInformation &customer = *order.customerInfo;
-    ClientModel client = ClientModel::empty();
-    client.clientTypeId = customer.isCompany == 1 ? ClientType(ClientType::company).id()
-                                                  : ClientType(ClientType::personal).id();
-    client.companyName = customer.companyName;
-    client.firstName = customer.firstName;
-    client.lastName = customer.lastName;
-    if (!order.addressAndContactInfoList.isEmpty()) {
-        const auto &entry = order.addressAndContactInfoList.first();
-        client.addresses = {ClientAddressModel::empty().copyWith({.address1 = entry.address1,
-                                                                  .address2 = entry.address2,
-                                                                  .city = entry.city,
-                                                                  .state = entry.state,
-                                                                  .country = entry.country,
-                                                                  .zipCode = entry.zipCode})};
-    }
-    if (!order.contactPersonsList.isEmpty()) {
-        const auto &person = order.contactPersonsList.first();
-        client.contacts = {ClientContactModel::empty().copyWith({.firstName = person.firstName,
-                                                                 .lastName = person.lastName,
-                                                                 .mobileNumber = person.mobileNumber,
-                                                                 .emailAddress = person.emailAddress})};
-    }
-    return client;
 }
 
 } // namespace
@@ -119,13 +90,4 @@ QCoro::Task<ApiResult> ManageClientsFacade::deleteClient(qint64 id) const
     } catch (const std::exception &) {
         co_return failedWith(_defaultError());
     }
-}
-
-QCoro::Task<ApiResult> ManageClientsFacade::saveClientFromOrder(BhgOrderModel order) const
-{
-    if (!order.customerInfo)
-        co_return ApiResult::empty();
-    const ManageClientsFacade facade = *this;
-    ClientModel client = clientFromOrder(order);
-    co_return co_await facade.saveClient(std::move(client));
 }

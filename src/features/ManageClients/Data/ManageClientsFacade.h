@@ -9,8 +9,6 @@
 #include <memory>
 #include <optional>
 
-struct BhgOrderModel;
-
 // Builds the client requests, checks a client before it is saved and turns anything raised into the
 // default error: it never throws. A cheap value; its coroutines keep the service alive themselves.
 class ManageClientsFacade {
@@ -27,9 +25,6 @@ public:
     QCoro::Task<ApiResult> saveClient(ClientModel client) const;
     // "VAL-001" without a call for an id of 0 or less.
     QCoro::Task<ApiResult> deleteClient(qint64 id) const;
-    // Saves the customer typed on an order as a new client (its first address and first contact, neither
-    // default); success without a call when the order has no customer information.
-    QCoro::Task<ApiResult> saveClientFromOrder(BhgOrderModel order) const;
 
     // The check of saveClient: the failure, or none when the client may be sent.
     static std::optional<BaseResult> validate(const ClientModel &client);

@@ -1,7 +1,7 @@
 #include "ClientAddressModel.h"
 
 #include "ClientEnums.h"
-#include "features/EquipmentMaintenance/Model/RecordCopy.h"
+#include "core/utils/RecordCopy.h"
 
 #include <QStringList>
 

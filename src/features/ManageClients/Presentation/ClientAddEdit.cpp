@@ -3,8 +3,8 @@
 #include "ClientAddressCard.h"
 #include "ClientContactCard.h"
 #include "core/CCNotifiers.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ManageClients/Model/ClientFormRules.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
@@ -318,7 +318,7 @@ QCoro::Task<> ClientAddEdit::_save()
 
 void ClientAddEdit::showList()
 {
-    SelectedAppDrawerMenu::show(AppPage::of<Pages::ClientsList>());
+    AppShell::show(AppPage::of<Pages::ClientsList>());
 }
 
 #include "moc_ClientAddEdit.cpp"

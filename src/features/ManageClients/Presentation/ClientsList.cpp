@@ -3,8 +3,8 @@
 #include "ClientTile.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ManageClients/Model/ManageClientsPages.h"
 #include "features/ManageClients/State/ClientForm.h"
 #include "features/ManageClients/State/ClientListModel.h"
@@ -323,7 +323,7 @@ QCoro::Task<> ClientsList::deleteClient(ClientModel client)
 void ClientsList::_openAddEdit(std::optional<ClientModel> existing)
 {
     ProviderContainer::current().read(clientFormProvider).load(existing.value_or(ClientModel::empty()));
-    SelectedAppDrawerMenu::show(AppPage::of<Pages::ClientAddEdit>({.existing = std::move(existing)}));
+    AppShell::show(AppPage::of<Pages::ClientAddEdit>({.existing = std::move(existing)}));
 }
 
 #include "moc_ClientsList.cpp"

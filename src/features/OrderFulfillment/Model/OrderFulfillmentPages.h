@@ -2,6 +2,7 @@
 
 #include "core/navigation/AppPage.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -19,3 +20,13 @@ struct TagScannerPage {
 };
 
 } // namespace Pages
+
+// The fulfillment module's pages; the shell's lists take them from here.
+namespace PagesUtility {
+
+inline QList<AppPage> pagesListOrderFullfillment()
+{
+    return {AppPage::of<Pages::OrderFulfillment>()};
+}
+
+} // namespace PagesUtility

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/GeneralSettings.h"
-#include "core/settings/NetworkFacts.h"
+#include "core/deviceinfo/NetworkFacts.h"
 #include "lib/state/ProviderContainer.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #include "BHGZizirProductModel.h"
 
 #include "core/utils/DateTimeText.h"
-#include "features/EquipmentMaintenance/Model/RecordCopy.h"
+#include "core/utils/RecordCopy.h"
 
 using namespace JsonUtil;
 

@@ -1,6 +1,6 @@
 #include "BhgOrderModel.h"
 
-#include "features/EquipmentMaintenance/Model/RecordCopy.h"
+#include "core/utils/RecordCopy.h"
 
 using namespace JsonUtil;
 

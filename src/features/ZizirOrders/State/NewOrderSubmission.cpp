@@ -6,6 +6,38 @@
 
 #include <QPointer>
 
+namespace {
+
+ClientModel clientFromOrder(const BhgOrderModel &order)
+{
+    const BhgOrderCustomerInformation &customer = *order.customerInfo;
+    ClientModel client = ClientModel::empty();
+    client.clientTypeId = customer.isCompany == 1 ? ClientType(ClientType::company).id()
+                                                  : ClientType(ClientType::personal).id();
+    client.companyName = customer.companyName;
+    client.firstName = customer.firstName;
+    client.lastName = customer.lastName;
+    if (!order.addressAndContactInfoList.isEmpty()) {
+        const auto &entry = order.addressAndContactInfoList.first();
+        client.addresses = {ClientAddressModel::empty().copyWith({.address1 = entry.address1,
+                                                                  .address2 = entry.address2,
+                                                                  .city = entry.city,
+                                                                  .state = entry.state,
+                                                                  .country = entry.country,
+                                                                  .zipCode = entry.zipCode})};
+    }
+    if (!order.contactPersonsList.isEmpty()) {
+        const auto &person = order.contactPersonsList.first();
+        client.contacts = {ClientContactModel::empty().copyWith({.firstName = person.firstName,
+                                                                 .lastName = person.lastName,
+                                                                 .mobileNumber = person.mobileNumber,
+                                                                 .emailAddress = person.emailAddress})};
+    }
+    return client;
+}
+
+} // namespace
+
 namespace NewOrderSubmission {
 
 QCoro::Task<Outcome> place(BhgOrderSession &session, BhgOrderModel order)
@@ -19,12 +51,20 @@ QCoro::Task<Outcome> place(BhgOrderSession &session, BhgOrderModel order)
     if (outcome.order.BHGResposneBase.Status != 1)
         co_return outcome;
     if (order.saveClientOnOrderCreate && !NewOrderRules::hasSelectedClient(order)) {
-        const ManageClientsFacade clients;
-        outcome.client = co_await clients.saveClientFromOrder(sent);
+        outcome.client = co_await saveClientFromOrder(sent);
         if (alive && outcome.client->BHGResposneBase.Status == 1 && outcome.remainingLines > 0)
             alive->updateSaveClientOnOrderCreate(false);
     }
     co_return outcome;
+}
+
+QCoro::Task<ApiResult> saveClientFromOrder(BhgOrderModel order)
+{
+    if (!order.customerInfo)
+        co_return ApiResult::empty();
+    const ManageClientsFacade clients;
+    ClientModel client = clientFromOrder(order);
+    co_return co_await clients.saveClient(std::move(client));
 }
 
 } // namespace NewOrderSubmission

@@ -21,4 +21,8 @@ struct Outcome {
 // remaining cart stops asking for it, so placing the rest does not save the client twice.
 QCoro::Task<Outcome> place(BhgOrderSession &session, BhgOrderModel order);
 
+// Saves the customer typed on an order as a new client (its first address and first contact, neither
+// default); success without a call when the order has no customer information.
+QCoro::Task<ApiResult> saveClientFromOrder(BhgOrderModel order);
+
 } // namespace NewOrderSubmission

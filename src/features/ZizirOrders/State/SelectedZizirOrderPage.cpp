@@ -1,8 +1,8 @@
 #include "SelectedZizirOrderPage.h"
 
 #include "BhgOrderListProviders.h"
-#include "features/Home/State/PagesUtility.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "ZizirOrdersMenus.h"
+#include "core/navigation/Shell.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "lib/zone/Zone.h"
 
@@ -41,7 +41,8 @@ void SelectedZizirOrderPage::tap(int index, const std::function<void(int)> &onTa
         return;
     m_run.invalidate(bhgOrderPendingListProvider);
     m_run.invalidate(bhgOrderShippedListProvider);
-    Zone::spawn(m_run.read(selectedAppDrawerMenuProvider).moveToWidget(pages[index]));
+    if (Shell *shell = m_run.read(shellKeyProvider).get())
+        Zone::spawn(shell->moveToWidget(pages[index]));
     if (onTap)
         onTap(index);
     setState(index);

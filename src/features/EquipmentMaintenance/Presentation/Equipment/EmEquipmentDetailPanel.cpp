@@ -3,12 +3,12 @@
 #include "EquipmentTabs.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Model/EquipmentPanelRules.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/PanelActionButton.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/zone/Zone.h"
 #include "widgets/DetailsCard.h"
 #include "widgets/TNPhotoGallery.h"
@@ -108,13 +108,13 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
     } else {
         auto *back = panelActionButton("backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"),
                                        &AppColorScheme::primary, &AppColorScheme::onPrimary);
-        connect(back, &QPushButton::clicked, this, [this] { SelectedAppDrawerMenu::show(m_returnTo); });
+        connect(back, &QPushButton::clicked, this, [this] { AppShell::show(m_returnTo); });
         layout->addWidget(back);
     }
     auto *edit = panelActionButton("editButton", QStringLiteral("edit"), QStringLiteral("Edit"),
                                    &AppColorScheme::primary, &AppColorScheme::onPrimary);
     connect(edit, &QPushButton::clicked, this, [this] {
-        SelectedAppDrawerMenu::show(
+        AppShell::show(
             AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .record = m_equipment}));
     });
     layout->addWidget(edit);
@@ -127,7 +127,7 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
         panelActionButton("pmScheduleButton", QStringLiteral("event_repeat"), QStringLiteral("PM Schedule"),
                           &AppColorScheme::primary, &AppColorScheme::onPrimary);
     connect(schedule, &QPushButton::clicked, this,
-            [this] { SelectedAppDrawerMenu::show(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); });
+            [this] { AppShell::show(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); });
     layout->addWidget(schedule);
     if (canDelete) {
         auto *remove = panelActionButton("deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"),
@@ -186,12 +186,12 @@ void EmEquipmentDetailPanel::openWorkOrder()
 {
     CCommon::showBusyOverlay(QStringLiteral("Loading..."));
     const EmEquipmentModel &e = m_equipment;
-    SelectedAppDrawerMenu::show(AppPage::of<Pages::EmWorkOrderCreate>({.equipmentId = e.id,
-                                                                       .equipmentName = e.name,
-                                                                       .locationId = e.locationID,
-                                                                       .locationName = e.locationName,
-                                                                       .roomId = e.roomID,
-                                                                       .roomName = e.roomName}));
+    AppShell::show(AppPage::of<Pages::EmWorkOrderCreate>({.equipmentId = e.id,
+                                                          .equipmentName = e.name,
+                                                          .locationId = e.locationID,
+                                                          .locationName = e.locationName,
+                                                          .roomId = e.roomID,
+                                                          .roomName = e.roomName}));
     CCommon::dismissBusyOverlay();
 }
 
@@ -218,7 +218,7 @@ QCoro::Task<> EmEquipmentDetailPanel::deleteEquipment()
         co_return;
     if (result.Status == 1) {
         CCNotifiers(this).showSuccessMessage(QStringLiteral("Equipment deleted."));
-        SelectedAppDrawerMenu::show(AppPage::of<Pages::EMEquipments>());
+        AppShell::show(AppPage::of<Pages::EMEquipments>());
     } else {
         CCNotifiers(this).showErrorMessage(result.Message);
     }

@@ -4,12 +4,12 @@
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/RecordImages.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FilterDropdownField.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/RecordImagesSection.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -345,7 +345,7 @@ void EquipmentForm::evictPictures(const EmEquipmentModel &sent)
 
 void EquipmentForm::showList(std::optional<AppPage> page)
 {
-    SelectedAppDrawerMenu::show(page.value_or(AppPage::of<Pages::EMEquipments>()));
+    AppShell::show(page.value_or(AppPage::of<Pages::EMEquipments>()));
 }
 
 void EquipmentForm::resizeEvent(QResizeEvent *event)

@@ -2,11 +2,11 @@
 
 #include "EquipmentDelegate.h"
 
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Model/EquipmentPanelRules.h"
 #include "features/EquipmentMaintenance/State/ScheduleWorkOrderProviders.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
 #include "lib/zone/Zone.h"
@@ -208,7 +208,7 @@ QWidget *workOrders(qint64 equipmentId, const AppPage &returnTo)
              },
          .open =
              [returnTo](const EMWorkOrderModel &w) {
-                 SelectedAppDrawerMenu::show(
+                 AppShell::show(
                      AppPage::of<Pages::EmWorkOrderView>({.returnPage = returnTo, .workOrder = w}));
              }});
 }
@@ -216,7 +216,7 @@ QWidget *workOrders(qint64 equipmentId, const AppPage &returnTo)
 QWidget *schedules(const EmEquipmentModel &equipment, const AppPage &returnTo)
 {
     const AppPage add = scheduleAddPage(equipment, returnTo);
-    const auto openAdd = [add] { SelectedAppDrawerMenu::show(add); };
+    const auto openAdd = [add] { AppShell::show(add); };
 
     auto *empty = new QWidget;
     empty->setObjectName(QStringLiteral("scheduleEmpty"));
@@ -245,7 +245,7 @@ QWidget *schedules(const EmEquipmentModel &equipment, const AppPage &returnTo)
                         },
                     .open =
                         [returnTo](const EmPMScheduleModel &s) {
-                            SelectedAppDrawerMenu::show(AppPage::of<Pages::EmPMScheduleView>(
+                            AppShell::show(AppPage::of<Pages::EmPMScheduleView>(
                                 {.schedule = s, .returnPage = returnTo}));
                         }});
 }

@@ -2,11 +2,11 @@
 
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayFormRules.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/CalendarDialog.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -54,8 +54,7 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     back->setIconSize(QSize(24, 24));
     BrandLook::setIcon(back, QStringLiteral("arrow_back"),
                        [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    connect(back, &QToolButton::clicked, this,
-            [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EmHolidayManage>()); });
+    connect(back, &QToolButton::clicked, this, [] { AppShell::show(AppPage::of<Pages::EmHolidayManage>()); });
 
     m_name = new FormTextField(QStringLiteral("holidayNameField"), QStringLiteral("label_outline"),
                                QStringLiteral("Holiday Name *"), &EmHolidayFormRules::nameError);
@@ -184,7 +183,7 @@ QCoro::Task<> EmHolidayAdd::save()
 
 void EmHolidayAdd::showReturnPage() const
 {
-    SelectedAppDrawerMenu::show(m_returnTo);
+    AppShell::show(m_returnTo);
 }
 
 #include "moc_EmHolidayAdd.cpp"

@@ -3,12 +3,13 @@
 #include "HolidayTile.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayFormRules.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayListModel.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -42,11 +43,11 @@ EmHolidayManage::EmHolidayManage(QWidget *parent) : QWidget(parent)
     auto *back =
         barButton(QStringLiteral("holidayBackButton"), QStringLiteral("arrow_back"), QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this,
-            [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EquipmentMaintenance>()); });
+            [] { AppShell::show(AppPage::of<Pages::EquipmentMaintenance>()); });
     auto *add = barButton(QStringLiteral("addHolidayButton"), QStringLiteral("add_circle"),
                           QStringLiteral("Add Holiday"));
     connect(add, &QToolButton::clicked, this, [] {
-        SelectedAppDrawerMenu::show(
+        AppShell::show(
             AppPage::of<Pages::EmHolidayAdd>({.returnPage = AppPage::of<Pages::EmHolidayManage>()}));
     });
 

@@ -1,7 +1,7 @@
 #include "EmLocationAdd.h"
 
 #include "core/CCommon.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "core/navigation/Shell.h"
 #include "widgets/FormTextField.h"
 
 EmLocationAdd::EmLocationAdd(const Pages::EmLocationAdd &page, QWidget *parent)
@@ -24,7 +24,7 @@ EmLocationAdd::EmLocationAdd(const Pages::EmLocationAdd &page, QWidget *parent)
            .back =
                [this] {
                    CCommon::showBusyOverlay(QStringLiteral("Loading"));
-                   SelectedAppDrawerMenu::show(returnPage());
+                   AppShell::show(returnPage());
                    CCommon::dismissBusyOverlay();
                },
            .detailsIcon = QStringLiteral("location_on"),

@@ -1,9 +1,9 @@
 #include "EmLocationDetailPanel.h"
 
+#include "core/navigation/Shell.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Model/PlaceFormRules.h"
 #include "features/EquipmentMaintenance/State/RecordEditProviders.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 
 namespace {
 
@@ -22,20 +22,19 @@ PlaceDetailPanel::Setup locationSetup(const EmLocationModel &l, const std::optio
         .rightsMenu = QStringLiteral("EQM_EM_LOCATION_MANAGE"),
         .embedded = embedded,
         .onClose = std::move(onClose),
-        .back = [back] { SelectedAppDrawerMenu::show(back); },
+        .back = [back] { AppShell::show(back); },
         .edit =
             [back, l] {
-                SelectedAppDrawerMenu::show(
-                    AppPage::of<Pages::EmLocationEdit>({.returnPage = back, .location = l}));
+                AppShell::show(AppPage::of<Pages::EmLocationEdit>({.returnPage = back, .location = l}));
             },
         .workOrder =
             [l] {
-                SelectedAppDrawerMenu::show(
+                AppShell::show(
                     AppPage::of<Pages::EmWorkOrderCreate>({.locationId = l.id, .locationName = l.name}));
             },
         .schedule =
             [l, returnTo] {
-                SelectedAppDrawerMenu::show(AppPage::of<Pages::EmPMScheduleAdd>(
+                AppShell::show(AppPage::of<Pages::EmPMScheduleAdd>(
                     {.locationId = l.id, .locationName = l.name, .returnPage = returnTo}));
             },
         .deleteTitle = QStringLiteral("Delete Location"),
@@ -43,7 +42,7 @@ PlaceDetailPanel::Setup locationSetup(const EmLocationModel &l, const std::optio
                          QStringLiteral("\"? This cannot be undone."),
         .remove = [id = l.id] { return deleteLocation(id); },
         .deletedText = QStringLiteral("Location deleted."),
-        .afterDelete = [back] { SelectedAppDrawerMenu::show(back); },
+        .afterDelete = [back] { AppShell::show(back); },
         .images = l.imageList,
         .detailsTitle = QStringLiteral("Location Details"),
         .rows = PlaceFormRules::details(l),

@@ -1,6 +1,6 @@
 #include "EmLocationEdit.h"
 
-#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "core/navigation/Shell.h"
 #include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
 
@@ -24,10 +24,7 @@ EmLocationEdit::EmLocationEdit(const Pages::EmLocationEdit &page, QWidget *paren
     build({.objectName = QStringLiteral("emLocationEdit"),
            .caption = QStringLiteral("Equipment Maintenance"),
            .title = QStringLiteral("Edit Location"),
-           .back =
-               [this] {
-                   SelectedAppDrawerMenu::show(m_returnTo.value_or(AppPage::of<Pages::EmLocationManage>()));
-               },
+           .back = [this] { AppShell::show(m_returnTo.value_or(AppPage::of<Pages::EmLocationManage>())); },
            .detailsIcon = QStringLiteral("location_on"),
            .detailsTitle = QStringLiteral("Location Details"),
            .images = m_location.imageList,

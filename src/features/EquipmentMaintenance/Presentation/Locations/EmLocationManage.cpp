@@ -1,13 +1,13 @@
 #include "EmLocationManage.h"
 
 #include "EmLocationDetailPanel.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/PlaceDelegate.h"
 #include "features/EquipmentMaintenance/State/EquipmentLocationMainList.h"
 #include "features/EquipmentMaintenance/State/PlaceListModel.h"
 #include "features/EquipmentMaintenance/State/RecordEditProviders.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/ExpandableFab.h"
 
 namespace {
@@ -69,10 +69,10 @@ EmLocationManage::EmLocationManage(QWidget *parent) : RegistryPage(locationKind(
     m_fab->setObjectName(QStringLiteral("locationFab"));
     m_fab->addItem(QStringLiteral("addEquipmentItem"), QStringLiteral("+ Add Equipment"),
                    QStringLiteral("precision_manufacturing"), c.primary, c.onPrimary,
-                   [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EMEquipments>()); });
+                   [] { AppShell::show(AppPage::of<Pages::EMEquipments>()); });
     m_fab->addItem(QStringLiteral("manageRoomsItem"), QStringLiteral("Manage Rooms"),
                    QStringLiteral("meeting_room"), c.tertiary, c.onTertiary,
-                   [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::EmRoomManage>()); });
+                   [] { AppShell::show(AppPage::of<Pages::EmRoomManage>()); });
 }
 
 PlaceListModel *EmLocationManage::model() const

@@ -1,9 +1,9 @@
 #include "EmRoomDetailPanel.h"
 
+#include "core/navigation/Shell.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Model/PlaceFormRules.h"
 #include "features/EquipmentMaintenance/State/RecordEditProviders.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 
 namespace {
 
@@ -20,35 +20,33 @@ PlaceDetailPanel::Setup roomSetup(const EmRoomModel &r, bool embedded, std::func
     return {.rightsMenu = QStringLiteral("EQM_EM_ROOMS_MANAGE"),
             .embedded = embedded,
             .onClose = std::move(onClose),
-            .back = [list] { SelectedAppDrawerMenu::show(list); },
+            .back = [list] { AppShell::show(list); },
             .edit =
                 [r] {
-                    SelectedAppDrawerMenu::show(AppPage::of<Pages::EmRoomEdit>(
+                    AppShell::show(AppPage::of<Pages::EmRoomEdit>(
                         {.returnPage = AppPage::of<Pages::EmRoomView>({.room = r}), .room = r}));
                 },
             .workOrder =
                 [r] {
-                    SelectedAppDrawerMenu::show(
-                        AppPage::of<Pages::EmWorkOrderCreate>({.locationId = r.locationID,
-                                                               .locationName = r.locationName,
-                                                               .roomId = r.id,
-                                                               .roomName = r.name}));
+                    AppShell::show(AppPage::of<Pages::EmWorkOrderCreate>({.locationId = r.locationID,
+                                                                          .locationName = r.locationName,
+                                                                          .roomId = r.id,
+                                                                          .roomName = r.name}));
                 },
             .schedule =
                 [r, list] {
-                    SelectedAppDrawerMenu::show(
-                        AppPage::of<Pages::EmPMScheduleAdd>({.locationId = r.locationID,
-                                                             .locationName = r.locationName,
-                                                             .roomId = r.id,
-                                                             .roomName = r.name,
-                                                             .returnPage = list}));
+                    AppShell::show(AppPage::of<Pages::EmPMScheduleAdd>({.locationId = r.locationID,
+                                                                        .locationName = r.locationName,
+                                                                        .roomId = r.id,
+                                                                        .roomName = r.name,
+                                                                        .returnPage = list}));
                 },
             .deleteTitle = QStringLiteral("Delete Room"),
             .deleteMessage = QStringLiteral("Are you sure you want to delete \"") + r.name +
                              QStringLiteral("\"? This cannot be undone."),
             .remove = [id = r.id] { return deleteRoom(id); },
             .deletedText = QStringLiteral("Room deleted."),
-            .afterDelete = [list] { SelectedAppDrawerMenu::show(list); },
+            .afterDelete = [list] { AppShell::show(list); },
             .images = r.imageList,
             .detailsTitle = QStringLiteral("Room Details"),
             .rows = PlaceFormRules::details(r),

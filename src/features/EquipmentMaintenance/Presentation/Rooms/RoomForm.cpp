@@ -1,9 +1,9 @@
 #include "RoomForm.h"
 
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FilterDropdownField.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "widgets/FormTextField.h"
 
 RoomForm::RoomForm(std::optional<AppPage> returnTo, std::optional<EmRoomModel> room, QWidget *parent)
@@ -30,7 +30,7 @@ RoomForm::RoomForm(std::optional<AppPage> returnTo, std::optional<EmRoomModel> r
                   isEdit() ? m_room->description : QString());
     std::function<void()> back;
     if (m_returnTo)
-        back = [page = *m_returnTo] { SelectedAppDrawerMenu::show(page); };
+        back = [page = *m_returnTo] { AppShell::show(page); };
     build({.objectName = isEdit() ? QStringLiteral("emRoomEdit") : QStringLiteral("emRoomAddnew"),
            .caption = QStringLiteral("Equipment Maintenance | Rooms"),
            .title = isEdit() ? QStringLiteral("Edit Room") : QStringLiteral("Add New Room"),

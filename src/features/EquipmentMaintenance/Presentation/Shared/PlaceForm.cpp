@@ -5,9 +5,9 @@
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/RecordImages.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -203,7 +203,7 @@ void PlaceForm::evictPictures(const QString &recordThumb) const
 void PlaceForm::leaveWithSuccess(const AppPage &page, const QString &message)
 {
     const QPointer<QWidget> root = window();
-    SelectedAppDrawerMenu::show(page);
+    AppShell::show(page);
     if (root)
         CCNotifiers(root).showSuccessMessage(message);
 }

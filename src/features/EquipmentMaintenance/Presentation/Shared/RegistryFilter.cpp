@@ -1,8 +1,8 @@
 #include "RegistryFilter.h"
 
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 
@@ -85,7 +85,7 @@ void RegistryFilter::choose(int index)
         return;
     }
     m_combo->setCurrentIndex(std::max(0, m_combo->findData(m_value)));
-    SelectedAppDrawerMenu::show(m_setup.addPage);
+    AppShell::show(m_setup.addPage);
 }
 
 #include "moc_RegistryFilter.cpp"

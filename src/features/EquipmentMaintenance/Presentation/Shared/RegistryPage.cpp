@@ -2,8 +2,8 @@
 
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/utils/Json.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 
@@ -97,7 +97,7 @@ QCoro::Task<> RegistryPage::open(qint64 id, bool inPanel)
     if (inPanel)
         select(fetched.record);
     else
-        SelectedAppDrawerMenu::show(m_kind.records.viewPage(fetched.record));
+        AppShell::show(m_kind.records.viewPage(fetched.record));
 }
 
 void RegistryPage::select(std::any record)
@@ -115,7 +115,7 @@ void RegistryPage::select(std::any record)
 void RegistryPage::add()
 {
     CCommon::showBusyOverlay(QStringLiteral("Loading..."));
-    SelectedAppDrawerMenu::show(m_kind.addPage);
+    AppShell::show(m_kind.addPage);
     CCommon::dismissBusyOverlay();
 }
 

@@ -5,9 +5,9 @@
 #include "ZizirOrderAddCartList.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/DateTimeText.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/CartAvailability.h"
 #include "features/ZizirOrders/Model/NewOrderRules.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
@@ -71,8 +71,7 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
     back->setIconSize(QSize(24, 24));
     BrandLook::setIcon(back, QStringLiteral("arrow_back"),
                        [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    connect(back, &QToolButton::clicked, this,
-            [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderMain>()); });
+    connect(back, &QToolButton::clicked, this, [] { AppShell::show(AppPage::of<Pages::ZizirOrderMain>()); });
 
     auto *search = new QPushButton(QStringLiteral("Search Products"));
     BrandLook::setIcon(search, QStringLiteral("search"), BrandLook::ink(&AppColorScheme::onPrimary));
@@ -519,7 +518,7 @@ void ZizirOrderAddNew::searchProducts()
 {
     if (!validateForm())
         return;
-    SelectedAppDrawerMenu::show(
+    AppShell::show(
         AppPage::of(Pages::ZizirOrderProductSearch{.returnPage = AppPage::of<Pages::ZizirOrderAddNew>()}));
 }
 
@@ -567,8 +566,8 @@ QCoro::Task<> ZizirOrderAddNew::placeOrder(BhgOrderModel order)
     if (outcome.client && outcome.client->BHGResposneBase.Status != 1)
         CCNotifiers().showErrorMessage(outcome.client->BHGResposneBase.Message);
     if (outcome.remainingLines == 0) {
-        co_await container.read(selectedAppDrawerMenuProvider)
-            .moveToWidget(AppPage::of<Pages::ZizirOrderMain>());
+        if (Shell *shell = container.read(shellKeyProvider).get())
+            co_await shell->moveToWidget(AppPage::of<Pages::ZizirOrderMain>());
         container.invalidate(bhgOrderSessionProvider);
     } else if (self) {
         self->setSubmitting(false);

@@ -1,7 +1,7 @@
 #include "BottomNavBarZizirOrders.h"
 
-#include "features/Home/State/PagesUtility.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
+#include "features/ZizirOrders/State/ZizirOrdersMenus.h"
 #include "lib/zone/Zone.h"
 
 #include <QVBoxLayout>

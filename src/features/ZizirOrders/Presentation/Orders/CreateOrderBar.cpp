@@ -1,8 +1,8 @@
 #include "CreateOrderBar.h"
 
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "lib/zone/Zone.h"
 
@@ -43,10 +43,9 @@ QCoro::Task<> CreateOrderBar::press()
     // The session, not this bar, carries the sequence: the page changes even when the bar is gone by then.
     QPointer<BhgOrderSession> session = m_session.get();
     co_await session->prepareNewOrder(m_kind);
-    if (session)
-        co_await ProviderContainer::current()
-            .read(selectedAppDrawerMenuProvider)
-            .moveToWidget(AppPage::of<Pages::ZizirOrderAddNew>());
+    Shell *shell = session ? AppShell::shell() : nullptr;
+    if (shell)
+        co_await shell->moveToWidget(AppPage::of<Pages::ZizirOrderAddNew>());
 }
 
 #include "moc_CreateOrderBar.cpp"

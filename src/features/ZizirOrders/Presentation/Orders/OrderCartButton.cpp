@@ -1,12 +1,11 @@
 #include "OrderCartButton.h"
 
-#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "core/navigation/Shell.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 
 OrderCartButton::OrderCartButton(QWidget *parent)
     : CartIconAction(
-          QStringLiteral("0"), [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderAddNew>()); },
-          parent)
+          QStringLiteral("0"), [] { AppShell::show(AppPage::of<Pages::ZizirOrderAddNew>()); }, parent)
 {
     setObjectName(QStringLiteral("orderCartButton"));
     m_session = ProviderContainer::current().watch(bhgOrderSessionProvider, this, [this] {

@@ -3,10 +3,10 @@
 #include "BottomNavBarZizirOrders.h"
 #include "OrderCartButton.h"
 #include "core/CCommon.h"
-#include "features/Home/Model/HomePages.h"
-#include "features/Home/State/AppDrawerMenus.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
+#include "core/navigation/Shell.h"
+#include "core/navigation/ShellPages.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
+#include "features/ZizirOrders/State/ZizirOrdersMenus.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BHGMenuCardItem.h"
 #include "widgets/MenuCardGrid.h"
@@ -39,8 +39,7 @@ ZizirOrderMain::ZizirOrderMain(QWidget *parent) : QWidget(parent)
     };
     entries += AppDrawerMenus::getSubListZizirOrdering();
     for (const UserAppDrawerMenuModel &entry : entries) {
-        m_cards->addCard(
-            new BHGMenuCardItem(entry, [page = entry.page] { SelectedAppDrawerMenu::show(page); }));
+        m_cards->addCard(new BHGMenuCardItem(entry, [page = entry.page] { AppShell::show(page); }));
     }
     layout->addWidget(m_cards->inScrollArea(20), 1);
     layout->addWidget(new BottomNavBarZizirOrders({}, this));

@@ -4,9 +4,9 @@
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/ScreenSize.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/CartAvailability.h"
 #include "features/ZizirOrders/Presentation/Shared/CartIconAction.h"
 #include "features/ZizirOrders/State/ProductPageTimings.h"
@@ -100,10 +100,10 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
                            [](const AppTheme &theme) { return theme.subPageBarForeground; });
         back->setToolTip(QStringLiteral("Back"));
         connect(back, &QToolButton::clicked, this,
-                [returnPage = *m_page.returnPage] { SelectedAppDrawerMenu::show(returnPage); });
+                [returnPage = *m_page.returnPage] { AppShell::show(returnPage); });
     }
     m_cart = new CartIconAction(QStringLiteral("0"),
-                                [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderAddNew>()); });
+                                [] { AppShell::show(AppPage::of<Pages::ZizirOrderAddNew>()); });
 
     m_banner = cartBanner();
 
@@ -301,7 +301,7 @@ void ZizirOrderProductSearch::openProduct(const QModelIndex &index)
         return;
     const std::optional<BhgOrderModel> &order = m_session->state().valueOrNone();
     m_session->updateViewSelectedProduct(product->id, order ? order->customerTypeId : 0);
-    SelectedAppDrawerMenu::show(AppPage::of(Pages::ZizirOrderViewProduct{*product}));
+    AppShell::show(AppPage::of(Pages::ZizirOrderViewProduct{*product}));
 }
 
 void ZizirOrderProductSearch::askNextPageNearEnd()

@@ -4,8 +4,8 @@
 #include "SkeletonCover.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
-#include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/ZizirOrders/Model/CartAvailability.h"
 #include "features/ZizirOrders/Presentation/Shared/CartIconAction.h"
 #include "lib/ui/MaterialIcon.h"
@@ -126,11 +126,11 @@ ZizirOrderViewProduct::ZizirOrderViewProduct(const Pages::ZizirOrderViewProduct 
                        [](const AppTheme &theme) { return theme.subPageBarForeground; });
     back->setToolTip(QStringLiteral("Back"));
     connect(back, &QToolButton::clicked, this, [] {
-        SelectedAppDrawerMenu::show(
+        AppShell::show(
             AppPage::of(Pages::ZizirOrderProductSearch{AppPage::of<Pages::ZizirOrderAddNew>(), false}));
     });
     m_cart = new CartIconAction(QStringLiteral("0"),
-                                [] { SelectedAppDrawerMenu::show(AppPage::of<Pages::ZizirOrderAddNew>()); });
+                                [] { AppShell::show(AppPage::of<Pages::ZizirOrderAddNew>()); });
 
     m_imagePanel = productCard(QStringLiteral("productImagePanel"));
     auto *imageBox = new QVBoxLayout(m_imagePanel);
@@ -395,7 +395,7 @@ void ZizirOrderViewProduct::fillPanels(const BHGOrderItemDetailModel &detail, bo
     more->setProperty("role", "outlined");
     more->setFixedHeight(46);
     connect(more, &QPushButton::clicked, this, [] {
-        SelectedAppDrawerMenu::show(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, false}));
+        AppShell::show(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, false}));
     });
     m_actions->addWidget(more);
     auto *secure = BrandLook::label(QStringLiteral("Secure Transaction"), BrandLook::textFont(12),
@@ -505,7 +505,7 @@ void ZizirOrderViewProduct::addToCart()
         return;
     }
     m_session->addProducttoCart(cartLine(m_page.product, viewSession(), *detail, m_quantity->text()));
-    SelectedAppDrawerMenu::show(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, true}));
+    AppShell::show(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, true}));
 }
 
 #include "moc_ZizirOrderViewProduct.cpp"

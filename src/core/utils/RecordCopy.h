@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// The copies of the maintenance records never clear a field: an argument not given (nullopt), or given as
+// The copies of the records never clear a field: an argument not given (nullopt), or given as
 // JSON null, keeps the current value.
 template <typename T> void replaceIfGiven(T &field, const std::optional<T> &value)
 {
