@@ -48,6 +48,7 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
+        replaceSplash();
         container.overrideProvider(networkFactsProvider, [this](ProviderContainer &) {
             auto fake = std::make_unique<FakeNetworkFacts>();
             facts = fake.get();
