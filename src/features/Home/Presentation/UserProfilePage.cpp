@@ -4,7 +4,6 @@
 #include "core/theme/ThemeNotifier.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DisplayField.h"
@@ -45,16 +44,8 @@ UserProfilePage::UserProfilePage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("userProfilePage"));
 
-    auto *back = new QToolButton;
-    back->setObjectName(QStringLiteral("profileBackButton"));
-    back->setToolTip(QStringLiteral("Back"));
-    back->setAutoRaise(true);
-    back->setFixedSize(40, 40);
-    back->setIconSize(QSize(24, 24));
-    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
-                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    connect(back, &QToolButton::clicked, this,
-            Zone::wrap([](auto &&...) { AppShell::show(AppPage::of<Pages::HomePage>()); }));
+    auto *back = AppBarSubPage::backButton(QStringLiteral("profileBackButton"),
+                                           [] { AppShell::show(AppPage::of<Pages::HomePage>()); });
 
     const auto &user = UserSession::current().user();
     const QString first = user ? user->FirstName : QString();
