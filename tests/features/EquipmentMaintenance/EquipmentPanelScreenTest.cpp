@@ -249,7 +249,7 @@ TEST_F(EquipmentPanelScreen, OnAPhoneTheActionRowScrollsInsteadOfWideningThePage
     app->resize(390, 844);
     EmEquipmentDetailPanel *panel = openView(2);
     ASSERT_TRUE(panel);
-    auto *strip = panel->findChild<QScrollArea *>(QStringLiteral("equipmentActionStrip"));
+    auto *strip = panel->findChild<QScrollArea *>(QStringLiteral("actionStrip"));
     ASSERT_TRUE(strip);
     ASSERT_TRUE(waitUntil([&] { return strip->horizontalScrollBar()->isVisible(); }));
     EXPECT_LE(bodyAs<EmEquipmentView>()->width(), 390);

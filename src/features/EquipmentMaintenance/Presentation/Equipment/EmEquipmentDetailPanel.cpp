@@ -17,38 +17,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-// The action row's buttons, scrolled sideways when they are wider than the panel; as tall as the buttons,
-// plus the scroll bar while one is needed.
-class ActionStrip : public QScrollArea {
-public:
-    explicit ActionStrip(QWidget *parent) : QScrollArea(parent)
-    {
-        setObjectName(QStringLiteral("equipmentActionStrip"));
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setStyleSheet(
-            QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QScrollArea::resizeEvent(event);
-        if (!widget())
-            return;
-        const QSize needed = widget()->sizeHint();
-        const int bar = needed.width() > width() ? horizontalScrollBar()->sizeHint().height() : 0;
-        setFixedHeight(needed.height() + bar);
-    }
-};
 
 // _SectionHeader
 QLabel *sectionHeader(const QString &title)
@@ -84,60 +57,19 @@ EmEquipmentDetailPanel::EmEquipmentDetailPanel(EmEquipmentModel equipment, AppPa
 
 QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
 {
-    auto *row = new QWidget(this);
-    row->setObjectName(QStringLiteral("equipmentActions"));
-    styleActionStrip(row);
-    // Five buttons outgrow a phone's width: the row scrolls sideways instead of widening the page.
-    auto *strip = new ActionStrip(row);
-    auto *buttons = new QWidget;
-    auto *outer = new QHBoxLayout(row);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(strip);
-    auto *layout = new QHBoxLayout(buttons);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(8);
-    QPointer<EmEquipmentDetailPanel> self(this);
-    if (m_embedded && m_onClose) {
-        auto *close = panelActionButton("closeButton", QStringLiteral("close"), QStringLiteral("Close"),
-                                        &AppColorScheme::primary, &AppColorScheme::onPrimary);
-        // The close action may drop this panel; it runs after the click.
-        connect(close, &QPushButton::clicked, this, [this] {
-            QMetaObject::invokeMethod(this, Zone::wrap([this] { m_onClose(); }), Qt::QueuedConnection);
-        });
-        layout->addWidget(close);
-    } else {
-        auto *back = panelActionButton("backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"),
-                                       &AppColorScheme::primary, &AppColorScheme::onPrimary);
-        connect(back, &QPushButton::clicked, this, [this] { AppShell::show(m_returnTo); });
-        layout->addWidget(back);
-    }
-    auto *edit = panelActionButton("editButton", QStringLiteral("edit"), QStringLiteral("Edit"),
-                                   &AppColorScheme::primary, &AppColorScheme::onPrimary);
-    connect(edit, &QPushButton::clicked, this, [this] {
-        AppShell::show(
-            AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .record = m_equipment}));
-    });
-    layout->addWidget(edit);
-    auto *workOrder =
-        panelActionButton("workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"),
-                          &AppColorScheme::primary, &AppColorScheme::onPrimary);
-    connect(workOrder, &QPushButton::clicked, this, Zone::wrap([this](bool) { openWorkOrder(); }));
-    layout->addWidget(workOrder);
-    auto *schedule =
-        panelActionButton("pmScheduleButton", QStringLiteral("event_repeat"), QStringLiteral("PM Schedule"),
-                          &AppColorScheme::primary, &AppColorScheme::onPrimary);
-    connect(schedule, &QPushButton::clicked, this,
-            [this] { AppShell::show(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); });
-    layout->addWidget(schedule);
-    if (canDelete) {
-        auto *remove = panelActionButton("deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"),
-                                         &AppColorScheme::error, &AppColorScheme::onError);
-        connect(remove, &QPushButton::clicked, this, Zone::wrap([this](bool) { confirmDelete(); }));
-        layout->addWidget(remove);
-    }
-    layout->addStretch();
-    strip->setWidget(buttons);
-    return row;
+    const bool beside = m_embedded && m_onClose;
+    return panelActionStrip(
+        QStringLiteral("equipmentActions"),
+        {.close = beside ? m_onClose : nullptr,
+         .back = beside ? nullptr : std::function<void()>([this] { AppShell::show(m_returnTo); }),
+         .edit =
+             [this] {
+                 AppShell::show(
+                     AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .record = m_equipment}));
+             },
+         .workOrder = [this] { openWorkOrder(); },
+         .schedule = [this] { AppShell::show(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); },
+         .remove = canDelete ? std::function<void()>([this] { confirmDelete(); }) : nullptr});
 }
 
 QWidget *EmEquipmentDetailPanel::content()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPushButton;
 class QWidget;
 
@@ -13,3 +15,17 @@ QPushButton *panelActionButton(const char *name, const QString &icon, const QStr
                                QColor AppColorScheme::*background, QColor AppColorScheme::*foreground);
 // The strip the actions sit on: the primary container faintly, with a line below.
 void styleActionStrip(QWidget *strip);
+
+// The actions of a record's detail panel, in this order; an empty action has no button. Each runs after
+// the click, since it may drop the panel.
+struct PanelActions {
+    std::function<void()> close; // a panel beside the list
+    std::function<void()> back;  // a full page
+    std::function<void()> edit;
+    std::function<void()> workOrder;
+    std::function<void()> schedule;
+    std::function<void()> remove;
+};
+// The panel's action strip, named `objectName`: its buttons scroll sideways when they are wider than the
+// panel, instead of widening the page.
+QWidget *panelActionStrip(const QString &objectName, const PanelActions &actions);
