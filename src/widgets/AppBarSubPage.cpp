@@ -51,7 +51,7 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
         row->addWidget(action);
 
     m_toolbar = new QWidget;
-    m_toolbar->setFixedHeight(ToolbarHeight);
+    m_toolbar->setFixedHeight(toolbarHeight);
     m_toolbar->setLayout(row);
 
     auto *column = new QVBoxLayout(this);
@@ -107,10 +107,10 @@ void AppBarSubPage::applyColours(const AppTheme &theme)
 int AppBarSubPage::preferredHeight() const
 {
     if (!m_bottom)
-        return ToolbarHeight;
+        return toolbarHeight;
     const int strip = m_bottom->minimumHeight() == m_bottom->maximumHeight() ? m_bottom->maximumHeight()
                                                                              : m_bottom->sizeHint().height();
-    return ToolbarHeight + strip;
+    return toolbarHeight + strip;
 }
 
 QSize AppBarSubPage::sizeHint() const

@@ -18,7 +18,7 @@ class QToolButton;
 class AppBarSubPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int ToolbarHeight = 56;
+    static constexpr int toolbarHeight = 56;
 
     AppBarSubPage(const QString &caption, const QString &title, QWidget *leading = nullptr,
                   const QList<QWidget *> &actions = {}, QWidget *bottom = nullptr, QWidget *parent = nullptr);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int DrawerSlideMs = 200;
+constexpr int drawerSlideMs = 200;
 
 void clearLayout(QWidget *box)
 {
@@ -60,7 +60,7 @@ ScaffoldResponsive::ScaffoldResponsive(QWidget *body, QWidget *appBar, QWidget *
         QKeySequence(Qt::Key_Escape), m_slideIn, this, [this] { closeDrawer(); },
         Qt::WidgetWithChildrenShortcut);
     m_slideIn->hide();
-    m_slide->setDuration(DrawerSlideMs);
+    m_slide->setDuration(drawerSlideMs);
     m_slide->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_slide, &QPropertyAnimation::finished, this, [this] {
         if (m_slide->direction() == QAbstractAnimation::Backward) {

@@ -20,8 +20,8 @@ namespace {
 // The picture in a circle of radius 48 with a ring 3 wide in `ring`.
 QPixmap avatar(const QColor &ring, qreal dpr)
 {
-    constexpr int Size = 2 * (48 + 3);
-    QPixmap pixmap(QSize(Size, Size) * dpr);
+    constexpr int avatarSize = 2 * (48 + 3);
+    QPixmap pixmap(QSize(avatarSize, avatarSize) * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -29,7 +29,7 @@ QPixmap avatar(const QColor &ring, qreal dpr)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ring);
-    painter.drawEllipse(QRectF(0, 0, Size, Size));
+    painter.drawEllipse(QRectF(0, 0, avatarSize, avatarSize));
     QPainterPath circle;
     const QRectF inner(3, 3, 96, 96);
     circle.addEllipse(inner);
