@@ -1,0 +1,43 @@
+#include "WeekDayCardsModel.h"
+
+void WeekDayCardsModel::show(const WeekSummaryCalendarModel &week, const QDate &today)
+{
+    const QDate monday = week.dateWeekStart.date();
+    const std::optional<QDate> selected =
+        week.selectedDate ? std::optional<QDate>(week.selectedDate->date()) : std::nullopt;
+    for (int i = 0; i < DayCount; ++i) {
+        const QDate date = monday.addDays(i);
+        const Day day{
+            .date = date, .count = week.ordersOn(date), .today = date == today, .selected = date == selected};
+        if (day == m_days[i])
+            continue;
+        m_days[i] = day;
+        Q_EMIT dataChanged(index(i), index(i));
+    }
+}
+
+int WeekDayCardsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : DayCount;
+}
+
+QVariant WeekDayCardsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= DayCount)
+        return {};
+    const Day &day = m_days[index.row()];
+    switch (role) {
+    case DateRole:
+        return day.date;
+    case CountRole:
+        return day.count ? QVariant(day.count.value()) : QVariant();
+    case TodayRole:
+        return day.today;
+    case SelectedRole:
+        return day.selected;
+    default:
+        return {};
+    }
+}
+
+#include "moc_WeekDayCardsModel.cpp"
