@@ -35,6 +35,7 @@ protected:
     // The calendar at `width`, shown, with its first week on show.
     void open(ScreenSize size, int width)
     {
+        reports.clear();
         calendar = std::make_unique<WidgetWeekSummaryCalendar>(size, [this](auto start, auto selected) {
             reports.push_back({start, selected});
         });
@@ -130,7 +131,6 @@ TEST_F(WeekCalendarScreen, CardWidthsAndNamesFollowTheLayoutClass)
     };
     sim.setFault(CountCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array())));
     for (const auto &c : cases) {
-        reports.clear();
         open(c.size, c.width);
         EXPECT_EQ(days()->visualRect(card(0)).width(), c.cardWidth) << c.width;
         EXPECT_EQ(cardTexts(0), c.monday) << c.width;

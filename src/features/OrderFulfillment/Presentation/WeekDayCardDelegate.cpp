@@ -29,7 +29,7 @@ QStringList WeekDayCardDelegate::texts(const QModelIndex &index, const Look &loo
     const QVariant count = index.data(DayRole::CountRole);
     QStringList lines{
         DateTimeText::format(date, look.longMonths ? QStringLiteral("MMMM d") : QStringLiteral("MMM d")),
-        DateTimeText::format(date, look.longWeekdays ? QStringLiteral("EEEE") : QStringLiteral("E")),
+        DateTimeText::format(date, look.longWeekdays ? QStringLiteral("EEEE") : QStringLiteral("EEE")),
         count.isValid() ? QString::number(count.toLongLong()) : QStringLiteral("—")};
     if (look.cardWidth >= CompactBelow)
         lines << QStringLiteral("orders");
