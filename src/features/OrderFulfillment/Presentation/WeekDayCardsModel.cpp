@@ -3,8 +3,8 @@
 void WeekDayCardsModel::show(const WeekSummaryCalendarModel &week, const QDate &today)
 {
     const QDate monday = week.dateWeekStart.date();
-    const std::optional<QDate> selected =
-        week.selectedDate ? std::optional<QDate>(week.selectedDate->date()) : std::nullopt;
+    // An invalid date when none is selected; it equals no day of the week.
+    const QDate selected = week.selectedDate ? week.selectedDate->date() : QDate();
     for (int i = 0; i < DayCount; ++i) {
         const QDate date = monday.addDays(i);
         const Day day{
