@@ -26,6 +26,7 @@
 #include "features/ManageClients/Presentation/ClientAddEdit.h"
 #include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/OrderFulfillment/Presentation/OrderFulfillmentResponsive.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "features/ZizirOrders/Presentation/Products/ZizirOrderProductSearch.h"
 #include "features/ZizirOrders/Presentation/Products/ZizirOrderViewProduct.h"
@@ -55,7 +56,8 @@ void registerAppPages(AppPageFactories &factories)
     factories.add<Pages::BarCodeScanPage>(
         [](const Pages::BarCodeScanPage &) { return new ::BarCodeScanPage; });
     placeholder<TagScannerPage>(factories, QStringLiteral("OCR Scan"));
-    placeholder<OrderFulfillment>(factories, QStringLiteral("Order Fullfillment"));
+    factories.add<Pages::OrderFulfillment>(
+        [](const Pages::OrderFulfillment &) { return new ::OrderFulfillmentResponsive; });
     factories.add<Pages::ClientsList>([](const Pages::ClientsList &) { return new ::ClientsList; });
     factories.add<Pages::ClientAddEdit>(
         [](const Pages::ClientAddEdit &page) { return new ::ClientAddEdit(page); });

@@ -50,3 +50,8 @@ tarnel_add_test(features_zizir_order_lists_tests SOURCES ZizirOrders/Orders/Orde
   ZizirOrders/Orders/NewOrderSessionTest.cpp ZizirOrders/Orders/OrderScreenFixture.h
   ZizirOrders/Orders/OrderMenuAndBarScreenTest.cpp ZizirOrders/Orders/OrderListScreenTest.cpp
   ZizirOrders/Orders/OrderPagesScreenTest.cpp)
+tarnel_add_test(features_order_fulfillment_tests SOURCES
+  OrderFulfillment/WeekSummaryValuesTest.cpp OrderFulfillment/WeekSummaryListTest.cpp
+  OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h)
+tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
+  OrderFulfillment/WeekCalendarScreenTest.cpp OrderFulfillment/FulfillmentScreenTest.cpp)

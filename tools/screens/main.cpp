@@ -40,6 +40,7 @@
 #include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/ManageClients/State/ClientForm.h"
 #include "features/ManageClients/State/ClientList.h"
+#include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/AppLogPage.h"
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
@@ -358,6 +359,19 @@ EmRoomModel sampleRoom()
     room.createdBy = QStringLiteral("Marta Kovac");
     room.countEquipment = 5;
     return room;
+}
+
+// Order Fulfillment in the shell, once its calendar shows the week with its counts.
+void fulfillmentShown(QWidget *shell)
+{
+    auto &menu = ProviderContainer::current().read(selectedAppDrawerMenuProvider);
+    menu.setOverlayHold(std::chrono::milliseconds(1));
+    runToEnd(menu.moveToWidget(AppPage::of<Pages::OrderFulfillment>()));
+    QWidget *page = static_cast<WidgetTree *>(shell)->currentPage();
+    runUntil([page] {
+        auto *days = page ? page->findChild<QWidget *>(QStringLiteral("calendarDays")) : nullptr;
+        return days && days->isVisible();
+    });
 }
 
 // The shell on a store-order page; a list page once its first page is in, then `then` on it.
@@ -819,6 +833,7 @@ int main(int argc, char **argv)
             {QStringLiteral("photo_viewer"), [&sim] { return networkPictures(sim, true); },
              galleryViewerOpen},
             {QStringLiteral("order_menu"), signedInShell, ordersOn(AppPage::of<Pages::ZizirOrderMain>())},
+            {QStringLiteral("fulfillment_calendar"), signedInShell, &fulfillmentShown},
             {QStringLiteral("order_list"), signedInShell,
              ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
             {QStringLiteral("order_table"), signedInShell,

@@ -101,6 +101,112 @@ Json orderList(GatewaySim &sim, const Json &argument)
     return ApiEnvelope::rows(page(matches, argument));
 }
 
+// The sample orders ship from the stand-in's start day on, so the current week always has orders: 32 on
+// the start day itself (more than a page of the fulfillment list), one on each other day of its week and
+// one on each of the next Monday and Tuesday.
+void dateSampleOrders(GatewaySim &sim)
+{
+    const QDate start = QDate::currentDate();
+    const QDate monday = start.addDays(1 - start.dayOfWeek());
+    QList<QDate> others;
+    for (int day = 0; day < 9; ++day) {
+        if (monday.addDays(day) != start)
+            others.append(monday.addDays(day));
+    }
+    constexpr int onStartDay = 32;
+    int index = 0;
+    for (Json &order : rowsOf(sim, "orders")) {
+        const QDate ship = index < onStartDay ? start : others[(index - onStartDay) % others.size()];
+        order["shipDate"] = toStd(ship.startOfDay().toString(Qt::ISODateWithMs));
+        ++index;
+    }
+}
+
+QDate shipDayOf(const Json &order)
+{
+    const std::optional<QDateTime> ship = readLenientDate(order, "shipDate");
+    return ship ? ship->date() : QDate();
+}
+
+QDate dayOf(const Json &argument, const char *key)
+{
+    return QDate::fromString(readAnyAsText(argument, key), DateFormat);
+}
+
+// Whether the order is in the calendar's choice: the selected day, else the week from its start, else any.
+bool inCalendarChoice(const Json &order, const Json &argument)
+{
+    const QDate ship = shipDayOf(order);
+    const QDate selected = dayOf(argument, "selectedDate");
+    if (selected.isValid())
+        return ship == selected;
+    const QDate weekStart = dayOf(argument, "dateWeekStart");
+    return !weekStart.isValid() || (ship >= weekStart && ship <= weekStart.addDays(6));
+}
+
+bool matchesFulfillmentFilters(const Json &order, const Json &argument)
+{
+    const QList<qint64> statuses = readIntList(argument, "orderStatusFilter");
+    if (!statuses.isEmpty() && !statuses.contains(convertInt(order, "orderStatus")))
+        return false;
+    const QString search = readAnyAsText(argument, "SearchKey").trimmed();
+    const Json *info = findValue(order, "customerInfo");
+    const Json customer = info && info->is_object() ? *info : Json::object();
+    if (!search.isEmpty() && !containsText(order, {"referenceNumber"}, search) &&
+        !containsText(customer, {"companyName"}, search))
+        return false;
+    const std::optional<Json> shipMethod = readAnyValue(argument, "shipMethodFilter");
+    if (shipMethod && convertInt(argument, "shipMethodFilter") != convertInt(order, "shipMethodId"))
+        return false;
+    const QString assignee = readAnyAsText(argument, "assignedToFilter");
+    if (!assignee.isEmpty() && readAnyAsText(order, "assignedTo") != assignee)
+        return false;
+    const std::optional<Json> priority = readAnyValue(argument, "priorityFilter");
+    return !priority || convertInt(argument, "priorityFilter") == convertInt(order, "priority");
+}
+
+// The fulfillment list: the calendar's week or day, the filters, one of six sort fields either way.
+Json fulfillmentList(GatewaySim &sim, const Json &argument)
+{
+    QList<Json> matches;
+    for (const Json &order : rowsOf(sim, "orders")) {
+        if (inCalendarChoice(order, argument) && matchesFulfillmentFilters(order, argument))
+            matches.append(order);
+    }
+    const std::string field = toStd(readAnyAsText(argument, "sortField", QStringLiteral("createdDate")));
+    const bool numeric = field == "orderStatus" || field == "priority";
+    const bool ascending = readAnyAsText(argument, "sortDirection").compare(u"ASC", Qt::CaseInsensitive) == 0;
+    std::stable_sort(matches.begin(), matches.end(), [&](const Json &a, const Json &b) {
+        const int order = numeric
+                              ? int(convertInt(a, field) > convertInt(b, field)) -
+                                    int(convertInt(a, field) < convertInt(b, field))
+                              : readAnyAsText(a, field).compare(readAnyAsText(b, field), Qt::CaseInsensitive);
+        return ascending ? order < 0 : order > 0;
+    });
+    return ApiEnvelope::rows(page(matches, argument));
+}
+
+// One row per day of the week with orders; the day as ISO text on odd ids, as epoch milliseconds on even
+// ones, as the server has been seen to send both.
+Json calendarCounts(GatewaySim &sim, const Json &argument)
+{
+    const QDate first = dayOf(argument, "dateWeekStart");
+    const QDate last = dayOf(argument, "dateWeekEnd");
+    Json rows = Json::array();
+    for (QDate day = first; first.isValid() && day <= last; day = day.addDays(1)) {
+        const auto &orders = rowsOf(sim, "orders");
+        const auto count = std::count_if(orders.begin(), orders.end(),
+                                         [&](const Json &order) { return shipDayOf(order) == day; });
+        if (count == 0)
+            continue;
+        const qint64 id = qint64(rows.size()) + 1;
+        const Json date = id % 2 ? Json(toStd(day.startOfDay().toString(Qt::ISODate)))
+                                 : Json(day.startOfDay().toMSecsSinceEpoch());
+        rows.push_back(Json{{"ID", id}, {"CalendarDate", date}, {"TotalOrders", count}});
+    }
+    return ApiEnvelope::rows(rows);
+}
+
 Json productSearch(GatewaySim &sim, const Json &argument)
 {
     const QStringList inventories =
@@ -317,6 +423,11 @@ void registerOrderHandlers(GatewaySim &sim)
             QString::fromLatin1(procedure),
             [&sim, handle](const Json &argument, const Json &inner) { return handle(sim, argument, inner); });
     };
+    dateSampleOrders(sim);
+    on("dbo.sp_bhg_order_list_wdget_weekCal_select",
+       [](GatewaySim &s, const Json &a, const Json &) { return fulfillmentList(s, a); });
+    on("dbo.sp_bhg_order_count_calendar_widget",
+       [](GatewaySim &s, const Json &a, const Json &) { return calendarCounts(s, a); });
     on("dbo.sp_bhg_order_list_select",
        [](GatewaySim &s, const Json &a, const Json &) { return orderList(s, a); });
     on("dbo.sp_mb_bhg_orders_searchitems",

@@ -1,0 +1,264 @@
+#include "WidgetWeekSummaryCalendar.h"
+
+#include "core/theme/ThemeNotifier.h"
+#include "core/utils/RunClock.h"
+#include "features/OrderFulfillment/Presentation/WeekDayCardsModel.h"
+#include "lib/ui/ProgressRing.h"
+#include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListView>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// A panel filled with the theme's `role` colour, which it keeps across theme changes.
+void fillWith(QWidget *widget, QColor AppColorScheme::*role)
+{
+    widget->setAutoFillBackground(true);
+    followTheme(widget, [widget, role](const AppTheme &theme) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, theme.colors.*role);
+        widget->setPalette(palette);
+    });
+}
+
+} // namespace
+
+WidgetWeekSummaryCalendar::WidgetWeekSummaryCalendar(ScreenSize screenSize, WeekChanged onWeekChanged,
+                                                     QWidget *parent)
+    : QWidget(parent), m_screenSize(screenSize), m_onWeekChanged(std::move(onWeekChanged)),
+      m_run(&ProviderContainer::current()), m_model(new WeekDayCardsModel(this)),
+      m_delegate(new WeekDayCardDelegate(this))
+{
+    setObjectName(QStringLiteral("weekSummaryCalendar"));
+    switch (screenSize) {
+    case ScreenSize::mobile:
+        break;
+    case ScreenSize::tabletPortrait:
+        _cardWidth = 200;
+        break;
+    case ScreenSize::tabletLandscape:
+        _cardWidth = 230;
+        break;
+    case ScreenSize::desktop:
+        _cardWidth = 300;
+        break;
+    }
+    _longWeekdays = _longMonths = screenSize != ScreenSize::mobile;
+
+    m_stack = new QStackedWidget;
+    m_progress = new QWidget;
+    auto *progressLayout = new QVBoxLayout(m_progress);
+    progressLayout->addWidget(new ProgressRing(32, 3), 0, Qt::AlignCenter);
+    m_panel = buildPanel();
+    m_stack->addWidget(m_progress);
+    m_stack->addWidget(m_panel);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(m_stack);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setMinimumWidth(0);
+    m_progress->setFixedHeight(m_panel->sizeHint().height());
+
+    layoutCards();
+    m_holder = m_run->watch(widgetPWeekSummaryCalendarProvider, this, [this] { showState(); });
+    showState();
+}
+
+QWidget *WidgetWeekSummaryCalendar::buildPanel()
+{
+    auto *panel = new QWidget;
+    fillWith(panel, &AppColorScheme::surface);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *strip = new QWidget;
+    strip->setFixedHeight(48);
+    fillWith(strip, &AppColorScheme::primaryContainer);
+    auto *stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(8, 0, 8, 0);
+    auto *today = new QToolButton;
+    today->setObjectName(QStringLiteral("calendarToday"));
+    today->setText(QStringLiteral("Today"));
+    today->setFont(BrandLook::textFont(13, QFont::Bold));
+    today->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    today->setAutoRaise(true);
+    BrandLook::setIcon(today, QStringLiteral("calendar_today"),
+                       BrandLook::ink(&AppColorScheme::onPrimaryContainer));
+    followTheme(today, [today](const AppTheme &theme) {
+        QPalette palette = today->palette();
+        palette.setColor(QPalette::ButtonText, theme.colors.onPrimaryContainer);
+        today->setPalette(palette);
+    });
+    connect(today, &QToolButton::clicked, this, [this] { Zone::spawn(m_holder->today()); });
+    stripLayout->addStretch();
+    stripLayout->addWidget(today);
+    layout->addWidget(strip);
+
+    m_days = new QListView;
+    m_days->setObjectName(QStringLiteral("calendarDays"));
+    m_days->setModel(m_model);
+    m_days->setItemDelegate(m_delegate);
+    m_days->setFlow(QListView::LeftToRight);
+    m_days->setWrapping(false);
+    m_days->setUniformItemSizes(true);
+    m_days->setSelectionMode(QAbstractItemView::NoSelection);
+    m_days->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_days->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_days->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_days->setFrameShape(QFrame::NoFrame);
+    m_days->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_days->setFixedHeight(WeekDayCardDelegate::cardHeight);
+    m_days->installEventFilter(this);
+    m_days->viewport()->installEventFilter(this);
+    connect(m_days, &QListView::clicked, this, &WidgetWeekSummaryCalendar::select);
+    connect(m_days->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { scrollToItem(current.row()); });
+    m_scroll = new QVariantAnimation(this);
+    m_scroll->setDuration(300);
+    m_scroll->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(m_scroll, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { m_days->horizontalScrollBar()->setValue(value.toInt()); });
+
+    m_previous =
+        arrowButton(QStringLiteral("chevron_left"), QStringLiteral("Previous week"), "calendarPreviousWeek");
+    connect(m_previous, &QToolButton::clicked, this, [this] { Zone::spawn(m_holder->previous()); });
+    m_next = arrowButton(QStringLiteral("chevron_right"), QStringLiteral("Next week"), "calendarNextWeek");
+    connect(m_next, &QToolButton::clicked, this, [this] { Zone::spawn(m_holder->next()); });
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 8, 0, 8);
+    row->setSpacing(0);
+    row->addWidget(m_previous);
+    row->addWidget(m_days, 1);
+    row->addWidget(m_next);
+    layout->addLayout(row);
+    layout->addWidget(BrandLook::divider(panel));
+    return panel;
+}
+
+QToolButton *WidgetWeekSummaryCalendar::arrowButton(const QString &icon, const QString &tip, const char *name)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    BrandLook::setIcon(button, icon, BrandLook::ink(&AppColorScheme::onSurface));
+    return button;
+}
+
+qreal WidgetWeekSummaryCalendar::_mobileCardWidth(qreal width)
+{
+    return std::clamp((width - 64 - 20) / 5, 44.0, 150.0);
+}
+
+void WidgetWeekSummaryCalendar::setScreenSize(ScreenSize screenSize)
+{
+    m_screenSize = screenSize;
+    layoutCards();
+}
+
+void WidgetWeekSummaryCalendar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutCards();
+}
+
+void WidgetWeekSummaryCalendar::layoutCards()
+{
+    const bool mobile = m_screenSize == ScreenSize::mobile;
+    const int box = mobile ? 32 : 48;
+    const int icon = mobile ? 24 : 28;
+    for (QToolButton *arrow : {m_previous, m_next}) {
+        arrow->setFixedWidth(box);
+        arrow->setIconSize(QSize(icon, icon));
+    }
+    const qreal width = mobile ? _mobileCardWidth(this->width()) : _cardWidth;
+    m_delegate->setLook({.cardWidth = width, .longWeekdays = _longWeekdays, .longMonths = _longMonths});
+    for (int row = 0; row < WeekDayCardsModel::dayCount; ++row)
+        Q_EMIT m_delegate->sizeHintChanged(m_model->index(row));
+}
+
+void WidgetWeekSummaryCalendar::showState()
+{
+    const AsyncValue<WeekSummaryCalendarModel> &state = m_holder->state();
+    m_stack->setCurrentWidget(state.isLoading() ? m_progress : m_panel);
+    const std::optional<WeekSummaryCalendarModel> &week = state.valueOrNone();
+    if (!week) {
+        if (!state.isLoading())
+            m_onWeekChanged(std::nullopt, std::nullopt);
+        return;
+    }
+    m_model->show(*week, m_run ? m_run->read(runClockProvider).today() : QDate::currentDate());
+    if (!week->selectedDate) {
+        m_onWeekChanged(week->dateWeekStart, std::nullopt);
+        return;
+    }
+    const qint64 offset = week->dateWeekStart.date().daysTo(week->selectedDate->date());
+    if (offset >= 0 && offset < WeekDayCardsModel::dayCount)
+        QTimer::singleShot(0, this, [this, offset] { focusCard(int(offset)); });
+    m_onWeekChanged(week->dateWeekStart, week->selectedDate);
+}
+
+void WidgetWeekSummaryCalendar::focusCard(int index)
+{
+    if (m_stack->currentWidget() != m_panel)
+        return;
+    m_days->setCurrentIndex(m_model->index(index));
+    m_days->setFocus(Qt::OtherFocusReason);
+    scrollToItem(index);
+}
+
+void WidgetWeekSummaryCalendar::scrollToItem(int index)
+{
+    if (index < 0 || index >= WeekDayCardsModel::dayCount)
+        return;
+    QScrollBar *bar = m_days->horizontalScrollBar();
+    const QRect card = m_days->visualRect(m_model->index(index));
+    const int target = std::clamp(bar->value() + card.center().x() - m_days->viewport()->width() / 2,
+                                  bar->minimum(), bar->maximum());
+    m_scroll->stop();
+    m_scroll->setStartValue(bar->value());
+    m_scroll->setEndValue(target);
+    m_scroll->start();
+}
+
+void WidgetWeekSummaryCalendar::select(const QModelIndex &index)
+{
+    if (index.isValid())
+        m_holder->updateDateSelected(index.data(WeekDayCardsModel::DateRole).toDate().startOfDay());
+}
+
+bool WidgetWeekSummaryCalendar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_days && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            select(m_days->currentIndex());
+            return true;
+        }
+    }
+    // The strip scrolls sideways with an ordinary wheel too.
+    if (watched == m_days->viewport() && event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        const QPoint delta = wheel->angleDelta();
+        QScrollBar *bar = m_days->horizontalScrollBar();
+        bar->setValue(bar->value() - (delta.x() != 0 ? delta.x() : delta.y()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+#include "moc_WidgetWeekSummaryCalendar.cpp"
