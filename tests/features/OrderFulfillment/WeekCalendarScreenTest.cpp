@@ -139,7 +139,8 @@ TEST_F(WeekCalendarScreen, CardWidthsAndNamesFollowTheLayoutClass)
     open(ScreenSize::mobile, 484);
     calendar->resize(1400, calendar->height());
     calendar->setScreenSize(ScreenSize::desktop);
-    EXPECT_EQ(days()->visualRect(card(3)).width(), 300);
+    // The view lays its cards out again on a later turn.
+    EXPECT_TRUE(waitUntil([&] { return days()->visualRect(card(3)).width() == 300; }));
     EXPECT_EQ(cardTexts(3).at(1), QStringLiteral("Thu")); // names stay as the calendar was made
     EXPECT_EQ(
         WeekDayCardDelegate::texts(card(4), {.cardWidth = 300, .longWeekdays = true, .longMonths = true})
