@@ -17,38 +17,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-// The action row's buttons, scrolled sideways when they are wider than the panel; as tall as the buttons,
-// plus the scroll bar while one is needed.
-class ActionStrip : public QScrollArea {
-public:
-    explicit ActionStrip(QWidget *parent) : QScrollArea(parent)
-    {
-        setObjectName(QStringLiteral("equipmentActionStrip"));
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setStyleSheet(
-            QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QScrollArea::resizeEvent(event);
-        if (!widget())
-            return;
-        const QSize needed = widget()->sizeHint();
-        const int bar = needed.width() > width() ? horizontalScrollBar()->sizeHint().height() : 0;
-        setFixedHeight(needed.height() + bar);
-    }
-};
 
 // _SectionHeader
 QLabel *sectionHeader(const QString &title)
@@ -86,16 +59,7 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
 {
     auto *row = new QWidget(this);
     row->setObjectName(QStringLiteral("equipmentActions"));
-    styleActionStrip(row);
-    // Five buttons outgrow a phone's width: the row scrolls sideways instead of widening the page.
-    auto *strip = new ActionStrip(row);
-    auto *buttons = new QWidget;
-    auto *outer = new QHBoxLayout(row);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(strip);
-    auto *layout = new QHBoxLayout(buttons);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(8);
+    QLayout *layout = styleActionStrip(row);
     QPointer<EmEquipmentDetailPanel> self(this);
     if (m_embedded && m_onClose) {
         auto *close = panelActionButton("closeButton", QStringLiteral("close"), QStringLiteral("Close"),
@@ -135,8 +99,6 @@ QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
         connect(remove, &QPushButton::clicked, this, Zone::wrap([this](bool) { confirmDelete(); }));
         layout->addWidget(remove);
     }
-    layout->addStretch();
-    strip->setWidget(buttons);
     return row;
 }
 

@@ -1,6 +1,7 @@
 #include "PanelActionButton.h"
 
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/FlowLayout.h"
 #include "widgets/BrandLook.h"
 
 #include <QPushButton>
@@ -21,7 +22,7 @@ QPushButton *panelActionButton(const char *name, const QString &icon, const QStr
     return button;
 }
 
-void styleActionStrip(QWidget *strip)
+QLayout *styleActionStrip(QWidget *strip)
 {
     strip->setAttribute(Qt::WA_StyledBackground);
     followTheme(strip, [strip](const AppTheme &theme) {
@@ -31,4 +32,7 @@ void styleActionStrip(QWidget *strip)
                      AppThemeBuilder::withOpacity(theme.colors.primaryContainer, 0.35).name(QColor::HexArgb),
                      theme.colors.outlineVariant.name()));
     });
+    auto *row = new FlowLayout(strip, 8);
+    row->setContentsMargins(12, 8, 12, 8);
+    return row;
 }

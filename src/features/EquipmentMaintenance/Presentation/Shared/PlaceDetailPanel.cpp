@@ -78,10 +78,7 @@ QWidget *PlaceDetailPanel::actionStrip()
         CCommon::getUserProfileMenuAccessByMenuCode(m_setup.rightsMenu, QStringLiteral("EQM"));
     auto *strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("placeActions"));
-    styleActionStrip(strip);
-    auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(8);
+    QLayout *row = styleActionStrip(strip);
     const auto add = [&](const char *name, const QString &icon, const QString &label,
                          std::function<void()> run, bool danger = false) {
         QPushButton *button =
@@ -105,7 +102,6 @@ QWidget *PlaceDetailPanel::actionStrip()
         add(
             "deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"), [this] { confirmDelete(); },
             true);
-    row->addStretch();
     return strip;
 }
 
