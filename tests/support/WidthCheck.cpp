@@ -60,9 +60,9 @@ void walk(const QWidget *parent, QStringList &faults)
                           .arg(area->horizontalScrollBar()->maximum());
             continue;
         }
-        if (scrolled)
-            continue; // the content of a scroll area: the area itself was checked above
-        const int past = widget->geometry().right() - (parent->width() - 1);
+        // The content of a scroll area may be wider than its viewport only if the area scrolls sideways,
+        // which was checked with the area.
+        const int past = scrolled ? 0 : widget->geometry().right() - (parent->width() - 1);
         if (past > 0) {
             faults << QStringLiteral("%1 reaches %2 px past the right edge of %3")
                           .arg(describe(widget))
