@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int OneWayMs = 25;
-constexpr int Calls = 200;
-constexpr int InFlight = 8;
+constexpr int oneWayMs = 25;
+constexpr int callCount = 200;
+constexpr int inFlightCount = 8;
 const QString Procedure = QStringLiteral("dbo.sp_bench_select");
 
 Json gatewayCall()
@@ -93,23 +93,25 @@ void print(const char *label, const Figures &figures, double floor, int handshak
 
 QCoro::Task<> run(GatewaySim &sim, LatencyRelay &relay)
 {
-    const QString direct = QStringLiteral("https://127.0.0.1:%1%2%3").arg(sim.port()).arg(sim.apiPath(),
-                                                                                   GatewaySim::PostDataRoute);
-    const QString relayed = QStringLiteral("https://127.0.0.1:%1%2%3").arg(relay.port()).arg(sim.apiPath(),
-                                                                                     GatewaySim::PostDataRoute);
+    const QString direct = QStringLiteral("https://127.0.0.1:%1%2%3")
+                               .arg(sim.port())
+                               .arg(sim.apiPath(), GatewaySim::PostDataRoute);
+    const QString relayed = QStringLiteral("https://127.0.0.1:%1%2%3")
+                                .arg(relay.port())
+                                .arg(sim.apiPath(), GatewaySim::PostDataRoute);
     co_await timedCall(direct);
-    const double own = figuresOf(co_await sequential(direct, Calls)).mean;
-    const double floor = 2 * OneWayMs + own;
-    std::printf("round trip %d ms, stand-in's own time %.1f ms: floor %.1f ms per call\n", 2 * OneWayMs, own,
+    const double own = figuresOf(co_await sequential(direct, callCount)).mean;
+    const double floor = 2 * oneWayMs + own;
+    std::printf("round trip %d ms, stand-in's own time %.1f ms: floor %.1f ms per call\n", 2 * oneWayMs, own,
                 floor);
 
     int before = sim.handshakes();
     const double first = co_await timedCall(relayed);
     std::printf("%-40s %6.1f ms\n", "first call (connect, handshake, call)", first);
-    print("200 sequential calls", figuresOf(co_await sequential(relayed, Calls)), floor,
+    print("200 sequential calls", figuresOf(co_await sequential(relayed, callCount)), floor,
           sim.handshakes() - before);
     before = sim.handshakes();
-    print("200 calls, 8 in flight", figuresOf(co_await concurrent(relayed, Calls, InFlight)), floor,
+    print("200 calls, 8 in flight", figuresOf(co_await concurrent(relayed, callCount, inFlightCount)), floor,
           sim.handshakes() - before);
 }
 
@@ -127,7 +129,7 @@ int main(int argc, char **argv)
     if (!sim.listen())
         qFatal("the stand-in cannot listen");
     TrustStore::addTrustedCertificates({certificates.ca});
-    LatencyRelay relay(sim.port(), OneWayMs);
+    LatencyRelay relay(sim.port(), oneWayMs);
 
     bool done = false;
     [&]() -> QCoro::Task<> {

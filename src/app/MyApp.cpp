@@ -61,7 +61,7 @@ MyApp::MyApp(Config config, QWidget *parent)
     // Dates and numbers are shown the en_US way whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_theme = run.watch(themeProvider, this,
-                        [this] { CrossFade::run(this, ThemeFadeMs, [this] { applyTheme(); }); });
+                        [this] { CrossFade::run(this, themeFadeMs, [this] { applyTheme(); }); });
     applyTheme();
     m_navigator->replace(new SplashScreen(startupResult()));
 }

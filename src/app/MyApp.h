@@ -29,7 +29,7 @@ class WindowFeedback;
 class MyApp : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int ThemeFadeMs = 200;
+    static constexpr int themeFadeMs = 200;
     static inline const QString sessionExpiredText = QStringLiteral("Session expired due to inactivity.");
 
     enum class Config { Loaded, Pending };

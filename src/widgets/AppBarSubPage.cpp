@@ -1,8 +1,8 @@
 #include "AppBarSubPage.h"
 
+#include "BrandLook.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 
 #include <QLabel>
@@ -38,17 +38,11 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     row->setContentsMargins(4, 0, 8, 0);
     row->setSpacing(8);
     if (!leading) {
-        m_back = new QToolButton;
-        m_back->setObjectName(QStringLiteral("appBarBack"));
-        m_back->setIconSize(QSize(24, 24));
-        m_back->setAutoRaise(true);
-        m_back->setFixedSize(40, 40);
-        m_back->setToolTip(QStringLiteral("Back"));
+        m_back = backButton(QStringLiteral("appBarBack"), [] {
+            if (Navigator *navigator = AppNavigator::navigatorKey())
+                navigator->pop();
+        });
         m_back->hide();
-        connect(m_back, &QToolButton::clicked, this, Zone::wrap([](auto &&...) {
-                    if (Navigator *navigator = AppNavigator::navigatorKey())
-                        navigator->pop();
-                }));
         leading = m_back;
     }
     row->addWidget(leading);
@@ -57,7 +51,7 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
         row->addWidget(action);
 
     m_toolbar = new QWidget;
-    m_toolbar->setFixedHeight(ToolbarHeight);
+    m_toolbar->setFixedHeight(toolbarHeight);
     m_toolbar->setLayout(row);
 
     auto *column = new QVBoxLayout(this);
@@ -79,6 +73,21 @@ QWidget *AppBarSubPage::withoutBack()
     return gap;
 }
 
+QToolButton *AppBarSubPage::backButton(const QString &objectName, std::function<void()> onBack)
+{
+    auto *back = new QToolButton;
+    back->setObjectName(objectName);
+    back->setToolTip(QStringLiteral("Back"));
+    back->setAutoRaise(true);
+    back->setFixedSize(40, 40);
+    back->setIconSize(QSize(24, 24));
+    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
+                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
+    QObject::connect(back, &QToolButton::clicked, back,
+                     Zone::wrap([onBack = std::move(onBack)](auto &&...) { onBack(); }));
+    return back;
+}
+
 void AppBarSubPage::applyColours(const AppTheme &theme)
 {
     const auto css = [](const QColor &c) { return c.name(QColor::HexArgb); };
@@ -92,18 +101,16 @@ void AppBarSubPage::applyColours(const AppTheme &theme)
                                             "QToolButton:hover { background: %2; }")
                                  .arg(css(theme.subPageBarForeground),
                                       css(AppThemeBuilder::withOpacity(theme.subPageBarForeground, 0.12))));
-    if (m_back)
-        m_back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), theme.subPageBarForeground));
     update();
 }
 
 int AppBarSubPage::preferredHeight() const
 {
     if (!m_bottom)
-        return ToolbarHeight;
+        return toolbarHeight;
     const int strip = m_bottom->minimumHeight() == m_bottom->maximumHeight() ? m_bottom->maximumHeight()
                                                                              : m_bottom->sizeHint().height();
-    return ToolbarHeight + strip;
+    return toolbarHeight + strip;
 }
 
 QSize AppBarSubPage::sizeHint() const

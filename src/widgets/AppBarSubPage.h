@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QHBoxLayout;
 class QLabel;
 class QToolButton;
@@ -16,13 +18,16 @@ class QToolButton;
 class AppBarSubPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int ToolbarHeight = 56;
+    static constexpr int toolbarHeight = 56;
 
     AppBarSubPage(const QString &caption, const QString &title, QWidget *leading = nullptr,
                   const QList<QWidget *> &actions = {}, QWidget *bottom = nullptr, QWidget *parent = nullptr);
 
     // The leading control of a page whose own content leads back: a gap, so the bar shows no back button.
     static QWidget *withoutBack();
+    // A leading back control that does `onBack` (a page that returns to a page of its choosing, not the one
+    // below it on the navigator), drawn as the bar's own back button.
+    static QToolButton *backButton(const QString &objectName, std::function<void()> onBack);
 
     // 56, plus the bottom strip's height when there is one.
     int preferredHeight() const;

@@ -13,10 +13,9 @@ namespace {
 
 QColor mix(const QColor &from, const QColor &to, qreal t)
 {
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
-                            from.greenF() + (to.greenF() - from.greenF()) * t,
-                            from.blueF() + (to.blueF() - from.blueF()) * t,
-                            from.alphaF() + (to.alphaF() - from.alphaF()) * t);
+    return QColor::fromRgbF(
+        from.redF() + (to.redF() - from.redF()) * t, from.greenF() + (to.greenF() - from.greenF()) * t,
+        from.blueF() + (to.blueF() - from.blueF()) * t, from.alphaF() + (to.alphaF() - from.alphaF()) * t);
 }
 
 // At most two lines, the second cut with an ellipsis.
@@ -51,7 +50,7 @@ BHGMenuCardItem::BHGMenuCardItem(UserAppDrawerMenuModel entry, std::function<voi
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
-    m_hover.setDuration(AnimationMs);
+    m_hover.setDuration(animationMs);
     m_hover.setEasingCurve(QEasingCurve::OutCubic);
     m_hover.setStartValue(0.0);
     m_hover.setEndValue(1.0);
@@ -115,9 +114,9 @@ void BHGMenuCardItem::paintEvent(QPaintEvent *)
     const AppTheme &theme = currentTheme();
     const AppColorScheme &c = theme.colors;
     const qreal t = m_hover.currentValue().toReal();
-    const qreal scale = 1 + (HoverScale - 1) * t;
+    const qreal scale = 1 + (hoverScale - 1) * t;
     // The card is laid out at 1/1.04 of its cell so that it can grow inside it.
-    const QSizeF size = QSizeF(rect().size()) / HoverScale * scale;
+    const QSizeF size = QSizeF(rect().size()) / hoverScale * scale;
     const QRectF card(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 
     QPainter painter(this);

@@ -14,8 +14,8 @@
 class BHGMenuCardItem : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int AnimationMs = 160;
-    static constexpr qreal HoverScale = 1.04;
+    static constexpr int animationMs = 160;
+    static constexpr qreal hoverScale = 1.04;
 
     BHGMenuCardItem(UserAppDrawerMenuModel entry, std::function<void()> onTap, QWidget *parent = nullptr);
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr qreal kShownPart = 0.8; // the top 80 % of the animation's height shows
+constexpr qreal shownPart = 0.8; // the top 80 % of the animation's height shows
 
 std::unique_ptr<rlottie::Animation> loadAnimation(const QString &path)
 {
@@ -112,7 +112,7 @@ QSize BhgLogoLottie::sizeHint() const
 {
     const int height = int(std::lround(m_size));
     if (!m_canvas.isEmpty())
-        return {int(std::lround(m_size / kShownPart * m_canvas.width() / m_canvas.height())), height};
+        return {int(std::lround(m_size / shownPart * m_canvas.width() / m_canvas.height())), height};
     if (m_still.isNull() || m_still.height() == 0)
         return {height, height};
     return {int(std::lround(m_size * m_still.width() / m_still.height())), height};
@@ -120,7 +120,7 @@ QSize BhgLogoLottie::sizeHint() const
 
 QRectF BhgLogoLottie::canvasRect() const
 {
-    return QRectF(0, 0, width(), height() / kShownPart);
+    return QRectF(0, 0, width(), height() / shownPart);
 }
 
 void BhgLogoLottie::begin()

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kRadius = 4;
-constexpr int kInset = 12; // label and content start
-constexpr qreal kBorderWidth = 1.2;
+constexpr int radius = 4;
+constexpr int inset = 12; // label and content start
+constexpr qreal borderWidth = 1.2;
 
 } // namespace
 
@@ -21,7 +21,7 @@ DisplayField::DisplayField(const QString &label, std::optional<QString> value, Q
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(this);
     const int top = QFontMetrics(labelFont()).height() / 2;
-    layout->setContentsMargins(kInset, top + 14, kInset, 14);
+    layout->setContentsMargins(inset, top + 14, inset, 14);
     if (child) {
         layout->addWidget(child);
     } else {
@@ -55,25 +55,25 @@ void DisplayField::paintEvent(QPaintEvent *)
     const QFont font = labelFont();
     const QFontMetrics metrics(font);
     const qreal top = metrics.height() / 2.0;
-    const QRectF box = QRectF(rect()).adjusted(kBorderWidth / 2, top, -kBorderWidth / 2, -kBorderWidth / 2);
+    const QRectF box = QRectF(rect()).adjusted(borderWidth / 2, top, -borderWidth / 2, -borderWidth / 2);
 
     // The border leaves a gap for the floating label.
-    const qreal gapStart = kInset - 4;
-    const qreal gapEnd = kInset + metrics.horizontalAdvance(m_label) + 4;
+    const qreal gapStart = inset - 4;
+    const qreal gapEnd = inset + metrics.horizontalAdvance(m_label) + 4;
     painter.save();
     QPainterPath clip;
     clip.addRect(QRectF(rect()));
-    clip.addRect(QRectF(gapStart, 0, gapEnd - gapStart, top + kBorderWidth));
+    clip.addRect(QRectF(gapStart, 0, gapEnd - gapStart, top + borderWidth));
     clip.setFillRule(Qt::OddEvenFill);
     painter.setClipPath(clip);
-    painter.setPen(QPen(colors.outline, kBorderWidth));
+    painter.setPen(QPen(colors.outline, borderWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(box, kRadius, kRadius);
+    painter.drawRoundedRect(box, radius, radius);
     painter.restore();
 
     painter.setFont(font);
     painter.setPen(colors.onSurfaceVariant);
-    painter.drawText(QRectF(kInset, 0, gapEnd - kInset, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(inset, 0, gapEnd - inset, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      m_label);
 }
 

@@ -161,7 +161,7 @@ bool FilterSheet::eventFilter(QObject *watched, QEvent *event)
             const int screenHeight = parentWidget()->height();
             if (screenHeight > 0) {
                 // Dragging down shrinks the sheet.
-                m_factor = std::clamp(m_factor - double(y - m_dragY) / screenHeight, MinHeight, MaxHeight);
+                m_factor = std::clamp(m_factor - double(y - m_dragY) / screenHeight, minHeight, maxHeight);
                 place();
             }
             m_dragY = y;

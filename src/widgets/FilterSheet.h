@@ -20,9 +20,9 @@ public:
     using Redraw = std::function<void(const std::function<void()> &change)>;
     using BuildSections = std::function<QList<QWidget *>(const Redraw &redraw)>;
 
-    static constexpr double MinHeight = 0.45;
-    static constexpr double StartHeight = 0.65;
-    static constexpr double MaxHeight = 0.92;
+    static constexpr double minHeight = 0.45;
+    static constexpr double startHeight = 0.65;
+    static constexpr double maxHeight = 0.92;
 
     // Opens the sheet over the context's window; ends once it has closed.
     static QCoro::Task<> show(QWidget *context, std::function<void()> onApply,
@@ -52,7 +52,7 @@ private:
     std::function<void(const Redraw &)> m_onClear;
     BuildSections m_buildSections;
     Redraw m_redraw;
-    double m_factor = StartHeight;
+    double m_factor = startHeight;
     QWidget *m_sheet;
     QWidget *m_header;
     QScrollArea *m_scroll;

@@ -17,7 +17,6 @@ FilterToolbar::FilterToolbar(const QString &hint, std::function<void(const QStri
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("filterToolbar"));
-    const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);
@@ -47,9 +46,11 @@ FilterToolbar::FilterToolbar(const QString &hint, std::function<void(const QStri
     m_badge = new QLabel(m_filters);
     m_badge->setObjectName(QStringLiteral("filterCountBadge"));
     m_badge->setAlignment(Qt::AlignCenter);
-    m_badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; font-size: 10px; "
-                                          "min-width: 16px; min-height: 16px;")
-                               .arg(c.error.name(), c.onError.name()));
+    followTheme(m_badge, [badge = m_badge](const AppTheme &theme) {
+        badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; font-size: 10px; "
+                                            "min-width: 16px; min-height: 16px;")
+                                 .arg(theme.colors.error.name(), theme.colors.onError.name()));
+    });
     m_badge->hide();
     row->addWidget(m_filters);
     m_clearAll = new QToolButton(this);

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int SlideMs = 300;
-constexpr int RingSize = 32;
+constexpr int slideMs = 300;
+constexpr int ringSize = 32;
 
 // Each page is the view's whole viewport, showing its picture fitted inside ("contain").
 class PageDelegate : public QStyledItemDelegate {
@@ -39,7 +39,7 @@ public:
             NetworkImagePaint::drawContained(*painter, option.rect, NetworkImagePaint::Asset::BrokenImage);
             break;
         case Status::Loading: {
-            QRectF ring(0, 0, RingSize, RingSize);
+            QRectF ring(0, 0, ringSize, ringSize);
             ring.moveCenter(QRectF(option.rect).center());
             ProgressRing::paint(*painter, ring, option.palette.highlight().color(), 3, 0);
             break;
@@ -69,7 +69,7 @@ ImagePager::ImagePager(PhotoGalleryModel *model, QWidget *parent)
     viewport()->setAutoFillBackground(false);
     setItemDelegate(new PageDelegate(this));
     setModel(model);
-    m_slide->setDuration(SlideMs);
+    m_slide->setDuration(slideMs);
     m_slide->setEasingCurve(QEasingCurve::InOutCubic);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &ImagePager::trackPage);
 }

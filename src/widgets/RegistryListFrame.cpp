@@ -111,7 +111,6 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     : QWidget(parent), m_setup(std::move(setup))
 {
     setObjectName(QStringLiteral("registryListFrame"));
-    const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
     m_mode = m_setup.initialMode;
     if (!m_setup.viewModeKey.isEmpty()) {
         if (auto stored =
@@ -208,9 +207,11 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     m_divider->setObjectName(QStringLiteral("registryDivider"));
     m_divider->setFixedWidth(1);
     m_divider->setAutoFillBackground(true);
-    QPalette line = m_divider->palette();
-    line.setColor(QPalette::Window, c.outlineVariant);
-    m_divider->setPalette(line);
+    followTheme(m_divider, [divider = m_divider](const AppTheme &theme) {
+        QPalette line = divider->palette();
+        line.setColor(QPalette::Window, theme.colors.outlineVariant);
+        divider->setPalette(line);
+    });
 
     m_detail = new QWidget(content);
     m_detail->setObjectName(QStringLiteral("registryDetail"));

@@ -6,11 +6,11 @@
 #include <QPainter>
 
 namespace {
-constexpr int LoadingRingSize = 24;
+constexpr int loadingRingSize = 24;
 } // namespace
 
 TNImageFromUrl::TNImageFromUrl(const QString &url, QWidget *parent)
-    : QWidget(parent), m_url(url), m_ring(new ProgressRing(LoadingRingSize, 2.5, {}, this))
+    : QWidget(parent), m_url(url), m_ring(new ProgressRing(loadingRingSize, 2.5, {}, this))
 {
     setObjectName(QStringLiteral("networkImage"));
     m_ring->setObjectName(QStringLiteral("networkImageLoading"));

@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr int Width = 300;
-constexpr int Thumb = 60;
-constexpr int ThumbGap = 8; // on either side of a thumbnail
-constexpr qreal ThumbRadius = 4;
-constexpr qreal ThumbBorder = 2;
+constexpr int galleryWidth = 300;
+constexpr int thumbnailSize = 60;
+constexpr int thumbGap = 8; // on either side of a thumbnail
+constexpr qreal thumbRadius = 4;
+constexpr qreal thumbBorder = 2;
 
 // A thumbnail: the picture cropped to fill a rounded square, framed orange when it is the current one.
 class ThumbnailDelegate : public QStyledItemDelegate {
@@ -30,17 +30,17 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return {Thumb + 2 * ThumbGap, Thumb};
+        return {thumbnailSize + 2 * thumbGap, thumbnailSize};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         using Status = NetworkImageCache::Status;
-        const QRectF box = QRectF(option.rect).adjusted(ThumbGap, 0, -ThumbGap, 0);
+        const QRectF box = QRectF(option.rect).adjusted(thumbGap, 0, -thumbGap, 0);
         painter->save();
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         QPainterPath rounded;
-        rounded.addRoundedRect(box, ThumbRadius, ThumbRadius);
+        rounded.addRoundedRect(box, thumbRadius, thumbRadius);
         painter->setClipPath(rounded);
         painter->fillRect(box, currentThemeColors().outlineVariant);
         const auto status = Status(index.data(PhotoGalleryModel::StatusRole).toInt());
@@ -54,10 +54,10 @@ public:
         painter->setClipping(false);
         const bool current = index.data(PhotoGalleryModel::CurrentRole).toBool();
         painter->setPen(
-            QPen(current ? currentTheme().warning.color : currentThemeColors().outlineVariant, ThumbBorder));
+            QPen(current ? currentTheme().warning.color : currentThemeColors().outlineVariant, thumbBorder));
         painter->setBrush(Qt::NoBrush);
-        const qreal inset = ThumbBorder / 2;
-        painter->drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), ThumbRadius, ThumbRadius);
+        const qreal inset = thumbBorder / 2;
+        painter->drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), thumbRadius, thumbRadius);
         painter->restore();
     }
 };
@@ -72,10 +72,10 @@ TNPhotoGallery::TNPhotoGallery(const QStringList &imageUrls, QWidget *parent)
       m_pager(new ImagePager(m_model)), m_counter(new QLabel), m_thumbnails(new QListView)
 {
     setObjectName(QStringLiteral("photoGallery"));
-    setFixedWidth(Width);
+    setFixedWidth(galleryWidth);
 
     auto *box = new QWidget(this);
-    box->setFixedSize(Width, Width);
+    box->setFixedSize(galleryWidth, galleryWidth);
     m_pager->setObjectName(QStringLiteral("galleryPager"));
     m_counter->setObjectName(QStringLiteral("galleryCounter"));
     // A faint grey badge 10 in from the box's bottom-right corner (the margin lies outside the badge).
@@ -102,11 +102,12 @@ TNPhotoGallery::TNPhotoGallery(const QStringList &imageUrls, QWidget *parent)
     m_thumbnails->viewport()->setAutoFillBackground(false);
     m_thumbnails->setItemDelegate(new ThumbnailDelegate(m_thumbnails));
     m_thumbnails->setModel(m_model);
-    m_thumbnails->setFixedSize(qMin(Width, int(m_model->urls().size()) * (Thumb + 2 * ThumbGap)), Thumb);
+    m_thumbnails->setFixedSize(
+        qMin(galleryWidth, int(m_model->urls().size()) * (thumbnailSize + 2 * thumbGap)), thumbnailSize);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(ThumbGap);
+    column->setSpacing(thumbGap);
     column->addWidget(box);
     column->addWidget(m_thumbnails, 0, Qt::AlignHCenter);
     column->addStretch();

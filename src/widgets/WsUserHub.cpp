@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr int HubIconSize = 20;
-constexpr qsizetype TooltipLines = 8;
+constexpr int hubIconSize = 20;
+constexpr qsizetype tooltipLines = 8;
 
 } // namespace
 
 WsUserHub::WsUserHub(QWidget *parent) : QLabel(parent), m_hub(new UserHub(this))
 {
     setObjectName(QStringLiteral("wsUserHub"));
-    setFixedSize(HubIconSize + 8, HubIconSize + 8);
+    setFixedSize(hubIconSize + 8, hubIconSize + 8);
     setAlignment(Qt::AlignCenter);
     connect(m_hub, &UserHub::changed, this, &WsUserHub::redraw);
     if (!m_hub->connection())
@@ -37,12 +37,12 @@ void WsUserHub::redraw()
     const QColor foreground = currentTheme().appBarForeground;
     const QColor color = connected ? foreground : BrandLook::withAlpha(foreground, 0.55);
     setPixmap(MaterialIcon::pixmap(connected ? QStringLiteral("cloud_done") : QStringLiteral("cloud_off"),
-                                   color, HubIconSize, devicePixelRatioF()));
+                                   color, hubIconSize, devicePixelRatioF()));
     const QString state =
         connected ? QStringLiteral("User hub: connected") : QStringLiteral("User hub: not connected");
     setAccessibleName(state);
     setToolTip((QStringList{state} +
-                m_hub->messages().mid(qMax<qsizetype>(0, m_hub->messages().size() - TooltipLines)))
+                m_hub->messages().mid(qMax<qsizetype>(0, m_hub->messages().size() - tooltipLines)))
                    .join(QLatin1Char('\n')));
 }
 

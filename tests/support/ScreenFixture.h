@@ -32,6 +32,9 @@ protected:
         EXPECT_TRUE(widget) << "no " << name << " on the page on show";
         return widget;
     }
+    // Puts a blank page in the splash's place: the splash hands over by replacing the top page, which would
+    // otherwise be a page the test pushed.
+    void replaceSplash() { navigator().replace(new QWidget); }
     void click(const char *name);
     void type(const char *name, const QString &text);
     // The alert on show, if any.

@@ -139,7 +139,7 @@ TEST_F(FilterSheetTest, SearchClearButtonEmptiesTheFieldAndReportsOnce)
 TEST_F(FilterSheetTest, ApplyHandsTheWorkingCopyOverOnceAndCloses)
 {
     openSheet();
-    EXPECT_NEAR(double(sheet()->sheet()->height()) / screen.height(), FilterSheet::StartHeight, 0.01);
+    EXPECT_NEAR(double(sheet()->sheet()->height()) / screen.height(), FilterSheet::startHeight, 0.01);
     choose("choiceHigh");
     EXPECT_TRUE(in("choiceHigh")->isChecked()) << "the sheet redraws from the working copy";
     EXPECT_TRUE(screen.applied.isEmpty());
@@ -181,12 +181,12 @@ TEST_F(FilterSheetTest, DraggingTheHeaderResizesWithinItsBounds)
     QTest::mousePress(header, Qt::LeftButton, {}, start);
     QTest::mouseMove(header, start + QPoint(0, 2000));
     QTest::mouseRelease(header, Qt::LeftButton, {}, start + QPoint(0, 2000));
-    EXPECT_DOUBLE_EQ(sheet()->heightFactor(), FilterSheet::MinHeight);
+    EXPECT_DOUBLE_EQ(sheet()->heightFactor(), FilterSheet::minHeight);
     const QPoint top = header->rect().center();
     QTest::mousePress(header, Qt::LeftButton, {}, top);
     QTest::mouseMove(header, top - QPoint(0, 4000));
     QTest::mouseRelease(header, Qt::LeftButton, {}, top - QPoint(0, 4000));
-    EXPECT_DOUBLE_EQ(sheet()->heightFactor(), FilterSheet::MaxHeight);
+    EXPECT_DOUBLE_EQ(sheet()->heightFactor(), FilterSheet::maxHeight);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
     {
         ScreenFixture::SetUp();
         cameras.list.clear();
-        navigator().replace(new QWidget);
+        replaceSplash();
     }
 
     BHGImageUpload *open(const ImageUploadModel &model)

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr qsizetype MaxHeaderBytes = 64 * 1024;
-constexpr qsizetype MaxBodyBytes = 64 * 1024 * 1024;
+constexpr qsizetype maxHeaderBytes = 64 * 1024;
+constexpr qsizetype maxBodyBytes = 64 * 1024 * 1024;
 
 QByteArray reasonPhrase(int status)
 {
@@ -71,8 +71,8 @@ void HttpConnection::readRequests()
         return; // handed over; a queued read may still arrive
     if (m_buffer.isEmpty() && !m_waitingForReply) {
         // A new request: its head is looked at unread, so that an upgrade can be handed over whole.
-        const QByteArray head = m_socket->peek(MaxHeaderBytes);
-        if (!head.contains("\r\n\r\n") && head.size() < MaxHeaderBytes)
+        const QByteArray head = m_socket->peek(maxHeaderBytes);
+        if (!head.contains("\r\n\r\n") && head.size() < maxHeaderBytes)
             return;
         if (isUpgradeRequest(head)) {
             m_socket->disconnect(this);
@@ -89,7 +89,7 @@ void HttpConnection::readRequests()
 
     const qsizetype headerEnd = m_buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0) {
-        if (m_buffer.size() > MaxHeaderBytes)
+        if (m_buffer.size() > maxHeaderBytes)
             fail(400, "header too large");
         return;
     }
@@ -118,7 +118,7 @@ void HttpConnection::readRequests()
         length = text.toLongLong(&ok);
         if (!ok || length < 0)
             return fail(400, "bad Content-Length");
-        if (length > MaxBodyBytes)
+        if (length > maxBodyBytes)
             return fail(413, "body too large");
     }
     const qsizetype bodyStart = headerEnd + 4;

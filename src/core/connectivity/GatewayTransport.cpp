@@ -127,7 +127,8 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setTransferTimeout(0);
-    QNetworkReply *reply = ProviderContainer::current().read(gatewayNetworkProvider).manager().post(request, body);
+    QNetworkReply *reply =
+        ProviderContainer::current().read(gatewayNetworkProvider).manager().post(request, body);
     objects.reply = reply;
 
     bool timedOut = false;
@@ -168,8 +169,8 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
 
 QString cutForLog(const QString &body)
 {
-    constexpr qsizetype Limit = 500;
-    return body.size() <= Limit ? body : body.left(Limit) + QStringLiteral("…");
+    constexpr qsizetype limit = 500;
+    return body.size() <= limit ? body : body.left(limit) + QStringLiteral("…");
 }
 
 ApiResult decodeReply(const QByteArray &body, const QByteArray &contentType)

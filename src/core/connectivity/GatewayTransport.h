@@ -18,12 +18,12 @@ namespace GatewayTransport {
 
 using Deadline = std::chrono::milliseconds;
 // The whole exchange, from connecting to the last byte of the reply, must end within the deadline.
-inline constexpr Deadline DefaultDeadline = std::chrono::seconds(90);
+inline constexpr Deadline defaultDeadline = std::chrono::seconds(90);
 
 QCoro::Task<ApiResult> sendPostRequest(Deadline deadline, QByteArray body, QString url);
 
 // Posts the object written as compact JSON text.
-QCoro::Task<ApiResult> postJson(const Json &body, const QString &url, Deadline deadline = DefaultDeadline);
+QCoro::Task<ApiResult> postJson(const Json &body, const QString &url, Deadline deadline = defaultDeadline);
 
 // Posts a record by its JSON writer.
 template <typename Record>
@@ -33,7 +33,7 @@ requires requires(const Record &record)
         record.toJson()
         } -> std::convertible_to<Json>;
 }
-QCoro::Task<ApiResult> postJson(const Record &record, const QString &url, Deadline deadline = DefaultDeadline)
+QCoro::Task<ApiResult> postJson(const Record &record, const QString &url, Deadline deadline = defaultDeadline)
 {
     return postJson(Json(record.toJson()), url, deadline);
 }

@@ -21,9 +21,9 @@ constexpr qint64 DiskCacheBytes = 200 * 1024 * 1024;
 constexpr qint64 KeptOnDiskDays = 30;
 constexpr qint64 MemoryCacheKilobytes = 96 * 1024;
 // Record pictures are saved at most 2000 pixels wide or high; anything larger is decoded down to this.
-constexpr int LargestSide = 2048;
+constexpr int largestSide = 2048;
 // Smaller downloads (list thumbnails) decode at once; larger ones on a worker, off the event loop.
-constexpr qsizetype DecodeOnWorkerFrom = 64 * 1024;
+constexpr qsizetype decodeOnWorkerFrom = 64 * 1024;
 
 const QString ImagesLogTag = QStringLiteral("Images");
 
@@ -121,8 +121,8 @@ NetworkImageCache::Decoded NetworkImageCache::decode(const QByteArray &bytes)
     buffer.setData(bytes);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > LargestSide || size.height() > LargestSide))
-        reader.setScaledSize(size.scaled(LargestSide, LargestSide, Qt::KeepAspectRatio));
+    if (size.isValid() && (size.width() > largestSide || size.height() > largestSide))
+        reader.setScaledSize(size.scaled(largestSide, largestSide, Qt::KeepAspectRatio));
     Decoded decoded{reader.read(), {}};
     if (decoded.image.isNull())
         decoded.error = reader.errorString();
@@ -131,7 +131,7 @@ NetworkImageCache::Decoded NetworkImageCache::decode(const QByteArray &bytes)
 
 void NetworkImageCache::decodeAndFinish(const QString &url, quint64 ticket, const QByteArray &bytes)
 {
-    if (bytes.size() < DecodeOnWorkerFrom) {
+    if (bytes.size() < decodeOnWorkerFrom) {
         finish(url, ticket, decode(bytes));
         return;
     }

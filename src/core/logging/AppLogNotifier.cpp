@@ -7,8 +7,8 @@ const Provider<AppLogNotifier> appLogProvider{
 void AppLogNotifier::addEntry(AppLogEntry entry)
 {
     m_entries.prepend(std::move(entry));
-    if (m_entries.size() > MaxEntries)
-        m_entries.resize(MaxEntries);
+    if (m_entries.size() > maxEntries)
+        m_entries.resize(maxEntries);
     Q_EMIT changed();
 }
 

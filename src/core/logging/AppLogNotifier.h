@@ -9,7 +9,7 @@
 class AppLogNotifier : public ProviderState {
     Q_OBJECT
 public:
-    static constexpr qsizetype MaxEntries = 500;
+    static constexpr qsizetype maxEntries = 500;
 
     const QList<AppLogEntry> &state() const { return m_entries; }
     void addEntry(AppLogEntry entry);

@@ -18,7 +18,7 @@
 template <typename State> class PagedListNotifier : public StateNotifier<State> {
 public:
     using Item = typename decltype(State::items)::value_type;
-    static constexpr int PageSize = 20;
+    static constexpr int pageSize = 20;
 
     // The first page of the whole list, whatever the screen's filter fields show.
     void onCreated() override { Zone::spawn(loadInitial(QStringLiteral("{}"))); }
@@ -54,14 +54,14 @@ protected:
     // The request of one page: the filter's keys, then the paging keys.
     virtual Json pageRequest(const QString &filter, int page) const
     {
-        return ApiReply::pagedRequest(filter, page, PageSize);
+        return ApiReply::pagedRequest(filter, page, pageSize);
     }
 
     // The loaded first page; the equipment list also keeps the filter from `request`.
     virtual State firstPage(QList<Item> items, const Json &request) const
     {
         Q_UNUSED(request);
-        const bool full = items.size() == PageSize;
+        const bool full = items.size() == pageSize;
         return this->state().copyWith(
             {.items = std::move(items), .isLoading = false, .hasMore = full, .page = 1});
     }
@@ -104,7 +104,7 @@ protected:
         this->updateState([&](State &state) {
             state.items += *rows;
             state.isLoadingMore = false;
-            state.hasMore = rows->size() == PageSize;
+            state.hasMore = rows->size() == pageSize;
             state.page = page;
         });
     }

@@ -43,12 +43,12 @@ DeploymentSettings::AesKeyMaterial DeploymentSettings::aesKeyMaterial()
     settings.beginGroup(QStringLiteral("Security"));
     AesKeyMaterial material{readBase64(settings, QStringLiteral("AesKey")),
                             readBase64(settings, QStringLiteral("AesIvSeed"))};
-    if (material.key.size() != AesCipher::KeyLength)
+    if (material.key.size() != AesCipher::keyLength)
         failDeployment(QStringLiteral("the deployment setting Security/AesKey must decode to 32 bytes"));
-    if (material.iv.size() > AesCipher::BlockLength)
+    if (material.iv.size() > AesCipher::blockLength)
         failDeployment(
             QStringLiteral("the deployment setting Security/AesIvSeed must decode to at most 16 bytes"));
-    material.iv.append(QByteArray(AesCipher::BlockLength - material.iv.size(), '\0'));
+    material.iv.append(QByteArray(AesCipher::blockLength - material.iv.size(), '\0'));
     return material;
 }
 

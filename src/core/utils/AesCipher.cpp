@@ -13,7 +13,7 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_f
 
 bool validKeyAndIv(const QByteArray &key, const QByteArray &iv)
 {
-    return key.size() == KeyLength && iv.size() == BlockLength;
+    return key.size() == keyLength && iv.size() == blockLength;
 }
 
 const unsigned char *bytes(const QByteArray &data)
@@ -24,7 +24,7 @@ const unsigned char *bytes(const QByteArray &data)
 // Runs the whole input through an initialised context; nullopt when OpenSSL refuses (bad padding).
 std::optional<QByteArray> run(EVP_CIPHER_CTX *context, const QByteArray &input)
 {
-    QByteArray output(input.size() + BlockLength, Qt::Uninitialized);
+    QByteArray output(input.size() + blockLength, Qt::Uninitialized);
     auto *out = reinterpret_cast<unsigned char *>(output.data());
     int written = 0;
     int last = 0;
@@ -60,7 +60,7 @@ QByteArray encrypt(const QByteArray &plain, const QByteArray &key, const QByteAr
 
 std::optional<QByteArray> decrypt(const QByteArray &cipherText, const QByteArray &key, const QByteArray &iv)
 {
-    if (!validKeyAndIv(key, iv) || cipherText.isEmpty() || cipherText.size() % BlockLength != 0)
+    if (!validKeyAndIv(key, iv) || cipherText.isEmpty() || cipherText.size() % blockLength != 0)
         return std::nullopt;
     return cipher(false, cipherText, key, iv);
 }

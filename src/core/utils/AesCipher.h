@@ -8,8 +8,8 @@
 namespace AesCipher {
 
 // In bytes; the IV is one block.
-constexpr qsizetype KeyLength = 32;
-constexpr qsizetype BlockLength = 16;
+constexpr qsizetype keyLength = 32;
+constexpr qsizetype blockLength = 16;
 
 // Throws std::invalid_argument when the key or IV has the wrong length.
 QByteArray encrypt(const QByteArray &plain, const QByteArray &key, const QByteArray &iv);

@@ -172,7 +172,7 @@ void HubConnection::negotiated(QNetworkReply *reply)
 
 void HubConnection::redirect(const QString &url, const QString &accessToken)
 {
-    if (m_negotiations >= MaxNegotiations)
+    if (m_negotiations >= maxNegotiations)
         return attemptFailed(QStringLiteral("Negotiate redirection limit exceeded."));
     m_attemptUrl = QUrl(url); // an address that cannot be reached fails the next post
     if (!accessToken.isEmpty())

@@ -40,7 +40,7 @@ public:
     enum class State { Disconnected, Connecting, Connected, Reconnecting };
 
     // Negotiations of one attempt, redirects included, as the protocol's own clients bound them.
-    static constexpr int MaxNegotiations = 100;
+    static constexpr int maxNegotiations = 100;
 
     // The outcome of an invocation: its result, or the error text of the server or of a lost connection.
     struct Completion {

@@ -4,7 +4,7 @@ namespace HubMessage {
 
 QByteArray record(const HubJson &message)
 {
-    return QByteArray::fromStdString(message.dump()) + RecordSeparator;
+    return QByteArray::fromStdString(message.dump()) + recordSeparator;
 }
 
 QByteArray handshakeRequest()
@@ -57,7 +57,7 @@ QList<QByteArray> HubRecordBuffer::takeRecords()
 {
     QList<QByteArray> records;
     qsizetype start = 0;
-    for (qsizetype end; (end = m_pending.indexOf(HubMessage::RecordSeparator, start)) >= 0; start = end + 1)
+    for (qsizetype end; (end = m_pending.indexOf(HubMessage::recordSeparator, start)) >= 0; start = end + 1)
         records.append(m_pending.mid(start, end - start));
     m_pending.remove(0, start);
     return records;

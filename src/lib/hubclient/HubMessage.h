@@ -16,7 +16,7 @@ using HubJson = nlohmann::ordered_json;
 
 namespace HubMessage {
 
-inline constexpr char RecordSeparator = '\x1e';
+inline constexpr char recordSeparator = '\x1e';
 
 // The message types of the protocol that this client reads or writes.
 enum class Type {

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr int kSideMargin = 16;
-constexpr int kPadding = 16;
-constexpr int kIconSize = 22;
-constexpr int kGap = 8;
+constexpr int barSideMargin = 16;
+constexpr int padding = 16;
+constexpr int barIconSize = 22;
+constexpr int gap = 8;
 
 void paintIcon(QPainter &p, const QRectF &box, MessageBarStyle::Icon icon, const QColor &color)
 {
@@ -44,14 +44,14 @@ void MessageBar::paintEvent(QPaintEvent *)
     path.addRoundedRect(rect(), m_style.radius, m_style.radius);
     p.fillPath(path, m_style.background);
 
-    int left = kPadding;
+    int left = padding;
     if (m_style.icon != MessageBarStyle::Icon::None) {
-        paintIcon(p, QRectF(left, (height() - kIconSize) / 2.0, kIconSize, kIconSize), m_style.icon,
+        paintIcon(p, QRectF(left, (height() - barIconSize) / 2.0, barIconSize, barIconSize), m_style.icon,
                   m_style.foreground);
-        left += kIconSize + kGap;
+        left += barIconSize + gap;
     }
     p.setPen(m_style.foreground);
-    p.drawText(QRect(left, 0, width() - left - kPadding, height()), Qt::AlignVCenter | Qt::TextWordWrap,
+    p.drawText(QRect(left, 0, width() - left - padding, height()), Qt::AlignVCenter | Qt::TextWordWrap,
                m_style.text);
 }
 
@@ -110,11 +110,11 @@ void MessageBarHost::place()
     if (!m_current || !m_window)
         return;
     const MessageBarStyle &barStyle = m_current->barStyle();
-    const int available = m_window->width() - 2 * kSideMargin;
+    const int available = m_window->width() - 2 * barSideMargin;
     const int width = barStyle.width > 0 ? qMin(barStyle.width, available) : available;
-    int textWidth = width - 2 * kPadding;
+    int textWidth = width - 2 * padding;
     if (barStyle.icon != MessageBarStyle::Icon::None)
-        textWidth -= kIconSize + kGap;
+        textWidth -= barIconSize + gap;
     const QRect text = m_current->fontMetrics().boundingRect(QRect(0, 0, qMax(textWidth, 1), 10000),
                                                              Qt::TextWordWrap, barStyle.text);
     const int height = qMax(48, text.height() + 2 * 14);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int ButtonSize = 40;
+constexpr int buttonSize = 40;
 
 // One delegate for every row: icon, text over subtitle, delete button, drag handle.
 class RowDelegate : public QStyledItemDelegate {
@@ -161,23 +161,23 @@ QRect ReorderableList::handleRect(int row) const
 {
     // From the fixed row height: the view may not have laid its items out yet.
     const QRect r(0, row * m_rowHeight - verticalOffset(), viewport()->width(), m_rowHeight);
-    const QRect centred(r.right() - ButtonSize - 4, r.center().y() - ButtonSize / 2, ButtonSize, ButtonSize);
+    const QRect centred(r.right() - buttonSize - 4, r.center().y() - buttonSize / 2, buttonSize, buttonSize);
     // Stacked buttons stand centred as a group, the handle lowest.
-    return m_buttonsStacked ? centred.translated(0, m_editable ? ButtonSize : ButtonSize / 2) : centred;
+    return m_buttonsStacked ? centred.translated(0, m_editable ? buttonSize : buttonSize / 2) : centred;
 }
 
 QRect ReorderableList::editButtonRect(int row) const
 {
     if (!m_editable)
         return {};
-    return m_buttonsStacked ? removeButtonRect(row).translated(0, -ButtonSize)
-                            : removeButtonRect(row).translated(-ButtonSize, 0);
+    return m_buttonsStacked ? removeButtonRect(row).translated(0, -buttonSize)
+                            : removeButtonRect(row).translated(-buttonSize, 0);
 }
 
 QRect ReorderableList::removeButtonRect(int row) const
 {
-    return m_buttonsStacked ? handleRect(row).translated(0, -ButtonSize)
-                            : handleRect(row).translated(-ButtonSize, 0);
+    return m_buttonsStacked ? handleRect(row).translated(0, -buttonSize)
+                            : handleRect(row).translated(-buttonSize, 0);
 }
 
 int ReorderableList::dropPositionAt(int y) const

@@ -38,7 +38,7 @@ private:
 class ReorderableList : public QListView {
     Q_OBJECT
 public:
-    static constexpr int RowHeight = 60;
+    static constexpr int defaultRowHeight = 60;
 
     ReorderableList(const QString &icon, ReorderableListModel::Subtitle subtitle, QWidget *parent = nullptr);
 
@@ -80,7 +80,7 @@ private:
     int dropPositionAt(int y) const;
 
     ReorderableListModel *m_model;
-    int m_rowHeight = RowHeight;
+    int m_rowHeight = defaultRowHeight;
     int m_pictureSide = 50;
     QString m_removeToolTip = QStringLiteral("Remove");
     bool m_editable = false;

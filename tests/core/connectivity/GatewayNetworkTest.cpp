@@ -38,11 +38,12 @@ protected:
     void SetUp() override { answerRows(sim); }
 
     int post(GatewaySimServer &server,
-             GatewayTransport::Deadline deadline = GatewayTransport::DefaultDeadline,
+             GatewayTransport::Deadline deadline = GatewayTransport::defaultDeadline,
              const QString &procedure = SelectProcedure)
     {
         const QString url = server.url(GatewaySim::PostDataRoute).toString();
-        return TestUtils::await(GatewayTransport::postJson(call(procedure), url, deadline)).BHGResposneBase.Status;
+        return TestUtils::await(GatewayTransport::postJson(call(procedure), url, deadline))
+            .BHGResposneBase.Status;
     }
 
     GatewaySimServer sim{{.sampleHandlers = false}};
@@ -84,8 +85,8 @@ TEST_F(GatewayNetworkTest, AFailedExchangeDoesNotSpoilTheNextCall)
         GatewaySim::Fault fault;
         GatewayTransport::Deadline deadline;
     } failures[] = {{"deadline", GatewaySim::Fault::delay(2000), 100ms},
-                    {"dropped", GatewaySim::Fault::dropped(), GatewayTransport::DefaultDeadline},
-                    {"partial", GatewaySim::Fault::partial(), GatewayTransport::DefaultDeadline}};
+                    {"dropped", GatewaySim::Fault::dropped(), GatewayTransport::defaultDeadline},
+                    {"partial", GatewaySim::Fault::partial(), GatewayTransport::defaultDeadline}};
     for (const auto &failure : failures) {
         sim.setFault(SelectProcedure, failure.fault);
         EXPECT_EQ(post(sim, failure.deadline), 0) << failure.name;

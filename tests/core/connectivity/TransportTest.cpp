@@ -42,7 +42,7 @@ protected:
     QString url() const { return sim.url(GatewaySim::PostDataRoute).toString(); }
 
     ApiResult post(const QString &target,
-                   GatewayTransport::Deadline deadline = GatewayTransport::DefaultDeadline)
+                   GatewayTransport::Deadline deadline = GatewayTransport::defaultDeadline)
     {
         return TestUtils::await(GatewayTransport::postJson(gatewayBody(), target, deadline));
     }

@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         ShellScreenFixture::SetUp();
+        replaceSplash();
         // The preferences outlive a test: each starts from navy light.
         setTheme(AppColorPalette::navy, false);
     }

@@ -28,6 +28,7 @@ protected:
             // An explicit copy: QCoro 0.8 moves from a returned lvalue.
             co_return std::optional<QString>(exportFile);
         });
+        replaceSplash();
         navigator().push(logPage);
         return logPage;
     }

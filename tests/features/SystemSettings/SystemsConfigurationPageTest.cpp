@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 
-#include "core/settings/GeneralSettings.h"
 #include "core/deviceinfo/NetworkFacts.h"
+#include "core/settings/GeneralSettings.h"
 #include "core/theme/BackgroundImageNotifier.h"
 #include "core/theme/ThemeNotifier.h"
 #include "data/AppBoxes.h"
@@ -48,6 +48,7 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
+        replaceSplash();
         container.overrideProvider(networkFactsProvider, [this](ProviderContainer &) {
             auto fake = std::make_unique<FakeNetworkFacts>();
             facts = fake.get();
@@ -115,7 +116,7 @@ TEST_F(SystemsConfiguration, WideWindowOpensOnAdvancedBesideTheList)
     EXPECT_EQ(on<QLabel>("sectionTitle")->text(), QStringLiteral("Advanced"));
     EXPECT_EQ(frame().panel()->objectName(), QStringLiteral("advancedConfigPanel"));
     EXPECT_TRUE(frame().panel()->isVisible());
-    EXPECT_EQ(on("sectionList")->width(), SettingsFrame::ListWidth);
+    EXPECT_EQ(on("sectionList")->width(), SettingsFrame::listWidth);
 }
 
 TEST_F(SystemsConfiguration, NoWidthHoldsTheWindowWiderThanAPhone)
@@ -190,14 +191,15 @@ TEST_F(SystemsConfiguration, ExternalEndpointsAreAddedRemovedAndReorderedAndSurv
         edit("addEndpointButton", QString::fromLatin1(url));
     ASSERT_EQ(endpoints()->texts(), (QStringList{"https://a.example/", "b.example", "c.example"}));
     EXPECT_TRUE(endpoints()->isVisible());
-    EXPECT_EQ(endpoints()->height(), 3 * ReorderableList::RowHeight) << "grows with its rows";
+    EXPECT_EQ(endpoints()->height(), 3 * ReorderableList::defaultRowHeight) << "grows with its rows";
 
     // Drag the first row by its handle below the third.
     QWidget *view = endpoints()->viewport();
     const QPoint handle = endpoints()->handleRect(0).center();
     QTest::mousePress(view, Qt::LeftButton, {}, handle);
-    QTest::mouseMove(view, QPoint(handle.x(), 3 * ReorderableList::RowHeight - 5));
-    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(handle.x(), 3 * ReorderableList::RowHeight - 5));
+    QTest::mouseMove(view, QPoint(handle.x(), 3 * ReorderableList::defaultRowHeight - 5));
+    QTest::mouseRelease(view, Qt::LeftButton, {},
+                        QPoint(handle.x(), 3 * ReorderableList::defaultRowHeight - 5));
     EXPECT_EQ(settings().state().externalEndpoints(),
               (QStringList{"b.example", "c.example", "https://a.example/"}));
     EXPECT_EQ(endpoints()->model()->index(2, 0).data(ReorderableListModel::SubtitleRole).toString(),

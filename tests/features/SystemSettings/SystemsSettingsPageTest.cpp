@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         ScreenFixture::SetUp();
+        replaceSplash();
         storeEndpoint(QStringLiteral("old.example:1"));
         navigator().push(new SystemsSettingsPage);
     }

@@ -128,7 +128,7 @@ TEST_F(HubConnectionTest, RedirectsEndAtTheBound)
     hub.start();
     ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
     EXPECT_EQ(failed[0][0].toString(), QStringLiteral("Negotiate redirection limit exceeded."));
-    EXPECT_EQ(sim.hub().negotiations(), HubConnection::MaxNegotiations);
+    EXPECT_EQ(sim.hub().negotiations(), HubConnection::maxNegotiations);
     EXPECT_EQ(sim.requests().last().header("Authorization"), QByteArray("Bearer again"));
 }
 

@@ -24,7 +24,7 @@ QList<EmEquipmentModel> EquipmentMain::readRows(const Json &rows) const
 EmEquipmentPaginatedState EquipmentMain::firstPage(QList<EmEquipmentModel> items, const Json &request) const
 {
     const EmEquipmentPaginatedState filter = EmEquipmentPaginatedState::fromJson(JsonUtil::dump(request));
-    const bool full = items.size() == PageSize;
+    const bool full = items.size() == pageSize;
     return state().copyWith({.items = std::move(items),
                              .isLoading = false,
                              .hasMore = full,

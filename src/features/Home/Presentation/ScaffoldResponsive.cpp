@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int DrawerSlideMs = 200;
+constexpr int drawerSlideMs = 200;
 
 void clearLayout(QWidget *box)
 {
@@ -47,18 +47,20 @@ ScaffoldResponsive::ScaffoldResponsive(QWidget *body, QWidget *appBar, QWidget *
     m_bodyHost->setFocusPolicy(Qt::ClickFocus);
 
     m_scrim->setObjectName(QStringLiteral("drawerScrim"));
-    m_scrim->setStyleSheet(
-        QStringLiteral("background-color: %1;").arg(currentTheme().scrim.name(QColor::HexArgb)));
+    followTheme(m_scrim, [scrim = m_scrim](const AppTheme &theme) {
+        scrim->setStyleSheet(QStringLiteral("background-color: %1;").arg(theme.scrim.name(QColor::HexArgb)));
+    });
     m_scrim->setAttribute(Qt::WA_StyledBackground);
     m_scrim->installEventFilter(this);
     m_scrim->hide();
     (new QVBoxLayout(m_slideIn))->setContentsMargins(0, 0, 0, 0);
     m_slideIn->setObjectName(QStringLiteral("slideInDrawer"));
     // Esc closes it, from any of its rows.
-    new QShortcut(QKeySequence(Qt::Key_Escape), m_slideIn, this, [this] { closeDrawer(); },
-                  Qt::WidgetWithChildrenShortcut);
+    new QShortcut(
+        QKeySequence(Qt::Key_Escape), m_slideIn, this, [this] { closeDrawer(); },
+        Qt::WidgetWithChildrenShortcut);
     m_slideIn->hide();
-    m_slide->setDuration(DrawerSlideMs);
+    m_slide->setDuration(drawerSlideMs);
     m_slide->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_slide, &QPropertyAnimation::finished, this, [this] {
         if (m_slide->direction() == QAbstractAnimation::Backward) {
@@ -191,8 +193,8 @@ void ScaffoldResponsive::closeDrawer()
 
 bool ScaffoldResponsive::isDrawerOpen() const
 {
-    return m_slideIn->isVisible() &&
-           !(m_slide->state() == QAbstractAnimation::Running && m_slide->direction() == QAbstractAnimation::Backward);
+    return m_slideIn->isVisible() && !(m_slide->state() == QAbstractAnimation::Running &&
+                                       m_slide->direction() == QAbstractAnimation::Backward);
 }
 
 bool ScaffoldResponsive::eventFilter(QObject *watched, QEvent *event)

@@ -4,7 +4,6 @@
 #include "core/theme/ThemeNotifier.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
-#include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DisplayField.h"
@@ -21,8 +20,8 @@ namespace {
 // The picture in a circle of radius 48 with a ring 3 wide in `ring`.
 QPixmap avatar(const QColor &ring, qreal dpr)
 {
-    constexpr int Size = 2 * (48 + 3);
-    QPixmap pixmap(QSize(Size, Size) * dpr);
+    constexpr int avatarSize = 2 * (48 + 3);
+    QPixmap pixmap(QSize(avatarSize, avatarSize) * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -30,7 +29,7 @@ QPixmap avatar(const QColor &ring, qreal dpr)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ring);
-    painter.drawEllipse(QRectF(0, 0, Size, Size));
+    painter.drawEllipse(QRectF(0, 0, avatarSize, avatarSize));
     QPainterPath circle;
     const QRectF inner(3, 3, 96, 96);
     circle.addEllipse(inner);
@@ -45,16 +44,8 @@ UserProfilePage::UserProfilePage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("userProfilePage"));
 
-    auto *back = new QToolButton;
-    back->setObjectName(QStringLiteral("profileBackButton"));
-    back->setToolTip(QStringLiteral("Back"));
-    back->setAutoRaise(true);
-    back->setFixedSize(40, 40);
-    back->setIconSize(QSize(24, 24));
-    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
-                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    connect(back, &QToolButton::clicked, this,
-            Zone::wrap([](auto &&...) { AppShell::show(AppPage::of<Pages::HomePage>()); }));
+    auto *back = AppBarSubPage::backButton(QStringLiteral("profileBackButton"),
+                                           [] { AppShell::show(AppPage::of<Pages::HomePage>()); });
 
     const auto &user = UserSession::current().user();
     const QString first = user ? user->FirstName : QString();

@@ -50,14 +50,7 @@ ClientAddEdit::ClientAddEdit(const Pages::ClientAddEdit &page, QWidget *parent)
 {
     setObjectName(QStringLiteral("clientAddEdit"));
 
-    auto *back = new QToolButton;
-    back->setObjectName(QStringLiteral("clientFormBackButton"));
-    back->setToolTip(QStringLiteral("Back"));
-    back->setAutoRaise(true);
-    back->setFixedSize(40, 40);
-    back->setIconSize(QSize(24, 24));
-    BrandLook::setIcon(back, QStringLiteral("arrow_back"), BrandLook::ink(&AppColorScheme::onPrimary));
-    connect(back, &QToolButton::clicked, this, [this] { showList(); });
+    auto *back = AppBarSubPage::backButton(QStringLiteral("clientFormBackButton"), [this] { showList(); });
 
     m_type = new SegmentedSelector(
         {{QStringLiteral("clientTypePersonal"), QStringLiteral("person"), QStringLiteral("Personal"), 2},

@@ -279,7 +279,7 @@ AppLogPage::AppLogPage(QWidget *parent) : QWidget(parent), m_chooseFile(&chooseE
     layout->addWidget(m_body, 1);
 
     m_hold.setSingleShot(true);
-    m_hold.setInterval(LongPressMs);
+    m_hold.setInterval(longPressMs);
     connect(&m_hold, &QTimer::timeout, this, [this] { copyEntry(m_heldRow); });
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         // A press held long enough copied the entry instead.

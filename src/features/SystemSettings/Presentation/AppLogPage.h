@@ -26,7 +26,7 @@ public:
     // Asks where to save the export; none when the user cancels.
     using SaveFileChooser = std::function<QCoro::Task<std::optional<QString>>(QWidget *parent)>;
 
-    static constexpr int LongPressMs = 500;
+    static constexpr int longPressMs = 500;
 
     explicit AppLogPage(QWidget *parent = nullptr);
 

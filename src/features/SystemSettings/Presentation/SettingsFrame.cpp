@@ -187,7 +187,7 @@ bool SettingsFrame::eventFilter(QObject *watched, QEvent *event)
 void SettingsFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const bool narrow = width() < NarrowBelow;
+    const bool narrow = width() < narrowBelow;
     if (narrow != m_narrow) {
         m_narrow = narrow;
         relayout();
@@ -209,7 +209,7 @@ void SettingsFrame::relayout()
         m_list->setMinimumWidth(0);
         m_list->setMaximumWidth(QWIDGETSIZE_MAX);
     } else {
-        m_list->setFixedWidth(ListWidth);
+        m_list->setFixedWidth(listWidth);
     }
     m_divider->setVisible(!m_narrow);
     m_content->setVisible(!m_narrow || m_showingContent);

@@ -26,8 +26,8 @@ class SettingsFrame : public QWidget {
 public:
     using PanelFactory = std::function<QWidget *(int index)>;
 
-    static constexpr int NarrowBelow = 700;
-    static constexpr int ListWidth = 260;
+    static constexpr int narrowBelow = 700;
+    static constexpr int listWidth = 260;
 
     SettingsFrame(const QString &title, const QList<SettingsEntry> &entries, PanelFactory makePanel,
                   QWidget *parent = nullptr);

@@ -12,8 +12,8 @@
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/ElidedLabel.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -36,10 +36,9 @@ SystemsSettingsPage::SystemsSettingsPage(QWidget *parent) : QWidget(parent)
         [this](int section) { return section == Connectivity ? buildConnectivity() : buildSecurity(); },
         this);
     m_frame->addBelowEntries(divider(this));
-    auto *appLog = new QPushButton(
-        MaterialIcon::icon(QStringLiteral("bug_report"),
-                           ProviderContainer::current().read(themeProvider).theme().colors.onSurfaceVariant),
-        QStringLiteral("App Log"), this);
+    auto *appLog = new QPushButton(QStringLiteral("App Log"), this);
+    BrandLook::setIcon(appLog, QStringLiteral("bug_report"),
+                       BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     appLog->setObjectName(QStringLiteral("appLogEntry"));
     appLog->setFlat(true);
     appLog->setAutoDefault(true);

@@ -46,13 +46,13 @@ double readQuantity(const QString &text)
 QString stepped(const QString &quantityText, int step)
 {
     const double current = quantityText.isEmpty() ? 1 : readQuantity(quantityText);
-    const double next = std::clamp(std::trunc(current + step), 0.0, MaxQuantity);
+    const double next = std::clamp(std::trunc(current + step), 0.0, maxQuantity);
     return QString::number(qint64(next));
 }
 
 double freeQuantity(const QString &typed)
 {
-    return std::clamp(readQuantity(typed), 0.0, MaxQuantity);
+    return std::clamp(readQuantity(typed), 0.0, maxQuantity);
 }
 
 QString quantityText(double quantity)

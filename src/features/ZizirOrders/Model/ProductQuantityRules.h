@@ -10,7 +10,7 @@
 // fields turn text into a quantity, the option totals, and the cart line that "Add to Cart" makes.
 namespace ProductQuantityRules {
 
-constexpr double MaxQuantity = 999999;
+constexpr double maxQuantity = 999999;
 
 enum class QuantityForm {
     None,            // no quantity section: the quantity text stays as it is

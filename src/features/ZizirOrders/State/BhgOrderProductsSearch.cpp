@@ -23,7 +23,7 @@ Json BhgOrderProductsSearch::pageRequest(const QString &, int page) const
 
     Json request = Json::object();
     request["paging_page"] = page;
-    request["paging_limit"] = PageSize;
+    request["paging_limit"] = pageSize;
     request["CustomerTypeID"] = order ? order->customerTypeId : 0;
     request["SearchKey"] = JsonUtil::toStd(order ? order->searchKey : QString());
     if (order) {

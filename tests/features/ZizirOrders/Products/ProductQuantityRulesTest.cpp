@@ -53,7 +53,7 @@ TEST(ProductQuantityRules, FreeFieldsReadWithinTheRange)
     EXPECT_EQ(freeQuantity(QStringLiteral("2.5")), 2.5);
     EXPECT_EQ(freeQuantity(QStringLiteral("")), 0);
     EXPECT_EQ(freeQuantity(QStringLiteral(".")), 0);
-    EXPECT_EQ(freeQuantity(QStringLiteral("1234567.5")), MaxQuantity);
+    EXPECT_EQ(freeQuantity(QStringLiteral("1234567.5")), maxQuantity);
     EXPECT_EQ(quantityText(2.5), QStringLiteral("2.5"));
     EXPECT_EQ(quantityText(3), QStringLiteral("3"));
 }

@@ -57,49 +57,19 @@ EmEquipmentDetailPanel::EmEquipmentDetailPanel(EmEquipmentModel equipment, AppPa
 
 QWidget *EmEquipmentDetailPanel::actionRow(bool canDelete)
 {
-    auto *row = new QWidget(this);
-    row->setObjectName(QStringLiteral("equipmentActions"));
-    QLayout *layout = styleActionStrip(row);
-    QPointer<EmEquipmentDetailPanel> self(this);
-    if (m_embedded && m_onClose) {
-        auto *close = panelActionButton("closeButton", QStringLiteral("close"), QStringLiteral("Close"),
-                                        &AppColorScheme::primary, &AppColorScheme::onPrimary);
-        // The close action may drop this panel; it runs after the click.
-        connect(close, &QPushButton::clicked, this, [this] {
-            QMetaObject::invokeMethod(this, Zone::wrap([this] { m_onClose(); }), Qt::QueuedConnection);
-        });
-        layout->addWidget(close);
-    } else {
-        auto *back = panelActionButton("backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"),
-                                       &AppColorScheme::primary, &AppColorScheme::onPrimary);
-        connect(back, &QPushButton::clicked, this, [this] { AppShell::show(m_returnTo); });
-        layout->addWidget(back);
-    }
-    auto *edit = panelActionButton("editButton", QStringLiteral("edit"), QStringLiteral("Edit"),
-                                   &AppColorScheme::primary, &AppColorScheme::onPrimary);
-    connect(edit, &QPushButton::clicked, this, [this] {
-        AppShell::show(
-            AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .record = m_equipment}));
-    });
-    layout->addWidget(edit);
-    auto *workOrder =
-        panelActionButton("workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"),
-                          &AppColorScheme::primary, &AppColorScheme::onPrimary);
-    connect(workOrder, &QPushButton::clicked, this, Zone::wrap([this](bool) { openWorkOrder(); }));
-    layout->addWidget(workOrder);
-    auto *schedule =
-        panelActionButton("pmScheduleButton", QStringLiteral("event_repeat"), QStringLiteral("PM Schedule"),
-                          &AppColorScheme::primary, &AppColorScheme::onPrimary);
-    connect(schedule, &QPushButton::clicked, this,
-            [this] { AppShell::show(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); });
-    layout->addWidget(schedule);
-    if (canDelete) {
-        auto *remove = panelActionButton("deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"),
-                                         &AppColorScheme::error, &AppColorScheme::onError);
-        connect(remove, &QPushButton::clicked, this, Zone::wrap([this](bool) { confirmDelete(); }));
-        layout->addWidget(remove);
-    }
-    return row;
+    const bool beside = m_embedded && m_onClose;
+    return panelActionStrip(
+        QStringLiteral("equipmentActions"),
+        {.close = beside ? m_onClose : nullptr,
+         .back = beside ? nullptr : std::function<void()>([this] { AppShell::show(m_returnTo); }),
+         .edit =
+             [this] {
+                 AppShell::show(
+                     AppPage::of<Pages::EmEquipmentEdit>({.returnPage = m_returnTo, .record = m_equipment}));
+             },
+         .workOrder = [this] { openWorkOrder(); },
+         .schedule = [this] { AppShell::show(EquipmentTabs::scheduleAddPage(m_equipment, m_returnTo)); },
+         .remove = canDelete ? std::function<void()>([this] { confirmDelete(); }) : nullptr});
 }
 
 QWidget *EmEquipmentDetailPanel::content()

@@ -69,15 +69,8 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     const bool roomsOutlived = run.exists(equipmentRoomDrpDwnListProvider);
     m_rooms = run.watch(equipmentRoomDrpDwnListProvider, this, [this] { refreshPickers(); });
 
-    auto *back = new QToolButton;
-    back->setObjectName(QStringLiteral("equipmentFormBackButton"));
-    back->setToolTip(QStringLiteral("Back"));
-    back->setAutoRaise(true);
-    back->setFixedSize(40, 40);
-    back->setIconSize(QSize(24, 24));
-    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
-                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    connect(back, &QToolButton::clicked, this, [this] { showList(std::nullopt); });
+    auto *back = AppBarSubPage::backButton(QStringLiteral("equipmentFormBackButton"),
+                                           [this] { showList(std::nullopt); });
 
     auto *details =
         new EmSectionCard(QStringLiteral("precision_manufacturing"), QStringLiteral("Equipment Details"));

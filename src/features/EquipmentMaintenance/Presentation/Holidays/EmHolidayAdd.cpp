@@ -46,15 +46,8 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
 {
     setObjectName(QStringLiteral("emHolidayAdd"));
 
-    auto *back = new QToolButton;
-    back->setObjectName(QStringLiteral("holidayAddBackButton"));
-    back->setToolTip(QStringLiteral("Back"));
-    back->setAutoRaise(true);
-    back->setFixedSize(40, 40);
-    back->setIconSize(QSize(24, 24));
-    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
-                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    connect(back, &QToolButton::clicked, this, [] { AppShell::show(AppPage::of<Pages::EmHolidayManage>()); });
+    auto *back = AppBarSubPage::backButton(QStringLiteral("holidayAddBackButton"),
+                                           [] { AppShell::show(AppPage::of<Pages::EmHolidayManage>()); });
 
     m_name = new FormTextField(QStringLiteral("holidayNameField"), QStringLiteral("label_outline"),
                                QStringLiteral("Holiday Name *"), &EmHolidayFormRules::nameError);

@@ -13,16 +13,16 @@
 
 namespace {
 
-constexpr int Margin = 16;
-constexpr int DateBox = 44;
-constexpr int HolidayButtonSize = 40;
+constexpr int tileMargin = 16;
+constexpr int dateBox = 44;
+constexpr int holidayButtonSize = 40;
 
 } // namespace
 
 QRect HolidayTile::removeRect(const QRect &row)
 {
-    return {row.right() - Margin - HolidayButtonSize + 1, row.center().y() - HolidayButtonSize / 2,
-            HolidayButtonSize, HolidayButtonSize};
+    return {row.right() - tileMargin - holidayButtonSize + 1, row.center().y() - holidayButtonSize / 2,
+            holidayButtonSize, holidayButtonSize};
 }
 
 void HolidayTile::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -34,22 +34,22 @@ void HolidayTile::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     if (option.state & QStyle::State_MouseOver)
         painter->fillRect(row, BrandLook::withAlpha(c.onSurface, 0.04));
     painter->setPen(c.outlineVariant);
-    painter->drawLine(row.left() + Margin, row.bottom(), row.right() - Margin, row.bottom());
+    painter->drawLine(row.left() + tileMargin, row.bottom(), row.right() - tileMargin, row.bottom());
 
-    const QRect date(row.left() + Margin, row.center().y() - DateBox / 2, DateBox, DateBox);
+    const QRect date(row.left() + tileMargin, row.center().y() - dateBox / 2, dateBox, dateBox);
     painter->setPen(Qt::NoPen);
     painter->setBrush(c.primaryContainer);
     painter->drawRoundedRect(date, 10, 10);
     painter->setPen(c.onPrimaryContainer);
     painter->setFont(BrandLook::textFont(16, QFont::Bold));
-    painter->drawText(date.adjusted(0, 4, 0, -DateBox / 2 + 2), Qt::AlignCenter,
+    painter->drawText(date.adjusted(0, 4, 0, -dateBox / 2 + 2), Qt::AlignCenter,
                       index.data(EmHolidayListModel::DayRole).toString());
     painter->setFont(BrandLook::textFont(11));
-    painter->drawText(date.adjusted(0, DateBox / 2, 0, -4), Qt::AlignCenter,
+    painter->drawText(date.adjusted(0, dateBox / 2, 0, -4), Qt::AlignCenter,
                       index.data(EmHolidayListModel::MonthRole).toString());
 
     const QRect bin = removeRect(row);
-    const int textLeft = date.right() + 1 + Margin;
+    const int textLeft = date.right() + 1 + tileMargin;
     const int textWidth = bin.left() - 8 - textLeft;
     const QFont titleFont = BrandLook::textFont(15, QFont::DemiBold);
     const QFont subtitleFont = BrandLook::textFont(13);
@@ -76,7 +76,7 @@ QSize HolidayTile::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) c
 {
     // No width of its own: the list gives each row the view's width, whatever the window's width was when
     // the (uniform) size was first asked.
-    return {0, RowHeight};
+    return {0, rowHeight};
 }
 
 bool HolidayTile::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,

@@ -7,7 +7,7 @@
 class HolidayTile : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    static constexpr int RowHeight = 68;
+    static constexpr int rowHeight = 68;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

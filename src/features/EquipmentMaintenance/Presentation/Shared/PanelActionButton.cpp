@@ -2,6 +2,7 @@
 
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/FlowLayout.h"
+#include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
 #include <QPushButton>
@@ -22,8 +23,10 @@ QPushButton *panelActionButton(const char *name, const QString &icon, const QStr
     return button;
 }
 
-QLayout *styleActionStrip(QWidget *strip)
+QWidget *panelActionStrip(const QString &objectName, const PanelActions &actions)
 {
+    auto *strip = new QWidget;
+    strip->setObjectName(objectName);
     strip->setAttribute(Qt::WA_StyledBackground);
     followTheme(strip, [strip](const AppTheme &theme) {
         strip->setStyleSheet(
@@ -34,5 +37,23 @@ QLayout *styleActionStrip(QWidget *strip)
     });
     auto *row = new FlowLayout(strip, 8);
     row->setContentsMargins(12, 8, 12, 8);
-    return row;
+    const auto add = [&](const std::function<void()> &action, const char *name, const QString &icon,
+                         const QString &label, bool danger = false) {
+        if (!action)
+            return;
+        QPushButton *button =
+            panelActionButton(name, icon, label, danger ? &AppColorScheme::error : &AppColorScheme::primary,
+                              danger ? &AppColorScheme::onError : &AppColorScheme::onPrimary);
+        QObject::connect(button, &QPushButton::clicked, strip, [strip, action] {
+            QMetaObject::invokeMethod(strip, Zone::wrap(action), Qt::QueuedConnection);
+        });
+        row->addWidget(button);
+    };
+    add(actions.close, "closeButton", QStringLiteral("close"), QStringLiteral("Close"));
+    add(actions.back, "backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"));
+    add(actions.edit, "editButton", QStringLiteral("edit"), QStringLiteral("Edit"));
+    add(actions.workOrder, "workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"));
+    add(actions.schedule, "pmScheduleButton", QStringLiteral("event_repeat"), QStringLiteral("PM Schedule"));
+    add(actions.remove, "deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"), true);
+    return strip;
 }

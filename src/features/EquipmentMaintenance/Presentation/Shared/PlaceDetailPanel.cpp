@@ -76,33 +76,15 @@ QWidget *PlaceDetailPanel::actionStrip()
 {
     const UserProfileAccessModel rights =
         CCommon::getUserProfileMenuAccessByMenuCode(m_setup.rightsMenu, QStringLiteral("EQM"));
-    auto *strip = new QWidget(this);
-    strip->setObjectName(QStringLiteral("placeActions"));
-    QLayout *row = styleActionStrip(strip);
-    const auto add = [&](const char *name, const QString &icon, const QString &label,
-                         std::function<void()> run, bool danger = false) {
-        QPushButton *button =
-            panelActionButton(name, icon, label, danger ? &AppColorScheme::error : &AppColorScheme::primary,
-                              danger ? &AppColorScheme::onError : &AppColorScheme::onPrimary);
-        // An action may drop this panel: it runs after the click.
-        connect(button, &QPushButton::clicked, this, [this, run = std::move(run)] {
-            QMetaObject::invokeMethod(this, Zone::wrap(run), Qt::QueuedConnection);
-        });
-        row->addWidget(button);
-    };
-    if (m_setup.embedded && m_setup.onClose)
-        add("closeButton", QStringLiteral("close"), QStringLiteral("Close"), m_setup.onClose);
-    else
-        add("backButton", QStringLiteral("arrow_back"), QStringLiteral("Back"), m_setup.back);
-    if (rights.canEdit())
-        add("editButton", QStringLiteral("edit"), QStringLiteral("Edit"), m_setup.edit);
-    add("workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"), m_setup.workOrder);
-    add("pmScheduleButton", QStringLiteral("event_repeat"), QStringLiteral("PM Schedule"), m_setup.schedule);
-    if (rights.canDelete())
-        add(
-            "deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"), [this] { confirmDelete(); },
-            true);
-    return strip;
+    const bool beside = m_setup.embedded && m_setup.onClose;
+    return panelActionStrip(
+        QStringLiteral("placeActions"),
+        {.close = beside ? m_setup.onClose : nullptr,
+         .back = beside ? nullptr : m_setup.back,
+         .edit = rights.canEdit() ? m_setup.edit : nullptr,
+         .workOrder = m_setup.workOrder,
+         .schedule = m_setup.schedule,
+         .remove = rights.canDelete() ? std::function<void()>([this] { confirmDelete(); }) : nullptr});
 }
 
 QWidget *PlaceDetailPanel::content()

@@ -63,15 +63,7 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
 
     QToolButton *back = nullptr;
     if (m_setup.back) {
-        back = new QToolButton;
-        back->setObjectName(QStringLiteral("placeFormBackButton"));
-        back->setToolTip(QStringLiteral("Back"));
-        back->setAutoRaise(true);
-        back->setFixedSize(40, 40);
-        back->setIconSize(QSize(24, 24));
-        BrandLook::setIcon(back, QStringLiteral("arrow_back"),
-                           [](const AppTheme &theme) { return theme.subPageBarForeground; });
-        connect(back, &QToolButton::clicked, this, Zone::wrap([this](bool) { m_setup.back(); }));
+        back = AppBarSubPage::backButton(QStringLiteral("placeFormBackButton"), [this] { m_setup.back(); });
     }
 
     auto *details = new EmSectionCard(m_setup.detailsIcon, m_setup.detailsTitle);

@@ -64,15 +64,8 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("zizirOrderAddNew"));
 
-    auto *back = new QToolButton;
-    back->setObjectName(QStringLiteral("addOrderBackButton"));
-    back->setToolTip(QStringLiteral("Back"));
-    back->setAutoRaise(true);
-    back->setFixedSize(40, 40);
-    back->setIconSize(QSize(24, 24));
-    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
-                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    connect(back, &QToolButton::clicked, this, [] { AppShell::show(AppPage::of<Pages::ZizirOrderMain>()); });
+    auto *back = AppBarSubPage::backButton(QStringLiteral("addOrderBackButton"),
+                                           [] { AppShell::show(AppPage::of<Pages::ZizirOrderMain>()); });
 
     auto *search = new QPushButton(QStringLiteral("Search Products"));
     BrandLook::setIcon(search, QStringLiteral("search"), BrandLook::ink(&AppColorScheme::onPrimary));

@@ -26,7 +26,7 @@ namespace {
 // _ToggleBtn: one button of the switch, icon and label, tinted and outlined in the primary colour while
 // active.
 QToolButton *viewToggleButton(const QString &objectName, const QString &icon, const QString &label,
-                              const AppColorScheme &c, QWidget *parent)
+                              QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
@@ -36,12 +36,15 @@ QToolButton *viewToggleButton(const QString &objectName, const QString &icon, co
     button->setCheckable(true);
     button->setAutoExclusive(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral(
-            "QToolButton { border: 1px solid %1; border-radius: 8px; padding: 6px 12px; color: %2; }"
-            " QToolButton:checked { background: %3; border-color: %4; color: %4; }")
-            .arg(c.outlineVariant.name(), c.onSurfaceVariant.name(),
-                 AppThemeBuilder::withOpacity(c.primary, 0.1).name(QColor::HexArgb), c.primary.name()));
+    followTheme(button, [button](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        button->setStyleSheet(
+            QStringLiteral(
+                "QToolButton { border: 1px solid %1; border-radius: 8px; padding: 6px 12px; color: %2; }"
+                " QToolButton:checked { background: %3; border-color: %4; color: %4; }")
+                .arg(c.outlineVariant.name(), c.onSurfaceVariant.name(),
+                     AppThemeBuilder::withOpacity(c.primary, 0.1).name(QColor::HexArgb), c.primary.name()));
+    });
     return button;
 }
 
@@ -52,7 +55,6 @@ const QString nextPageFilter = QStringLiteral(R"({"SearchKey":""})");
 OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
 {
     setObjectName(setup.objectName);
-    const AppColorScheme &c = ProviderContainer::current().read(themeProvider).theme().colors;
     CCommon::autoHideLoadingModal(this);
 
     m_model = new OrderListModel(this);
@@ -84,9 +86,9 @@ OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
     toggleRow->setContentsMargins(12, 8, 12, 8);
     toggleRow->setSpacing(8);
     m_listButton = viewToggleButton(QStringLiteral("orderViewList"), QStringLiteral("view_list"),
-                                    QStringLiteral("List"), c, m_toggle);
+                                    QStringLiteral("List"), m_toggle);
     m_tableButton = viewToggleButton(QStringLiteral("orderViewTable"), QStringLiteral("table_rows"),
-                                     QStringLiteral("Table"), c, m_toggle);
+                                     QStringLiteral("Table"), m_toggle);
     m_listButton->setChecked(true);
     toggleRow->addWidget(m_listButton);
     toggleRow->addWidget(m_tableButton);

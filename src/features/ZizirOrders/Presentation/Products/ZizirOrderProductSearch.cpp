@@ -92,15 +92,9 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
     if (!m_page.returnPage) {
         leading = AppBarSubPage::withoutBack();
     } else {
-        auto *back = new QToolButton;
-        leading = back;
-        back->setObjectName(QStringLiteral("productSearchBack"));
-        back->setAutoRaise(true);
-        BrandLook::setIcon(back, QStringLiteral("arrow_back"),
-                           [](const AppTheme &theme) { return theme.subPageBarForeground; });
-        back->setToolTip(QStringLiteral("Back"));
-        connect(back, &QToolButton::clicked, this,
-                [returnPage = *m_page.returnPage] { AppShell::show(returnPage); });
+        leading =
+            AppBarSubPage::backButton(QStringLiteral("productSearchBack"),
+                                      [returnPage = *m_page.returnPage] { AppShell::show(returnPage); });
     }
     m_cart = new CartIconAction(QStringLiteral("0"),
                                 [] { AppShell::show(AppPage::of<Pages::ZizirOrderAddNew>()); });

@@ -119,13 +119,7 @@ ZizirOrderViewProduct::ZizirOrderViewProduct(const Pages::ZizirOrderViewProduct 
     connect(m_quantity, &QLineEdit::textEdited, this,
             [this](const QString &text) { setEnteredQuantity(text.isEmpty() ? 0 : readQuantity(text)); });
 
-    auto *back = new QToolButton;
-    back->setObjectName(QStringLiteral("productViewBack"));
-    back->setAutoRaise(true);
-    BrandLook::setIcon(back, QStringLiteral("arrow_back"),
-                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    back->setToolTip(QStringLiteral("Back"));
-    connect(back, &QToolButton::clicked, this, [] {
+    auto *back = AppBarSubPage::backButton(QStringLiteral("productViewBack"), [] {
         AppShell::show(
             AppPage::of(Pages::ZizirOrderProductSearch{AppPage::of<Pages::ZizirOrderAddNew>(), false}));
     });

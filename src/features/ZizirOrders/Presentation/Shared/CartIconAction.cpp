@@ -6,8 +6,8 @@
 #include <QPainter>
 
 namespace {
-constexpr int IconSize = 24;
-constexpr int BadgeFontSize = 11;
+constexpr int cartIconSize = 24;
+constexpr int badgeFontSize = 11;
 } // namespace
 
 CartIconAction::CartIconAction(const QString &countText, std::function<void()> onPressed, QWidget *parent)
@@ -19,7 +19,7 @@ CartIconAction::CartIconAction(const QString &countText, std::function<void()> o
     setFocusPolicy(Qt::StrongFocus);
     BrandLook::setIcon(this, QStringLiteral("shopping_cart"),
                        [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    setIconSize(QSize(IconSize, IconSize));
+    setIconSize(QSize(cartIconSize, cartIconSize));
     setAccessibleName(tr("Cart"));
     setToolTip(tr("Cart"));
     connect(this, &QToolButton::clicked, this, [onPressed = std::move(onPressed)] {
@@ -38,7 +38,7 @@ void CartIconAction::setCountText(const QString &countText)
 
 QSize CartIconAction::sizeHint() const
 {
-    return {IconSize + 24, IconSize + 16};
+    return {cartIconSize + 24, cartIconSize + 16};
 }
 
 void CartIconAction::paintEvent(QPaintEvent *event)
@@ -47,14 +47,14 @@ void CartIconAction::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QFont font = this->font();
-    font.setPixelSize(BadgeFontSize);
+    font.setPixelSize(badgeFontSize);
     font.setBold(true);
     p.setFont(font);
     const QFontMetrics metrics(font);
     const int height = metrics.height() + 2;
     const int width = std::max(height, metrics.horizontalAdvance(m_countText) + 8);
-    const QRect iconRect(QPoint((this->width() - IconSize) / 2, (this->height() - IconSize) / 2),
-                         QSize(IconSize, IconSize));
+    const QRect iconRect(QPoint((this->width() - cartIconSize) / 2, (this->height() - cartIconSize) / 2),
+                         QSize(cartIconSize, cartIconSize));
     const QRect badge(std::min(iconRect.right() - height / 2, this->width() - width), 2, width, height);
     p.setPen(Qt::NoPen);
     const AppTone &danger = currentTheme().danger;
