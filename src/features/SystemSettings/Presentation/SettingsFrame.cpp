@@ -197,7 +197,7 @@ void SettingsFrame::resizeEvent(QResizeEvent *event)
 QSize SettingsFrame::minimumSizeHint() const
 {
     // The side-by-side form needs more than a phone's width but gives way to the narrow one as soon as it
-    // is narrower than NarrowBelow, so the frame never holds the window wider than the narrow form needs.
+    // is narrower than narrowBelow, so the frame never holds the window wider than the narrow form needs.
     const QSize shown = QWidget::minimumSizeHint();
     return m_narrow ? shown : QSize(0, shown.height());
 }
