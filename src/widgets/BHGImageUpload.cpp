@@ -254,6 +254,13 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
 void BHGImageUpload::refresh()
 {
     m_panels->setCurrentIndex(m_finalImage ? 1 : 0);
+    // The card is as tall as the panel on show, not the taller of the two.
+    for (int i = 0; i < m_panels->count(); ++i) {
+        QWidget *panel = m_panels->widget(i);
+        const auto vertical =
+            panel == m_panels->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        panel->setSizePolicy(QSizePolicy::Preferred, vertical);
+    }
     m_nameStrip->setVisible(!m_fileName.isEmpty());
     m_nameStrip->setText(m_nameStrip->fontMetrics().elidedText(m_fileName, Qt::ElideRight, 600));
     m_editButton->setVisible(m_finalImage && m_finalImage->size() > 10);

@@ -47,6 +47,10 @@ DetailsCard::DetailsCard(const QString &objectName, const QList<DetailRow> &rows
         value->setAccessibleName(row.label);
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Words wrap; a word longer than the card (a name or address typed without spaces) is cut at the
+        // card's edge instead of widening the page, and the whole value shows as its tooltip.
+        value->setMinimumWidth(1);
+        value->setToolTip(row.value);
         m_grid->addWidget(label, at, 0, Qt::AlignTop);
         m_grid->addWidget(value, at, 1, Qt::AlignTop);
         ++at;

@@ -28,6 +28,9 @@ DisplayField::DisplayField(const QString &label, std::optional<QString> value, Q
         m_value = new QLabel(value.value_or(QString()));
         m_value->setObjectName(QStringLiteral("displayFieldValue"));
         m_value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A value of any length wraps within the field; a word longer than the field is cut at its edge.
+        m_value->setWordWrap(true);
+        m_value->setMinimumWidth(1);
         QFont font = m_value->font();
         font.setPixelSize(15);
         m_value->setFont(font);

@@ -1,3 +1,4 @@
 tarnel_add_test(gateway_sim_tests SOURCES
   gateway-sim/GatewaySimTest.cpp gateway-sim/HttpConnectionTest.cpp gateway-sim/SimCertificatesTest.cpp
   gateway-sim/SampleDataTest.cpp gateway-sim/SimHubTest.cpp)
+tarnel_add_test(screen_width_tests SOURCES screens/ScreenWidthTest.cpp LIBS screen_gallery)

@@ -248,4 +248,17 @@ TEST(ImageEditorRender, ScalesDownOnlyLargePictures)
     }
 }
 
+TEST_F(ImageUpload, TheCardIsAsTallAsThePanelOnShow)
+{
+    // Without a picture the card holds the upload panel and the bar; the taller picture panel must not
+    // leave an empty band under "Click to upload".
+    open(ImageUploadModel::empty());
+    QWidget *panel = on("uploadPanel");
+    QWidget *bar = on("uploadBar");
+    ASSERT_TRUE(panel && bar);
+    ASSERT_TRUE(waitUntil([panel] { return panel->isVisible(); }));
+    const int gap = bar->mapTo(page(), QPoint()).y() - panel->mapTo(page(), QPoint(0, panel->height())).y();
+    EXPECT_LE(gap, 16) << "the card's spacing only";
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BackgroundDecorationBox.h"
 #include "widgets/BhgLogoLottie.h"
+#include "widgets/DetailsCard.h"
 #include "widgets/DisplayField.h"
 #include "widgets/GalleryImagePicker.h"
 #include "widgets/NoAccessView.h"
@@ -142,6 +143,32 @@ TEST_F(SharedWidgetsTest, DisplayFieldShowsValueOrChild)
     EXPECT_TRUE(child->isVisible());
     for (QLabel *label : both.findChildren<QLabel *>())
         EXPECT_NE(label->text(), QStringLiteral("hidden value"));
+}
+
+TEST_F(SharedWidgetsTest, LongValuesStayWithinAPhoneWideColumn)
+{
+    // An unbroken name and a long address, accepted as typed: the card and the field give way to the
+    // column, the value wraps or is cut at their edge, and the card's tooltip has it whole.
+    const QString name = QStringLiteral("W").repeated(500);
+    const QString address = QStringLiteral("Long Street ").repeated(167);
+    QWidget column;
+    auto *layout = new QVBoxLayout(&column);
+    auto *card = new DetailsCard(QStringLiteral("detailsCard"),
+                                 {{QStringLiteral("Name"), name}, {QStringLiteral("Address"), address}},
+                                 DetailsCardLooks::panel);
+    layout->addWidget(card);
+    auto *field = new DisplayField(QStringLiteral("Customer"), name);
+    layout->addWidget(field);
+    column.resize(360, 800);
+    column.show();
+    QApplication::processEvents();
+    EXPECT_LE(column.minimumSizeHint().width(), 360);
+    for (QWidget *shown : {static_cast<QWidget *>(card), static_cast<QWidget *>(field)})
+        EXPECT_LE(shown->geometry().right(), column.width() - 1) << shown->metaObject()->className();
+    QStringList tips;
+    for (QLabel *value : card->findChildren<QLabel *>(QStringLiteral("detailValue")))
+        tips << value->toolTip();
+    EXPECT_EQ(tips, (QStringList{name, address}));
 }
 
 TEST_F(SharedWidgetsTest, NoAccessViewShowsItsMessage)

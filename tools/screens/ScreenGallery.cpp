@@ -65,7 +65,8 @@ QImage picture(QWidget &window)
 
 const std::vector<QSize> &ScreenGallery::sizes()
 {
-    static const std::vector<QSize> all{{390, 844}, {768, 1024}, {1024, 768}, {1440, 900}};
+    // A small phone, a large phone, a tablet and a desktop: the widths every page is checked to fit.
+    static const std::vector<QSize> all{{360, 800}, {420, 800}, {768, 1024}, {1280, 800}};
     return all;
 }
 

@@ -23,6 +23,7 @@ public:
 
     explicit ScreenGallery(QDir outputDir) : m_outputDir(std::move(outputDir)) {}
 
+    // Narrowest first.
     static const std::vector<QSize> &sizes();
 
     // Returns the number of files written; reports each failure on stderr.

@@ -1,5 +1,7 @@
 #include "MessageDialog.h"
 
+#include "SheetFit.h"
+
 #include <QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +40,9 @@ MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QStrin
     auto *messageLabel = new QLabel(message, this);
     messageLabel->setObjectName(QStringLiteral("dialogMessage"));
     messageLabel->setWordWrap(true);
+    // A word longer than the window (a name typed without spaces) is cut there; the question around it
+    // still wraps into view.
+    messageLabel->setMinimumWidth(1);
     layout->addWidget(messageLabel);
 
     auto *row = new QHBoxLayout;
@@ -56,6 +61,7 @@ MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QStrin
         row->addWidget(button);
     }
     layout->addLayout(row);
+    SheetFit::keepWithinWindow(this, qMax(minimumWidth(), sizeHint().width()));
 }
 
 QCoro::Task<int> MessageDialog::ask(QWidget *parent, QString title, QString message, QList<Button> buttons)

@@ -10,8 +10,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 
 using TestUtils::await;
@@ -241,24 +239,24 @@ TEST_F(EquipmentPanelScreen, WorkOrderHandsTheRecordsSixValuesToTheNewWorkOrder)
     EXPECT_EQ(bodyAs<PlaceholderPage>()->title(), QStringLiteral("New Work Order"));
 }
 
-TEST_F(EquipmentPanelScreen, OnAPhoneTheActionRowScrollsInsteadOfWideningThePage)
+TEST_F(EquipmentPanelScreen, OnAPhoneTheActionRowWrapsInsteadOfWideningThePage)
 {
     grant("MAINT_TECH", "EQM_EM_EQUIPMENT_MANAGE", "hasEdit", true);
     grant("MAINT_TECH", "EQM_EM_EQUIPMENT_MANAGE", "hasDelete", true);
     signIn();
-    app->resize(390, 844);
+    app->resize(420, 844);
     EmEquipmentDetailPanel *panel = openView(2);
     ASSERT_TRUE(panel);
-    auto *strip = panel->findChild<QScrollArea *>(QStringLiteral("actionStrip"));
-    ASSERT_TRUE(strip);
-    ASSERT_TRUE(waitUntil([&] { return strip->horizontalScrollBar()->isVisible(); }));
-    EXPECT_LE(bodyAs<EmEquipmentView>()->width(), 390);
-    // The bar sits below the buttons, not over them.
-    auto *remove = panel->findChild<QPushButton *>(QStringLiteral("deleteButton"));
-    EXPECT_GE(strip->viewport()->height(), remove->height());
-    // Tabbing to the last button brings it into view.
-    remove->setFocus(Qt::TabFocusReason);
-    strip->ensureWidgetVisible(remove);
-    EXPECT_TRUE(
-        strip->viewport()->rect().contains(remove->mapTo(strip->viewport(), remove->rect().center())));
+    auto *row = panel->findChild<QWidget *>(QStringLiteral("equipmentActions"));
+    ASSERT_TRUE(row);
+    EXPECT_LE(bodyAs<EmEquipmentView>()->width(), 420);
+    // Every action whole within the row, Delete included, and none of them cut to fit.
+    for (const char *name :
+         {"backButton", "editButton", "workOrderButton", "pmScheduleButton", "deleteButton"}) {
+        auto *button = row->findChild<QPushButton *>(QLatin1String(name));
+        ASSERT_TRUE(button) << name;
+        ASSERT_TRUE(waitUntil([&] { return button->isVisible(); })) << name;
+        EXPECT_TRUE(row->rect().contains(button->geometry())) << name;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+    }
 }

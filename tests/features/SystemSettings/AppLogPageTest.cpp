@@ -144,4 +144,20 @@ TEST_F(AppLogView, TapOpensDetailsAndEveryCopyGivesTheLogLine)
     EXPECT_TRUE(list()->model()->index(0, 0).data(AppLogListModel::ExpandedRole).toBool());
 }
 
+TEST_F(AppLogView, ASelectedFilterChipHoldsItsWholeBoldLabel)
+{
+    open();
+    for (const char *name : {"filterAll", "filterDEBUG", "filterINFO", "filterWARNING", "filterERROR"}) {
+        auto *chip = on<QPushButton>(name);
+        ASSERT_TRUE(chip);
+        QTest::mouseClick(chip, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([chip] { return chip->isChecked(); })) << name;
+        // Selected, the label turns bold 12 px; it must fit between the chip's 14 px paddings and borders.
+        QFont bold = chip->font();
+        bold.setPixelSize(12);
+        bold.setBold(true);
+        EXPECT_GE(chip->width() - 2 * 14 - 2 * 2, QFontMetrics(bold).horizontalAdvance(chip->text())) << name;
+    }
+}
+
 } // namespace

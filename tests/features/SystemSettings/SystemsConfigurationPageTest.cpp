@@ -119,6 +119,19 @@ TEST_F(SystemsConfiguration, WideWindowOpensOnAdvancedBesideTheList)
     EXPECT_EQ(on("sectionList")->width(), SettingsFrame::listWidth);
 }
 
+TEST_F(SystemsConfiguration, NoWidthHoldsTheWindowWiderThanAPhone)
+{
+    // Opened on a phone, and narrowed again after a wide window: the window keeps the width it is given.
+    open({420, 800});
+    ASSERT_TRUE(waitUntil([this] { return page() && page()->isVisible(); }));
+    for (int width : {420, 1024, 420, 360}) {
+        app->resize(width, 800);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(app->width(), width);
+        EXPECT_LE(app->minimumSizeHint().width(), 360) << width;
+    }
+}
+
 TEST_F(SystemsConfiguration, NarrowWindowShowsThePanelWithABackButtonToTheList)
 {
     open({500, 800});

@@ -216,6 +216,11 @@ AppLogPage::AppLogPage(QWidget *parent) : QWidget(parent), m_chooseFile(&chooseE
                         color.name(),
                         AppThemeBuilder::blend(AppThemeBuilder::withOpacity(color, 0.12), c.surface).name()));
         });
+        // Wide enough for its label in bold, as it shows when selected.
+        QFont bold = chip->font();
+        bold.setPixelSize(12);
+        bold.setBold(true);
+        chip->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(label) + 2 * 14 + 2 * 2);
         connect(chip, &QPushButton::clicked, this, [this, level = level] { setFilter(level); });
         chipsRow->addWidget(chip);
         m_chips.append({level, chip});

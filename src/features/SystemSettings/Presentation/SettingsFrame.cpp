@@ -194,6 +194,14 @@ void SettingsFrame::resizeEvent(QResizeEvent *event)
     }
 }
 
+QSize SettingsFrame::minimumSizeHint() const
+{
+    // The side-by-side form needs more than a phone's width but gives way to the narrow one as soon as it
+    // is narrower than narrowBelow, so the frame never holds the window wider than the narrow form needs.
+    const QSize shown = QWidget::minimumSizeHint();
+    return m_narrow ? shown : QSize(0, shown.height());
+}
+
 void SettingsFrame::relayout()
 {
     m_list->setVisible(!m_narrow || !m_showingContent);

@@ -41,6 +41,7 @@ public:
     void back();
     // Esc goes back from the page that holds the frame as well.
     void watchEscapeOn(QWidget *page);
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,14 +1,13 @@
 #include "SettingsWidgets.h"
 
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/ElidedLabel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/MessageBarHost.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QScrollArea>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace SettingsWidgets {
@@ -81,24 +80,6 @@ void showBar(QWidget *context, const QString &text, int durationMs)
 
 } // namespace SettingsWidgets
 
-ElidedLabel::ElidedLabel(QWidget *parent) : QLabel(parent)
-{
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-}
-
-QSize ElidedLabel::minimumSizeHint() const
-{
-    return {0, QLabel::minimumSizeHint().height()};
-}
-
-void ElidedLabel::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    const QRect area = contentsRect();
-    style()->drawItemText(&p, area, int(alignment()), palette(), isEnabled(),
-                          fontMetrics().elidedText(text(), Qt::ElideRight, area.width()), foregroundRole());
-}
-
 SettingsTile::SettingsTile(const QString &name, const QString &icon, const QString &title, QWidget *parent)
     : QPushButton(parent)
 {
@@ -119,7 +100,7 @@ SettingsTile::SettingsTile(const QString &name, const QString &icon, const QStri
     bold.setWeight(QFont::DemiBold);
     titleLabel->setFont(bold);
     texts->addWidget(titleLabel);
-    m_value = new ElidedLabel(this);
+    m_value = new ElidedLabel({}, this);
     m_value->setObjectName(QStringLiteral("value"));
     texts->addWidget(m_value);
     row->addLayout(texts, 1);

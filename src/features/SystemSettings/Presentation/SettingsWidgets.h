@@ -22,16 +22,6 @@ void showBar(QWidget *context, const QString &text, int durationMs);
 
 } // namespace SettingsWidgets
 
-// One line of text cut with an ellipsis where it does not fit; text() keeps the whole text.
-class ElidedLabel : public QLabel {
-public:
-    explicit ElidedLabel(QWidget *parent);
-    QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-};
-
 // A settings row: icon, title, the value on one line cut with an ellipsis, and a chevron. Enter, Space or
 // a click opens its editor.
 class SettingsTile : public QPushButton {

@@ -11,6 +11,7 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/ElidedLabel.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
@@ -86,7 +87,7 @@ QWidget *SystemsSettingsPage::buildConnectivity()
     bold.setWeight(QFont::DemiBold);
     title->setFont(bold);
     texts->addWidget(title);
-    m_testUrl = new ElidedLabel(actions);
+    m_testUrl = new ElidedLabel({}, actions);
     m_testUrl->setObjectName(QStringLiteral("testUrlLabel"));
     texts->addWidget(m_testUrl);
     m_unsaved = new QLabel(QStringLiteral("Unsaved changes — test to apply"), actions);

@@ -2,6 +2,7 @@
 // profile may order, the submission checks and placing an order in part and in full.
 
 #include "NewOrderScreenFixture.h"
+#include "WidthCheck.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddCartList.h"
 #include "lib/ui/CalendarDialog.h"
 #include "widgets/BHGMenuCardItem.h"
@@ -235,6 +236,26 @@ TEST_F(NewOrderScreen, TheCustomerAddressAndContactShowAsTyped)
         // What the button shows and tells a screen reader: a lone '&' would mark a shortcut key instead.
         EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), text) << name;
     }
+}
+
+TEST_F(NewOrderScreen, LongTextsStayInsideThePageAtEachWidth)
+{
+    // Accepted and stored unchanged; shown cut or wrapped within their boxes, whole in the tooltip.
+    const QString address = QStringLiteral("Long Street ").repeated(167).left(2000);
+    const QString name = QStringLiteral("W").repeated(300);
+    Json company = customerOrder();
+    company["orderTypeId"] = 1;
+    company["customerInfo"] = {{"isCompany", 1}, {"companyName", name.toStdString()}};
+    company["addressAndContactInfoList"][0]["address1"] = address.toStdString();
+    open(SampleProfiles::admin, company);
+    for (int width : {420, 480, 1100}) {
+        app->resize(width, 900);
+        ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
+        const QStringList faults = WidthCheck::overflows(*app, width);
+        EXPECT_TRUE(faults.isEmpty()) << width << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_TRUE(in<QPushButton>("addressInfoFilledButton")->toolTip().startsWith(address));
+    EXPECT_EQ(in<QPushButton>("customerInfoFilledButton")->toolTip(), name);
 }
 
 TEST_F(NewOrderScreen, SearchProductsOpensTheSearchReturningHere)

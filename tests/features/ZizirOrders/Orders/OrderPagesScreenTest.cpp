@@ -1,6 +1,7 @@
 // The create-order bars of the order pages, the returns and cancellations pages, and the order view.
 
 #include "OrderScreenFixture.h"
+#include "WidthCheck.h"
 #include "features/ZizirOrders/Presentation/Orders/ZizirOrderView.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
 
@@ -222,7 +223,8 @@ TEST_F(OrderPages, TheOrderViewLayoutFollowsItsWidth)
         int width;
         bool sideBySide;
         int column;
-    } cases[] = {{767, false, 0}, {768, true, 300}, {1023, true, 300}, {1024, true, 360}};
+    } cases[] = {{420, false, 0},  {480, false, 0},   {767, false, 0},
+                 {768, true, 300}, {1023, true, 300}, {1024, true, 360}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.width);
         app->resize(c.width, app->height());
@@ -230,6 +232,9 @@ TEST_F(OrderPages, TheOrderViewLayoutFollowsItsWidth)
         ASSERT_EQ(shown->width(), c.width);
         EXPECT_EQ(shown->isSideBySide(), c.sideBySide);
         EXPECT_EQ(shown->leftColumnWidth(), c.column);
+        // Chips, figures and the quantity column all inside the window.
+        const QStringList faults = WidthCheck::overflows(*app, c.width);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 

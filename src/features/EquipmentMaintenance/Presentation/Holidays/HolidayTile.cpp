@@ -72,9 +72,11 @@ void HolidayTile::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->restore();
 }
 
-QSize HolidayTile::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+QSize HolidayTile::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return {option.rect.width(), rowHeight};
+    // No width of its own: the list gives each row the view's width, whatever the window's width was when
+    // the (uniform) size was first asked.
+    return {0, rowHeight};
 }
 
 bool HolidayTile::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,

@@ -1,43 +1,11 @@
 #include "PanelActionButton.h"
 
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/FlowLayout.h"
+#include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
-#include "lib/zone/Zone.h"
-
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-
-namespace {
-
-// As tall as the buttons, plus the scroll bar while one is needed.
-class ActionScroll : public QScrollArea {
-public:
-    explicit ActionScroll(QWidget *parent) : QScrollArea(parent)
-    {
-        setObjectName(QStringLiteral("actionStrip"));
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setStyleSheet(
-            QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QScrollArea::resizeEvent(event);
-        if (!widget())
-            return;
-        const QSize needed = widget()->sizeHint();
-        const int bar = needed.width() > width() ? horizontalScrollBar()->sizeHint().height() : 0;
-        setFixedHeight(needed.height() + bar);
-    }
-};
-
-} // namespace
 
 QPushButton *panelActionButton(const char *name, const QString &icon, const QString &label,
                                QColor AppColorScheme::*background, QColor AppColorScheme::*foreground)
@@ -55,8 +23,10 @@ QPushButton *panelActionButton(const char *name, const QString &icon, const QStr
     return button;
 }
 
-void styleActionStrip(QWidget *strip)
+QWidget *panelActionStrip(const QString &objectName, const PanelActions &actions)
 {
+    auto *strip = new QWidget;
+    strip->setObjectName(objectName);
     strip->setAttribute(Qt::WA_StyledBackground);
     followTheme(strip, [strip](const AppTheme &theme) {
         strip->setStyleSheet(
@@ -65,21 +35,8 @@ void styleActionStrip(QWidget *strip)
                      AppThemeBuilder::withOpacity(theme.colors.primaryContainer, 0.35).name(QColor::HexArgb),
                      theme.colors.outlineVariant.name()));
     });
-}
-
-QWidget *panelActionStrip(const QString &objectName, const PanelActions &actions)
-{
-    auto *strip = new QWidget;
-    strip->setObjectName(objectName);
-    styleActionStrip(strip);
-    auto *scroll = new ActionScroll(strip);
-    auto *outer = new QHBoxLayout(strip);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    auto *buttons = new QWidget;
-    auto *row = new QHBoxLayout(buttons);
+    auto *row = new FlowLayout(strip, 8);
     row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(8);
     const auto add = [&](const std::function<void()> &action, const char *name, const QString &icon,
                          const QString &label, bool danger = false) {
         if (!action)
@@ -98,7 +55,5 @@ QWidget *panelActionStrip(const QString &objectName, const PanelActions &actions
     add(actions.workOrder, "workOrderButton", QStringLiteral("build"), QStringLiteral("Work Order"));
     add(actions.schedule, "pmScheduleButton", QStringLiteral("event_repeat"), QStringLiteral("PM Schedule"));
     add(actions.remove, "deleteButton", QStringLiteral("delete"), QStringLiteral("Delete"), true);
-    row->addStretch();
-    scroll->setWidget(buttons);
     return strip;
 }

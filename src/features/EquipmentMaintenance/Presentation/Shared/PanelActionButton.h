@@ -13,8 +13,6 @@ class QWidget;
 // theme's `background` and `foreground` roles.
 QPushButton *panelActionButton(const char *name, const QString &icon, const QString &label,
                                QColor AppColorScheme::*background, QColor AppColorScheme::*foreground);
-// The strip the actions sit on: the primary container faintly, with a line below.
-void styleActionStrip(QWidget *strip);
 
 // The actions of a record's detail panel, in this order; an empty action has no button. Each runs after
 // the click, since it may drop the panel.
@@ -26,6 +24,6 @@ struct PanelActions {
     std::function<void()> schedule;
     std::function<void()> remove;
 };
-// The panel's action strip, named `objectName`: its buttons scroll sideways when they are wider than the
-// panel, instead of widening the page.
+// The panel's action strip, named `objectName`, on the primary container faintly with a line below; its
+// buttons wrap to a second row when the panel is narrower than the row.
 QWidget *panelActionStrip(const QString &objectName, const PanelActions &actions);

@@ -6,6 +6,7 @@
 #include "features/ZizirOrders/Presentation/QuickAddClientDialog.h"
 #include "features/ZizirOrders/State/BhgOrderSession.h"
 #include "lib/ui/MaterialIcon.h"
+#include "lib/ui/SheetFit.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
@@ -16,7 +17,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -75,7 +75,6 @@ ClientPickerSheet::ClientPickerSheet(QWidget *context, qint64 clientType)
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(true);
     setWindowTitle(QStringLiteral("Select Client"));
-    setMinimumWidth(440);
     const AppColorScheme colors = currentThemeColors();
 
     auto *titleRow = new QHBoxLayout;
@@ -110,8 +109,8 @@ ClientPickerSheet::ClientPickerSheet(QWidget *context, qint64 clientType)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setMouseTracking(true);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QScreen *screen = context ? context->screen() : nullptr;
-    m_maxListHeight = int((screen ? screen->availableGeometry().height() : 800) * 0.45);
+    // The list's share of the window it opens over, so the buttons below stay in the window.
+    m_maxListHeight = int((context ? context->window()->height() : 800) * 0.45);
     connect(m_view, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.row() < m_shown.size())
             choose(m_shown.at(index.row()));
@@ -149,6 +148,7 @@ ClientPickerSheet::ClientPickerSheet(QWidget *context, qint64 clientType)
     column->addWidget(divider);
     column->addWidget(add);
     column->addWidget(manual);
+    SheetFit::keepWithinWindow(this, 440);
 
     m_list = ProviderContainer::current().watch(clientListProvider, this, [this] { refresh(); });
     Zone::spawn(m_list->loadInitial(m_clientType));
@@ -178,12 +178,11 @@ void ClientPickerSheet::refresh()
     m_loading->setVisible(state.isLoading);
     m_empty->setVisible(!state.isLoading && m_shown.isEmpty());
     m_view->setVisible(!m_shown.isEmpty());
-    // As tall as its rows need, up to its share of the screen; it scrolls beyond.
+    // As tall as its rows need, up to its share of the window; it scrolls beyond.
     int rows = 0;
     for (int row = 0; row < m_rows->rowCount(); ++row)
         rows += m_view->sizeHintForRow(row);
     m_view->setFixedHeight(qMin(rows + 2, m_maxListHeight));
-    adjustSize();
 }
 
 void ClientPickerSheet::choose(const ClientModel &client)
@@ -205,7 +204,6 @@ QCoro::Task<> ClientPickerSheet::_showAddressPicker(QWidget *context, ClientMode
     sheet->setAttribute(Qt::WA_QuitOnClose, false);
     sheet->setModal(true);
     sheet->setWindowTitle(QStringLiteral("Select Address"));
-    sheet->setMinimumWidth(420);
     auto *rows = new QStandardItemModel(sheet);
     for (const ClientAddressModel &address : client.addresses) {
         QString full = address.fullAddress();
@@ -234,6 +232,7 @@ QCoro::Task<> ClientPickerSheet::_showAddressPicker(QWidget *context, ClientMode
     column->addWidget(BrandLook::label(QStringLiteral("Select Address"), BrandLook::textFont(18, QFont::Bold),
                                        &AppColorScheme::onSurface));
     column->addWidget(view);
+    SheetFit::keepWithinWindow(sheet, 420);
     co_await runDialog(sheet);
     if (picked)
         currentOrderSession().applyClientToSession(client, picked);

@@ -1,6 +1,7 @@
 #include "OrderInfoSheet.h"
 
 #include "core/CCNotifiers.h"
+#include "lib/ui/SheetFit.h"
 #include "widgets/BrandLook.h"
 
 #include <QCoroSignal>
@@ -19,7 +20,6 @@ OrderInfoSheet::OrderInfoSheet(QWidget *context, const QString &objectName, cons
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(true);
     setWindowTitle(title);
-    setMinimumWidth(420);
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -53,7 +53,7 @@ OrderInfoSheet::OrderInfoSheet(QWidget *context, const QString &objectName, cons
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    resize(460, qMin(content->sizeHint().height() + 4, 640));
+    SheetFit::keepWithinWindow(this, 460, content);
 }
 
 QCoro::Task<> OrderInfoSheet::run(OrderInfoSheet *sheet)

@@ -13,6 +13,7 @@
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "features/ZizirOrders/State/NewOrderSubmission.h"
 #include "lib/ui/CalendarDialog.h"
+#include "lib/ui/ElidedLabel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/zone/Zone.h"
@@ -240,6 +241,8 @@ ZizirOrderAddNew::InfoBox ZizirOrderAddNew::infoBox(const QString &name, const Q
     filled->setFlat(true);
     filled->setLayoutDirection(Qt::LeftToRight);
     filled->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
+    // A long address is cut at the page's edge rather than widening the page; the tooltip has it whole.
+    filled->setMinimumWidth(1);
     auto *edit = new QLabel(filled);
     BrandLook::setGlyph(edit, QStringLiteral("edit"), 18, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     auto *editRow = new QHBoxLayout(filled);
@@ -264,9 +267,9 @@ QWidget *ZizirOrderAddNew::_buildInfoFields()
     m_storeName->valueLabel()->setObjectName(QStringLiteral("storeNameText"));
     m_storeAddress = new DisplayField(QStringLiteral("Address Information"), QString());
     m_storeAddress->valueLabel()->setObjectName(QStringLiteral("storeAddressText"));
-    m_storeEmail = new QLabel;
+    m_storeEmail = new ElidedLabel;
     m_storeEmail->setObjectName(QStringLiteral("storeEmailText"));
-    m_storePhone = new QLabel;
+    m_storePhone = new ElidedLabel;
     m_storePhone->setObjectName(QStringLiteral("storePhoneText"));
     auto *contactRow = new QWidget;
     auto *contactLayout = new QHBoxLayout(contactRow);
@@ -363,6 +366,7 @@ void ZizirOrderAddNew::showInfoBox(const InfoBox &box, const std::optional<QStri
     box.filled->setVisible(text.has_value());
     // Shown as typed: a lone '&' in a button's text would mark a shortcut key.
     box.filled->setText(text.value_or(QString()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    box.filled->setToolTip(text.value_or(QString()));
     const bool failing = error && showsError(key);
     const AppColorScheme colors = currentThemeColors();
     const QColor color = failing ? colors.error : colors.primary;

@@ -6,6 +6,8 @@
 #include "features/ZizirOrders/Model/BhgOrderEnums.h"
 #include "features/ZizirOrders/Model/OrderTexts.h"
 #include "features/ZizirOrders/Presentation/Orders/OrderStatusBadge.h"
+#include "lib/ui/ElidedLabel.h"
+#include "lib/ui/FlowLayout.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
 #include "widgets/AppBarSubPage.h"
@@ -112,7 +114,7 @@ QWidget *summaryCard(const BhgOrderModel &order)
     });
     texts->addWidget(caption);
     auto *reference =
-        new QLabel(order.referenceNumber.isEmpty() ? QStringLiteral("—") : order.referenceNumber);
+        new ElidedLabel(order.referenceNumber.isEmpty() ? QStringLiteral("—") : order.referenceNumber);
     reference->setObjectName(QStringLiteral("orderViewReference"));
     reference->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; border: none;"));
     texts->addWidget(reference);
@@ -133,12 +135,15 @@ QWidget *summaryCard(const BhgOrderModel &order)
     column->addLayout(top);
     column->addWidget(orderDivider());
 
-    auto *figures = new QHBoxLayout;
-    figures->setSpacing(18);
+    // The figures wrap to more rows on a narrow window.
+    auto *figures = new FlowLayout(nullptr, 18);
     auto figure = [&](const QString &icon, const QString &label, const QString &value) {
+        auto *pair = new QWidget;
+        auto *row = new QHBoxLayout(pair);
+        row->setContentsMargins(0, 0, 0, 0);
         auto *glyph = new QLabel;
         BrandLook::setGlyph(glyph, icon, 16, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
-        figures->addWidget(glyph);
+        row->addWidget(glyph);
         auto *text = new QLabel;
         text->setTextFormat(Qt::RichText); // the figure's own markup; its texts are escaped
         followTheme(text, [text, label, value](const AppTheme &theme) {
@@ -148,7 +153,11 @@ QWidget *summaryCard(const BhgOrderModel &order)
         });
         text->setObjectName(QStringLiteral("figure_") + label);
         text->setStyleSheet(QStringLiteral("border: none;"));
-        figures->addWidget(text);
+        // A figure longer than the card is cut at its edge; the tooltip has it whole.
+        text->setMinimumWidth(1);
+        text->setToolTip(value);
+        row->addWidget(text);
+        figures->addWidget(pair);
     };
     if (order.createdDate)
         figure(QStringLiteral("event"), QStringLiteral("Placed"), OrderTexts::date(order.createdDate));
@@ -157,7 +166,6 @@ QWidget *summaryCard(const BhgOrderModel &order)
         figure(QStringLiteral("devices"), QStringLiteral("Channel"), *order.createdChannel);
     if (!order.createdBy.value_or(QString()).isEmpty())
         figure(QStringLiteral("person"), QStringLiteral("Created by"), *order.createdBy);
-    figures->addStretch();
     column->addLayout(figures);
     return card;
 }
@@ -172,13 +180,13 @@ QWidget *lineRow(const BHGZizirProductModel &line)
     thumb->setFixedSize(56, 56);
     layout->addWidget(thumb);
     auto *texts = new QVBoxLayout;
-    auto *name = new QLabel(line.name);
+    auto *name = new ElidedLabel(line.name);
     name->setStyleSheet(QStringLiteral("font-weight: bold;"));
     texts->addWidget(name);
-    auto *unit = new QLabel(OrderTexts::lineUnit(line));
+    auto *unit = new ElidedLabel(OrderTexts::lineUnit(line));
     unit->setObjectName(QStringLiteral("orderLineUnit"));
     texts->addWidget(unit);
-    auto *category = new QLabel(line.categoryName);
+    auto *category = new ElidedLabel(line.categoryName);
     followTheme(category, [=](const AppTheme &theme) {
         const AppColorScheme &c = theme.colors;
         category->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(c.outline.name()));
