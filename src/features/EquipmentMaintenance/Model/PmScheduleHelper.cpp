@@ -6,11 +6,6 @@
 
 namespace {
 
-QDateTime localMidnight(const QDate &date)
-{
-    return QDateTime(date, QTime(0, 0));
-}
-
 // Whether `day` matches the schedule's rule, `start` being the date it counts from.
 bool fallsDueOn(const EmPMScheduleModel &schedule, const QDate &start, const QDate &day)
 {
@@ -38,7 +33,7 @@ bool fallsDueOn(const EmPMScheduleModel &schedule, const QDate &start, const QDa
 std::pair<QDateTime, QDateTime> PmScheduleHelper::currentWeekBounds(const QDateTime &reference)
 {
     const QDate monday = reference.date().addDays(1 - reference.date().dayOfWeek());
-    return {localMidnight(monday), QDateTime(monday.addDays(6), QTime(23, 59, 59))};
+    return {monday.startOfDay(), QDateTime(monday.addDays(6), QTime(23, 59, 59))};
 }
 
 QDateTime PmScheduleHelper::nextWorkingDay(const QDateTime &moment, const QList<EmHolidayModel> &holidays)
@@ -50,12 +45,12 @@ QDateTime PmScheduleHelper::nextWorkingDay(const QDateTime &moment, const QList<
     };
     while (day.dayOfWeek() > 5 || isHoliday(day))
         day = day.addDays(1);
-    return localMidnight(day);
+    return day.startOfDay();
 }
 
 QList<QDateTime> PmScheduleHelper::occurrencesInWeek(const EmPMScheduleModel &schedule,
-                                                      const QDateTime &reference,
-                                                      const QList<EmHolidayModel> &holidays)
+                                                     const QDateTime &reference,
+                                                     const QList<EmHolidayModel> &holidays)
 {
     const auto [start, end] = currentWeekBounds(reference);
     QList<QDateTime> days = _rawOccurrences(schedule, start, end);
@@ -73,14 +68,14 @@ QList<QDateTime> PmScheduleHelper::_rawOccurrences(const EmPMScheduleModel &sche
         last = std::min(last, schedule.endDate->date());
     QList<QDateTime> days;
     if (schedule.recurrenceType == QLatin1String("Once")) {
-        if (localMidnight(start) >= from && start <= last)
-            days.append(localMidnight(start));
+        if (start.startOfDay() >= from && start <= last)
+            days.append(start.startOfDay());
         return days;
     }
     const QDate first = std::max(from.date(), start);
     for (QDate day = first; day <= last; day = day.addDays(1)) {
         if (fallsDueOn(schedule, start, day))
-            days.append(localMidnight(day));
+            days.append(day.startOfDay());
     }
     return days;
 }

@@ -7,6 +7,10 @@
 
 #include <QPushButton>
 
+namespace {
+
+// The detail panels' action (_ActionBtn): a compact filled button, a small icon and a bold label, in the
+// theme's `background` and `foreground` roles.
 QPushButton *panelActionButton(const char *name, const QString &icon, const QString &label,
                                QColor AppColorScheme::*background, QColor AppColorScheme::*foreground)
 {
@@ -22,6 +26,8 @@ QPushButton *panelActionButton(const char *name, const QString &icon, const QStr
     });
     return button;
 }
+
+} // namespace
 
 QWidget *panelActionStrip(const QString &objectName, const PanelActions &actions)
 {

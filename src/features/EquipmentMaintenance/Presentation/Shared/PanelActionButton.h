@@ -1,18 +1,10 @@
 #pragma once
 
-#include "core/theme/AppThemeBuilder.h"
-
 #include <QString>
 
 #include <functional>
 
-class QPushButton;
 class QWidget;
-
-// The detail panels' action (_ActionBtn): a compact filled button, a small icon and a bold label, in the
-// theme's `background` and `foreground` roles.
-QPushButton *panelActionButton(const char *name, const QString &icon, const QString &label,
-                               QColor AppColorScheme::*background, QColor AppColorScheme::*foreground);
 
 // The actions of a record's detail panel, in this order; an empty action has no button. Each runs after
 // the click, since it may drop the panel.
