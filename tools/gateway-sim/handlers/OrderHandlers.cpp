@@ -2,6 +2,7 @@
 
 #include "ApiEnvelope.h"
 #include "GatewaySim.h"
+#include "core/utils/CalendarWeek.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -107,7 +108,7 @@ Json orderList(GatewaySim &sim, const Json &argument)
 void dateSampleOrders(GatewaySim &sim)
 {
     const QDate start = QDate::currentDate();
-    const QDate monday = start.addDays(1 - start.dayOfWeek());
+    const QDate monday = CalendarWeek::mondayOf(start);
     QList<QDate> others;
     for (int day = 0; day < 9; ++day) {
         if (monday.addDays(day) != start)

@@ -1,5 +1,7 @@
 #include "PmScheduleHelper.h"
 
+#include "core/utils/CalendarWeek.h"
+
 #include <QTime>
 
 #include <algorithm>
@@ -32,7 +34,7 @@ bool fallsDueOn(const EmPMScheduleModel &schedule, const QDate &start, const QDa
 
 std::pair<QDateTime, QDateTime> PmScheduleHelper::currentWeekBounds(const QDateTime &reference)
 {
-    const QDate monday = reference.date().addDays(1 - reference.date().dayOfWeek());
+    const QDate monday = CalendarWeek::mondayOf(reference.date());
     return {monday.startOfDay(), QDateTime(monday.addDays(6), QTime(23, 59, 59))};
 }
 

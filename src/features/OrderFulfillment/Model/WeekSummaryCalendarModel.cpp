@@ -1,5 +1,6 @@
 #include "WeekSummaryCalendarModel.h"
 
+#include "core/utils/CalendarWeek.h"
 #include "core/utils/DateTimeText.h"
 
 #include <QHash>
@@ -23,7 +24,7 @@ bool sameDateTime(const std::optional<QDateTime> &a, const std::optional<QDateTi
 WeekSummaryCalendarModel WeekSummaryCalendarModel::weekHolding(const QDate &day)
 {
     // Calendar days, not 24-hour steps, so a clock change inside the week moves no day.
-    const QDate monday = day.addDays(1 - day.dayOfWeek());
+    const QDate monday = CalendarWeek::mondayOf(day);
     return {.dateWeekStart = monday.startOfDay(), .dateWeekEnd = monday.addDays(6).startOfDay()};
 }
 
