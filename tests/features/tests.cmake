@@ -51,4 +51,5 @@ tarnel_add_test(features_zizir_order_lists_tests SOURCES ZizirOrders/Orders/Orde
   ZizirOrders/Orders/OrderMenuAndBarScreenTest.cpp ZizirOrders/Orders/OrderListScreenTest.cpp
   ZizirOrders/Orders/OrderPagesScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
-  EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp)
+  EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
+  EquipmentMaintenance/PM/WorkOrderBatchScreenTest.cpp)
