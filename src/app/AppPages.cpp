@@ -17,6 +17,7 @@
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomView.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderBatch.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/HomePage.h"
@@ -95,7 +96,8 @@ void registerAppPages(AppPageFactories &factories)
     factories.add<Pages::EmHolidayAdd>(
         [](const Pages::EmHolidayAdd &page) { return new ::EmHolidayAdd(page); });
     placeholder<EmPMScheduleManage>(factories, QStringLiteral("Preventive Maintenance"));
-    placeholder<EmWorkOrderBatch>(factories, QStringLiteral("Generate Work Orders"));
+    factories.add<Pages::EmWorkOrderBatch>(
+        [](const Pages::EmWorkOrderBatch &) { return new ::EmWorkOrderBatch; });
 
     factories.add<Pages::ZizirOrderMain>([](const Pages::ZizirOrderMain &) { return new ::ZizirOrderMain; });
     factories.add<Pages::ZizirOrderManage>(

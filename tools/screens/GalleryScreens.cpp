@@ -24,6 +24,7 @@
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
+#include "features/EquipmentMaintenance/State/ScheduleWorkOrderProviders.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/ScaffoldResponsive.h"
 #include "features/Home/Presentation/WidgetTree.h"
@@ -195,6 +196,14 @@ auto shellOn(AppPage page)
         const EmHolidayList &holidays = ProviderContainer::current().read(emHolidayListProvider);
         runUntil([&holidays] { return holidays.hasLoaded() || holidays.lastError(); });
     };
+}
+
+// The work-order generation once the week's schedules have answered.
+void batchLoaded(QWidget *page)
+{
+    shellOn(AppPage::of<Pages::EmWorkOrderBatch>())(page);
+    const PmScheduleAllList &schedules = ProviderContainer::current().read(pmScheduleAllListProvider);
+    runUntil([&schedules] { return !schedules.state().isLoading(); });
 }
 
 // The module's bottom bar alone at the foot of an empty page, its first tab active.
@@ -751,6 +760,7 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("em_bottom_bar"), &emBottomBar},
         {QStringLiteral("em_holidays"), signedInShell, shellOn(AppPage::of<Pages::EmHolidayManage>())},
         {QStringLiteral("em_holiday_add"), signedInShell, shellOn(AppPage::of<Pages::EmHolidayAdd>())},
+        {QStringLiteral("em_work_order_batch"), signedInShell, &batchLoaded},
         {QStringLiteral("em_holiday_add_picker"), signedInShell,
          [](QWidget *page) {
              shellOn(AppPage::of<Pages::EmHolidayAdd>())(page);

@@ -35,7 +35,7 @@ TEST_F(EmHolidayListTest, LoadsOnceSplitDatesAndKeepsTheListWhenALaterLoadFails)
     ASSERT_TRUE(waitForList());
     EXPECT_EQ(lastArgument(HolidayList), QStringLiteral("{}"));
     const QList<EmHolidayModel> loaded = holidays().state();
-    ASSERT_EQ(loaded.size(), 9);
+    ASSERT_EQ(loaded.size(), 11);
     EXPECT_EQ(loaded[6].title, QStringLiteral("Christmas Day"));
     EXPECT_TRUE(holidays().isHoliday(QDate(2026, 12, 25)));
     EXPECT_FALSE(holidays().isHoliday(QDate(2026, 12, 27)));
@@ -60,7 +60,7 @@ TEST_F(EmHolidayListTest, AFailedFirstLoadIsRetriedByTheNextReader)
     sim.clearFaults();
     list.ensureLoaded();
     ASSERT_TRUE(waitForList());
-    EXPECT_EQ(list.state().size(), 9);
+    EXPECT_EQ(list.state().size(), 11);
     EXPECT_FALSE(list.lastError().has_value());
 }
 
@@ -76,21 +76,21 @@ TEST_F(EmHolidayListTest, AddReloadsAndDeleteTrimsOnlyWhenAccepted)
         lastArgument(HolidayInsert),
         QStringLiteral(
             R"({"title":"Founders Day","holiday_date":"2026-09-14","description":"Plant closed","created_by":"Marta Kovac"})"));
-    ASSERT_EQ(holidays().state().size(), 10);
+    ASSERT_EQ(holidays().state().size(), 12);
     const EmHolidayModel added = holidays().state().back();
-    EXPECT_EQ(added, (EmHolidayModel{10, QStringLiteral("Founders Day"), 2026, 9, 14,
+    EXPECT_EQ(added, (EmHolidayModel{12, QStringLiteral("Founders Day"), 2026, 9, 14,
                                      QStringLiteral("Plant closed")}));
 
     forceReply(HolidayDelete, ApiEnvelope::refusal(0, QStringLiteral("In use"), QStringLiteral("HOL-1")));
     EXPECT_EQ(TestUtils::await(holidays().deleteHoliday(added.id)),
               (BaseResult{0, QStringLiteral("HOL-1"), QStringLiteral("In use")}));
-    EXPECT_EQ(holidays().state().size(), 10);
+    EXPECT_EQ(holidays().state().size(), 12);
 
     sim.clearFaults();
     const int loads = callsOf(HolidayList);
     EXPECT_EQ(TestUtils::await(holidays().deleteHoliday(added.id)).Status, 1);
-    EXPECT_EQ(lastArgument(HolidayDelete), QStringLiteral(R"({"id":10})"));
-    EXPECT_EQ(holidays().state().size(), 9);
+    EXPECT_EQ(lastArgument(HolidayDelete), QStringLiteral(R"({"id":12})"));
+    EXPECT_EQ(holidays().state().size(), 11);
     EXPECT_FALSE(holidays().isHoliday(QDate(2026, 9, 14)));
     EXPECT_EQ(callsOf(HolidayList), loads);
 

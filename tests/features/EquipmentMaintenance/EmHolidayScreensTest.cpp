@@ -22,7 +22,8 @@ namespace {
 const QString listProcedure = QStringLiteral("dbo.sp_holiday_list");
 const QString holidayInsertProcedure = QStringLiteral("dbo.sp_holiday_insert");
 const QString deleteProcedure = QStringLiteral("dbo.sp_holiday_delete");
-constexpr int sampleHolidays = 9;
+// The nine of the sample file and the two the stand-in dates from its start.
+constexpr int sampleHolidays = 11;
 
 class EmHolidayScreens : public EmScreenFixture {
 protected:

@@ -420,11 +420,44 @@ Json holidayDelete(GatewaySim &sim, const Json &argument)
     return saved(QStringLiteral("Holiday deleted."), id);
 }
 
+// Samples dated from the day the stand-in starts, so this week and the next always show due days moved off
+// holidays: holidays on this week's Wednesday and next week's Tuesday, and a one-time schedule on this
+// week's Saturday (due the Monday after). Mondays stay free, since the ordering tests ship on one.
+void addDatedSamples(SampleData &data, const QDate &today)
+{
+    const QDate monday = today.addDays(1 - today.dayOfWeek());
+    const auto dateText = [](const QDate &day, const char *time) {
+        return toStd(day.toString(Qt::ISODate) + QLatin1String(time));
+    };
+    Json &holidays = data.table(Holidays);
+    if (holidays.is_array()) {
+        const std::pair<int, const char *> dated[] = {{2, "Midweek Shutdown"}, {8, "Inventory Day"}};
+        for (const auto &[offset, title] : dated)
+            holidays.push_back(Json{{"id", nextId(holidays, "id")},
+                                    {"title", title},
+                                    {"holiday_date", dateText(monday.addDays(offset), "T00:00:00")},
+                                    {"description", "Plant closed"},
+                                    {"created_by", "Marta Kovac"}});
+    }
+    Json &schedules = data.table(Schedules);
+    if (schedules.is_array() && !schedules.empty()) {
+        Json once = schedules.front();
+        once["id"] = nextId(schedules, "id");
+        once["title"] = "Metal detector calibration";
+        once["summary"] = "One-off: metal detector calibration";
+        once["priority"] = "Critical";
+        once["recurrence_type"] = "Once";
+        once["start_date"] = dateText(monday.addDays(5), "T08:00:00.000");
+        schedules.push_back(std::move(once));
+    }
+}
+
 } // namespace
 
 void registerEquipmentHandlers(GatewaySim &sim)
 {
     GatewaySim *s = &sim;
+    addDatedSamples(sim.data(), QDate::currentDate());
     const auto on = [s](const char *procedure, std::function<Json(const Json &)> handle) {
         s->registerHandler(
             QString::fromLatin1(procedure),

@@ -1,0 +1,84 @@
+#include "PmWorkOrderBatch.h"
+
+#include "ScheduleWorkOrderProviders.h"
+#include "core/CCommon.h"
+#include "core/logging/AppLogger.h"
+#include "core/models/EMPriorityLevel.h"
+#include "core/utils/RunClock.h"
+#include "features/EquipmentMaintenance/Model/PmScheduleHelper.h"
+
+#include <numeric>
+
+namespace PmWorkOrderBatch {
+
+QList<Entry> preview(const QList<EmPMScheduleModel> &schedules, const QDateTime &reference,
+                     const QList<EmHolidayModel> &holidays)
+{
+    QList<Entry> entries;
+    for (const EmPMScheduleModel &schedule : schedules) {
+        QList<QDateTime> days = PmScheduleHelper::occurrencesInWeek(schedule, reference, holidays);
+        if (!days.isEmpty())
+            entries.append({schedule, std::move(days)});
+    }
+    return entries;
+}
+
+int total(const QList<Entry> &entries)
+{
+    return std::accumulate(entries.cbegin(), entries.cend(), 0,
+                           [](int sum, const Entry &entry) { return sum + int(entry.dueDays.size()); });
+}
+
+EMWorkOrderModel workOrder(const EmPMScheduleModel &schedule, const QDateTime &day, const QString &requestedBy,
+                           const QDateTime &now)
+{
+    EMWorkOrderModel order = EMWorkOrderModel::empty(now);
+    order.equipmentId = schedule.equipmentId;
+    order.locationId = schedule.locationID;
+    order.locationName = schedule.locationName;
+    order.roomId = schedule.roomID;
+    order.roomName = schedule.roomName;
+    order.sections = schedule.sections;
+    order.maintenancePlanId = schedule.id;
+    order.requestTypeId = QStringLiteral("2");
+    order.requestTypeName = QStringLiteral("Preventive");
+    order.priorityId = EMPriorityLevel::fromName(schedule.priority).id();
+    order.priorityName = schedule.priority;
+    order.issueDescription = schedule.summary;
+    order.requestedBy = requestedBy;
+    order.scheduledStart = day;
+    return order;
+}
+
+QCoro::Task<Outcome> generate(QList<Entry> entries)
+{
+    ProviderContainer &run = ProviderContainer::current();
+    // Held for the whole run, so the saves go on after the screen has gone.
+    const Watch<WorkOrderAdd> add = run.watch(workOrderAddProvider);
+    const QString requestedBy = CCommon::currentUserFullName();
+    Outcome outcome;
+    for (const Entry &entry : entries) {
+        for (const QDateTime &day : entry.dueDays) {
+            const QDateTime now = run.read(runClockProvider).now();
+            EMWorkOrderModel order = workOrder(entry.schedule, day, requestedBy, now);
+            const BaseResult result = co_await add->save(std::move(order));
+            if (result.Status == 1) {
+                ++outcome.generated;
+            } else {
+                ++outcome.failed;
+                AppLogger::error(QStringLiteral("WorkOrders"),
+                                 QStringLiteral("A preventive work order was not generated"), result.Message);
+            }
+        }
+    }
+    co_return outcome;
+}
+
+QString outcomeText(const Outcome &outcome)
+{
+    if (outcome.failed > 0)
+        return QStringLiteral("%1 generated, %2 failed.").arg(outcome.generated).arg(outcome.failed);
+    return QStringLiteral("%1 work order(s) generated.").arg(outcome.generated);
+}
+
+} // namespace PmWorkOrderBatch
