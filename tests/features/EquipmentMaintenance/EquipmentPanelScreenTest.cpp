@@ -174,7 +174,8 @@ TEST_F(EquipmentPanelScreen, TabsShowTheirRowsTheEmptyTextOrTheFailure)
     QWidget *schedules = panel->tabs()->widget(1);
     ASSERT_TRUE(waitUntil([&] { return !rowTitles(schedules).isEmpty(); }));
     EXPECT_EQ(rowTitles(schedules),
-              (QStringList{"Grinder blade inspection", "Grinder full service", "PM Schedule"}));
+              (QStringList{"Grinder blade inspection", "Grinder full service", "PM Schedule",
+                           "Metal detector calibration"}));
     auto *parts = qobject_cast<QLabel *>(panel->tabs()->widget(2));
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->text(), QStringLiteral("No parts listed"));

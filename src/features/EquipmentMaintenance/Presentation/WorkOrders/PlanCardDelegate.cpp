@@ -13,7 +13,7 @@ constexpr int cardMargin = 12; // the view's edge to the card
 constexpr int innerPadding = 14;
 constexpr int titleHeight = 22;
 constexpr int placeHeight = 20;
-constexpr int chipHeight = 26;
+constexpr int chipLineHeight = 26;
 constexpr int chipGap = 6;
 constexpr int chipPadding = 10;
 constexpr int cardGap = 8; // between two cards
@@ -38,9 +38,9 @@ QList<QRect> chipBoxes(const QStringList &chips, int width)
         const int chipWidth = std::min(metrics.horizontalAdvance(chip) + 2 * chipPadding, width);
         if (x > 0 && x + chipWidth > width) {
             x = 0;
-            y += chipHeight + chipGap;
+            y += chipLineHeight + chipGap;
         }
-        boxes.append(QRect(x, y, chipWidth, chipHeight));
+        boxes.append(QRect(x, y, chipWidth, chipLineHeight));
         x += chipWidth + chipGap;
     }
     return boxes;
