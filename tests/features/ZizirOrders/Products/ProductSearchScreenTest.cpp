@@ -118,6 +118,16 @@ TEST_F(ProductSearchScreen, BackFromTheProductViewSearchesTheLastKeyword)
     EXPECT_TRUE(on<QToolButton>("productSearchBack")->isVisible());
 }
 
+TEST_F(ProductSearchScreen, ContinuingToShopKeepsTheBackArrow)
+{
+    openSearch({.returnPage = AppPage::of<Pages::ZizirOrderAddNew>()});
+    clickCard(0);
+    ASSERT_TRUE(waitUntil([&] { return viewPage() && !app->busyOverlay()->isVisible(); }));
+    click("continueShoppingButton");
+    ASSERT_TRUE(waitUntil([&] { return searchPage() != nullptr; }));
+    EXPECT_TRUE(on<QToolButton>("productSearchBack")->isVisible());
+}
+
 TEST_F(ProductSearchScreen, ScrollingToTheEndLoadsTheNextPage)
 {
     app->resize(1440, 500);
