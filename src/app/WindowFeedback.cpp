@@ -47,11 +47,14 @@ void WindowFeedback::alert(QWidget *context, const QString &title, const QString
 }
 
 void WindowFeedback::confirm(QWidget *context, const QString &title, const QString &message,
-                             std::function<void()> onConfirm, const QString &confirmText)
+                             std::function<void()> onConfirm, const QString &confirmText, ConfirmKind kind)
 {
-    auto *dialog = new MessageDialog(windowFor(context), title, message,
-                                     {{confirmText, QStringLiteral("confirmButton")},
-                                      {QStringLiteral("Cancel"), QStringLiteral("confirmCancelButton")}});
+    const auto confirmRole =
+        kind == ConfirmKind::Destructive ? MessageDialog::Role::Destructive : MessageDialog::Role::Accept;
+    auto *dialog = new MessageDialog(
+        windowFor(context), title, message,
+        {{confirmText, QStringLiteral("confirmButton"), confirmRole},
+         {QStringLiteral("Cancel"), QStringLiteral("confirmCancelButton"), MessageDialog::Role::Reject}});
     QObject::connect(dialog, &MessageDialog::buttonClicked, dialog,
                      Zone::wrap([onConfirm = std::move(onConfirm)](int index) {
                          if (index == 0 && onConfirm)

@@ -122,10 +122,11 @@ QString CCommon::decrypt(const QString &base64Text)
 }
 
 void CCommon::confirm(QWidget *context, const QString &title, const QString &message,
-                      std::function<void()> onConfirm, const QString &buttonConfirmText)
+                      std::function<void()> onConfirm, const QString &buttonConfirmText, ConfirmKind kind)
 {
-    withFeedback(
-        [&](Feedback &f) { f.confirm(context, title, message, std::move(onConfirm), buttonConfirmText); });
+    withFeedback([&](Feedback &f) {
+        f.confirm(context, title, message, std::move(onConfirm), buttonConfirmText, kind);
+    });
 }
 
 void CCommon::showBusyOverlay(const QString &status)

@@ -5,6 +5,7 @@
 // (UserSession), the gateway (StoredProcedureCall), AES with the deployment's key (DeploymentSettings),
 // number text (NumberText), and what the user sees (the installed Feedback).
 
+#include "core/feedback/Feedback.h"
 #include "core/models/ApiResult.h"
 #include "core/models/UserInfoModel.h"
 #include "core/models/UserProfileAccessModel.h"
@@ -56,11 +57,12 @@ public:
     static QString decrypt(const QString &base64Text);
 
     // --- Dialogs, busy overlays ---
-    // A modal dialog with the title, the message and the buttons `buttonConfirmText` then "Cancel"; returns
+    // A modal dialog with the title, the message and the buttons `buttonConfirmText` and "Cancel"; returns
     // at once. The confirm button closes the dialog, then calls `onConfirm` (once).
     static void confirm(QWidget *context, const QString &title, const QString &message,
                         std::function<void()> onConfirm,
-                        const QString &buttonConfirmText = QStringLiteral("Confirm"));
+                        const QString &buttonConfirmText = QStringLiteral("Confirm"),
+                        ConfirmKind kind = ConfirmKind::Plain);
     // The global busy overlay (dark box, optional status text); blocks input.
     static void showBusyOverlay(const QString &status = {});
     static void dismissBusyOverlay();

@@ -393,6 +393,15 @@ bool RegistryListFrame::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void RegistryListFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (m_panel && event->matches(QKeySequence::Cancel)) {
+        Q_EMIT detailCloseRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void RegistryListFrame::relayout()
 {
     const int w = width();

@@ -111,6 +111,8 @@ Q_SIGNALS:
     void viewModeChanged(RegistryViewMode mode);
     // Grid and table have no detail pane: choosing them drops the selection.
     void selectionCleared();
+    // Esc that no control took while a detail panel is shown: the screen closes it as its close button does.
+    void detailCloseRequested();
     // The list (or, with `tablePages`, the table) on show came within 200 pixels of its end: scrolled
     // there, or with rows that do not reach that far (a short first page, a tall window). Once per
     // approach; new rows, a refresh and the user's downward wheel start a new one, a failed page's
@@ -118,6 +120,7 @@ Q_SIGNALS:
     void nearEnd();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -2,7 +2,9 @@
 
 #include "lib/ui/CrossFade.h"
 
+#include <QApplication>
 #include <QCoroSignal>
+#include <QKeyEvent>
 #include <QStackedWidget>
 
 #include <stdexcept>
@@ -20,9 +22,25 @@ struct RouteStack::Entry {
     QPointer<QWidget> page;
     QString name;
     QPointer<RouteCompletion> completion;
+    // Where the focus was when a page was pushed over this one; it goes back there when this is on top again.
+    QPointer<QWidget> focus;
 };
 
-RouteStack::RouteStack(QStackedWidget *stack, QObject *parent) : QObject(parent), m_stack(stack) {}
+RouteStack::RouteStack(QStackedWidget *stack, QObject *parent) : QObject(parent), m_stack(stack)
+{
+    // A key the page left alone travels up to the stack.
+    m_stack->installEventFilter(this);
+}
+
+bool RouteStack::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_stack && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel) && canPop()) {
+        pop();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 RouteStack::~RouteStack()
 {
@@ -137,6 +155,12 @@ QList<QWidget *> RouteStack::pages() const
 
 RouteStack::Entry &RouteStack::pushEntry(QWidget *page, const QString &name)
 {
+    // Hiding the page below takes the focus from it and forgets where it was.
+    if (!m_entries.isEmpty()) {
+        Entry *below = m_entries.last();
+        QWidget *focused = QApplication::focusWidget();
+        below->focus = below->page && below->page->isAncestorOf(focused) ? focused : nullptr;
+    }
     m_stack->addWidget(page);
     m_entries.append(new Entry{page, name, nullptr});
     return *m_entries.last();
@@ -162,6 +186,8 @@ void RouteStack::showTop()
     if (!page || !m_stack)
         return;
     m_stack->setCurrentWidget(page);
+    if (QWidget *focus = m_entries.last()->focus)
+        focus->setFocus(Qt::OtherFocusReason);
     Q_EMIT currentPageChanged(page);
 }
 

@@ -15,8 +15,8 @@
 class QStackedWidget;
 
 // The route stack of the root window, over a stacked widget. A removed page is deleted (later, so the
-// page that asked for its own removal may finish its handler). The root window registers it as the run's
-// navigator key.
+// page that asked for its own removal may finish its handler). Esc that no control of a pushed page took
+// pops it, as its close button does. The root window registers it as the run's navigator key.
 class RouteStack : public QObject, public Navigator {
     Q_OBJECT
 public:
@@ -47,6 +47,9 @@ public:
 
 Q_SIGNALS:
     void currentPageChanged(QWidget *page);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Entry;

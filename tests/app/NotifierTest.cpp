@@ -152,18 +152,85 @@ INSTANTIATE_TEST_SUITE_P(
         ConfirmCase{"ClosedByWindow", [](MessageDialog *d) { d->close(); }, 0}),
     [](const ::testing::TestParamInfo<ConfirmCase> &info) { return std::string(info.param.name); });
 
-TEST(ConfirmOrder, ConfirmButtonComesBeforeCancelWithTheDefaultLabel)
+struct QuestionCase {
+    const char *name;
+    // Opens the question; `confirmed` is set when its affirmative button was pressed.
+    std::function<QCoro::Task<>(bool &confirmed)> open;
+    const char *affirmative;
+    const char *reject;
+    bool destructive;
+};
+
+QCoro::Task<> askQuestion(bool &confirmed, QList<MessageDialog::Button> buttons, int affirmative)
 {
+    const int answer = co_await MessageDialog::ask(nullptr, QStringLiteral("Remove Item?"),
+                                                   QStringLiteral("Continue?"), buttons);
+    confirmed = answer == affirmative;
+}
+
+QCoro::Task<> confirmQuestion(bool &confirmed, ConfirmKind kind)
+{
+    CCommon::confirm(
+        nullptr, QStringLiteral("Delete"), QStringLiteral("Sure?"), [&confirmed] { confirmed = true; },
+        QStringLiteral("Delete"), kind);
+    co_return;
+}
+
+// Every question, however its caller lists the buttons, puts them in one order, lets Enter press the
+// default one, and never makes a destructive button the default.
+TEST(Questions, ShareOneOrderAndEnterNeverConfirmsADestructiveAction)
+{
+    using Role = MessageDialog::Role;
+    const QuestionCase cases[] = {
+        {"plain confirm", [](bool &c) { return confirmQuestion(c, ConfirmKind::Plain); }, "confirmButton",
+         "confirmCancelButton", false},
+        {"destructive confirm", [](bool &c) { return confirmQuestion(c, ConfirmKind::Destructive); },
+         "confirmButton", "confirmCancelButton", true},
+        {"cancel listed first, destructive",
+         [](bool &c) {
+             return askQuestion(c,
+                                {{QStringLiteral("Cancel"), QStringLiteral("noButton"), Role::Reject},
+                                 {QStringLiteral("Confirm"), QStringLiteral("yesButton"), Role::Destructive}},
+                                1);
+         },
+         "yesButton", "noButton", true},
+        {"yes and no",
+         [](bool &c) {
+             return askQuestion(c,
+                                {{QStringLiteral("Yes"), QStringLiteral("yesButton")},
+                                 {QStringLiteral("No"), QStringLiteral("noButton"), Role::Reject}},
+                                0);
+         },
+         "yesButton", "noButton", false},
+    };
     ProviderContainer container;
     MyApp app;
-    CCommon::confirm(&app, QStringLiteral("Sign out"), QStringLiteral("Sure?"), [] {});
-    MessageDialog *dialog = TestUtils::waitForDialog();
-    ASSERT_NE(dialog, nullptr);
-    QPushButton *confirm = button(dialog, "confirmButton");
-    QPushButton *cancel = button(dialog, "confirmCancelButton");
-    EXPECT_EQ(confirm->text(), QStringLiteral("Confirm"));
-    EXPECT_LT(confirm->x(), cancel->x());
-    dialog->close();
+    app.show();
+    std::optional<bool> affirmativeFirst;
+    for (const QuestionCase &question : cases) {
+        SCOPED_TRACE(question.name);
+        bool confirmed = false;
+        QCoro::Task<> asking = question.open(confirmed);
+        MessageDialog *dialog = TestUtils::waitForDialog();
+        ASSERT_NE(dialog, nullptr);
+        QPushButton *affirmative = button(dialog, question.affirmative);
+        QPushButton *reject = button(dialog, question.reject);
+        ASSERT_TRUE(affirmative && reject);
+        ASSERT_TRUE(TestUtils::waitUntil([&] { return affirmative->isVisible(); }));
+        const bool first = affirmative->mapTo(dialog, QPoint()).x() < reject->mapTo(dialog, QPoint()).x();
+        if (!affirmativeFirst)
+            affirmativeFirst = first;
+        EXPECT_EQ(first, *affirmativeFirst);
+        EXPECT_EQ(affirmative->property("role").toString(),
+                  question.destructive ? QStringLiteral("dangerText") : QStringLiteral("text"));
+        EXPECT_EQ(reject->property("role").toString(), QStringLiteral("text"));
+        EXPECT_EQ(affirmative->isDefault(), !question.destructive);
+        EXPECT_EQ(reject->isDefault(), question.destructive);
+        QPointer<MessageDialog> guard(dialog);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        ASSERT_TRUE(TestUtils::waitUntil([&] { return guard.isNull(); }));
+        EXPECT_EQ(confirmed, !question.destructive);
+    }
 }
 
 struct AskCase {

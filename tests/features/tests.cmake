@@ -18,7 +18,7 @@ tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentPanelRulesTest.cpp EquipmentMaintenance/EquipmentScreenFixture.h
   EquipmentMaintenance/EquipmentListScreenTest.cpp EquipmentMaintenance/EquipmentPanelScreenTest.cpp
   EquipmentMaintenance/EquipmentFormRulesTest.cpp EquipmentMaintenance/EquipmentFormScreenTest.cpp
-  EquipmentMaintenance/MarkupShownAsTypedTest.cpp)
+  EquipmentMaintenance/MarkupShownAsTypedTest.cpp EquipmentMaintenance/KeyboardOnlyScreenTest.cpp)
 tarnel_add_test(features_zizir_orders_tests SOURCES
   ZizirOrders/OrderRecordTest.cpp ZizirOrders/ProductRecordsTest.cpp ZizirOrders/OrderEnumsAndSessionsTest.cpp
   ZizirOrders/OrderTestTexts.h ZizirOrders/ItemDetailRecordTest.cpp ZizirOrders/OrderServicesTest.cpp

@@ -6,7 +6,7 @@ void RecordingFeedback::alert(QWidget *, const QString &title, const QString &me
 }
 
 void RecordingFeedback::confirm(QWidget *, const QString &title, const QString &,
-                                std::function<void()> onConfirm, const QString &)
+                                std::function<void()> onConfirm, const QString &, ConfirmKind)
 {
     shown << QStringLiteral("confirm: ") + title;
     if (confirmAnswer && onConfirm)

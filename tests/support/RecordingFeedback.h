@@ -11,7 +11,7 @@ class RecordingFeedback : public Feedback {
 public:
     void alert(QWidget *context, const QString &title, const QString &message) override;
     void confirm(QWidget *context, const QString &title, const QString &message,
-                 std::function<void()> onConfirm, const QString &confirmText) override;
+                 std::function<void()> onConfirm, const QString &confirmText, ConfirmKind kind) override;
     void showErrorBar(QWidget *context, const QString &message) override;
     void showSuccessBar(QWidget *context, const QString &message) override;
     void showBusyOverlay(const QString &status) override;

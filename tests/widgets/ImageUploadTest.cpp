@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using TestUtils::waitUntil;
 
@@ -234,6 +235,19 @@ TEST(ImageEditorCrop, DraggedFrameBecomesThePicture)
     QTest::mouseClick(editor.findChild<QAbstractButton *>(QStringLiteral("editorDone")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return completed.size() == 1; }));
     EXPECT_EQ(QImage::fromData(completed.first().first().toByteArray()).size(), editor.picture().size());
+}
+
+// Every tool of the editor is told apart by its icon, not only by its caption.
+TEST(ImageEditorTools, EachToolHasItsOwnIcon)
+{
+    ImageEditor editor(encoded(picture(200, 100), "PNG"));
+    QList<QImage> icons;
+    for (QToolButton *tool : editor.findChildren<QToolButton *>()) {
+        const QImage icon = tool->icon().pixmap(28).toImage();
+        EXPECT_FALSE(icons.contains(icon)) << tool->objectName().toStdString();
+        icons << icon;
+    }
+    EXPECT_GE(icons.size(), 7);
 }
 
 TEST(ImageEditorRender, ScalesDownOnlyLargePictures)

@@ -3,6 +3,7 @@
 #include "TestUtils.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -32,6 +33,13 @@ struct NavigatorFixture : ::testing::Test {
     }
 
     QString shown() const { return stack.currentWidget() ? stack.currentWidget()->objectName() : QString(); }
+};
+
+// Takes every key pressed on the object it watches, as a page that handles Esc itself does.
+class EscapeTaker : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::KeyPress; }
 };
 
 // Starts pushForResult and keeps what it ends with.
@@ -146,6 +154,46 @@ TEST_F(NavigatorFixture, ThePoppedPageMayPopItselfFromItsOwnHandler)
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(TestUtils::waitUntil([&] { return result.done; }));
     EXPECT_EQ(result.value.toInt(), 42);
+}
+
+// Esc closes a pushed page unless a control of the page takes it; the first page stays.
+TEST_F(NavigatorFixture, EscapeLeftAloneByThePagePopsIt)
+{
+    stack.show();
+    nav.replaceNamed(QStringLiteral("/home"));
+    nav.push(page(QStringLiteral("order")));
+    auto *field = new QLineEdit(stack.currentWidget());
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringLiteral("home"));
+
+    auto *keeper = new QLabel(QStringLiteral("keeps Esc"));
+    keeper->installEventFilter(new EscapeTaker(keeper));
+    nav.push(keeper);
+    QTest::keyClick(keeper, Qt::Key_Escape);
+    EXPECT_EQ(stack.currentWidget(), keeper);
+    nav.pop();
+    QTest::keyClick(stack.currentWidget(), Qt::Key_Escape);
+    EXPECT_EQ(shown(), QStringLiteral("home"));
+}
+
+// Typing goes where it went before a page was pushed over it (the sign-in page's ID after its Settings).
+TEST_F(NavigatorFixture, APageShownAgainGetsItsFocusBack)
+{
+    auto *signIn = new QWidget;
+    auto *other = new QLineEdit(signIn);
+    auto *id = new QLineEdit(signIn);
+    id->move(0, 40);
+    nav.replace(signIn);
+    stack.show();
+    stack.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stack));
+    id->setFocus();
+    auto *settings = new QLineEdit;
+    nav.push(settings);
+    settings->setFocus();
+    nav.pop();
+    EXPECT_TRUE(id->hasFocus());
+    EXPECT_FALSE(other->hasFocus());
 }
 
 TEST(NavigatorLifetime, NavigatorGoingAwayEndsItsPushersWithNoValue)

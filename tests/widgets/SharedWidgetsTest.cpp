@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -467,6 +468,21 @@ TEST_F(SharedWidgetsTest, BackgroundPickThatCannotBeStoredIsShownAndChangesNothi
     EXPECT_TRUE(
         TestUtils::waitUntil([&] { return box->shownPicture() == BackgroundImageNotifier::builtInImage(); }));
     EXPECT_NE(QColor(pixelAt(*box, {5, 5})), QColor(255, 0, 0));
+}
+
+// The marks of the cart banner and the hub's notices come from a font the machine has, not as empty boxes.
+TEST_F(SharedWidgetsTest, NoticeMarksDrawAsGlyphs)
+{
+    for (const char32_t mark : {U'\u2705', U'\U0001F4CA', U'\U0001F464', U'\U0001F504', U'\u274C'}) {
+        const QString text = QString::fromUcs4(&mark, 1) + QStringLiteral(" Reconnected!");
+        QTextLayout layout(text, QApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            for (const quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << "U+" << std::hex << quint32(mark) << " has no glyph";
+    }
 }
 
 } // namespace

@@ -1,3 +1,3 @@
 tarnel_add_test(widgets_tests SOURCES
   SharedWidgetsTest.cpp ResponsiveBuilderTest.cpp RouteStackTest.cpp IdleCountdownTest.cpp FilterSheetTest.cpp
-  BarcodeWidgetsTest.cpp ImageUploadTest.cpp RegistryListFrameTest.cpp PhotoGalleryTest.cpp)
+  BarcodeWidgetsTest.cpp ImageUploadTest.cpp RegistryListFrameTest.cpp PhotoGalleryTest.cpp ButtonLookTest.cpp)

@@ -9,6 +9,10 @@
 
 class QWidget;
 
+// What confirming a question does: a destructive one (a deletion, a removal) is drawn in the danger colour
+// and Enter does not confirm it.
+enum class ConfirmKind { Plain, Destructive };
+
 // How base code asks for what the user sees: dialogs, floating bars and busy overlays. The root window
 // installs the one that draws them; tests install a recording one. `context` is the screen element the
 // request belongs to (its window shows it); null means the root window.
@@ -18,7 +22,7 @@ public:
 
     virtual void alert(QWidget *context, const QString &title, const QString &message) = 0;
     virtual void confirm(QWidget *context, const QString &title, const QString &message,
-                         std::function<void()> onConfirm, const QString &confirmText) = 0;
+                         std::function<void()> onConfirm, const QString &confirmText, ConfirmKind kind) = 0;
     virtual void showErrorBar(QWidget *context, const QString &message) = 0;
     virtual void showSuccessBar(QWidget *context, const QString &message) = 0;
     virtual void showBusyOverlay(const QString &status) = 0;

@@ -279,6 +279,7 @@ void AppThemeBuilder::buildStateColors(AppTheme &theme)
     theme.selection = c.primary;
     theme.onSelection = c.onPrimary;
     theme.focus = theme.brand;
+    theme.focusOnBrand = c.onPrimary;
     theme.scrim = withOpacity(c.scrim, 0.54);
     theme.onScrim = white;
     theme.snackBar = c.inverseSurface;
@@ -330,6 +331,10 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     rule(
         QStringLiteral("[role=\"appBar\"] QLabel, [role=\"appBar\"] QToolButton"),
         QStringLiteral("color: %1; background: transparent; border: none;").arg(css(theme.appBarForeground)));
+    rule(QStringLiteral("[role=\"appBar\"] QToolButton"),
+         QStringLiteral("border: 2px solid transparent; border-radius: 6px;"));
+    rule(QStringLiteral("[role=\"appBar\"] QToolButton:focus"),
+         QStringLiteral("border-color: %1;").arg(css(theme.appBarForeground)));
     rule(QStringLiteral("QLabel[role=\"appBarTitle\"]"),
          QStringLiteral("font-family: \"%1\"; font-weight: 600; font-size: 22px;").arg(condensed));
 
@@ -343,24 +348,28 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
 
     rule(QStringLiteral("QPushButton[role=\"filled\"]"),
          QStringLiteral(
-             "background-color: %1; color: %2; min-height: 50px; border: none; border-radius: 10px; "
-             "padding: 0 16px; font-family: \"%3\"; font-weight: 600; font-size: 18px;")
+             "background-color: %1; color: %2; min-height: 50px; border: 2px solid %1; border-radius: 10px; "
+             "padding: 0 14px; font-family: \"%3\"; font-weight: 600; font-size: 18px;")
              .arg(css(theme.brand), css(c.onPrimary), condensed));
     rule(QStringLiteral("QPushButton[role=\"filled\"]:hover"),
-         QStringLiteral("background-color: %1;").arg(css(lighten(theme.brand, 0.05))));
+         QStringLiteral("background-color: %1; border-color: %1;").arg(css(lighten(theme.brand, 0.05))));
     rule(QStringLiteral("QPushButton[role=\"filled\"]:pressed"),
-         QStringLiteral("background-color: %1;").arg(css(darken(theme.brand, 0.05))));
+         QStringLiteral("background-color: %1; border-color: %1;").arg(css(darken(theme.brand, 0.05))));
     rule(QStringLiteral("QPushButton[role=\"filled\"]:disabled, QPushButton[role=\"elevated\"]:disabled"),
-         QStringLiteral("background-color: %1; color: %2;")
+         QStringLiteral("background-color: %1; color: %2; border-color: transparent;")
              .arg(css(withOpacity(c.onSurface, 0.12)), css(withOpacity(c.onSurface, 0.38))));
-    rule(QStringLiteral("QPushButton[role=\"elevated\"]"),
+    rule(
+        QStringLiteral("QPushButton[role=\"elevated\"]"),
+        QStringLiteral("background-color: %1; color: %2; border: 2px solid transparent; border-radius: 10px; "
+                       "padding: 6px 14px;")
+            .arg(css(c.primaryContainer), css(c.onPrimaryContainer)));
+    rule(QStringLiteral("QPushButton[role=\"text\"], QPushButton[role=\"dangerText\"]"),
          QStringLiteral(
-             "background-color: %1; color: %2; border: none; border-radius: 10px; padding: 8px 16px;")
-             .arg(css(c.primaryContainer), css(c.onPrimaryContainer)));
-    rule(QStringLiteral("QPushButton[role=\"text\"]"),
-         QStringLiteral(
-             "background: transparent; color: %1; border: none; padding: 8px 12px; font-weight: 600;")
+             "background: transparent; color: %1; border: 2px solid transparent; border-radius: 8px; "
+             "padding: 6px 10px; font-weight: 600;")
              .arg(css(c.primary)));
+    rule(QStringLiteral("QPushButton[role=\"dangerText\"]"),
+         QStringLiteral("color: %1;").arg(css(theme.danger.color)));
 
     rule(QStringLiteral("QPushButton[role=\"outlined\"]"),
          QStringLiteral("background: transparent; color: %1; border: 1px solid %2; border-radius: 10px; "
@@ -368,14 +377,29 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
              .arg(css(c.primary), css(c.outline)));
     rule(QStringLiteral("QPushButton[role=\"outlined\"]:pressed"),
          QStringLiteral("background-color: %1;").arg(css(withOpacity(c.primary, 0.12))));
+    rule(QStringLiteral("QPushButton[role=\"outlined\"]:disabled"),
+         QStringLiteral("color: %1; border-color: %2;")
+             .arg(css(withOpacity(c.onSurface, 0.38)), css(withOpacity(c.onSurface, 0.12))));
+    rule(QStringLiteral("QPushButton[role=\"outlined\"]:focus"),
+         QStringLiteral("border: 2px solid %1; padding: 7px 15px;").arg(css(theme.focus)));
 
     rule(QStringLiteral("QPushButton[role=\"chip\"]"),
-         QStringLiteral(
-             "background-color: %1; color: %2; border: none; border-radius: 8px; padding: 6px 12px; "
-             "font-family: \"%3\"; font-size: 13px;")
+         QStringLiteral("background-color: %1; color: %2; border: 2px solid transparent; border-radius: 8px; "
+                        "padding: 4px 10px; font-family: \"%3\"; font-size: 13px;")
              .arg(css(withOpacity(theme.brand, chipTint)), css(theme.brand), text));
     rule(QStringLiteral("QPushButton[role=\"chip\"]:checked"),
          QStringLiteral("background-color: %1; color: %2;").arg(css(theme.brand), css(c.onPrimary)));
+
+    // The focus ring: a border the buttons above keep in their own fill (or clear), recoloured, so taking
+    // the focus moves nothing.
+    rule(QStringLiteral("QPushButton[role=\"text\"]:focus, QPushButton[role=\"dangerText\"]:focus, "
+                        "QPushButton[role=\"chip\"]:focus"),
+         QStringLiteral("border-color: %1;").arg(css(theme.focus)));
+    // The elevated fill is a shade of the brand in the light themes, where the brand ring would vanish.
+    rule(QStringLiteral("QPushButton[role=\"elevated\"]:focus"),
+         QStringLiteral("border-color: %1;").arg(css(c.onPrimaryContainer)));
+    rule(QStringLiteral("QPushButton[role=\"filled\"]:focus, QPushButton[role=\"chip\"]:checked:focus"),
+         QStringLiteral("border-color: %1;").arg(css(theme.focusOnBrand)));
 
     const QString fields = QStringLiteral(
         "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit");

@@ -40,8 +40,8 @@ struct AppTone {
 //
 // The style sheet styles widgets by their dynamic property "role" (set it before the widget is shown):
 //   "appBar" (and "appBarTitle" for its title label), "card", "filled" / "elevated" / "outlined" / "text"
-//   (push buttons), "chip" (checkable push button), "drawer", "divider" (a QFrame line 1 pixel thick, sized
-//   by its owner), "messageBar";
+//   / "dangerText" (push buttons), "chip" (checkable push button), "drawer", "divider" (a QFrame line 1 pixel
+//   thick, sized by its owner), "messageBar";
 // text fields are styled by class (a disabled one in the disabled roles), and an input with the property
 // "error" set to true shows the error border.
 struct AppTheme {
@@ -72,8 +72,9 @@ struct AppTheme {
     // (shipped, packed), success (completed, closed) and danger (open, cancelled).
     AppTone success, warning, danger, info, neutral, assigned, ready;
     // The row or tile under the user's choice and its text (also the palette's Highlight), the ring of the
-    // focused control.
-    QColor selection, onSelection, focus;
+    // focused control, and its ring where the control is filled with the brand (a filled button, a selected
+    // chip), on which the brand-coloured ring would vanish.
+    QColor selection, onSelection, focus, focusOnBrand;
     // Behind sheets, drawers and busy panels, and under captions on pictures (translucent black), with the
     // text on it; the snack bar and a busy panel with their text.
     QColor scrim, onScrim, snackBar, onSnackBar;

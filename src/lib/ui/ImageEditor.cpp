@@ -59,7 +59,8 @@ ImageEditor::ImageEditor(const QByteArray &picture, QWidget *parent)
     auto *right =
         tool("editorRotateRight", QStringLiteral("rotate_right"), QStringLiteral("Rotate right"), this);
     auto *flipH = tool("editorFlipHorizontal", QStringLiteral("flip"), QStringLiteral("Flip"), this);
-    auto *flipV = tool("editorFlipVertical", QStringLiteral("flip"), QStringLiteral("Flip vertical"), this);
+    auto *flipV =
+        tool("editorFlipVertical", QStringLiteral("swap_vert"), QStringLiteral("Flip vertical"), this);
     auto *crop = tool("editorCrop", QStringLiteral("crop"), QStringLiteral("Crop"), this);
     auto *done = tool("editorDone", QStringLiteral("check_circle"), QStringLiteral("Done"), this);
     m_tools = {cancel, left, right, flipH, flipV, crop, done};

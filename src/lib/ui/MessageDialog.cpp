@@ -3,10 +3,12 @@
 #include "SheetFit.h"
 
 #include <QCoroSignal>
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // Carries the answer of ask(): the pressed button's index, or -1.
 class AnswerRelay : public QObject {
@@ -45,22 +47,37 @@ MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QStrin
     messageLabel->setMinimumWidth(1);
     layout->addWidget(messageLabel);
 
-    auto *row = new QHBoxLayout;
-    row->addStretch();
+    auto *box = new QDialogButtonBox(this);
+    const auto defaultRole = std::any_of(buttons.begin(), buttons.end(),
+                                         [](const Button &b) { return b.role == Role::Destructive; })
+                                 ? Role::Reject
+                                 : Role::Accept;
+    QPushButton *defaultButton = nullptr;
     for (int i = 0; i < buttons.size(); ++i) {
-        auto *button = new QPushButton(buttons[i].text, this);
-        button->setObjectName(buttons[i].objectName);
+        const Button &spec = buttons[i];
+        auto *button = new QPushButton(spec.text, this);
+        button->setObjectName(spec.objectName);
         button->setFlat(true);
-        button->setProperty("role", QStringLiteral("text")); // the theme's text button
-        button->setAutoDefault(i == 0);
+        // The theme's text button, or its danger form.
+        button->setProperty("role", spec.role == Role::Destructive ? QStringLiteral("dangerText")
+                                                                   : QStringLiteral("text"));
+        button->setAutoDefault(spec.role != Role::Destructive);
+        if (!defaultButton && spec.role == defaultRole)
+            defaultButton = button;
         connect(button, &QPushButton::clicked, this, [this, i] {
             m_clickedIndex = i;
             close(); // deletes later, so the handler below still runs on a living dialog
             Q_EMIT buttonClicked(i);
         });
-        row->addWidget(button);
+        box->addButton(button, spec.role == Role::Accept   ? QDialogButtonBox::AcceptRole
+                               : spec.role == Role::Reject ? QDialogButtonBox::RejectRole
+                                                           : QDialogButtonBox::DestructiveRole);
     }
-    layout->addLayout(row);
+    if (defaultButton) {
+        defaultButton->setDefault(true);
+        defaultButton->setFocus();
+    }
+    layout->addWidget(box);
     SheetFit::keepWithinWindow(this, qMax(minimumWidth(), sizeHint().width()));
 }
 

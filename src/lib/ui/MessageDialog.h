@@ -6,12 +6,20 @@
 // A small modal dialog: a title, a message and a row of text buttons. It opens without blocking (open())
 // and deletes itself when closed; closing it never quits the application, even when it is the last
 // window. `buttonClicked` tells which button was pressed; closing it any other way emits nothing.
+//
+// Every question of the application is one of these, so the buttons' roles alone decide their order (the
+// platform's button-box order, whatever order the caller lists them in), which one Enter presses and the
+// look: a destructive button is drawn in the danger colour and is never the default, so Enter then
+// presses the rejecting one.
 class MessageDialog : public QDialog {
     Q_OBJECT
 public:
+    enum class Role { Accept, Reject, Destructive };
+
     struct Button {
         QString text;
         QString objectName;
+        Role role = Role::Accept;
     };
 
     MessageDialog(QWidget *parent, const QString &title, const QString &message,

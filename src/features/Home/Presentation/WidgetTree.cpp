@@ -129,8 +129,9 @@ void WidgetTree::showSelectedPage()
 QCoro::Task<bool> WidgetTree::askToSignOut()
 {
     // Named first: GCC 12 destroys temporaries inside a co_await operand twice.
-    QList<MessageDialog::Button> buttons{{QStringLiteral("Yes"), QStringLiteral("signOutYesButton")},
-                                         {QStringLiteral("No"), QStringLiteral("signOutNoButton")}};
+    QList<MessageDialog::Button> buttons{
+        {QStringLiteral("Yes"), QStringLiteral("signOutYesButton")},
+        {QStringLiteral("No"), QStringLiteral("signOutNoButton"), MessageDialog::Role::Reject}};
     const int answer = co_await MessageDialog::ask(window(), closeQuestion, QString(), std::move(buttons));
     if (answer != 0)
         co_return false;

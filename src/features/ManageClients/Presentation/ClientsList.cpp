@@ -304,7 +304,7 @@ void ClientsList::_confirmDelete(const ClientModel &client)
             if (self)
                 Zone::spawn(self->deleteClient(client));
         },
-        QStringLiteral("Delete"));
+        QStringLiteral("Delete"), ConfirmKind::Destructive);
 }
 
 QCoro::Task<> ClientsList::deleteClient(ClientModel client)

@@ -3,6 +3,8 @@
 #include "core/CCommon.h"
 #include "core/utils/DateTimeText.h"
 
+#include <QRegularExpression>
+
 namespace ProductDetailRows {
 
 namespace {
@@ -16,6 +18,23 @@ std::optional<double> number(const QString &text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
+// Some stores send a stock figure with its unit ("12.5 lbs"): the number at its start, and the rest.
+std::pair<QString, QString> splitStock(const QString &figure)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)"));
+    const QRegularExpressionMatch match = leading.match(figure);
+    if (!match.hasMatch())
+        return {figure, QString()};
+    return {match.captured().trimmed(), figure.mid(match.capturedEnd()).trimmed()};
+}
+
+// The figure's number through the stock pattern, its unit after it.
+QString stockText(const std::optional<QString> &figure)
+{
+    const auto [amount, unit] = splitStock(figure.value_or(QString()));
+    return CCommon::formatNumber(amount, StockPattern) + unit;
+}
+
 QString orMissing(const std::optional<QString> &text)
 {
     return text ? *text : Missing;
@@ -25,9 +44,10 @@ Row stockRow(const InventoryProductInfo &info, qint64 inventoryTypeId)
 {
     switch (inventoryTypeId) {
     case 4:
-        return {QStringLiteral("Stock (Dry Storage)"),
-                CCommon::formatNumber(info.StockQTY_DryStorage.value_or(QString()), StockPattern),
-                _stockColor(info.StockQTY_DryStorage)};
+        return {QStringLiteral("Stock (Dry Storage)"), stockText(info.StockQTY_DryStorage),
+                _stockColor(info.StockQTY_DryStorage
+                                ? std::optional(splitStock(*info.StockQTY_DryStorage).first)
+                                : std::nullopt)};
     case 3: {
         const QString figure = info.StockQTY_Freezer.value_or(QStringLiteral("0"));
         const std::optional<double> value = number(figure);
@@ -38,8 +58,7 @@ Row stockRow(const InventoryProductInfo &info, qint64 inventoryTypeId)
         return {QStringLiteral("Stock (Freezer)"), CCommon::formatNumber(figure, StockPattern), Tone::Green};
     }
     default:
-        return {QStringLiteral("Stock (Cooler)"),
-                CCommon::formatNumber(info.StockQTY_Cooler.value_or(QString()), StockPattern), Tone::Plain};
+        return {QStringLiteral("Stock (Cooler)"), stockText(info.StockQTY_Cooler), Tone::Plain};
     }
 }
 

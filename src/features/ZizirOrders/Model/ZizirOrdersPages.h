@@ -43,10 +43,12 @@ struct ZizirOrderProductSearch {
     bool showAddedToCart = false;
 };
 
-// `product` is the search card that was opened.
+// `product` is the search card that was opened; `searchReturnPage` is the search's page to return to,
+// which the search gets back when the user goes on shopping.
 struct ZizirOrderViewProduct {
     static constexpr auto pageName = "ZizirOrderViewProduct";
     BHGZizirProductModel product;
+    std::optional<AppPage> searchReturnPage;
 };
 
 } // namespace Pages

@@ -287,6 +287,7 @@ TEST_F(OrderListScreen, ThePanelLeavesOutEmptyRowsAndASecondOrderReplacesIt)
     bare.createdDate.reset();
     bare.createdBy = QString();
     bare.orderStatus = 42;
+    bare.itemCount = 1;
     forceReply(viewProcedure, orderReply(bare));
     OrderDetailPanel *panel = openInPanel(0);
     ASSERT_TRUE(panel);
@@ -298,7 +299,7 @@ TEST_F(OrderListScreen, ThePanelLeavesOutEmptyRowsAndASecondOrderReplacesIt)
     EXPECT_EQ(TestUtils::detailText(panel, "Created"), QStringLiteral("<none>"));
     EXPECT_EQ(TestUtils::detailText(panel, "Created By"), QStringLiteral("<none>"));
     EXPECT_EQ(TestUtils::detailText(panel, "Pick-up Date"), QStringLiteral("<none>"));
-    EXPECT_EQ(labelText(panel, "orderPanelItemsText"), QStringLiteral("0 items"));
+    EXPECT_EQ(labelText(panel, "orderPanelItemsText"), QStringLiteral("1 item"));
     panel->body()->verticalScrollBar()->setValue(panel->body()->verticalScrollBar()->maximum());
 
     sim.clearFaults();

@@ -49,6 +49,16 @@ TEST(ProductDetailRows, StockRowsFollowTheStorageArea)
          Row{"Stock (Dry Storage)", "1,200 ", Tone::Plain}},
         {"cooler 0", detailWith([](auto &i) { i.StockQTY_Cooler = QStringLiteral("0"); }), 2,
          Row{"Stock (Cooler)", "0 ", Tone::Plain}},
+        {"cooler with unit", detailWith([](auto &i) { i.StockQTY_Cooler = QStringLiteral("12.5 lbs"); }), 2,
+         Row{"Stock (Cooler)", "12.5 lbs", Tone::Plain}},
+        {"dry storage with unit",
+         detailWith([](auto &i) { i.StockQTY_DryStorage = QStringLiteral("1200 lbs"); }), 4,
+         Row{"Stock (Dry Storage)", "1,200 lbs", Tone::Plain}},
+        {"dry storage 0 with unit",
+         detailWith([](auto &i) { i.StockQTY_DryStorage = QStringLiteral("0 lbs"); }), 4,
+         Row{"Stock (Dry Storage)", "0 lbs", Tone::Red}},
+        {"cooler not a number", detailWith([](auto &i) { i.StockQTY_Cooler = QStringLiteral("n/a"); }), 2,
+         Row{"Stock (Cooler)", "0 ", Tone::Plain}},
         {"fresh meat", detailWith([](auto &i) { i.StockQTY_Cooler = QStringLiteral("3"); }), 1, std::nullopt},
     };
     for (const Case &c : cases)

@@ -118,6 +118,20 @@ TEST_F(ProductSearchScreen, BackFromTheProductViewSearchesTheLastKeyword)
     EXPECT_TRUE(on<QToolButton>("productSearchBack")->isVisible());
 }
 
+TEST_F(ProductSearchScreen, ContinuingToShopKeepsTheBackArrow)
+{
+    openSearch({.returnPage = AppPage::of<Pages::ZizirOrderAddNew>()});
+    clickCard(0);
+    // The product's details in, so that its buttons are live.
+    ASSERT_TRUE(waitUntil([&] {
+        auto *more = app->findChild<QPushButton *>(QStringLiteral("continueShoppingButton"));
+        return viewPage() && !app->busyOverlay()->isVisible() && more && more->isEnabled();
+    }));
+    click("continueShoppingButton");
+    ASSERT_TRUE(waitUntil([&] { return searchPage() != nullptr; }));
+    EXPECT_TRUE(on<QToolButton>("productSearchBack")->isVisible());
+}
+
 TEST_F(ProductSearchScreen, ScrollingToTheEndLoadsTheNextPage)
 {
     app->resize(1440, 500);

@@ -137,7 +137,7 @@ void EmEquipmentDetailPanel::confirmDelete()
             if (self)
                 Zone::spawn(self->deleteEquipment());
         },
-        QStringLiteral("Delete"));
+        QStringLiteral("Delete"), ConfirmKind::Destructive);
 }
 
 QCoro::Task<> EmEquipmentDetailPanel::deleteEquipment()

@@ -98,8 +98,9 @@ SpecsEditor::SpecsEditor(const QString &kind, const QString &deleteMessage, QWid
     connect(m_list, &ReorderableList::editRequested, this, [this](int row) { _showDialog(row); });
     connect(m_list, &ReorderableList::moveRequested, this, [this](int from, int to) { moveRow(from, to); });
     connect(m_list, &ReorderableList::removeRequested, this, [this, deleteMessage](int row) {
-        CCommon::confirm(this, QStringLiteral("Delete Confirmation"), deleteMessage,
-                         [this, row] { removeRow(row); });
+        CCommon::confirm(
+            this, QStringLiteral("Delete Confirmation"), deleteMessage, [this, row] { removeRow(row); },
+            QStringLiteral("Confirm"), ConfirmKind::Destructive);
     });
 
     auto *column = new QVBoxLayout(this);

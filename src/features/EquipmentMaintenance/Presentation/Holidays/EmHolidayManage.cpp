@@ -125,7 +125,7 @@ void EmHolidayManage::askRemove(int row)
             if (self)
                 Zone::spawn(self->remove(holiday));
         },
-        QStringLiteral("Remove"));
+        QStringLiteral("Remove"), ConfirmKind::Destructive);
 }
 
 QCoro::Task<> EmHolidayManage::remove(EmHolidayModel holiday)

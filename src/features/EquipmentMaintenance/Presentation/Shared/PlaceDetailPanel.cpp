@@ -124,7 +124,7 @@ void PlaceDetailPanel::confirmDelete()
             if (self)
                 Zone::spawn(self->deleteNow());
         },
-        QStringLiteral("Delete"));
+        QStringLiteral("Delete"), ConfirmKind::Destructive);
 }
 
 QCoro::Task<> PlaceDetailPanel::deleteNow()

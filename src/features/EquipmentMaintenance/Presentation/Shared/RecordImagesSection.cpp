@@ -56,7 +56,8 @@ RecordImagesSection::RecordImagesSection(Options options, QWidget *parent)
             }
         };
         if (m_options.confirmDelete)
-            CCommon::confirm(this, m_options.deleteTitle, m_options.deleteMessage, remove);
+            CCommon::confirm(this, m_options.deleteTitle, m_options.deleteMessage, remove,
+                             QStringLiteral("Confirm"), ConfirmKind::Destructive);
         else
             remove();
     });

@@ -51,6 +51,7 @@ RegistryPage::RegistryPage(Kind kind, QWidget *parent) : QWidget(parent), m_kind
         m_selected.reset();
         m_selectedId.reset();
     });
+    connect(m_frame, &RegistryListFrame::detailCloseRequested, this, [this] { select({}); });
     // Only the list view pages; the grid and the table show what is loaded.
     if (m_kind.list.loadMore)
         connect(m_frame, &RegistryListFrame::nearEnd, this,

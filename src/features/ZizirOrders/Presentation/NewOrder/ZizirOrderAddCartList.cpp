@@ -71,8 +71,9 @@ QCoro::Task<> ZizirOrderAddCartList::_cartItem(BHGZizirProductModel line)
 {
     QPointer<ZizirOrderAddCartList> self(this);
     const QList<MessageDialog::Button> buttons{
-        {QStringLiteral("Cancel"), QStringLiteral("removeItemCancelButton")},
-        {QStringLiteral("Confirm"), QStringLiteral("removeItemConfirmButton")}};
+        {QStringLiteral("Cancel"), QStringLiteral("removeItemCancelButton"), MessageDialog::Role::Reject},
+        {QStringLiteral("Confirm"), QStringLiteral("removeItemConfirmButton"),
+         MessageDialog::Role::Destructive}};
     const int answer = co_await MessageDialog::ask(
         this, QStringLiteral("Remove Item?"),
         QStringLiteral("Product will be removed from your cart.\n Continue?"), buttons);

@@ -444,8 +444,10 @@ QCoro::Task<> ZizirOrderAddNew::_handleValueChange(int customerTypeId)
         co_return;
     const QString name = customerTypeId == 1 ? QStringLiteral("zizir") : QStringLiteral("customer");
     const QList<MessageDialog::Button> buttons{
-        {QStringLiteral("Cancel"), QStringLiteral("changeSelectionCancelButton")},
-        {QStringLiteral("Confirm"), QStringLiteral("changeSelectionConfirmButton")}};
+        {QStringLiteral("Cancel"), QStringLiteral("changeSelectionCancelButton"),
+         MessageDialog::Role::Reject},
+        {QStringLiteral("Confirm"), QStringLiteral("changeSelectionConfirmButton"),
+         MessageDialog::Role::Destructive}};
     const QString question = QStringLiteral("Are you sure you want to switch to ") + name +
                              QStringLiteral("?\n All products added to cart will be removed.\n Continue?");
     const int answer =
@@ -467,8 +469,10 @@ QCoro::Task<> ZizirOrderAddNew::_handleOrderTypeChange(int clientTypeId)
     const BhgOrderModel order = m_order.value_or(BhgOrderModel::empty());
     if (_hasCustomerData(order)) {
         const QList<MessageDialog::Button> buttons{
-            {QStringLiteral("Cancel"), QStringLiteral("changeClientTypeCancelButton")},
-            {QStringLiteral("Continue"), QStringLiteral("changeClientTypeContinueButton")}};
+            {QStringLiteral("Cancel"), QStringLiteral("changeClientTypeCancelButton"),
+             MessageDialog::Role::Reject},
+            {QStringLiteral("Continue"), QStringLiteral("changeClientTypeContinueButton"),
+             MessageDialog::Role::Destructive}};
         const int answer = co_await MessageDialog::ask(
             this, QStringLiteral("Change Client Type?"),
             QStringLiteral("Changing the client type will remove all entered customer, address, and contact "

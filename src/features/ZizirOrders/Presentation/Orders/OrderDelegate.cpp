@@ -3,6 +3,7 @@
 #include "OrderStatusBadge.h"
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/TimeAgoText.h"
+#include "features/ZizirOrders/Model/OrderTexts.h"
 #include "features/ZizirOrders/State/OrderListModel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/SelectionFade.h"
@@ -130,8 +131,7 @@ void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, c
     y += 22;
     paintIconText(p, QPointF(left, y), icon(QStringLiteral("schedule"), c.onSurfaceVariant, 16),
                   timeAgo(index), small, c.onSurfaceVariant);
-    const QString items =
-        QString::number(index.data(OrderRole::ItemCountRole).toLongLong()) + QStringLiteral(" items");
+    const QString items = OrderTexts::itemCount(index.data(OrderRole::ItemCountRole).toLongLong());
     const qreal itemsWidth = QFontMetricsF(small).horizontalAdvance(items) + 22;
     paintIconText(p, QPointF(right - itemsWidth, y),
                   icon(QStringLiteral("inventory_2"), c.onSurfaceVariant, 16), items, small,

@@ -123,7 +123,7 @@ OrderDetailPanel::OrderDetailPanel(BhgOrderModel order, std::function<void()> on
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
     chips->addWidget(orderStatChip(QStringLiteral("orderPanelItems"), QStringLiteral("inventory_2"),
-                                   QString::number(m_order.itemCount) + QStringLiteral(" items")));
+                                   OrderTexts::itemCount(m_order.itemCount)));
     if (m_order.shipDate)
         chips->addWidget(orderStatChip(QStringLiteral("orderPanelShipDate"), QStringLiteral("local_shipping"),
                                        OrderTexts::date(m_order.shipDate)));

@@ -112,6 +112,7 @@ OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
                     Zone::spawn(_onTap(m_model->items().at(row), inPanel));
             }));
     connect(m_frame, &RegistryListFrame::selectionCleared, this, [this] { m_selected.reset(); });
+    connect(m_frame, &RegistryListFrame::detailCloseRequested, this, [this] { select(std::nullopt); });
     connect(m_frame, &RegistryListFrame::nearEnd, this, [this] { loadMore(nextPageFilter); });
 }
 

@@ -295,7 +295,7 @@ void ZizirOrderProductSearch::openProduct(const QModelIndex &index)
         return;
     const std::optional<BhgOrderModel> &order = m_session->state().valueOrNone();
     m_session->updateViewSelectedProduct(product->id, order ? order->customerTypeId : 0);
-    AppShell::show(AppPage::of(Pages::ZizirOrderViewProduct{*product}));
+    AppShell::show(AppPage::of(Pages::ZizirOrderViewProduct{*product, m_page.returnPage}));
 }
 
 void ZizirOrderProductSearch::askNextPageNearEnd()

@@ -388,8 +388,8 @@ void ZizirOrderViewProduct::fillPanels(const BHGOrderItemDetailModel &detail, bo
     more->setObjectName(QStringLiteral("continueShoppingButton"));
     more->setProperty("role", "outlined");
     more->setFixedHeight(46);
-    connect(more, &QPushButton::clicked, this, [] {
-        AppShell::show(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, false}));
+    connect(more, &QPushButton::clicked, this, [this] {
+        AppShell::show(AppPage::of(Pages::ZizirOrderProductSearch{m_page.searchReturnPage, false}));
     });
     m_actions->addWidget(more);
     auto *secure = BrandLook::label(QStringLiteral("Secure Transaction"), BrandLook::textFont(12),
@@ -499,7 +499,7 @@ void ZizirOrderViewProduct::addToCart()
         return;
     }
     m_session->addProducttoCart(cartLine(m_page.product, viewSession(), *detail, m_quantity->text()));
-    AppShell::show(AppPage::of(Pages::ZizirOrderProductSearch{std::nullopt, true}));
+    AppShell::show(AppPage::of(Pages::ZizirOrderProductSearch{m_page.searchReturnPage, true}));
 }
 
 #include "moc_ZizirOrderViewProduct.cpp"

@@ -1,0 +1,120 @@
+#include "core/theme/AppThemeBuilder.h"
+#include "core/theme/ColorContrast.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RingCase {
+    const char *name;
+    const char *role; // of the button; null for a tool button in the app bar
+    bool checked;
+};
+
+// Pixels that changed when the control took the focus and stand out from what was there at 3:1.
+int ringPixels(const QImage &before, const QImage &after)
+{
+    int count = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (ColorContrast::ratio(QColor(before.pixel(x, y)), QColor(after.pixel(x, y))) >=
+                ColorContrast::largeTextOrIcon)
+                ++count;
+    return count;
+}
+
+class FocusRingTest : public ::testing::TestWithParam<RingCase> {};
+
+TEST_P(FocusRingTest, AFocusedControlShowsARingAtThreeToOne)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const AppTheme theme = AppThemeBuilder::build(AppColorPalette::navy, dark);
+        QWidget window;
+        window.setPalette(theme.qpalette);
+        window.setStyleSheet(theme.styleSheet);
+        auto *bar = new QWidget(&window);
+        bar->setProperty("role", QStringLiteral("appBar"));
+        bar->setAttribute(Qt::WA_StyledBackground);
+        auto *layout = new QHBoxLayout(bar);
+        auto *other = new QLineEdit(bar);
+        layout->addWidget(other);
+        QAbstractButton *control = nullptr;
+        if (GetParam().role) {
+            // Out of the app bar: the page's own ground.
+            auto *button = new QPushButton(QStringLiteral("Save"), &window);
+            button->setProperty("role", QString::fromLatin1(GetParam().role));
+            button->setCheckable(GetParam().checked);
+            button->setChecked(GetParam().checked);
+            button->move(20, 80);
+            control = button;
+        } else {
+            auto *button = new QToolButton(bar);
+            button->setText(QStringLiteral("Back"));
+            button->setFocusPolicy(Qt::StrongFocus);
+            layout->addWidget(button);
+            control = button;
+        }
+        control->adjustSize();
+        bar->adjustSize();
+        window.resize(400, 200);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        // Grabbed from the window, so that a control without a fill of its own shows the ground under it.
+        const QRect area(control->mapTo(&window, QPoint(0, 0)), control->size());
+        const QImage before = window.grab(area).toImage();
+        const QSize size = control->size();
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        const QImage after = window.grab(area).toImage();
+        // Around at least half of the control.
+        EXPECT_GE(ringPixels(before, after), size.width() + size.height())
+            << "control " << size.width() << "x" << size.height();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, FocusRingTest,
+    ::testing::Values(RingCase{"filled", "filled", false}, RingCase{"elevated", "elevated", false},
+                      RingCase{"text", "text", false}, RingCase{"dangerText", "dangerText", false},
+                      RingCase{"outlined", "outlined", false}, RingCase{"chip", "chip", false},
+                      RingCase{"selectedChip", "chip", true}, RingCase{"appBarTool", nullptr, false}),
+    [](const ::testing::TestParamInfo<RingCase> &info) { return std::string(info.param.name); });
+
+// A disabled outlined button (FORCE CRASH) must not look enabled: nothing in it stands out from the page as
+// enabled text does.
+TEST(ButtonLook, ADisabledOutlinedButtonLooksDisabledInBothForms)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const AppTheme theme = AppThemeBuilder::build(AppColorPalette::navy, dark);
+        QWidget window;
+        window.setPalette(theme.qpalette);
+        window.setStyleSheet(theme.styleSheet);
+        auto *button = new QPushButton(QStringLiteral("FORCE CRASH"), &window);
+        button->setProperty("role", QStringLiteral("outlined"));
+        button->setEnabled(false);
+        button->adjustSize();
+        window.show();
+        const QImage image = window.grab(button->geometry()).toImage();
+        double strongest = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                strongest = std::max(strongest,
+                                     ColorContrast::ratio(QColor(image.pixel(x, y)), theme.colors.surface));
+        EXPECT_LT(strongest, ColorContrast::bodyText);
+    }
+}
+
+} // namespace
