@@ -20,15 +20,12 @@ TEST(FulfillmentListRules, PageRangeShowsEveryPageUpToSevenThenTheEndsAndNeighbo
         int current, total;
         QList<int> range;
     } cases[] = {
-        {3, 7, {1, 2, 3, 4, 5, 6, 7}},
-        {1, 10, {1, 2, gap, 10}},
-        {2, 10, {1, 2, 3, gap, 10}},
-        {5, 10, {1, gap, 4, 5, 6, gap, 10}},
-        {10, 10, {1, gap, 9, 10}},
-        {4, 8, {1, gap, 3, 4, 5, gap, 8}},
+        {3, 7, {1, 2, 3, 4, 5, 6, 7}},       {1, 10, {1, 2, gap, 10}},  {2, 10, {1, 2, 3, gap, 10}},
+        {5, 10, {1, gap, 4, 5, 6, gap, 10}}, {10, 10, {1, gap, 9, 10}}, {4, 8, {1, gap, 3, 4, 5, gap, 8}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(PaginationFooterState::_pageRange(c.current, c.total), c.range) << c.current << "/" << c.total;
+        EXPECT_EQ(PaginationFooterState::_pageRange(c.current, c.total), c.range)
+            << c.current << "/" << c.total;
 }
 
 TEST(FulfillmentListRules, FooterCountsTheShownOrdersAndTurnsItsControlsOffWhileLoading)
@@ -39,21 +36,33 @@ TEST(FulfillmentListRules, FooterCountsTheShownOrdersAndTurnsItsControlsOffWhile
         PaginationFooterState footer;
     } cases[] = {
         {1, 0, false, {.pages = {1}}},
-        {2, 31, false,
-         {.summary = QStringLiteral("Showing 31–31 of 31 orders"), .pages = {1, 2}, .currentPage = 2,
-          .totalPages = 2, .previousEnabled = true}},
-        {2, 90, true,
-         {.summary = QStringLiteral("Showing 31–60 of 90 orders"), .pages = {1, 2, 3}, .currentPage = 2,
-          .totalPages = 3, .pagesEnabled = false}},
+        {2,
+         31,
+         false,
+         {.summary = QStringLiteral("Showing 31–31 of 31 orders"),
+          .pages = {1, 2},
+          .currentPage = 2,
+          .totalPages = 2,
+          .previousEnabled = true}},
+        {2,
+         90,
+         true,
+         {.summary = QStringLiteral("Showing 31–60 of 90 orders"),
+          .pages = {1, 2, 3},
+          .currentPage = 2,
+          .totalPages = 3,
+          .pagesEnabled = false}},
         {1, 0, true, {.visible = false, .pages = {1}, .pagesEnabled = false}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(PaginationFooterState::of(c.page, c.total, c.loading), c.footer) << c.page << "/" << c.total;
+        EXPECT_EQ(PaginationFooterState::of(c.page, c.total, c.loading), c.footer)
+            << c.page << "/" << c.total;
 }
 
 TEST(FulfillmentListRules, ChipsNameEachActiveFilterInOrderAndCountIt)
 {
-    const MobileUserModel ann{.ID = 3110, .FirstName = QStringLiteral("Ann"), .LastName = QStringLiteral("Lee")};
+    const MobileUserModel ann{
+        .ID = 3110, .FirstName = QStringLiteral("Ann"), .LastName = QStringLiteral("Lee")};
     const struct {
         WeekSummaryListFilters filters;
         QList<MobileUserModel> users;
@@ -66,10 +75,14 @@ TEST(FulfillmentListRules, ChipsNameEachActiveFilterInOrderAndCountIt)
         {{.assignedToFilter = "3110"}, {}, {"Assigned: 3110"}},
         {{.assignedToFilter = "3110"}, {ann}, {"Assigned: Ann Lee"}},
         {{.assignedToFilter = ""}, {ann}, {}},
-        {{.assignedToFilter = "7", .priorityFilter = 0, .shipMethodFilter = 9, .sortDirection = "ASC",
+        {{.assignedToFilter = "7",
+          .priorityFilter = 0,
+          .shipMethodFilter = 9,
+          .sortDirection = "ASC",
           .orderStatusFilter = {1, 2, 3, 4, 5, 6}},
          {ann},
-         {"Truck: Not Assigned", "Status: Order Placed, Assigned, Re-Assigned, Processing, Order Shipped, Completed",
+         {"Truck: Not Assigned",
+          "Status: Order Placed, Assigned, Re-Assigned, Processing, Order Shipped, Completed",
           "Priority: None", "Assigned: 7", "Sort: Date Created ↑"}},
     };
     for (const auto &c : cases) {
@@ -83,8 +96,12 @@ TEST(FulfillmentListRules, ChipsNameEachActiveFilterInOrderAndCountIt)
 
 TEST(FulfillmentListRules, RemovingAChipPutsOnlyItsFilterBack)
 {
-    const WeekSummaryListFilters all{.assignedToFilter = "7", .priorityFilter = 2, .searchText = "x",
-                                     .shipMethodFilter = 1, .sortDirection = "ASC", .sortField = "priority",
+    const WeekSummaryListFilters all{.assignedToFilter = "7",
+                                     .priorityFilter = 2,
+                                     .searchText = "x",
+                                     .shipMethodFilter = 1,
+                                     .sortDirection = "ASC",
+                                     .sortField = "priority",
                                      .orderStatusFilter = {4}};
     for (const ChipKind kind :
          {ChipKind::shipMethod, ChipKind::status, ChipKind::priority, ChipKind::assignedTo, ChipKind::sort}) {

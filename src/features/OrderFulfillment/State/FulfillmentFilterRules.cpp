@@ -49,7 +49,8 @@ bool hasUserFilter(const WeekSummaryListFilters &filters)
 
 bool sortChanged(const WeekSummaryListFilters &filters)
 {
-    return filters.sortField != defaultFilters.sortField || filters.sortDirection != defaultFilters.sortDirection;
+    return filters.sortField != defaultFilters.sortField ||
+           filters.sortDirection != defaultFilters.sortDirection;
 }
 
 bool statusesNarrowed(const WeekSummaryListFilters &filters)
@@ -61,8 +62,8 @@ bool statusesNarrowed(const WeekSummaryListFilters &filters)
 
 int activeFilterCount(const WeekSummaryListFilters &filters)
 {
-    return int(statusesNarrowed(filters)) + int(filters.shipMethodFilter.has_value()) + int(hasUserFilter(filters)) +
-           int(filters.priorityFilter.has_value()) + int(sortChanged(filters));
+    return int(statusesNarrowed(filters)) + int(filters.shipMethodFilter.has_value()) +
+           int(hasUserFilter(filters)) + int(filters.priorityFilter.has_value()) + int(sortChanged(filters));
 }
 
 QList<Chip> activeChips(const WeekSummaryListFilters &filters, const QList<MobileUserModel> &users)
@@ -70,7 +71,8 @@ QList<Chip> activeChips(const WeekSummaryListFilters &filters, const QList<Mobil
     QList<Chip> chips;
     if (filters.shipMethodFilter) {
         chips << Chip{ChipKind::shipMethod,
-                      QStringLiteral("Truck: ") + BhgOrderShipMethodType::fromID(*filters.shipMethodFilter).label()};
+                      QStringLiteral("Truck: ") +
+                          BhgOrderShipMethodType::fromID(*filters.shipMethodFilter).label()};
     }
     if (statusesNarrowed(filters)) {
         QStringList labels;
@@ -79,8 +81,8 @@ QList<Chip> activeChips(const WeekSummaryListFilters &filters, const QList<Mobil
         chips << Chip{ChipKind::status, QStringLiteral("Status: ") + labels.join(QStringLiteral(", "))};
     }
     if (filters.priorityFilter) {
-        chips << Chip{ChipKind::priority,
-                      QStringLiteral("Priority: ") + BhgOrderPriorityType::fromId(*filters.priorityFilter).label()};
+        chips << Chip{ChipKind::priority, QStringLiteral("Priority: ") +
+                                              BhgOrderPriorityType::fromId(*filters.priorityFilter).label()};
     }
     if (hasUserFilter(filters)) {
         QString name = *filters.assignedToFilter;
@@ -93,10 +95,10 @@ QList<Chip> activeChips(const WeekSummaryListFilters &filters, const QList<Mobil
         chips << Chip{ChipKind::assignedTo, QStringLiteral("Assigned: ") + name};
     }
     if (sortChanged(filters)) {
-        const QString arrow = filters.sortDirection == QLatin1String("ASC") ? QStringLiteral("↑")
-                                                                            : QStringLiteral("↓");
-        chips << Chip{ChipKind::sort,
-                      QStringLiteral("Sort: ") + sortFieldLabel(filters.sortField) + QLatin1Char(' ') + arrow};
+        const QString arrow =
+            filters.sortDirection == QLatin1String("ASC") ? QStringLiteral("↑") : QStringLiteral("↓");
+        chips << Chip{ChipKind::sort, QStringLiteral("Sort: ") + sortFieldLabel(filters.sortField) +
+                                          QLatin1Char(' ') + arrow};
     }
     return chips;
 }

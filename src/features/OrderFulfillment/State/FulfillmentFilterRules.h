@@ -18,7 +18,7 @@ struct SortField {
     const char *label;
 };
 inline constexpr SortField sortFields[] = {
-    {"createdDate", "Date Created"},  {"shipDate", "Ship Date"}, {"referenceNumber", "Reference #"},
+    {"createdDate", "Date Created"},   {"shipDate", "Ship Date"}, {"referenceNumber", "Reference #"},
     {"assignedToName", "Assigned To"}, {"orderStatus", "Status"}, {"priority", "Priority"},
 };
 // The field's label, or the field itself when it is not one of the six.
@@ -31,7 +31,8 @@ QList<BhgOrderShipMethodType> offeredShipMethods();
 // "First Last" of a user, as the pickers and the chips name them.
 QString userName(const MobileUserModel &user);
 
-// 0 to 5: the status list short of all nine, a ship method, a user, a priority, a sort other than the default.
+// 0 to 5: the status list short of all nine, a ship method, a user, a priority, a sort other than the
+// default.
 int activeFilterCount(const WeekSummaryListFilters &filters);
 
 enum class ChipKind { shipMethod, status, priority, assignedTo, sort };
