@@ -1,6 +1,6 @@
 // The fulfillment list as a worker uses it in the shell, against the stand-in's week of orders (38: 32 on
-// today, one on each other day): searching, chips, paging, widths, opening an order, a failed load and
-// coming back to the page.
+// today, one on each other day): searching, chips, paging, widths, opening an order, a failed load, coming
+// back to the page, and its filter sheet.
 
 #include "../Home/ShellScreenFixture.h"
 #include "../ZizirOrders/SentTexts.h"
@@ -15,10 +15,12 @@
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "lib/ui/CurvedNavigationBar.h"
 #include "widgets/ActiveFilterChipsBar.h"
+#include "widgets/FilterSheet.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -236,4 +238,141 @@ TEST_F(FulfillmentList, ReopeningThePageKeepsFiltersSearchAndPageAndRestartsTheC
     EXPECT_EQ(form()->listScopeLabel(), QStringLiteral("Showing list for %1 (Week #%2)")
                                             .arg(today.addDays(7 - today.dayOfWeek()).year())
                                             .arg(today.weekNumber()));
+}
+
+namespace {
+
+const QString UsersCall = QStringLiteral("dbo.sp_mb_user_assigned_list_select");
+
+// The "Filters & Sort" sheet over the list.
+class FulfillmentSheet : public FulfillmentList {
+protected:
+    QList<FilterSheet *> openSheets()
+    {
+        QList<FilterSheet *> shown;
+        for (FilterSheet *sheet : app->findChildren<FilterSheet *>())
+            if (sheet->isVisible())
+                shown << sheet;
+        return shown;
+    }
+    void openSheet()
+    {
+        named<QPushButton>("openFiltersButton")->click();
+        ASSERT_TRUE(waitUntil([&] { return openSheets().size() == 1; }));
+    }
+    // A button of the open sheet, found afresh since each choice redraws the sections.
+    QAbstractButton *inSheet(const QString &name)
+    {
+        return openSheets().value(0)->findChild<QAbstractButton *>(name);
+    }
+    void tap(const QString &name)
+    {
+        QAbstractButton *button = inSheet(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    QStringList chosen(const QStringList &names)
+    {
+        QStringList checked;
+        for (const QString &name : names)
+            if (inSheet(name)->isChecked())
+                checked << name;
+        return checked;
+    }
+    // The sheet goes once its closing has been handled.
+    bool sheetGone()
+    {
+        return waitUntil([&] { return app->findChildren<FilterSheet *>().isEmpty(); });
+    }
+    void apply()
+    {
+        tap(QStringLiteral("filterApplyButton"));
+        ASSERT_TRUE(sheetGone());
+        ASSERT_TRUE(waitUntil([&] { return loaded(); }));
+    }
+    void dismiss()
+    {
+        QTest::keyClick(openSheets().first(), Qt::Key_Escape);
+        ASSERT_TRUE(sheetGone());
+    }
+    const QStringList statusChips{"statusChipAll", "statusChip1", "statusChip2", "statusChip3",
+                                  "statusChip4",   "statusChip5", "statusChip6"};
+};
+
+} // namespace
+
+TEST_F(FulfillmentSheet, AllStatusesNarrowToOrderPlacedAndBackToTheSixOfferedAndOneAlwaysStays)
+{
+    open();
+    openSheet();
+    EXPECT_EQ(chosen(statusChips), statusChips); // the default nine hold all six offered
+    tap(QStringLiteral("statusChipAll"));
+    EXPECT_EQ(chosen(statusChips), QStringList{"statusChip1"});
+    tap(QStringLiteral("statusChip1"));
+    EXPECT_EQ(chosen(statusChips), QStringList{"statusChip1"});
+    apply();
+    EXPECT_EQ(chipLabels(), QStringList{"Status: Order Placed"});
+    EXPECT_TRUE(sent().last().contains(QStringLiteral(R"("orderStatusFilter":[1],)")));
+
+    openSheet();
+    tap(QStringLiteral("statusChipAll"));
+    EXPECT_EQ(chosen(statusChips), statusChips);
+    apply();
+    EXPECT_EQ(form()->filters().orderStatusFilter, (QList<qint64>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(named<QLabel>("filterCountBadge")->text(), QStringLiteral("1"));
+}
+
+TEST_F(FulfillmentSheet, APriorityTappedTwiceIsAllAgainAndClearAllThenDismissingChangesNothing)
+{
+    open();
+    openSheet();
+    const QStringList priorities{"priorityChipAll", "priorityChip0", "priorityChip1", "priorityChip2",
+                                 "priorityChip3"};
+    tap(QStringLiteral("priorityChip2"));
+    EXPECT_EQ(chosen(priorities), QStringList{"priorityChip2"});
+    tap(QStringLiteral("priorityChip2"));
+    EXPECT_EQ(chosen(priorities), QStringList{"priorityChipAll"});
+    tap(QStringLiteral("sortAscButton"));
+    apply();
+    EXPECT_EQ(chipLabels(), QStringList{"Sort: Date Created ↑"});
+
+    const qsizetype before = sent().size();
+    openSheet();
+    tap(QStringLiteral("filterClearAllButton"));
+    EXPECT_TRUE(inSheet(QStringLiteral("sortDescButton"))->isChecked());
+    dismiss();
+    EXPECT_EQ(sent().size(), before);
+    EXPECT_EQ(form()->filters().sortDirection, QStringLiteral("ASC"));
+    EXPECT_EQ(chipLabels(), QStringList{"Sort: Date Created ↑"});
+}
+
+TEST_F(FulfillmentSheet, AnEmptyUserListIsFetchedAgainAtTheNextOpeningAndAFullOneIsKept)
+{
+    open();
+    sim.setFault(UsersCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array())));
+    const struct {
+        bool clearFault;
+        int fetches;
+    } openings[] = {{false, 1}, {false, 2}, {true, 3}, {false, 3}};
+    for (const auto &opening : openings) {
+        if (opening.clearFault)
+            sim.clearFault(UsersCall);
+        openSheet();
+        EXPECT_EQ(sentTexts(sim, UsersCall).size(), opening.fetches);
+        dismiss();
+    }
+}
+
+TEST_F(FulfillmentSheet, FiltersPressedAgainWhileUsersLoadOrASheetIsOpenOpensNoSecondSheet)
+{
+    open();
+    auto *filters = named<QPushButton>("openFiltersButton");
+    filters->click();
+    filters->click(); // before the users have come back
+    ASSERT_TRUE(waitUntil([&] { return openSheets().size() == 1; }));
+    filters->click(); // with the sheet open
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openSheets().size(), 1);
+    EXPECT_EQ(sentTexts(sim, UsersCall).size(), 1);
 }
