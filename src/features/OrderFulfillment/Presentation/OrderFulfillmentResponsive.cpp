@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -260,7 +261,11 @@ void OrderFulfillmentResponsive::_clearFilters()
 void OrderFulfillmentResponsive::_goToPage(int page)
 {
     Zone::spawn(m_holder->loadPage(page));
-    m_rows->scrollToTop();
+    auto *toTop = new QPropertyAnimation(m_rows->verticalScrollBar(), "value", m_rows);
+    toTop->setDuration(300);
+    toTop->setEasingCurve(QEasingCurve::OutCubic);
+    toTop->setEndValue(0);
+    toTop->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void OrderFulfillmentResponsive::_onWeekChanged(std::optional<QDateTime> weekStart,
