@@ -9,11 +9,13 @@
 #include "core/utils/RunClock.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/OrderFulfillment/Presentation/FulfillmentListHeader.h"
+#include "features/OrderFulfillment/Presentation/FulfillmentOrderDelegate.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentResponsive.h"
 #include "features/OrderFulfillment/Presentation/WeekDayCardsModel.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "lib/ui/CurvedNavigationBar.h"
+#include "lib/ui/SkeletonDelegate.h"
 #include "widgets/ActiveFilterChipsBar.h"
 #include "widgets/FilterSheet.h"
 
@@ -170,6 +172,23 @@ TEST_F(FulfillmentList, WidthsDecideTableAndBarAndAResizeKeepsSearchAndPage)
     EXPECT_EQ(form(), before);
     EXPECT_EQ(named<QLineEdit>("filterSearchField")->text(), QStringLiteral("typed"));
     EXPECT_EQ(holder().state().page, 2);
+}
+
+TEST_F(FulfillmentList, CompactRowsCountTheirPlaceInTheWholeResult)
+{
+    open();
+    Json page = Json::array();
+    for (int i = 0; i < 30; ++i)
+        page.push_back(Json{{"id", 100 + i}, {"referenceNumber", "R"}, {"totalRecordCount", 90}});
+    sim.setFault(ListCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(page)));
+    giveWidth(899);
+    click("pageButton2");
+    ASSERT_TRUE(waitUntil([&] { return loaded() && holder().state().totalCount == 90; }));
+    click("pageButton3");
+    ASSERT_TRUE(waitUntil([&] { return loaded() && holder().state().page == 3; }));
+    auto *skeleton = static_cast<SkeletonDelegate *>(rows()->itemDelegate());
+    auto *rowsDelegate = static_cast<FulfillmentOrderDelegate *>(skeleton->inner());
+    EXPECT_EQ(rowsDelegate->tileTexts(rows()->model()->index(2, 0)).value(0), QStringLiteral("63"));
 }
 
 TEST_F(FulfillmentList, ARowOpensItsOrderByMouseOrEnterAndARefusedLoadShowsItsMessage)

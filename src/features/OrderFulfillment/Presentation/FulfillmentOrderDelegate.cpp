@@ -81,6 +81,14 @@ QList<QRectF> FulfillmentOrderDelegate::columnRects(const QRectF &row)
     return rects;
 }
 
+QStringList FulfillmentOrderDelegate::tileTexts(const QModelIndex &index) const
+{
+    const auto *model = static_cast<const OrderListModel *>(index.model());
+    const BhgOrderModel &order = model->items().at(index.row());
+    const int position = (m_page() - 1) * PaginationFooterState::pageSize + index.row();
+    return {QString::number(position + 1), order.referenceNumber, timeAgoLines(order.createdDate).value(1)};
+}
+
 QSize FulfillmentOrderDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
     return {0, rowHeight};
@@ -160,8 +168,7 @@ void FulfillmentOrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem
     const QFont &base = option.font;
     const qreal middle = row.center().y();
 
-    // The order's place in the whole result, counted from 1.
-    const int position = (m_page() - 1) * PaginationFooterState::pageSize + index.row();
+    const QStringList texts = tileTexts(index);
     const QRectF circle(row.left(), middle - 18, 36, 36);
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
@@ -169,8 +176,7 @@ void FulfillmentOrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem
     p->setBrush(c.primary);
     p->drawEllipse(circle);
     p->restore();
-    drawText(p, circle, QString::number(position + 1), rowFont(base, 13, QFont::Bold), c.onPrimary,
-             Qt::AlignCenter);
+    drawText(p, circle, texts[0], rowFont(base, 13, QFont::Bold), c.onPrimary, Qt::AlignCenter);
 
     // Trailing: the status badge and a chevron.
     const qreal chevronLeft = row.right() - 20;
@@ -193,15 +199,13 @@ void FulfillmentOrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem
             ? 0
             : QFontMetricsF(rowFont(base, 10, QFont::Bold)).horizontalAdvance(priorityLabel) + 24;
     const QRectF reference = title.adjusted(0, 0, -badgeWidth, 0);
-    drawText(p, reference, order.referenceNumber, titleFont, c.primary, Qt::AlignLeft | Qt::AlignBottom);
+    drawText(p, reference, texts[1], titleFont, c.primary, Qt::AlignLeft | Qt::AlignBottom);
     if (!priorityLabel.isEmpty()) {
         const qreal shown =
             std::min(QFontMetricsF(titleFont).horizontalAdvance(order.referenceNumber), reference.width());
         drawPill(p, reference.left() + shown + 8, title.bottom() - 10, priorityLabel,
                  BhgOrderTones::priority(theme, priority), 10);
     }
-    const QStringList created = timeAgoLines(order.createdDate);
-    if (!created.isEmpty())
-        drawText(p, QRectF(textLeft, middle + 4, title.width(), row.height() / 2 - 4), created[1],
-                 rowFont(base, 13), c.onSurfaceVariant, Qt::AlignLeft | Qt::AlignTop);
+    drawText(p, QRectF(textLeft, middle + 4, title.width(), row.height() / 2 - 4), texts[2],
+             rowFont(base, 13), c.onSurfaceVariant, Qt::AlignLeft | Qt::AlignTop);
 }

@@ -25,6 +25,10 @@ public:
     // `page` gives the holder's current page, for the tiles' positions.
     explicit FulfillmentOrderDelegate(std::function<int()> page, QObject *parent = nullptr);
 
+    // What a compact row writes: its position in the whole result counted from 1, the reference, and the
+    // time since creation in words ("" without a creation date).
+    QStringList tileTexts(const QModelIndex &index) const;
+
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
