@@ -211,6 +211,9 @@ TEST_F(FulfillmentList, ARowOpensItsOrderByMouseOrEnterAndARefusedLoadShowsItsMe
     QTest::keyClick(rows(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return pageAs<OrderFulfillmentOrderView>() != nullptr; }));
     EXPECT_EQ(pageAs<OrderFulfillmentOrderView>()->order().id, holder().state().items.at(1).id);
+    // Esc leads back to the list.
+    QTest::keyClick(pageAs<OrderFulfillmentOrderView>(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return page() == shell; }));
 }
 
 TEST_F(FulfillmentList, AFailedLoadShowsItsErrorInPlaceOfTheOldRowsAndRetryLoadsThePage)
