@@ -40,7 +40,7 @@ QWidget *sortSection(const Working &working, const FilterSheet::Redraw &redraw)
 {
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 20);
+    column->setContentsMargins(0, 0, 0, 0);
     auto *picker = new QComboBox(box);
     picker->setObjectName(QStringLiteral("sortFieldPicker"));
     for (const SortField &field : sortFields)
