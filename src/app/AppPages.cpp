@@ -27,14 +27,14 @@
 #include "features/ManageClients/Presentation/ClientAddEdit.h"
 #include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
-#include "features/OrderFulfillment/Presentation/OrderFulfillmentResponsive.h"
+#include "features/OrderFulfillment/Presentation/OrderFulfillment.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
-#include "features/ZizirOrders/Presentation/Products/ZizirOrderProductSearch.h"
-#include "features/ZizirOrders/Presentation/Products/ZizirOrderViewProduct.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddNew.h"
 #include "features/ZizirOrders/Presentation/Orders/ZizirOrderLists.h"
 #include "features/ZizirOrders/Presentation/Orders/ZizirOrderMain.h"
 #include "features/ZizirOrders/Presentation/Orders/ZizirOrderReturns.h"
+#include "features/ZizirOrders/Presentation/Products/ZizirOrderProductSearch.h"
+#include "features/ZizirOrders/Presentation/Products/ZizirOrderViewProduct.h"
 #include "widgets/PlaceholderPage.h"
 
 namespace {
@@ -58,7 +58,7 @@ void registerAppPages(AppPageFactories &factories)
         [](const Pages::BarCodeScanPage &) { return new ::BarCodeScanPage; });
     placeholder<TagScannerPage>(factories, QStringLiteral("OCR Scan"));
     factories.add<Pages::OrderFulfillment>(
-        [](const Pages::OrderFulfillment &) { return new ::OrderFulfillmentResponsive; });
+        [](const Pages::OrderFulfillment &) { return new ::OrderFulfillment; });
     factories.add<Pages::ClientsList>([](const Pages::ClientsList &) { return new ::ClientsList; });
     factories.add<Pages::ClientAddEdit>(
         [](const Pages::ClientAddEdit &page) { return new ::ClientAddEdit(page); });

@@ -34,6 +34,7 @@
 #include "features/ManageClients/State/ClientForm.h"
 #include "features/ManageClients/State/ClientList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/OrderFulfillment/State/WidgetPWeekSummaryList.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/AppLogPage.h"
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
@@ -60,6 +61,7 @@
 #include "widgets/TNImageFromUrl.h"
 #include "widgets/TNPhotoGallery.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBuffer>
@@ -340,6 +342,31 @@ void fulfillmentShown(QWidget *shell)
     runUntil([page] {
         auto *days = page ? page->findChild<QWidget *>(QStringLiteral("calendarDays")) : nullptr;
         return days && days->isVisible();
+    });
+}
+
+// Order Fulfillment in the shell, once the week's orders are listed under the calendar.
+void fulfillmentListShown(QWidget *shell)
+{
+    fulfillmentShown(shell);
+    QWidget *page = static_cast<WidgetTree *>(shell)->currentPage();
+    runUntil([page] {
+        auto *orders =
+            page ? page->findChild<QAbstractItemView *>(QStringLiteral("fulfillmentOrders")) : nullptr;
+        return orders && orders->isVisible() && orders->model()->rowCount() > 0 &&
+               !ProviderContainer::current().read(widgetPWeekSummaryListProvider).state().isLoading;
+    });
+}
+
+// The fulfillment list's "Filters & Sort" sheet, opened once the assignable users have come back.
+void fulfillmentFilterSheetOpen(QWidget *shell)
+{
+    fulfillmentListShown(shell);
+    QWidget *page = static_cast<WidgetTree *>(shell)->currentPage();
+    page->findChild<QPushButton *>(QStringLiteral("openFiltersButton"))->click();
+    runUntil([shell] {
+        auto *sheet = shell->window()->findChild<FilterSheet *>();
+        return sheet && sheet->isVisible();
     });
 }
 
@@ -800,6 +827,8 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("photo_viewer"), [&sim] { return networkPictures(sim, true); }, galleryViewerOpen},
         {QStringLiteral("order_menu"), signedInShell, ordersOn(AppPage::of<Pages::ZizirOrderMain>())},
         {QStringLiteral("fulfillment_calendar"), signedInShell, &fulfillmentShown},
+        {QStringLiteral("fulfillment_list"), signedInShell, &fulfillmentListShown},
+        {QStringLiteral("fulfillment_filter_sheet"), signedInShell, &fulfillmentFilterSheetOpen},
         {QStringLiteral("order_list"), signedInShell,
          ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
         {QStringLiteral("order_table"), signedInShell,

@@ -1,6 +1,7 @@
 #include "OrderStatusBadge.h"
 
 #include "core/theme/ThemeNotifier.h"
+#include "features/ZizirOrders/Model/BhgOrderTones.h"
 
 #include <QPainter>
 
@@ -31,11 +32,7 @@ OrderStatusBadge::OrderStatusBadge(BhgOrderStatusType status, QWidget *parent)
 
 const AppTone &OrderStatusBadge::tone(const AppTheme &theme, BhgOrderStatusType status)
 {
-    // In the order of the status list.
-    static constexpr AppTone AppTheme::*tones[] = {
-        &AppTheme::neutral, &AppTheme::info,    &AppTheme::assigned, &AppTheme::assigned, &AppTheme::warning,
-        &AppTheme::ready,   &AppTheme::success, &AppTheme::danger,   &AppTheme::danger};
-    return theme.*tones[status.index()];
+    return BhgOrderTones::status(theme, status);
 }
 
 OrderStatusBadge::Colors OrderStatusBadge::_colors(const AppTheme &theme, BhgOrderStatusType status)

@@ -18,7 +18,7 @@ public:
 
     explicit OrderStatusBadge(BhgOrderStatusType status, QWidget *parent = nullptr);
 
-    // The theme's tone of a status: the one table of status colours, for the badge and the order's chips.
+    // The theme's tone of a status (BhgOrderTones).
     static const AppTone &tone(const AppTheme &theme, BhgOrderStatusType status);
     static Colors _colors(const AppTheme &theme, BhgOrderStatusType status);
     // Draws the pill with its left edge at `left`, centred on `centerY`; gives its width. Delegates use it.

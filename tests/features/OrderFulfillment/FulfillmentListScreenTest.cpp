@@ -1,0 +1,400 @@
+// The fulfillment list as a worker uses it in the shell, against the stand-in's week of orders (38: 32 on
+// today, one on each other day): searching, chips, paging, widths, opening an order, a failed load, coming
+// back to the page, and its filter sheet.
+
+#include "../Home/ShellScreenFixture.h"
+#include "../ZizirOrders/SentTexts.h"
+#include "ApiEnvelope.h"
+#include "core/navigation/ShellPages.h"
+#include "core/utils/RunClock.h"
+#include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/OrderFulfillment/Presentation/FulfillmentListHeader.h"
+#include "features/OrderFulfillment/Presentation/FulfillmentOrderDelegate.h"
+#include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
+#include "features/OrderFulfillment/Presentation/OrderFulfillmentResponsive.h"
+#include "features/OrderFulfillment/Presentation/WeekDayCardsModel.h"
+#include "features/ZizirOrders/State/BhgOrderView.h"
+#include "lib/ui/CurvedNavigationBar.h"
+#include "lib/ui/SkeletonDelegate.h"
+#include "widgets/ActiveFilterChipsBar.h"
+#include "widgets/FilterSheet.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+const QString ListCall = QStringLiteral("dbo.sp_bhg_order_list_wdget_weekCal_select");
+
+class FulfillmentList : public ShellScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ShellScreenFixture::SetUp();
+        // The stand-in dates its orders from the system's today.
+        container.read(runClockProvider).pin(QDateTime::currentDateTime());
+        signIn(SampleProfiles::fulfillment);
+    }
+
+    // Opens the page and waits for the calendar's first week to be listed.
+    void open()
+    {
+        showPage(AppPage::of<Pages::OrderFulfillment>());
+        ASSERT_TRUE(waitUntil([&] { return form() != nullptr; }));
+        ASSERT_TRUE(showsWeek(thisMonday()));
+        ASSERT_FALSE(form()->listScopeLabel().isEmpty());
+    }
+    // Waits until the calendar shows the week from `monday` and the list has answered its reports.
+    bool showsWeek(const QDate &monday)
+    {
+        auto *days = form()->findChild<QListView *>(QStringLiteral("calendarDays"));
+        return waitUntil([&] {
+            return days->isVisible() &&
+                   days->model()->index(0, 0).data(WeekDayCardsModel::DateRole).toDate() == monday &&
+                   loaded();
+        });
+    }
+    QDate thisMonday() { return QDate::currentDate().addDays(1 - QDate::currentDate().dayOfWeek()); }
+    OrderFulfillmentResponsive *form()
+    {
+        return body() ? body()->findChild<OrderFulfillmentResponsive *>() : nullptr;
+    }
+    QListView *rows() { return form()->findChild<QListView *>(QStringLiteral("fulfillmentOrders")); }
+    WidgetPWeekSummaryList &holder() { return container.read(widgetPWeekSummaryListProvider); }
+    bool loaded() { return !holder().state().isLoading; }
+    QStringList sent() { return sentTexts(sim, ListCall); }
+    // Waits for one more list request and its page.
+    QString nextRequest(qsizetype before)
+    {
+        EXPECT_TRUE(waitUntil([&] { return sent().size() > before && loaded(); }));
+        EXPECT_EQ(sent().size(), before + 1);
+        return sent().value(before);
+    }
+    QStringList chipLabels()
+    {
+        QStringList labels;
+        for (auto *chip : form()->findChildren<ActiveFilterChip *>())
+            labels << chip->findChild<QLabel *>()->text();
+        return labels;
+    }
+    template <typename W = QWidget> W *named(const char *name)
+    {
+        return form()->findChild<W *>(QLatin1String(name));
+    }
+    // Gives the form `width` pixels by resizing the window around it.
+    void giveWidth(int width)
+    {
+        app->resize(app->width() + width - form()->width(), app->height());
+        ASSERT_TRUE(waitUntil([&] { return form()->width() == width; })) << form()->width();
+    }
+};
+
+} // namespace
+
+TEST_F(FulfillmentList, SearchWaitsForTheLastKeystrokeAndClearingReloadsWithoutIt)
+{
+    open();
+    form()->setSearchDelay(std::chrono::milliseconds(1));
+    const qsizetype before = sent().size();
+    type("filterSearchField", QStringLiteral("HMB"));
+    EXPECT_TRUE(nextRequest(before).contains(QStringLiteral(R"("SearchKey":"HMB")")));
+
+    click("filterSearchClear");
+    const QString cleared = nextRequest(before + 1);
+    EXPECT_FALSE(cleared.contains(QStringLiteral("SearchKey")));
+    EXPECT_TRUE(cleared.startsWith(QStringLiteral(R"({"paging_page":1,)")));
+}
+
+TEST_F(FulfillmentList, ChipsShowTheKeptFiltersAndRemovingTheSortChipReloadsTheFirstPageByCreation)
+{
+    TestUtils::await(holder().applyFilters({.assignedToFilter = QStringLiteral("999"),
+                                            .sortDirection = QStringLiteral("ASC"),
+                                            .sortField = QStringLiteral("shipDate"),
+                                            .orderStatusFilter = {1, 2, 3, 4, 5, 6}}));
+    open();
+    EXPECT_EQ(chipLabels(),
+              (QStringList{"Status: Order Placed, Assigned, Re-Assigned, Processing, Order Shipped, "
+                           "Completed",
+                           "Assigned: 999", "Sort: Ship Date ↑"}));
+    EXPECT_EQ(named<QLabel>("filterCountBadge")->text(), QStringLiteral("3"));
+
+    const qsizetype before = sent().size();
+    auto *sortChip = form()->findChildren<ActiveFilterChip *>().last();
+    QTest::mouseClick(sortChip->findChild<QToolButton *>(QStringLiteral("removeFilterButton")),
+                      Qt::LeftButton);
+    const QString request = nextRequest(before);
+    EXPECT_TRUE(request.startsWith(QStringLiteral(R"({"paging_page":1,)")));
+    EXPECT_TRUE(request.endsWith(QStringLiteral(R"("sortField":"createdDate","sortDirection":"DESC"})")));
+    EXPECT_EQ(chipLabels().size(), 2);
+}
+
+TEST_F(FulfillmentList, APageButtonLoadsThatPageAndTheFooterCountsIt)
+{
+    open();
+    EXPECT_EQ(named<QLabel>("paginationSummary")->text(), QStringLiteral("Showing 1–30 of 38 orders"));
+    const qsizetype before = sent().size();
+    click("pageButton2");
+    EXPECT_TRUE(nextRequest(before).startsWith(QStringLiteral(R"({"paging_page":2,)")));
+    ASSERT_TRUE(waitUntil([&] { return rows()->model()->rowCount() == 8; }));
+    EXPECT_EQ(named<QLabel>("paginationSummary")->text(), QStringLiteral("Showing 31–38 of 38 orders"));
+    EXPECT_FALSE(named<QToolButton>("nextPageButton")->isEnabled());
+    EXPECT_TRUE(named<QToolButton>("previousPageButton")->isEnabled());
+}
+
+TEST_F(FulfillmentList, WidthsDecideTableAndBarAndAResizeKeepsSearchAndPage)
+{
+    open();
+    auto *header = named<FulfillmentListHeader>("fulfillmentListHeader");
+    auto *bar = named<CurvedNavigationBar>("fulfillmentBottomBar");
+    const struct {
+        int width;
+        bool table, compactBar;
+    } cases[] = {{899, false, false}, {900, true, false}, {699, false, true}, {700, false, false}};
+    for (const auto &c : cases) {
+        giveWidth(c.width);
+        EXPECT_EQ(header->height(), FulfillmentListHeader::stripHeight);
+        EXPECT_EQ(header->showsTitles(), c.table) << c.width;
+        EXPECT_EQ(bar->metrics().height, c.compactBar ? 42 : 50) << c.width;
+    }
+
+    click("pageButton2");
+    ASSERT_TRUE(waitUntil([&] { return loaded() && holder().state().page == 2; }));
+    named<QLineEdit>("filterSearchField")->setText(QStringLiteral("typed"));
+    OrderFulfillmentResponsive *before = form();
+    giveWidth(400);
+    EXPECT_EQ(form(), before);
+    EXPECT_EQ(named<QLineEdit>("filterSearchField")->text(), QStringLiteral("typed"));
+    EXPECT_EQ(holder().state().page, 2);
+}
+
+TEST_F(FulfillmentList, CompactRowsCountTheirPlaceInTheWholeResult)
+{
+    open();
+    Json page = Json::array();
+    for (int i = 0; i < 30; ++i)
+        page.push_back(Json{{"id", 100 + i}, {"referenceNumber", "R"}, {"totalRecordCount", 90}});
+    sim.setFault(ListCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(page)));
+    giveWidth(899);
+    click("pageButton2");
+    ASSERT_TRUE(waitUntil([&] { return loaded() && holder().state().totalCount == 90; }));
+    click("pageButton3");
+    ASSERT_TRUE(waitUntil([&] { return loaded() && holder().state().page == 3; }));
+    auto *skeleton = static_cast<SkeletonDelegate *>(rows()->itemDelegate());
+    auto *rowsDelegate = static_cast<FulfillmentOrderDelegate *>(skeleton->inner());
+    EXPECT_EQ(rowsDelegate->tileTexts(rows()->model()->index(2, 0)).value(0), QStringLiteral("63"));
+}
+
+TEST_F(FulfillmentList, ARowOpensItsOrderByMouseOrEnterAndARefusedLoadShowsItsMessage)
+{
+    open();
+    const QString viewCall = QStringLiteral("dbo.sp_bhg_order_view_byId");
+    sim.setFault(viewCall,
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Order locked"))));
+    QWidget *shell = page();
+    QTest::mouseClick(rows()->viewport(), Qt::LeftButton, {},
+                      rows()->visualRect(rows()->model()->index(0, 0)).center());
+    // The order state words a refusal in its own message.
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(BhgOrderView::LoadFailed); }));
+    EXPECT_EQ(page(), shell);
+    EXPECT_TRUE(overlays.contains(QStringLiteral("Loading")));
+
+    sim.clearFault(viewCall);
+    rows()->setFocus();
+    rows()->setCurrentIndex(rows()->model()->index(1, 0));
+    QTest::keyClick(rows(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return pageAs<OrderFulfillmentOrderView>() != nullptr; }));
+    EXPECT_EQ(pageAs<OrderFulfillmentOrderView>()->order().id, holder().state().items.at(1).id);
+    // Esc leads back to the list.
+    QTest::keyClick(pageAs<OrderFulfillmentOrderView>(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return page() == shell; }));
+}
+
+TEST_F(FulfillmentList, AFailedLoadShowsItsErrorInPlaceOfTheOldRowsAndRetryLoadsThePage)
+{
+    open();
+    sim.setFault(ListCall, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("down"))));
+    form()->findChild<QToolButton *>(QStringLiteral("calendarNextWeek"))->click();
+    auto *area = named<QStackedWidget>("fulfillmentListArea");
+    auto *error = named<QLabel>("listErrorText");
+    ASSERT_TRUE(showsWeek(thisMonday().addDays(7)));
+    ASSERT_TRUE(waitUntil([&] { return loaded() && error->isVisible(); }));
+    EXPECT_EQ(error->text(), QStringLiteral("down"));
+    EXPECT_FALSE(rows()->isVisible());
+
+    sim.clearFault(ListCall);
+    const qsizetype before = sent().size();
+    click("listRetryButton");
+    EXPECT_TRUE(nextRequest(before).startsWith(QStringLiteral(R"({"paging_page":1,)")));
+    ASSERT_TRUE(waitUntil([&] { return rows()->isVisible(); }));
+    EXPECT_NE(area->currentWidget(), error->parentWidget());
+}
+
+TEST_F(FulfillmentList, ReopeningThePageKeepsFiltersSearchAndPageAndRestartsTheCalendarOnThisWeek)
+{
+    open();
+    form()->setSearchDelay(std::chrono::milliseconds(1));
+    type("filterSearchField", QStringLiteral("HMB"));
+    ASSERT_TRUE(
+        waitUntil([&] { return loaded() && holder().filters().searchText == QStringLiteral("HMB"); }));
+    click("pageButton2");
+    ASSERT_TRUE(waitUntil([&] { return loaded() && holder().state().page == 2; }));
+    form()->findChild<QToolButton *>(QStringLiteral("calendarNextWeek"))->click();
+    ASSERT_TRUE(waitUntil([&] { return loaded() && holder().state().page == 1; }));
+
+    showPage(AppPage::of<Pages::HomePage>());
+    showPage(AppPage::of<Pages::OrderFulfillment>());
+    ASSERT_TRUE(waitUntil([&] { return form() && loaded() && form()->listScopeLabel().contains("Week"); }));
+    EXPECT_EQ(named<QLineEdit>("filterSearchField")->text(), QStringLiteral("HMB"));
+    const QDate today = QDate::currentDate();
+    auto *days = form()->findChild<QListView *>(QStringLiteral("calendarDays"));
+    ASSERT_TRUE(waitUntil([&] { return days->isVisible(); }));
+    EXPECT_EQ(days->model()->index(0, 0).data(WeekDayCardsModel::DateRole).toDate(),
+              today.addDays(1 - today.dayOfWeek()));
+    EXPECT_EQ(form()->listScopeLabel(), QStringLiteral("Showing list for %1 (Week #%2)")
+                                            .arg(today.addDays(7 - today.dayOfWeek()).year())
+                                            .arg(today.weekNumber()));
+}
+
+namespace {
+
+const QString UsersCall = QStringLiteral("dbo.sp_mb_user_assigned_list_select");
+
+// The "Filters & Sort" sheet over the list.
+class FulfillmentSheet : public FulfillmentList {
+protected:
+    QList<FilterSheet *> openSheets()
+    {
+        QList<FilterSheet *> shown;
+        for (FilterSheet *sheet : app->findChildren<FilterSheet *>())
+            if (sheet->isVisible())
+                shown << sheet;
+        return shown;
+    }
+    void openSheet()
+    {
+        named<QPushButton>("openFiltersButton")->click();
+        ASSERT_TRUE(waitUntil([&] { return openSheets().size() == 1; }));
+    }
+    // A button of the open sheet, found afresh since each choice redraws the sections.
+    QAbstractButton *inSheet(const QString &name)
+    {
+        return openSheets().value(0)->findChild<QAbstractButton *>(name);
+    }
+    void tap(const QString &name)
+    {
+        QAbstractButton *button = inSheet(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    QStringList chosen(const QStringList &names)
+    {
+        QStringList checked;
+        for (const QString &name : names)
+            if (inSheet(name)->isChecked())
+                checked << name;
+        return checked;
+    }
+    // The sheet goes once its closing has been handled.
+    bool sheetGone()
+    {
+        return waitUntil([&] { return app->findChildren<FilterSheet *>().isEmpty(); });
+    }
+    void apply()
+    {
+        tap(QStringLiteral("filterApplyButton"));
+        ASSERT_TRUE(sheetGone());
+        ASSERT_TRUE(waitUntil([&] { return loaded(); }));
+    }
+    void dismiss()
+    {
+        QTest::keyClick(openSheets().first(), Qt::Key_Escape);
+        ASSERT_TRUE(sheetGone());
+    }
+    const QStringList statusChips{"statusChipAll", "statusChip1", "statusChip2", "statusChip3",
+                                  "statusChip4",   "statusChip5", "statusChip6"};
+};
+
+} // namespace
+
+TEST_F(FulfillmentSheet, AllStatusesNarrowToOrderPlacedAndBackToTheSixOfferedAndOneAlwaysStays)
+{
+    open();
+    openSheet();
+    EXPECT_EQ(chosen(statusChips), statusChips); // the default nine hold all six offered
+    tap(QStringLiteral("statusChipAll"));
+    EXPECT_EQ(chosen(statusChips), QStringList{"statusChip1"});
+    tap(QStringLiteral("statusChip1"));
+    EXPECT_EQ(chosen(statusChips), QStringList{"statusChip1"});
+    apply();
+    EXPECT_EQ(chipLabels(), QStringList{"Status: Order Placed"});
+    EXPECT_TRUE(sent().last().contains(QStringLiteral(R"("orderStatusFilter":[1],)")));
+
+    openSheet();
+    tap(QStringLiteral("statusChipAll"));
+    EXPECT_EQ(chosen(statusChips), statusChips);
+    apply();
+    EXPECT_EQ(form()->filters().orderStatusFilter, (QList<qint64>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(named<QLabel>("filterCountBadge")->text(), QStringLiteral("1"));
+}
+
+TEST_F(FulfillmentSheet, APriorityTappedTwiceIsAllAgainAndClearAllThenDismissingChangesNothing)
+{
+    open();
+    openSheet();
+    const QStringList priorities{"priorityChipAll", "priorityChip0", "priorityChip1", "priorityChip2",
+                                 "priorityChip3"};
+    tap(QStringLiteral("priorityChip2"));
+    EXPECT_EQ(chosen(priorities), QStringList{"priorityChip2"});
+    tap(QStringLiteral("priorityChip2"));
+    EXPECT_EQ(chosen(priorities), QStringList{"priorityChipAll"});
+    tap(QStringLiteral("sortAscButton"));
+    apply();
+    EXPECT_EQ(chipLabels(), QStringList{"Sort: Date Created ↑"});
+
+    const qsizetype before = sent().size();
+    openSheet();
+    tap(QStringLiteral("filterClearAllButton"));
+    EXPECT_TRUE(inSheet(QStringLiteral("sortDescButton"))->isChecked());
+    dismiss();
+    EXPECT_EQ(sent().size(), before);
+    EXPECT_EQ(form()->filters().sortDirection, QStringLiteral("ASC"));
+    EXPECT_EQ(chipLabels(), QStringList{"Sort: Date Created ↑"});
+}
+
+TEST_F(FulfillmentSheet, AnEmptyUserListIsFetchedAgainAtTheNextOpeningAndAFullOneIsKept)
+{
+    open();
+    sim.setFault(UsersCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array())));
+    const struct {
+        bool clearFault;
+        int fetches;
+    } openings[] = {{false, 1}, {false, 2}, {true, 3}, {false, 3}};
+    for (const auto &opening : openings) {
+        if (opening.clearFault)
+            sim.clearFault(UsersCall);
+        openSheet();
+        EXPECT_EQ(sentTexts(sim, UsersCall).size(), opening.fetches);
+        dismiss();
+    }
+}
+
+TEST_F(FulfillmentSheet, FiltersPressedAgainWhileUsersLoadOrASheetIsOpenOpensNoSecondSheet)
+{
+    open();
+    auto *filters = named<QPushButton>("openFiltersButton");
+    filters->click();
+    filters->click(); // before the users have come back
+    ASSERT_TRUE(waitUntil([&] { return openSheets().size() == 1; }));
+    filters->click(); // with the sheet open
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openSheets().size(), 1);
+    EXPECT_EQ(sentTexts(sim, UsersCall).size(), 1);
+}
