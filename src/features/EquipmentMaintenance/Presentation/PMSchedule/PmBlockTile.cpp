@@ -52,7 +52,7 @@ TypeLook typeLook(const QString &type)
     return looks.value(type, {QStringLiteral("Block"), QStringLiteral("widgets")});
 }
 
-QToolButton *iconButton(const QString &name, const QString &icon, const QString &tip, BrandLook::Ink ink,
+QToolButton *tileButton(const QString &name, const QString &icon, const QString &tip, BrandLook::Ink ink,
                         QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -64,8 +64,8 @@ QToolButton *iconButton(const QString &name, const QString &icon, const QString 
     return button;
 }
 
-FormTextField *field(const char *name, const QString &icon, const QString &label, const QString &hint,
-                     const QString &text, QWidget *parent)
+FormTextField *tileField(const char *name, const QString &icon, const QString &label, const QString &hint,
+                         const QString &text, QWidget *parent)
 {
     auto *f = new FormTextField(QLatin1String(name), icon, label, {}, parent);
     if (!hint.isEmpty())
@@ -74,8 +74,8 @@ FormTextField *field(const char *name, const QString &icon, const QString &label
     return f;
 }
 
-FormTextArea *area(const char *name, const QString &icon, const QString &label, int lines,
-                   const QString &text, QWidget *parent)
+FormTextArea *tileArea(const char *name, const QString &icon, const QString &label, int lines,
+                       const QString &text, QWidget *parent)
 {
     auto *a = new FormTextArea(QLatin1String(name), icon, label, lines, parent);
     a->setText(text);
@@ -132,10 +132,10 @@ void PmBlockTile::buildHeader(QVBoxLayout *column, std::function<void()> onRemov
         row->addWidget(m_badge);
     }
     row->addStretch();
-    m_handle = iconButton(QStringLiteral("dragHandle"), QStringLiteral("drag_indicator"),
+    m_handle = tileButton(QStringLiteral("dragHandle"), QStringLiteral("drag_indicator"),
                           QStringLiteral("Move"), BrandLook::ink(&AppColorScheme::onSurfaceVariant), this);
     row->addWidget(m_handle);
-    QToolButton *remove = iconButton(QStringLiteral("removeBlock"), QStringLiteral("close"),
+    QToolButton *remove = tileButton(QStringLiteral("removeBlock"), QStringLiteral("close"),
                                      QStringLiteral("Remove"), BrandLook::ink(&AppColorScheme::error), this);
     connect(remove, &QToolButton::clicked, this, std::move(onRemove));
     row->addWidget(remove);
@@ -146,19 +146,19 @@ void PmBlockTile::buildTextBody(QVBoxLayout *column)
 {
     const QString &type = m_section.type;
     if (type == QLatin1String("text")) {
-        m_contentArea = area("textContent", QStringLiteral("notes"), QStringLiteral("Text content"), 3,
-                             m_section.content, this);
+        m_contentArea = tileArea("textContent", QStringLiteral("notes"), QStringLiteral("Text content"), 3,
+                                 m_section.content, this);
         connect(m_contentArea->textEdit(), &QPlainTextEdit::textChanged, this,
                 [this] { write({.content = m_contentArea->text()}); });
         column->addWidget(m_contentArea);
         return;
     }
     const bool header = type == QLatin1String("header");
-    m_contentField = header
-                         ? field("sectionHeading", QStringLiteral("title"), QStringLiteral("Section heading"),
-                                 QStringLiteral("e.g. Pre-Inspection Safety Check"), m_section.content, this)
-                         : field("dividerLabel", QStringLiteral("label"), QStringLiteral("Label (optional)"),
-                                 QStringLiteral("e.g. End of Pre-checks"), m_section.content, this);
+    m_contentField =
+        header ? tileField("sectionHeading", QStringLiteral("title"), QStringLiteral("Section heading"),
+                           QStringLiteral("e.g. Pre-Inspection Safety Check"), m_section.content, this)
+               : tileField("dividerLabel", QStringLiteral("label"), QStringLiteral("Label (optional)"),
+                           QStringLiteral("e.g. End of Pre-checks"), m_section.content, this);
     if (header) {
         QFont bold = m_contentField->lineEdit()->font();
         bold.setBold(true);
@@ -216,7 +216,7 @@ void PmBlockTile::addChecklistRow(const QString &text)
     edit->setObjectName(QStringLiteral("taskField"));
     line->addWidget(edit, 1);
     QToolButton *remove =
-        iconButton(QStringLiteral("removeTask"), QStringLiteral("remove_circle_outline"),
+        tileButton(QStringLiteral("removeTask"), QStringLiteral("remove_circle_outline"),
                    QStringLiteral("Remove item"), BrandLook::ink(&AppColorScheme::error), row);
     line->addWidget(remove);
     m_checklistCtrls.append(edit);
@@ -268,7 +268,7 @@ void PmBlockTile::buildCallout(QVBoxLayout *column)
                                        &AppColorScheme::onSurfaceVariant, this));
     column->addWidget(m_levelChooser);
     m_calloutTextCtrl =
-        area("calloutMessage", QStringLiteral("chat"), QStringLiteral("Message"), 2, callout.text, this);
+        tileArea("calloutMessage", QStringLiteral("chat"), QStringLiteral("Message"), 2, callout.text, this);
     connect(m_calloutTextCtrl->textEdit(), &QPlainTextEdit::textChanged, this, [this] { writeCallout(); });
     column->addWidget(m_calloutTextCtrl);
     m_calloutPreview = new PmCalloutBox({.iconSize = 16,
@@ -285,16 +285,17 @@ void PmBlockTile::buildCallout(QVBoxLayout *column)
 void PmBlockTile::buildMeasurement(QVBoxLayout *column)
 {
     m_measure = PmSectionContent::readMeasurement(m_section.content);
-    FormTextField *label = field("measureLabel", QStringLiteral("label"), QStringLiteral("Measurement label"),
-                                 QStringLiteral("e.g. Belt tension"), m_measure.label, this);
+    FormTextField *label =
+        tileField("measureLabel", QStringLiteral("label"), QStringLiteral("Measurement label"),
+                  QStringLiteral("e.g. Belt tension"), m_measure.label, this);
     FormTextField *expected =
-        field("measureExpected", QStringLiteral("straighten"), QStringLiteral("Expected value / range"),
-              QStringLiteral("e.g. 50-60 or 55"), m_measure.expected, this);
-    FormTextField *unit = field("measureUnit", QStringLiteral("square_foot"), QStringLiteral("Unit"),
-                                QStringLiteral("lbs, °C, psi …"), m_measure.unit, this);
+        tileField("measureExpected", QStringLiteral("straighten"), QStringLiteral("Expected value / range"),
+                  QStringLiteral("e.g. 50-60 or 55"), m_measure.expected, this);
+    FormTextField *unit = tileField("measureUnit", QStringLiteral("square_foot"), QStringLiteral("Unit"),
+                                    QStringLiteral("lbs, °C, psi …"), m_measure.unit, this);
     FormTextField *note =
-        field("measureNote", QStringLiteral("notes"), QStringLiteral("Note / tolerance (optional)"),
-              QStringLiteral("e.g. ±5 lbs acceptable"), m_measure.note, this);
+        tileField("measureNote", QStringLiteral("notes"), QStringLiteral("Note / tolerance (optional)"),
+                  QStringLiteral("e.g. ±5 lbs acceptable"), m_measure.note, this);
     const std::pair<FormTextField *, QString PmSectionContent::Measurement::*> fields[] = {
         {label, &PmSectionContent::Measurement::label},
         {expected, &PmSectionContent::Measurement::expected},
@@ -330,14 +331,14 @@ void PmBlockTile::buildMeasurement(QVBoxLayout *column)
 void PmBlockTile::buildNumberField(QVBoxLayout *column)
 {
     m_number = PmSectionContent::readNumberField(m_section.content);
-    FormTextField *label = field("numLabel", QStringLiteral("label"), QStringLiteral("Reading label"),
-                                 QStringLiteral("e.g. Motor temperature"), m_number.label, this);
+    FormTextField *label = tileField("numLabel", QStringLiteral("label"), QStringLiteral("Reading label"),
+                                     QStringLiteral("e.g. Motor temperature"), m_number.label, this);
     FormTextField *min =
-        field("numMin", QStringLiteral("south"), QStringLiteral("Min"), {}, m_number.min, this);
+        tileField("numMin", QStringLiteral("south"), QStringLiteral("Min"), {}, m_number.min, this);
     FormTextField *max =
-        field("numMax", QStringLiteral("north"), QStringLiteral("Max"), {}, m_number.max, this);
-    FormTextField *unit = field("numUnit", QStringLiteral("square_foot"), QStringLiteral("Unit"),
-                                QStringLiteral("°C, RPM …"), m_number.unit, this);
+        tileField("numMax", QStringLiteral("north"), QStringLiteral("Max"), {}, m_number.max, this);
+    FormTextField *unit = tileField("numUnit", QStringLiteral("square_foot"), QStringLiteral("Unit"),
+                                    QStringLiteral("°C, RPM …"), m_number.unit, this);
     // Only a sign, digits and points; whether they make a number is not checked.
     for (FormTextField *bound : {min, max}) {
         bound->lineEdit()->setValidator(
@@ -390,8 +391,9 @@ void PmBlockTile::buildImage(QVBoxLayout *column)
     m_picture = new PmPictureView(PmPictureView::Fit::Cropped, m_pictureArea);
     m_picture->setObjectName(QStringLiteral("tilePicture"));
     area->addWidget(m_picture);
-    m_imgDescCtrl = field("imageDescription", QStringLiteral("notes"), QStringLiteral("Image description"),
-                          {}, m_section.imageDescription.value_or(QString()), m_pictureArea);
+    m_imgDescCtrl =
+        tileField("imageDescription", QStringLiteral("notes"), QStringLiteral("Image description"), {},
+                  m_section.imageDescription.value_or(QString()), m_pictureArea);
     connect(m_imgDescCtrl, &FormTextField::edited, this,
             [this](const QString &text) { write({.imageDescription = text}); });
     area->addWidget(m_imgDescCtrl);

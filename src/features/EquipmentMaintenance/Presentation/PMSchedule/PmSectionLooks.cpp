@@ -13,15 +13,6 @@
 
 namespace {
 
-QLabel *plainLabel(const QFont &font, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(font);
-    return label;
-}
-
 QFont italic(QFont font)
 {
     font.setItalic(true);
@@ -30,9 +21,20 @@ QFont italic(QFont font)
 
 } // namespace
 
+QLabel *sectionTextLabel(const QString &text, const QFont &font, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(font);
+    label->setMinimumWidth(1);
+    label->setText(text);
+    return label;
+}
+
 PmCalloutBox::PmCalloutBox(const Look &look, QWidget *parent)
     : QFrame(parent), m_look(look), m_icon(new QLabel(this)),
-      m_message(plainLabel(BrandLook::textFont(look.textSize), this))
+      m_message(sectionTextLabel({}, BrandLook::textFont(look.textSize), this))
 {
     m_message->setObjectName(QStringLiteral("calloutMessage"));
     auto *row = new QHBoxLayout(this);
@@ -110,9 +112,9 @@ void PmValueBox::paintEvent(QPaintEvent *)
 
 PmCaptureBox::PmCaptureBox(const QString &icon, const Look &look, PmValueBox *box, QWidget *parent)
     : QFrame(parent), m_framed(look.framed),
-      m_title(plainLabel(BrandLook::textFont(look.titleSize, QFont::DemiBold), this)),
-      m_line(plainLabel(BrandLook::textFont(look.lineSize), this)),
-      m_note(plainLabel(italic(BrandLook::textFont(look.noteSize)), this)), m_box(box)
+      m_title(sectionTextLabel({}, BrandLook::textFont(look.titleSize, QFont::DemiBold), this)),
+      m_line(sectionTextLabel({}, BrandLook::textFont(look.lineSize), this)),
+      m_note(sectionTextLabel({}, italic(BrandLook::textFont(look.noteSize)), this)), m_box(box)
 {
     m_title->setObjectName(QStringLiteral("captureTitle"));
     m_line->setObjectName(QStringLiteral("captureLine"));

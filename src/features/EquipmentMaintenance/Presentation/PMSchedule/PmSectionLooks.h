@@ -14,6 +14,10 @@ struct AppTheme;
 
 // The looks that the section renderer and the section editors' previews share.
 
+// A label for a text from the user, as typed (plain text), wrapped; an unbroken word longer than the
+// width is cut at the edge instead of widening the page.
+QLabel *sectionTextLabel(const QString &text, const QFont &font, QWidget *parent);
+
 // A callout in its level's look: the level's ground with a 3 px accent bar on the left, the level's icon
 // and the message. A blank message shows `placeholder` (italic, faded) or, without one, nothing at all.
 class PmCalloutBox : public QFrame {

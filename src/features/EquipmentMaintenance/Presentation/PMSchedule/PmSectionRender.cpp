@@ -18,9 +18,8 @@ namespace {
 
 QLabel *plainText(const QString &text, const QFont &font, QColor AppColorScheme::*role, QWidget *parent)
 {
-    QLabel *label = BrandLook::label(text, font, role, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    QLabel *label = sectionTextLabel(text, font, parent);
+    BrandLook::setInk(label, BrandLook::ink(role));
     return label;
 }
 
