@@ -41,12 +41,12 @@ QCoro::Task<> PmPictureView::decode(QString uri)
         co_return;
     m_picture = picture;
     m_broken = picture.isNull();
-    setFixedHeight(heightForWidth(width()));
+    setFixedHeight(heightAt(width()));
     update();
     Q_EMIT decoded();
 }
 
-int PmPictureView::heightForWidth(int width) const
+int PmPictureView::heightAt(int width) const
 {
     if (m_fit == Fit::Cropped || m_picture.isNull())
         return boxHeight;
@@ -56,7 +56,7 @@ int PmPictureView::heightForWidth(int width) const
 void PmPictureView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    setFixedHeight(heightForWidth(width()));
+    setFixedHeight(heightAt(width()));
 }
 
 void PmPictureView::paintEvent(QPaintEvent *)

@@ -19,7 +19,6 @@ public:
     // The decoded picture; null while decoding and when broken.
     const QImage &picture() const { return m_picture; }
     bool isBroken() const { return m_broken; }
-    int heightForWidth(int width) const override;
 
 Q_SIGNALS:
     void decoded();
@@ -33,6 +32,7 @@ protected:
 
 private:
     QCoro::Task<> decode(QString uri);
+    int heightAt(int width) const;
 
     Fit m_fit;
     QImage m_picture;
