@@ -9,7 +9,7 @@
 #include "widgets/BHGImageUpload.h"
 
 #include <QComboBox>
-#include <QImageReader>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,7 +57,9 @@ protected:
     void takePicture(const char *button, QSize size)
     {
         const QString file = dir.filePath(QStringLiteral("picture.png"));
-        ASSERT_TRUE(QImage(pictureFileImage(size)).save(file, "PNG"));
+        QFile picture(file);
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly) && picture.write(pictureFile(size)) > 0);
+        picture.close();
         const qsizetype before = written.size();
         QTest::mouseClick(in<QPushButton>(button), Qt::LeftButton);
         ASSERT_TRUE(TestUtils::waitUntil([this] { return pageAs<BHGImageUpload>() != nullptr; }));
@@ -70,12 +72,6 @@ protected:
         click("uploadSave");
         ASSERT_TRUE(TestUtils::waitUntil([this] { return pageAs<BHGImageUpload>() == nullptr; }));
         QTRY_VERIFY(written.size() > before);
-    }
-    static QImage pictureFileImage(QSize size)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        return image;
     }
 
     PmBlockTile *tile = nullptr;
