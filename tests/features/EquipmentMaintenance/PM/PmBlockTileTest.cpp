@@ -99,6 +99,30 @@ TEST_F(PmBlockTileTest, TextsAreWrittenAsTyped)
     EXPECT_EQ(lastContent(), "Line 1\nLine 2");
 }
 
+TEST_F(PmBlockTileTest, LongerTextsGrowTheirFieldUpToItsLimit)
+{
+    const struct {
+        QString type;
+        const char *field;
+        int fewest, most;
+    } cases[] = {{"text", "textContent", 3, 5}, {"callout", "calloutMessage", 2, 4}};
+    for (const auto &c : cases) {
+        tileOf(c.type, "");
+        auto *edit = in<QPlainTextEdit>(c.field);
+        const auto linesHigh = [edit](int lines) { return edit->fontMetrics().lineSpacing() * lines + 24; };
+        EXPECT_EQ(edit->height(), linesHigh(c.fewest));
+        QTest::keyClicks(edit, "1");
+        for (int line = 2; line <= c.most; ++line) {
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClicks(edit, QString::number(line));
+        }
+        QTRY_COMPARE(edit->height(), linesHigh(c.most));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, "beyond");
+        QTRY_COMPARE(edit->height(), linesHigh(c.most));
+    }
+}
+
 TEST_F(PmBlockTileTest, ChecklistRowsAreNumberedAndWrittenWhole)
 {
     tileOf(EmPMSectionModel::ofType("checklist", 1));

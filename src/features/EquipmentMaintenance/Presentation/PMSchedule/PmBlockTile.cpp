@@ -15,6 +15,7 @@
 #include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFuture>
 #include <QHBoxLayout>
@@ -80,6 +81,20 @@ FormTextArea *tileArea(const char *name, const QString &icon, const QString &lab
     auto *a = new FormTextArea(QLatin1String(name), icon, label, lines, parent);
     a->setText(text);
     return a;
+}
+
+// The field shows `fewest` lines while its text is short and grows with it up to `most`, scrolling beyond.
+void growWithText(FormTextArea *area, int fewest, int most)
+{
+    QPlainTextEdit *edit = area->textEdit();
+    const auto fit = [edit, fewest, most] {
+        // The plain-text layout counts the document's height in lines, wrapped lines included.
+        const int lines = std::clamp(int(edit->document()->size().height()), fewest, most);
+        edit->setFixedHeight(edit->fontMetrics().lineSpacing() * lines + 24);
+    };
+    QObject::connect(edit->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                     edit, fit);
+    fit();
 }
 
 } // namespace
@@ -148,6 +163,7 @@ void PmBlockTile::buildTextBody(QVBoxLayout *column)
     if (type == QLatin1String("text")) {
         m_contentArea = tileArea("textContent", QStringLiteral("notes"), QStringLiteral("Text content"), 3,
                                  m_section.content, this);
+        growWithText(m_contentArea, 3, 5);
         connect(m_contentArea->textEdit(), &QPlainTextEdit::textChanged, this,
                 [this] { write({.content = m_contentArea->text()}); });
         column->addWidget(m_contentArea);
@@ -269,6 +285,7 @@ void PmBlockTile::buildCallout(QVBoxLayout *column)
     column->addWidget(m_levelChooser);
     m_calloutTextCtrl =
         tileArea("calloutMessage", QStringLiteral("chat"), QStringLiteral("Message"), 2, callout.text, this);
+    growWithText(m_calloutTextCtrl, 2, 4);
     connect(m_calloutTextCtrl->textEdit(), &QPlainTextEdit::textChanged, this, [this] { writeCallout(); });
     column->addWidget(m_calloutTextCtrl);
     m_calloutPreview = new PmCalloutBox({.iconSize = 16,
