@@ -59,4 +59,8 @@ tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/FulfillmentListScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
+  EquipmentMaintenance/PM/PmSectionContentTest.cpp)
+tarnel_add_test(features_em_pm_screen_tests SOURCES
+  EquipmentMaintenance/PM/PmSectionsFixture.h EquipmentMaintenance/PM/PmSectionRenderTest.cpp
+  EquipmentMaintenance/PM/PmSectionBuilderTest.cpp EquipmentMaintenance/PM/PmBlockTileTest.cpp
   EquipmentMaintenance/PM/WorkOrderBatchScreenTest.cpp)

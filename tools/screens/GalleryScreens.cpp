@@ -21,6 +21,9 @@
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/PmPictureView.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionBuilderCard.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionRender.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
@@ -536,6 +539,55 @@ void galleryViewerOpen(QWidget *page)
 }
 
 // The client form editing a company with two addresses and a contact, as the list opens it.
+// The procedure of the stand-in's first schedule: every section type, an unknown one and a picture.
+QList<EmPMSectionModel> sampleProcedure(GatewaySim &sim)
+{
+    const Json &schedule = sim.data().table(QStringLiteral("em_pm_schedules")).at(0);
+    return EmPMSectionModel::fromJsonList(JsonUtil::parse(JsonUtil::toQ(schedule.at("sections_json"))));
+}
+
+// A page that scrolls, holding `content` as a form holds its cards.
+QWidget *scrollingPage(QWidget *content)
+{
+    auto *page = new QScrollArea;
+    page->setWidgetResizable(true);
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page->setWidget(content);
+    return page;
+}
+
+QWidget *sectionBuilder(GatewaySim &sim)
+{
+    return scrollingPage(
+        new PmSectionBuilderCard(sampleProcedure(sim), [](const QList<EmPMSectionModel> &) {}));
+}
+
+QWidget *sectionRender(GatewaySim &sim)
+{
+    auto *procedure = new QWidget;
+    procedure->setObjectName(QStringLiteral("procedure"));
+    auto *column = new QVBoxLayout(procedure);
+    column->setSpacing(12);
+    for (const EmPMSectionModel &section : sampleProcedure(sim))
+        column->addWidget(new PmSectionRender(section, procedure));
+    column->addStretch();
+    return scrollingPage(procedure);
+}
+
+// Waits until the page's pictures are decoded.
+void sectionPicturesShown(QWidget *page)
+{
+    const QPointer<QWidget> shown(page);
+    runUntil([&shown] {
+        if (!shown)
+            return true;
+        for (auto *picture : shown->findChildren<PmPictureView *>())
+            if (picture->isVisible() && picture->picture().isNull() && !picture->isBroken())
+                return false;
+        return true;
+    });
+}
+
 QWidget *clientForm()
 {
     const auto address = [](qint64 label, bool isDefault, const char *line1, const char *city) {
@@ -900,6 +952,8 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("em_room_add"), signedInShell, shellOn(AppPage::of<Pages::EmRoomAddnew>())},
         {QStringLiteral("em_room_edit"), signedInShell,
          shellOn(AppPage::of<Pages::EmRoomEdit>({.room = sampleRoom()}))},
+        {QStringLiteral("pm_sections_builder"), [&sim] { return sectionBuilder(sim); }, sectionPicturesShown},
+        {QStringLiteral("pm_sections_render"), [&sim] { return sectionRender(sim); }, sectionPicturesShown},
         {QStringLiteral("confirm"), [] { return new SystemsSettingsPage; },
          [](QWidget *page) {
              CCommon::confirm(

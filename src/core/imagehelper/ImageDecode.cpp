@@ -1,6 +1,8 @@
 #include "ImageDecode.h"
 
+#include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 
 namespace {
 
@@ -27,6 +29,26 @@ QImage covering(const QString &file, QSize box)
 {
     QImageReader reader(file);
     return read(reader, box);
+}
+
+QByteArray fittedJpeg(const QByteArray &bytes, QSize box, int quality)
+{
+    QBuffer input;
+    input.setData(bytes);
+    QImageReader reader(&input);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid() && (full.width() > box.width() || full.height() > box.height()))
+        reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    QByteArray jpeg;
+    QBuffer output(&jpeg);
+    output.open(QIODevice::WriteOnly);
+    QImageWriter writer(&output, "jpeg");
+    writer.setQuality(quality);
+    return writer.write(image) ? jpeg : QByteArray();
 }
 
 } // namespace ImageDecode

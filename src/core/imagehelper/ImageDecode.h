@@ -12,5 +12,8 @@ namespace ImageDecode {
 // (a JPEG decoder then never makes the full picture); a null image when it cannot be read.
 QImage covering(QIODevice *device, QSize box);
 QImage covering(const QString &file, QSize box);
+// The picture turned upright and shrunk to fit within `box` (never enlarged), as a JPEG file of
+// `quality`; empty when the bytes are no picture.
+QByteArray fittedJpeg(const QByteArray &bytes, QSize box, int quality);
 
 } // namespace ImageDecode

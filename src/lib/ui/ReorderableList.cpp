@@ -1,6 +1,7 @@
 #include "ReorderableList.h"
 
 #include "MaterialIcon.h"
+#include "ReorderRule.h"
 
 #include <QKeyEvent>
 
@@ -233,25 +234,17 @@ void ReorderableList::mouseReleaseEvent(QMouseEvent *event)
     m_dropPosition = -1;
     unsetCursor();
     viewport()->update();
-    // Dropping a row just above or below itself leaves it where it is.
-    if (drop != row && drop != row + 1)
+    if (ReorderRule::moves(row, drop))
         Q_EMIT moveRequested(row, drop);
 }
 
 void ReorderableList::keyPressEvent(QKeyEvent *event)
 {
     const int row = currentIndex().row();
-    if (row >= 0 && event->modifiers() == Qt::AltModifier) {
-        if (event->key() == Qt::Key_Up && row > 0) {
-            Q_EMIT moveRequested(row, row - 1);
-            setCurrentIndex(m_model->index(row - 1));
-            return;
-        }
-        if (event->key() == Qt::Key_Down && row + 1 < m_model->rowCount()) {
-            Q_EMIT moveRequested(row, row + 2);
-            setCurrentIndex(m_model->index(row + 1));
-            return;
-        }
+    if (const std::optional<int> drop = ReorderRule::keyDrop(event, row, m_model->rowCount())) {
+        Q_EMIT moveRequested(row, *drop);
+        setCurrentIndex(m_model->index(*drop > row ? row + 1 : row - 1));
+        return;
     }
     if (row >= 0 && event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         Q_EMIT removeRequested(row);

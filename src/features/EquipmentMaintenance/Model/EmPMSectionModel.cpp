@@ -1,5 +1,7 @@
 #include "EmPMSectionModel.h"
 
+#include "PmSectionContent.h"
+
 #include "core/utils/RecordCopy.h"
 
 EmPMSectionModel EmPMSectionModel::fromJson(const Json &json)
@@ -35,19 +37,17 @@ Json EmPMSectionModel::toJson() const
 
 EmPMSectionModel EmPMSectionModel::ofType(const QString &type, qint64 sequence)
 {
-    Json content;
-    if (type == QLatin1String("checklist"))
-        content = Json::array();
-    else if (type == QLatin1String("callout"))
-        content = {{"level", "info"}, {"text", ""}};
-    else if (type == QLatin1String("measurement"))
-        content = {{"label", ""}, {"expected", ""}, {"unit", ""}, {"note", ""}};
-    else if (type == QLatin1String("number_input"))
-        content = {{"label", ""}, {"unit", ""}, {"min", ""}, {"max", ""}};
     EmPMSectionModel section;
     section.type = type;
     section.sequence = sequence;
-    section.content = content.is_null() ? QString() : JsonUtil::dump(content);
+    if (type == QLatin1String("checklist"))
+        section.content = PmSectionContent::writeChecklist({});
+    else if (type == QLatin1String("callout"))
+        section.content = PmSectionContent::write(PmSectionContent::Callout{});
+    else if (type == QLatin1String("measurement"))
+        section.content = PmSectionContent::write(PmSectionContent::Measurement{});
+    else if (type == QLatin1String("number_input"))
+        section.content = PmSectionContent::write(PmSectionContent::NumberField{});
     return section;
 }
 

@@ -6,7 +6,7 @@
 
 TEST(PmScheduleFormats, DurationsInHoursAndMinutes)
 {
-    const std::pair<qint64, const char *> cases[] = {{0, "0m"},  {-5, "0m"},    {45, "45m"},
+    const std::pair<qint64, const char *> cases[] = {{0, "0m"},  {-5, "0m"},     {45, "45m"},
                                                      {60, "1h"}, {90, "1h 30m"}, {125, "2h 5m"}};
     for (const auto &[minutes, text] : cases)
         EXPECT_EQ(pmDurationLabel(minutes), QString::fromUtf8(text)) << minutes;
