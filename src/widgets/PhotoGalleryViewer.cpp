@@ -5,6 +5,7 @@
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QToolButton>
 
@@ -13,6 +14,7 @@ PhotoGalleryViewer::PhotoGalleryViewer(PhotoGalleryModel *model, QWidget *parent
 {
     setObjectName(QStringLiteral("galleryViewer"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowFlag(Qt::FramelessWindowHint);
     // Pictures show on the scrim's black in both brightnesses.
     setStyleSheet(
         QStringLiteral("#galleryViewer { background: %1; }").arg(currentThemeColors().scrim.name()));
@@ -35,6 +37,22 @@ PhotoGalleryViewer::PhotoGalleryViewer(PhotoGalleryModel *model, QWidget *parent
     m_pager->showPage(model->currentIndex(), false);
     connect(m_pager, &ImagePager::pageChanged, model, &PhotoGalleryModel::setCurrentIndex);
     m_pager->setFocus();
+    if (parent) {
+        parent->window()->installEventFilter(this);
+        coverWindow();
+    }
+}
+
+bool PhotoGalleryViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        coverWindow();
+    return QDialog::eventFilter(watched, event);
+}
+
+void PhotoGalleryViewer::coverWindow()
+{
+    setGeometry(parentWidget()->window()->geometry());
 }
 
 #include "moc_PhotoGalleryViewer.cpp"

@@ -139,7 +139,6 @@ void TNPhotoGallery::openViewer()
         return;
     m_viewer = new PhotoGalleryViewer(m_model, this);
     m_viewer->setAttribute(Qt::WA_DeleteOnClose);
-    m_viewer->setWindowState(Qt::WindowFullScreen);
     m_viewer->open();
 }
 

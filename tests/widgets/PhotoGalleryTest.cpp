@@ -189,7 +189,8 @@ TEST_F(NetworkPictures, ViewerOpensOnTheCurrentPictureAndTurnsTheGalleryWithIt)
     ASSERT_TRUE(gallery->viewer());
     PhotoGalleryViewer *viewer = gallery->viewer();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
-    EXPECT_TRUE(viewer->windowState() & Qt::WindowFullScreen);
+    // A page over the whole window, as a full-screen route covers the app.
+    EXPECT_EQ(viewer->geometry(), gallery->window()->geometry());
     EXPECT_EQ(viewer->pager()->page(), 1);
     ImagePager *big = viewer->pager();
     ASSERT_TRUE(waitUntil([&] {

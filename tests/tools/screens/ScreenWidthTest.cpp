@@ -17,27 +17,6 @@
 
 namespace {
 
-// Pages still to mend below 800 wide, which the check found: the sign-in and PIN cards' column reaches
-// 16 px past the page, the new-order page scrolls sideways by 13 px at 360 and the photo viewer is 800 px
-// square. Each leaves this list when it fits.
-const QStringList stillTooWide = {QStringLiteral("server_setup"),
-                                  QStringLiteral("server_setup_connecting"),
-                                  QStringLiteral("sign_in"),
-                                  QStringLiteral("sign_in_checking"),
-                                  QStringLiteral("sign_in_unreachable"),
-                                  QStringLiteral("sign_in_loading"),
-                                  QStringLiteral("pin"),
-                                  QStringLiteral("pin_verifying"),
-                                  QStringLiteral("pin_incorrect"),
-                                  QStringLiteral("photo_viewer"),
-                                  QStringLiteral("new_order"),
-                                  QStringLiteral("new_order_address_sheet"),
-                                  QStringLiteral("new_order_cart"),
-                                  QStringLiteral("new_order_client_picker"),
-                                  QStringLiteral("new_order_contact_sheet"),
-                                  QStringLiteral("new_order_customer_sheet"),
-                                  QStringLiteral("new_order_date_picker")};
-
 // An unbroken value, as a long name or address typed in one piece.
 const QString longValue = QStringLiteral("Wide").repeated(125);
 
@@ -109,8 +88,6 @@ protected:
             for (const QSize &size : ScreenGallery::sizes()) {
                 window.resize(size);
                 settleLayouts();
-                if (size.width() < 800 && stillTooWide.contains(screen.name))
-                    continue;
                 const QStringList faults = WidthCheck::overflows(window, size.width());
                 EXPECT_TRUE(faults.isEmpty()) << screen.name.toStdString() << " at " << size.width()
                                               << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();

@@ -21,10 +21,13 @@ CardScroller::CardScroller(QWidget *card, CardWidth width, int verticalMargin, Q
     content->setAutoFillBackground(false);
 }
 
-void CardScroller::resizeEvent(QResizeEvent *event)
+bool CardScroller::viewportEvent(QEvent *event)
 {
-    QScrollArea::resizeEvent(event);
-    m_card->setFixedWidth(qMax(0, m_width.forAvailable(event->size().width())));
+    if (event->type() == QEvent::Resize) {
+        const int available = static_cast<QResizeEvent *>(event)->size().width();
+        m_card->setFixedWidth(qBound(0, m_width.forAvailable(available), available));
+    }
+    return QScrollArea::viewportEvent(event);
 }
 
 #include "moc_CardScroller.cpp"

@@ -20,14 +20,14 @@ struct CardWidth {
 };
 
 // A scroll view that centres one card, `verticalMargin` above and below it, and sizes the card's width
-// from the width available.
+// from the width its viewport leaves (less a vertical scroll bar while one shows), never wider than that.
 class CardScroller : public QScrollArea {
     Q_OBJECT
 public:
     CardScroller(QWidget *card, CardWidth width, int verticalMargin, QWidget *parent = nullptr);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     QWidget *m_card;

@@ -21,7 +21,8 @@ constexpr double shadowOpacity = 0.27;
 
 // The card's drop shadow: a sibling under the card, drawn from a picture made once per size. A shadow
 // effect on the card itself would render and blur the whole card again at every repaint inside it (each
-// caret blink, each PIN cell).
+// caret blink, each PIN cell). It is cut at the edges of the card's parent, so that a card across a phone's
+// width spreads no widget past the screen.
 class LoginCard::Shadow : public QWidget {
 public:
     explicit Shadow(LoginCard *card) : QWidget(card->parentWidget()), m_card(card)
@@ -32,9 +33,10 @@ public:
 
     void follow()
     {
-        setGeometry(m_card->geometry()
-                        .adjusted(-shadowBlur, -shadowBlur, shadowBlur, shadowBlur)
-                        .translated(shadowOffset));
+        m_spread = m_card->geometry()
+                       .adjusted(-shadowBlur, -shadowBlur, shadowBlur, shadowBlur)
+                       .translated(shadowOffset);
+        setGeometry(m_spread.intersected(parentWidget()->rect()));
         setVisible(!m_card->isHidden());
         stackUnder(m_card);
     }
@@ -43,9 +45,10 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         const qreal dpr = devicePixelRatioF();
-        if (m_picture.deviceIndependentSize().toSize() != size() || m_picture.devicePixelRatio() != dpr)
+        if (m_picture.deviceIndependentSize().toSize() != m_spread.size() ||
+            m_picture.devicePixelRatio() != dpr)
             m_picture = blurred(dpr);
-        QPainter(this).drawImage(QPointF(0, 0), m_picture);
+        QPainter(this).drawImage(QPointF(m_spread.topLeft() - pos()), m_picture);
     }
 
 private:
@@ -54,16 +57,16 @@ private:
     QImage blurred(qreal dpr) const
     {
         constexpr qreal scale = 0.25;
-        const QSizeF logical(size());
+        const QSizeF logical(m_spread.size());
         QImage shape((logical * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
         shape.fill(Qt::transparent);
         {
             QPainter p(&shape);
             p.setRenderHint(QPainter::Antialiasing);
             p.scale(scale, scale);
-            p.fillPath(
-                m_card->outline(QRectF(rect()).adjusted(shadowBlur, shadowBlur, -shadowBlur, -shadowBlur)),
-                AppThemeBuilder::withOpacity(currentThemeColors().shadow, shadowOpacity));
+            p.fillPath(m_card->outline(QRectF(QPointF(0, 0), logical)
+                                           .adjusted(shadowBlur, shadowBlur, -shadowBlur, -shadowBlur)),
+                       AppThemeBuilder::withOpacity(currentThemeColors().shadow, shadowOpacity));
         }
         // Qt's own blur, as the shadow effect uses it.
         QGraphicsScene scene;
@@ -83,6 +86,7 @@ private:
     }
 
     LoginCard *m_card;
+    QRect m_spread; // the whole shadow, in the parent's coordinates
     QImage m_picture;
 };
 

@@ -16,6 +16,7 @@
 #include "lib/ui/ElidedLabel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/MessageDialog.h"
+#include "lib/ui/WrappingCheckBox.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -307,14 +308,16 @@ QWidget *ZizirOrderAddNew::_buildInfoFields()
     opens(m_address, QStringLiteral("address"), &OrderInfoForms::showAddressInfo);
     opens(m_contact, QStringLiteral("contact"), &OrderInfoForms::showContactInfo);
 
-    m_saveClientSwitch = new QCheckBox(QStringLiteral("Save as new client when order is created"));
+    auto *saveClientLine = new WrappingCheckBox(QStringLiteral("Save as new client when order is created"));
+    m_saveClientSwitch = saveClientLine->box();
     m_saveClientSwitch->setObjectName(QStringLiteral("saveClientSwitch"));
     connect(m_saveClientSwitch, &QCheckBox::clicked, this,
             [](bool on) { currentOrderSession().updateSaveClientOnOrderCreate(on); });
-    m_saveClient =
-        column({m_saveClientSwitch,
-                BrandLook::label(QStringLiteral("The entered details will be saved to Manage Clients"),
-                                 BrandLook::textFont(12), &AppColorScheme::onSurfaceVariant)});
+    QLabel *saveClientNote =
+        BrandLook::label(QStringLiteral("The entered details will be saved to Manage Clients"),
+                         BrandLook::textFont(12), &AppColorScheme::onSurfaceVariant);
+    saveClientNote->setWordWrap(true);
+    m_saveClient = column({saveClientLine, saveClientNote});
     m_customerBoxes = column({m_customer.field, m_customer.error, m_address.field, m_address.error,
                               m_contact.field, m_contact.error, m_saveClient},
                              8);
