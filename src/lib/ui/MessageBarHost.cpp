@@ -10,6 +10,8 @@ constexpr int barSideMargin = 16;
 constexpr int padding = 16;
 constexpr int barIconSize = 22;
 constexpr int gap = 8;
+constexpr int barClearGap = 8; // between a bar and a widget it keeps clear of
+constexpr char keepClearProperty[] = "messageBarsKeepClear";
 
 void paintIcon(QPainter &p, const QRectF &box, MessageBarStyle::Icon icon, const QColor &color)
 {
@@ -118,8 +120,21 @@ void MessageBarHost::place()
     const QRect text = m_current->fontMetrics().boundingRect(QRect(0, 0, qMax(textWidth, 1), 10000),
                                                              Qt::TextWordWrap, barStyle.text);
     const int height = qMax(48, text.height() + 2 * 14);
-    m_current->setGeometry((m_window->width() - width) / 2,
-                           m_window->height() - barStyle.bottomMargin - height, width, height);
+    const int left = (m_window->width() - width) / 2;
+    int bottom = m_window->height() - barStyle.bottomMargin;
+    for (const QWidget *clear : m_window->findChildren<QWidget *>()) {
+        if (!clear->property(keepClearProperty).toBool() || !clear->isVisible())
+            continue;
+        const QRect area(clear->mapTo(m_window, QPoint(0, 0)), clear->size());
+        if (area.left() < left + width && area.right() >= left && area.bottom() >= bottom - height)
+            bottom = qMin(bottom, area.top() - barClearGap);
+    }
+    m_current->setGeometry(left, bottom - height, width, height);
+}
+
+void MessageBarHost::keepClear(QWidget *widget)
+{
+    widget->setProperty(keepClearProperty, true);
 }
 
 bool MessageBarHost::eventFilter(QObject *watched, QEvent *event)

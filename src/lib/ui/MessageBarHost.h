@@ -45,6 +45,8 @@ class MessageBarHost : public QObject {
     Q_OBJECT
 public:
     static MessageBarHost *of(QWidget *window);
+    // Bars rise above `widget` (a form's Save row at the window's foot) while it shows, rather than cover it.
+    static void keepClear(QWidget *widget);
 
     explicit MessageBarHost(QWidget *window);
 

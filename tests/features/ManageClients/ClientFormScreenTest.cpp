@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using TestUtils::await;
 using TestUtils::waitUntil;
@@ -157,6 +159,35 @@ TEST_F(ClientFormScreen, FieldChecksStopTheSave)
     save();
     EXPECT_EQ(errorOf(QStringLiteral("Company Name")), QStringLiteral("Company Name is required"));
     QTest::qWait(50);
+    EXPECT_EQ(saves(), 0);
+}
+
+// On a phone the failed field far down the form is scrolled into view with the cursor in it, and the bar
+// of a missing list stands above Save instead of covering it.
+TEST_F(ClientFormScreen, OnAPhoneTheFirstFailedFieldComesIntoViewAndBarsLeaveSaveUncovered)
+{
+    app->resize(360, 640);
+    ClientContactModel silent = fullContact(true).copyWith({.mobileNumber = QString()});
+    openForm(person({fullAddress(1, true, "1 Main"), fullAddress(2, false, "2 Main")}, {silent}));
+    auto *scroll = on<QScrollArea>("clientFormScroll");
+    ASSERT_TRUE(scroll);
+    scroll->verticalScrollBar()->setValue(0);
+    save();
+    QLineEdit *mobile = field(QStringLiteral("contact_0_Mobile Number"));
+    ASSERT_TRUE(waitUntil([&] { return mobile->hasFocus(); }));
+    const QRect shown = scroll->viewport()->rect();
+    const QRect where(mobile->mapTo(scroll->viewport(), QPoint(0, 0)), mobile->size());
+    EXPECT_TRUE(shown.contains(where)) << "the failed field is in view";
+    EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+
+    form().load(person({}, {fullContact(true)}));
+    save();
+    ASSERT_TRUE(
+        waitUntil([&] { return bars.contains(QStringLiteral("At least one address is required.")); }));
+    MessageBar *bar = app->messageBars()->current();
+    ASSERT_TRUE(bar);
+    auto *saveButton = on<QPushButton>("saveClientButton");
+    EXPECT_LT(bar->geometry().bottom(), saveButton->mapTo(app.get(), QPoint(0, 0)).y());
     EXPECT_EQ(saves(), 0);
 }
 

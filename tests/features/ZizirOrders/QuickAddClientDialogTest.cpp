@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItem>
 
 using TestUtils::waitUntil;
@@ -107,6 +109,28 @@ TEST_F(QuickAddClient, FieldChecksRunOnSaveAndSendNothing)
     QTest::qWait(50);
     EXPECT_EQ(saves(), 0);
     EXPECT_TRUE(dialog()->isVisible());
+}
+
+// With everything filled but the e-mail, which is wrong and far down on a phone, Save brings that field
+// into view with the cursor in it.
+TEST_F(QuickAddClient, OnAPhoneSaveBringsTheFailedFieldIntoView)
+{
+    app->resize(360, 640);
+    open(0);
+    enter("quickFirstName", QStringLiteral("Ada"));
+    enter("quickLastName", QStringLiteral("Moss"));
+    fillAddressAndContact();
+    enter("quickEmail", QStringLiteral("ada"));
+    auto *scroll = dialog()->findChild<QScrollArea *>();
+    ASSERT_TRUE(scroll);
+    scroll->verticalScrollBar()->setValue(0);
+    in<QLineEdit>("quickFirstName")->setFocus();
+    press("quickAddSaveButton");
+    QLineEdit *email = in<QLineEdit>("quickEmail");
+    ASSERT_TRUE(waitUntil([&] { return email->hasFocus(); }));
+    const QRect where(email->mapTo(scroll->viewport(), QPoint(0, 0)), email->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(where));
+    EXPECT_EQ(saves(), 0);
 }
 
 TEST_F(QuickAddClient, ASavedClientIsTrimmedWithOneDefaultAddressAndContactAndTheListReloads)

@@ -7,6 +7,7 @@
 #include "core/theme/ThemeNotifier.h"
 #include "features/ManageClients/Model/ClientFormRules.h"
 #include "lib/ui/MaterialIcon.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/ui/ProgressRing.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -118,7 +119,7 @@ ClientAddEdit::ClientAddEdit(const Pages::ClientAddEdit &page, QWidget *parent)
     column->addSpacing(80);
     column->addStretch();
 
-    auto *scroll = new QScrollArea;
+    auto *scroll = m_scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("clientFormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -136,6 +137,7 @@ ClientAddEdit::ClientAddEdit(const Pages::ClientAddEdit &page, QWidget *parent)
     m_savingRing->hide();
     connect(m_saveButton, &QPushButton::clicked, this, [this] { Zone::spawn(_save()); });
     auto *bottom = new QWidget;
+    MessageBarHost::keepClear(bottom);
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(16, 8, 16, 16);
     bottomRow->addWidget(m_saveButton);
@@ -292,8 +294,10 @@ QCoro::Task<> ClientAddEdit::_save()
         CCNotifiers(this).showErrorMessage(*missing);
         co_return;
     }
-    if (!validateFields())
+    if (!validateFields()) {
+        FormTextField::revealFirstFailed(m_scroll);
         co_return;
+    }
     setSaving(true);
     QPointer<ClientAddEdit> self(this);
     const ApiResult result = co_await m_form->save();

@@ -13,6 +13,7 @@ class FormTextField;
 class ProgressRing;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class SegmentedSelector;
 
@@ -54,6 +55,7 @@ private:
     QLabel *m_addressMissing;
     QPushButton *m_addContact;
     QLabel *m_contactMissing;
+    QScrollArea *m_scroll;
     QPushButton *m_saveButton;
     ProgressRing *m_savingRing;
 };

@@ -137,7 +137,7 @@ QuickAddClientDialog::QuickAddClientDialog(QWidget *context, qint64 clientTypeFi
     column->addWidget(pair(m_contactFirstName, m_contactLastName));
     column->addWidget(m_mobileNumber);
     column->addWidget(m_emailAddress);
-    auto *scroll = new QScrollArea;
+    auto *scroll = m_scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(form);
@@ -238,8 +238,12 @@ void QuickAddClientDialog::setSaving(bool saving)
 
 QCoro::Task<> QuickAddClientDialog::saveAndSelect()
 {
-    if (m_saving || !validate())
+    if (m_saving)
         co_return;
+    if (!validate()) {
+        FormTextField::revealFirstFailed(m_scroll);
+        co_return;
+    }
     setSaving(true);
     const ManageClientsFacade facade;
     ClientModel entered = client();

@@ -9,6 +9,7 @@
 class FormTextField;
 class ProgressRing;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 class SegmentedSelector;
 
@@ -52,6 +53,7 @@ private:
     FormTextField *m_contactLastName;
     FormTextField *m_mobileNumber;
     FormTextField *m_emailAddress;
+    QScrollArea *m_scroll;
     QPushButton *m_saveButton;
     ProgressRing *m_savingRing;
 };
