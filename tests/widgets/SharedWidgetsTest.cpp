@@ -179,7 +179,7 @@ TEST_F(SharedWidgetsTest, NoAccessViewShowsItsMessage)
     EXPECT_EQ(standard.findChild<QLabel *>(QStringLiteral("noAccessMessage"))
                   ->palette()
                   .color(QPalette::WindowText),
-              QColor(0x44, 0x47, 0x4A));
+              currentThemeColors().onSurfaceVariant); // the theme's secondary text, whichever theme is on
     NoAccessView custom(QStringLiteral("No entry."));
     EXPECT_EQ(custom.message(), QStringLiteral("No entry."));
 }
