@@ -125,5 +125,11 @@ struct EmPMScheduleView {
     EmPMScheduleModel schedule;
     std::optional<AppPage> returnPage;
 };
+// Edits a copy of `schedule`; a save or a cancel shows its details with `returnPage`.
+struct EmPMScheduleEdit {
+    static constexpr auto pageName = "EmPMScheduleEdit";
+    EmPMScheduleModel schedule;
+    std::optional<AppPage> returnPage;
+};
 
 } // namespace Pages
