@@ -80,9 +80,10 @@ struct EmHolidayAdd {
     static constexpr auto pageName = "EmHolidayAdd";
     std::optional<AppPage> returnPage;
 };
+// The schedule list; the details page returns to one that selects its schedule.
 struct EmPMScheduleManage {
     static constexpr auto pageName = "EmPMScheduleManage";
-    int value = 0;
+    std::optional<qint64> selectedId;
 };
 // "Generate Work Orders".
 struct EmWorkOrderBatch {
