@@ -13,6 +13,7 @@
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationView.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleView.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomAddnew.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
@@ -72,7 +73,9 @@ void registerAppPages(AppPageFactories &factories)
     placeholder<EmWorkOrderCreate>(factories, QStringLiteral("New Work Order"));
     placeholder<EmPMScheduleAdd>(factories, QStringLiteral("New PM Schedule"));
     placeholder<EmWorkOrderView>(factories, QStringLiteral("View Work Order"));
-    placeholder<EmPMScheduleView>(factories, QStringLiteral("View PM Schedule"));
+    factories.add<Pages::EmPMScheduleView>(
+        [](const Pages::EmPMScheduleView &page) { return new ::EmPMScheduleView(page); });
+    placeholder<EmPMScheduleEdit>(factories, QStringLiteral("Edit PM Schedule"));
     placeholder<EMMaintenanceSchedule>(factories, QStringLiteral("Maintenance Schedule"));
     factories.add<Pages::EmEquipmentAdd>(
         [](const Pages::EmEquipmentAdd &page) { return new ::EmEquipmentAdd(page); });

@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -71,6 +73,48 @@ QWidget *emptyState(const QString &objectName, const QString &icon, int iconSize
     column->addWidget(label);
     column->addStretch();
     return box;
+}
+
+// The rail's caption, written upwards.
+class RailCaption : public QWidget {
+public:
+    explicit RailCaption(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
+    {
+        setObjectName(QStringLiteral("registryRailCaption"));
+        setAccessibleName(text);
+        setFont(BrandLook::textFont(11, QFont::Bold, 1.5));
+        setAttribute(Qt::WA_TransparentForMouseEvents); // a tap on it is a tap on the rail
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        return {metrics.height(), metrics.horizontalAdvance(m_text) + 8};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(currentThemeColors().onSurfaceVariant);
+        painter.translate(0, height());
+        painter.rotate(-90);
+        painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, m_text);
+    }
+
+private:
+    QString m_text;
+};
+
+QToolButton *railButton(const QString &objectName, const QString &tooltip, const QString &icon,
+                        QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setToolTip(tooltip);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(20, 20));
+    BrandLook::setIcon(button, icon, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
+    return button;
 }
 
 void configureView(QAbstractItemView *view, const QString &objectName)
@@ -160,8 +204,42 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     row->setSpacing(0);
     column->addWidget(content, 1);
 
+    // The master list's rail and header, for a screen that names its list.
+    m_rail = new QWidget(content);
+    m_rail->setObjectName(QStringLiteral("registryRail"));
+    m_rail->setFixedWidth(railWidth);
+    m_rail->installEventFilter(this);
+    auto *railColumn = new QVBoxLayout(m_rail);
+    railColumn->setContentsMargins(0, 8, 0, 8);
+    railColumn->setSpacing(8);
+    auto *expand = railButton(QStringLiteral("registryShowList"), QStringLiteral("Show list"),
+                              QStringLiteral("chevron_right"), m_rail);
+    connect(expand, &QToolButton::clicked, this, [this] { setListCollapsed(false); });
+    railColumn->addWidget(expand, 0, Qt::AlignHCenter);
+    railColumn->addWidget(new RailCaption(m_setup.collapsibleTitle.toUpper(), m_rail), 0, Qt::AlignHCenter);
+    railColumn->addStretch();
+
+    m_listColumn = new QWidget(content);
+    auto *listColumn = new QVBoxLayout(m_listColumn);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->setSpacing(0);
+    m_listHeader = new QWidget(m_listColumn);
+    m_listHeader->setObjectName(QStringLiteral("registryListHeader"));
+    auto *headerRow = new QHBoxLayout(m_listHeader);
+    headerRow->setContentsMargins(12, 6, 4, 6);
+    auto *title = BrandLook::label(m_setup.collapsibleTitle, BrandLook::textFont(14, QFont::Bold),
+                                   &AppColorScheme::onSurface, m_listHeader);
+    title->setObjectName(QStringLiteral("registryListTitle"));
+    headerRow->addWidget(title, 1);
+    auto *collapse = railButton(QStringLiteral("registryCollapseList"), QStringLiteral("Collapse list"),
+                                QStringLiteral("chevron_left"), m_listHeader);
+    connect(collapse, &QToolButton::clicked, this, [this] { setListCollapsed(true); });
+    headerRow->addWidget(collapse);
+    listColumn->addWidget(m_listHeader);
+
     // The three views live for the frame's whole life; a layout change only shows and sizes them.
-    m_list = new FrameView<QListView>(content);
+    m_list = new FrameView<QListView>(m_listColumn);
+    listColumn->addWidget(m_list, 1);
     configureView(m_list, QStringLiteral("registryList"));
     m_list->setSpacing(3);
     m_listSkeleton = new SkeletonDelegate(m_setup.listDelegate, this);
@@ -223,8 +301,14 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
 
     m_empty = emptyState(QStringLiteral("registryEmpty"), m_setup.emptyIcon, 72, m_setup.emptyText);
     m_empty->setParent(content);
+    auto *retry = new QPushButton(QStringLiteral("Retry"), m_empty);
+    retry->setObjectName(QStringLiteral("registryRetry"));
+    retry->setProperty("role", "outlined");
+    connect(retry, &QPushButton::clicked, this, [this] { Q_EMIT retryRequested(); });
+    static_cast<QVBoxLayout *>(m_empty->layout())->insertWidget(3, retry, 0, Qt::AlignHCenter);
+    m_retry = retry;
 
-    for (QWidget *part : {static_cast<QWidget *>(m_list), static_cast<QWidget *>(m_grid),
+    for (QWidget *part : {m_rail, m_listColumn, static_cast<QWidget *>(m_grid),
                           static_cast<QWidget *>(m_table), m_divider, m_detail, m_empty})
         row->addWidget(part);
     row->setStretchFactor(m_detail, 1);
@@ -290,12 +374,12 @@ void RegistryListFrame::setViewMode(RegistryViewMode mode)
 
 RegistryViewMode RegistryListFrame::shownMode() const
 {
-    return width() < narrowBelow ? RegistryViewMode::list : m_mode;
+    return width() < m_setup.narrowBelow ? RegistryViewMode::list : m_mode;
 }
 
 bool RegistryListFrame::isMasterDetail() const
 {
-    return width() >= narrowBelow && m_mode == RegistryViewMode::list;
+    return width() >= m_setup.narrowBelow && m_mode == RegistryViewMode::list;
 }
 
 bool RegistryListFrame::isEmptyShown() const
@@ -328,15 +412,27 @@ void RegistryListFrame::setSelectedRow(int row)
     applySelection();
 }
 
+void RegistryListFrame::setListCollapsed(bool collapsed)
+{
+    if (m_setup.collapsibleTitle.isEmpty() || collapsed == m_collapsed)
+        return;
+    m_collapsed = collapsed;
+    relayout();
+}
+
 void RegistryListFrame::setLoadState(bool loading, const QString &error)
 {
     const bool failedLoad = !loading && !error.isEmpty() && (m_loading || !m_stateSeen);
     m_stateSeen = true;
-    if (loading != m_loading) {
-        m_loading = loading;
-        setModels(loading ? m_setup.placeholders : m_setup.model);
-        for (SkeletonDelegate *skeleton : {m_listSkeleton, m_gridSkeleton, m_tableSkeleton})
-            skeleton->setActive(loading);
+    const bool failed = !loading && !error.isEmpty();
+    if (loading != m_loading || failed != m_failed) {
+        m_failed = failed;
+        if (loading != m_loading) {
+            m_loading = loading;
+            setModels(loading ? m_setup.placeholders : m_setup.model);
+            for (SkeletonDelegate *skeleton : {m_listSkeleton, m_gridSkeleton, m_tableSkeleton})
+                skeleton->setActive(loading);
+        }
         relayout();
     }
     if (failedLoad)
@@ -371,6 +467,10 @@ void RegistryListFrame::resizeEvent(QResizeEvent *event)
 
 bool RegistryListFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_rail && event->type() == QEvent::MouseButtonRelease) {
+        setListCollapsed(false);
+        return true;
+    }
     if (event->type() == QEvent::Resize) {
         if (watched == m_grid)
             sizeGridCells();
@@ -408,17 +508,22 @@ void RegistryListFrame::relayout()
     const bool empty = isEmptyShown();
     const RegistryViewMode shown = shownMode();
     const bool master = isMasterDetail();
+    const bool collapsible = master && !m_setup.collapsibleTitle.isEmpty();
+    const bool collapsed = collapsible && m_collapsed;
     m_empty->setVisible(empty);
-    m_list->setVisible(!empty && shown == RegistryViewMode::list);
+    m_retry->setVisible(m_failed);
+    m_rail->setVisible(!empty && collapsed);
+    m_listHeader->setVisible(collapsible);
+    m_listColumn->setVisible(!empty && shown == RegistryViewMode::list && !collapsed);
     m_grid->setVisible(!empty && shown == RegistryViewMode::grid);
     m_table->setVisible(!empty && shown == RegistryViewMode::table);
     m_divider->setVisible(!empty && master);
     m_detail->setVisible(!empty && master);
     if (master) {
-        m_list->setFixedWidth(w >= wideMasterFrom ? m_setup.listWidth : m_setup.narrowListWidth);
+        m_listColumn->setFixedWidth(w >= wideMasterFrom ? m_setup.listWidth : m_setup.narrowListWidth);
     } else {
-        m_list->setMinimumWidth(0);
-        m_list->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_listColumn->setMinimumWidth(0);
+        m_listColumn->setMaximumWidth(QWIDGETSIZE_MAX);
     }
     const int columns = emCrossAxisCount(w);
     if (columns != m_gridColumns) {

@@ -25,18 +25,23 @@ RegistryViewMode registryViewModeFromName(const QString &name);
 // as a list, a grid or a table through the screen's delegates, the view toggle, the screen's toolbar above
 // and its detail panel beside the list.
 //
-// Widths: below 700 the list alone (whatever mode is chosen; the toggle keeps showing the choice); from
-// 700 the chosen mode, and in list mode a master list 360 wide from 900 (300 below; the screen may choose
-// other widths) with the detail area
-// beside it. Grid columns follow emCrossAxisCount of the frame's width. A width change shows and sizes the
-// same views; none is rebuilt.
+// Widths: below `narrowBelow` (700 unless the screen chooses) the list alone (whatever mode is chosen; the
+// toggle keeps showing the choice); from there the chosen mode, and in list mode a master list 360 wide
+// from 900 (300 below; the screen may choose other widths) with the detail area beside it. A screen that
+// names its master list lets the user collapse it to a rail 44 wide; the list stays built behind it. Grid
+// columns follow emCrossAxisCount of the frame's width. A width change shows and sizes the same views; none
+// is rebuilt.
 //
 // The chosen mode is read from and written to the preferences store under the screen's key. While a load
 // runs the views show the placeholder rows under the skeleton effect and ignore taps; a finished load
-// without rows shows the empty view, a failed one also the failure's text in an error bar (once per load).
+// without rows shows the empty view, a failed one also the failure's text in an error bar (once per load)
+// and a retry button in the empty view.
 class RegistryListFrame : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int defaultNarrowBelow = 700;
+    static constexpr int railWidth = 44;
+
     // A table column: a fixed width, or a share of what the fixed ones leave.
     struct Column {
         int width = 0;
@@ -57,16 +62,20 @@ public:
         QString emptyText;
         QString emptyDetailIcon = QStringLiteral("touch_app");
         QString emptyDetailText;
+        // Below this width the list alone.
+        int narrowBelow = defaultNarrowBelow;
         // The master list's width from 900 and below.
         int listWidth = 360;
         int narrowListWidth = 300;
+        // With a title the master list has a header with it and a collapse button, and collapses to a rail
+        // with the title in capitals written upwards.
+        QString collapsibleTitle;
         // Without a key the mode is not stored and each frame starts in this one.
         RegistryViewMode initialMode = RegistryViewMode::grid;
         // Whether scrolling the table near its end asks for more too (the list always does).
         bool tablePages = false;
     };
 
-    static constexpr int narrowBelow = 700;
     static constexpr int wideMasterFrom = 900;
     static constexpr int nearEndDistance = 200;
     static constexpr qreal gridCellRatio = 0.82; // width to height
@@ -93,6 +102,9 @@ public:
     // The row highlighted in the master list; -1 none. Other layouts highlight nothing. The highlight moves
     // over the selection fade, which the list delegate reads (SelectionFade::strength).
     void setSelectedRow(int row);
+    // The master list folded to its rail (only with a `collapsibleTitle`); held across width changes.
+    void setListCollapsed(bool collapsed);
+    bool isListCollapsed() const { return m_collapsed; }
     SelectionFade *selectionFade() const { return m_selectionFade; }
     // The state of the screen's list. A load that ends with `error` set reports it once.
     void setLoadState(bool loading, const QString &error = {});
@@ -103,6 +115,7 @@ public:
     QListView *gridView() const { return m_grid; }
     QTableView *tableView() const { return m_table; }
     QWidget *emptyView() const { return m_empty; }
+    QWidget *listRail() const { return m_rail; }
     QWidget *emptyDetailPane() const { return m_emptyDetail; }
 
 Q_SIGNALS:
@@ -118,6 +131,8 @@ Q_SIGNALS:
     // approach; new rows, a refresh and the user's downward wheel start a new one, a failed page's
     // progress row going does not, so a failure is not asked again by itself.
     void nearEnd();
+    // The retry button of a failed load's empty view: the screen loads the list again.
+    void retryRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -140,6 +155,8 @@ private:
     RegistryViewMode m_mode = RegistryViewMode::grid;
     bool m_loading = false;
     bool m_stateSeen = false;
+    bool m_failed = false;
+    bool m_collapsed = false;
     int m_selectedRow = -1;
     int m_gridColumns = 0;
     bool m_nearEnd = false;
@@ -148,6 +165,9 @@ private:
     QPointer<QWidget> m_toggle;
     QPointer<QButtonGroup> m_toggleGroup;
     QWidget *m_toolbarSlot;
+    QWidget *m_listColumn;
+    QWidget *m_listHeader;
+    QWidget *m_rail;
     QListView *m_list;
     QListView *m_grid;
     QTableView *m_table;
@@ -156,6 +176,7 @@ private:
     QWidget *m_emptyDetail;
     QPointer<QWidget> m_panel;
     QWidget *m_empty;
+    QWidget *m_retry;
     SkeletonDelegate *m_listSkeleton;
     SkeletonDelegate *m_gridSkeleton;
     SkeletonDelegate *m_tableSkeleton;

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -112,6 +113,7 @@ struct FrameFixture : ::testing::Test {
     QStandardItemModel rows;
     QStandardItemModel placeholders;
     std::unique_ptr<RegistryListFrame> frame;
+    std::function<void(RegistryListFrame::Setup &)> adjust; // the screen's own choices
 
     FrameFixture()
     {
@@ -145,6 +147,8 @@ struct FrameFixture : ::testing::Test {
         setup.tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}};
         setup.emptyText = QStringLiteral("No equipment found");
         setup.emptyDetailText = QStringLiteral("Select an equipment to view details");
+        if (adjust)
+            adjust(setup);
         frame = std::make_unique<RegistryListFrame>(setup);
         resize(width);
         frame->show();
@@ -205,6 +209,81 @@ TEST_F(FrameFixture, WidthsPlaceTheSameViewsInListMode)
     EXPECT_EQ(grid, frame->gridView());
     EXPECT_EQ(table, frame->tableView());
     EXPECT_EQ(frame->listView()->model(), &rows);
+}
+
+TEST_F(FrameFixture, AScreensNarrowWidthDecidesWhereTheMasterListBegins)
+{
+    storeMode(QStringLiteral("list"));
+    adjust = [](RegistryListFrame::Setup &setup) {
+        setup.narrowBelow = 1280;
+        setup.listWidth = 380;
+    };
+    open(1000);
+    for (const auto &[width, master] : {std::pair{1279, false}, {1280, true}, {1000, false}}) {
+        resize(width);
+        EXPECT_EQ(frame->isMasterDetail(), master) << width;
+        EXPECT_EQ(frame->listView()->width(), master ? 380 : width) << width;
+        EXPECT_EQ(frame->emptyDetailPane()->isVisible(), master) << width;
+    }
+    resize(1280);
+    frame->setListCollapsed(true);
+    EXPECT_FALSE(frame->isListCollapsed()) << "an unnamed list does not collapse";
+    EXPECT_FALSE(frame->findChild<QWidget *>(QStringLiteral("registryListHeader"))->isVisible());
+    EXPECT_FALSE(frame->listRail()->isVisible());
+}
+
+TEST_F(FrameFixture, ANamedMasterListCollapsesToARailAndOpensWhereItWas)
+{
+    storeMode(QStringLiteral("list"));
+    adjust = [](RegistryListFrame::Setup &setup) { setup.collapsibleTitle = QStringLiteral("Schedules"); };
+    open(900, 100);
+    auto *header = frame->findChild<QWidget *>(QStringLiteral("registryListHeader"));
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_EQ(header->findChild<QLabel *>(QStringLiteral("registryListTitle"))->text(),
+              QStringLiteral("Schedules"));
+    auto *collapse = header->findChild<QAbstractButton *>(QStringLiteral("registryCollapseList"));
+    EXPECT_EQ(collapse->toolTip(), QStringLiteral("Collapse list"));
+    QWidget *rail = frame->listRail();
+    EXPECT_FALSE(rail->isVisible());
+    QScrollBar *scroll = frame->listView()->verticalScrollBar();
+    scroll->setValue(500);
+
+    const auto expandByButton = [&] {
+        auto *show = rail->findChild<QAbstractButton *>(QStringLiteral("registryShowList"));
+        EXPECT_EQ(show->toolTip(), QStringLiteral("Show list"));
+        QTest::mouseClick(show, Qt::LeftButton);
+    };
+    const auto expandByRail = [&] {
+        QTest::mouseClick(rail, Qt::LeftButton, {}, QPoint(rail->width() / 2, rail->height() - 10));
+    };
+    for (const auto &expand : {std::function<void()>(expandByButton), std::function<void()>(expandByRail)}) {
+        QTest::mouseClick(collapse, Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(frame->isListCollapsed());
+        EXPECT_TRUE(rail->isVisible());
+        EXPECT_EQ(rail->width(), RegistryListFrame::railWidth);
+        EXPECT_EQ(rail->findChild<QWidget *>(QStringLiteral("registryRailCaption"))->accessibleName(),
+                  QStringLiteral("SCHEDULES"));
+        EXPECT_FALSE(frame->listView()->isVisible());
+        EXPECT_TRUE(frame->emptyDetailPane()->isVisible()) << "the detail area stays";
+
+        expand();
+        settle();
+        EXPECT_FALSE(frame->isListCollapsed());
+        EXPECT_FALSE(rail->isVisible());
+        EXPECT_TRUE(frame->listView()->isVisible());
+        EXPECT_EQ(frame->listView()->width(), 360);
+        EXPECT_EQ(scroll->value(), 500) << "the list kept its place";
+    }
+
+    frame->setListCollapsed(true);
+    resize(650);
+    EXPECT_FALSE(rail->isVisible()) << "a narrow frame shows the list alone";
+    EXPECT_FALSE(header->isVisible());
+    EXPECT_TRUE(frame->listView()->isVisible());
+    resize(900);
+    EXPECT_TRUE(rail->isVisible()) << "widening brings the rail back";
 }
 
 TEST_F(FrameFixture, NarrowShowsTheListWhateverTheModeAndTheToggleKeepsIt)
@@ -422,6 +501,30 @@ TEST_F(FrameFixture, AFailedLoadKeepsTheEmptyViewAndTellsItsErrorOnce)
     frame->setLoadState(false);
     EXPECT_EQ(feedback.shown, (QStringList{QStringLiteral("error: NET-999: no route to host"),
                                            QStringLiteral("error: HTTP-500")}));
+}
+
+TEST_F(FrameFixture, AFailedLoadOffersARetryUntilTheNextLoad)
+{
+    open(900, 0);
+    auto *retry = frame->emptyView()->findChild<QAbstractButton *>(QStringLiteral("registryRetry"));
+    ASSERT_TRUE(retry);
+    QSignalSpy retried(frame.get(), &RegistryListFrame::retryRequested);
+    struct Step {
+        bool loading;
+        QString error;
+        bool retryShown;
+    } steps[] = {{false, QStringLiteral("NET-999: no route to host"), true}, // the first state a failure
+                 {true, {}, false},
+                 {false, {}, false},
+                 {true, {}, false},
+                 {false, QStringLiteral("HTTP-500"), true}};
+    for (const Step &step : steps) {
+        frame->setLoadState(step.loading, step.error);
+        EXPECT_TRUE(frame->emptyView()->isVisible() || step.loading);
+        EXPECT_EQ(retry->isVisible(), step.retryShown) << step.loading << step.error.toStdString();
+    }
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_EQ(retried.size(), 1);
 }
 
 TEST_F(FrameFixture, ScrollingNearTheEndSignalsOncePerApproach)

@@ -954,6 +954,10 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          shellOn(AppPage::of<Pages::EmRoomEdit>({.room = sampleRoom()}))},
         {QStringLiteral("pm_sections_builder"), [&sim] { return sectionBuilder(sim); }, sectionPicturesShown},
         {QStringLiteral("pm_sections_render"), [&sim] { return sectionRender(sim); }, sectionPicturesShown},
+        {QStringLiteral("pm_schedule_details"), signedInShell,
+         shellOn(AppPage::of<Pages::EmPMScheduleView>(
+             {.schedule =
+                  EmPMScheduleModel::fromJson(sim.data().table(QStringLiteral("em_pm_schedules")).at(0))}))},
         {QStringLiteral("confirm"), [] { return new SystemsSettingsPage; },
          [](QWidget *page) {
              CCommon::confirm(

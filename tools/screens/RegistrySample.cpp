@@ -210,7 +210,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);
-        const bool compact = width() < RegistryListFrame::narrowBelow;
+        const bool compact = width() < RegistryListFrame::defaultNarrowBelow;
         bar->setMetrics(compact ? CurvedNavigationBar::Metrics{48, 48, 15} : CurvedNavigationBar::Metrics{});
     }
 };

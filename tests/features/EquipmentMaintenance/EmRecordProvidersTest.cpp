@@ -4,6 +4,7 @@
 #include "features/EquipmentMaintenance/State/EquipmentLocationMainList.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "features/EquipmentMaintenance/State/EquipmentRoomMainList.h"
+#include "features/EquipmentMaintenance/State/PmScheduleMainList.h"
 #include "features/EquipmentMaintenance/State/RecordAddProviders.h"
 #include "features/EquipmentMaintenance/State/RecordEditProviders.h"
 #include "features/EquipmentMaintenance/State/RegistryPickers.h"
@@ -376,6 +377,68 @@ TEST_F(EmRecordProvidersTest, SchedulesAndWorkOrdersOfOneEquipment)
     order = list->state().value().front();
     order.status = QStringLiteral("Closed");
     EXPECT_EQ(TestUtils::await(container.watch(workOrderUpdateProvider)->update(order)).Status, 1);
+}
+
+// The stand-in's schedule list as the schedule screen asks it: every page of a request, in order.
+TEST_F(EmRecordProvidersTest, TheStandInsScheduleListSearchesFiltersSortsAndPages)
+{
+    auto list = container.watch(pmScheduleMainListProvider);
+    const auto allOf = [&](const QString &request) {
+        TestUtils::await(list->loadInitial(request));
+        while (list->state().hasMore) {
+            const auto before = list->state().items.size();
+            TestUtils::await(list->loadMore(request));
+            if (list->state().items.size() == before)
+                break;
+        }
+        return list->state().items;
+    };
+    const QStringList weights{QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High"),
+                              QStringLiteral("Critical")};
+    const auto request = [](const char *search, const char *priority, const char *recurrence, const char *by,
+                            const char *dir) {
+        return QStringLiteral(
+                   R"({"SearchKey":"%1","Priority":"%2","RecurrenceType":"%3","SortBy":"%4","SortDir":"%5"})")
+            .arg(QLatin1String(search), QLatin1String(priority), QLatin1String(recurrence), QLatin1String(by),
+                 QLatin1String(dir));
+    };
+
+    TestUtils::await(list->loadInitial(QStringLiteral("{}")));
+    EXPECT_EQ(list->state().items.size(), 20);
+    const QList<EmPMScheduleModel> all = allOf(QStringLiteral("{}"));
+    EXPECT_GT(all.size(), 20);
+    QSet<qint64> creators;
+    for (const EmPMScheduleModel &schedule : all)
+        creators.insert(schedule.createdById);
+    EXPECT_GE(creators.size(), 3) << "schedules of several creators";
+
+    for (const EmPMScheduleModel &schedule : allOf(request("", "High", "Weekly", "created_date", "desc"))) {
+        EXPECT_EQ(schedule.priority, QStringLiteral("High"));
+        EXPECT_EQ(schedule.recurrenceType, QStringLiteral("Weekly"));
+    }
+    for (const EmPMScheduleModel &schedule : allOf(request("blade", "", "", "created_date", "desc")))
+        EXPECT_TRUE((schedule.title + schedule.summary + schedule.equipmentName)
+                        .contains(QStringLiteral("blade"), Qt::CaseInsensitive));
+
+    struct Order {
+        const char *by;
+        const char *dir;
+        std::function<bool(const EmPMScheduleModel &, const EmPMScheduleModel &)> inOrder;
+    } orders[] = {
+        {"title", "asc", [](auto &a, auto &b) { return a.title.toLower() <= b.title.toLower(); }},
+        {"title", "desc", [](auto &a, auto &b) { return a.title.toLower() >= b.title.toLower(); }},
+        {"priority", "desc",
+         [&](auto &a, auto &b) { return weights.indexOf(a.priority) >= weights.indexOf(b.priority); }},
+        {"start_date", "asc", [](auto &a, auto &b) { return a.startDate <= b.startDate; }},
+        {"created_date", "desc", [](auto &a, auto &b) { return a.createdDate >= b.createdDate; }},
+    };
+    for (const Order &order : orders) {
+        const QList<EmPMScheduleModel> sorted = allOf(request("", "", "", order.by, order.dir));
+        EXPECT_EQ(sorted.size(), all.size()) << order.by;
+        for (qsizetype i = 1; i < sorted.size(); ++i)
+            EXPECT_TRUE(order.inOrder(sorted[i - 1], sorted[i]))
+                << order.by << " " << order.dir << " at " << i;
+    }
 }
 
 TEST_F(EmRecordProvidersTest, TheStandInTakesIdsAsNumbersOrTexts)

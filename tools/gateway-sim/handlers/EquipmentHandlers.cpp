@@ -325,6 +325,27 @@ Json roomDropdown(GatewaySim &sim, const Json &argument)
 
 // --- schedules and work orders ---
 
+// "SortBy" (title, priority, start_date, created_date) and "SortDir" ("asc", "desc"); the table's order
+// when no field is named. Priorities sort by weight, not by name.
+void sortSchedules(QList<Json> &rows, const Json &argument)
+{
+    const QString field = readAnyAsText(argument, "SortBy");
+    if (field.isEmpty())
+        return;
+    const bool descending =
+        readAnyAsText(argument, "SortDir").compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
+    const QStringList weights{QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High"),
+                              QStringLiteral("Critical")};
+    const auto key = [&](const Json &row) -> QString {
+        if (field == QLatin1String("priority"))
+            return QString::number(weights.indexOf(readAnyAsText(row, "priority")) + 1);
+        return readAnyAsText(row, toStd(field)).toLower();
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const Json &a, const Json &b) {
+        return descending ? key(b) < key(a) : key(a) < key(b);
+    });
+}
+
 Json scheduleList(GatewaySim &sim, const Json &argument)
 {
     const Json arg = objectOf(argument);
@@ -336,12 +357,13 @@ Json scheduleList(GatewaySim &sim, const Json &argument)
         return wanted.isEmpty() || wanted.compare(QStringLiteral("All"), Qt::CaseInsensitive) == 0 ||
                wanted.compare(value, Qt::CaseInsensitive) == 0;
     };
-    const QList<Json> rows = whereAll(sim.data().table(Schedules), [&](const Json &row) {
+    QList<Json> rows = whereAll(sim.data().table(Schedules), [&](const Json &row) {
         return (equipment == 0 || idOf(row, "equipment_id") == equipment) &&
                chosen(priority, readAnyAsText(row, "priority")) &&
                chosen(recurrence, readAnyAsText(row, "recurrence_type")) &&
                matches(row, search, {"title", "summary", "equipment_name"});
     });
+    sortSchedules(rows, arg);
     return ApiEnvelope::rows(pageOf(rows, arg));
 }
 

@@ -80,9 +80,10 @@ struct EmHolidayAdd {
     static constexpr auto pageName = "EmHolidayAdd";
     std::optional<AppPage> returnPage;
 };
+// The schedule list; the details page returns to one that selects its schedule.
 struct EmPMScheduleManage {
     static constexpr auto pageName = "EmPMScheduleManage";
-    int value = 0;
+    std::optional<qint64> selectedId;
 };
 // "Generate Work Orders".
 struct EmWorkOrderBatch {
@@ -122,6 +123,12 @@ struct EmWorkOrderView {
 };
 struct EmPMScheduleView {
     static constexpr auto pageName = "EmPMScheduleView";
+    EmPMScheduleModel schedule;
+    std::optional<AppPage> returnPage;
+};
+// Edits a copy of `schedule`; a save or a cancel shows its details with `returnPage`.
+struct EmPMScheduleEdit {
+    static constexpr auto pageName = "EmPMScheduleEdit";
     EmPMScheduleModel schedule;
     std::optional<AppPage> returnPage;
 };

@@ -281,7 +281,7 @@ TEST_F(LocationListScreen, AddLocationOpensTheFormThatReturnsHere)
     EXPECT_TRUE(overlays.contains("Loading..."));
 }
 
-TEST_F(LocationListScreen, AFailedLoadShowsTheEmptyViewAndItsError)
+TEST_F(LocationListScreen, AFailedLoadShowsTheEmptyViewAndItsErrorAndRetryLoadsAgain)
 {
     signIn();
     sim.setFault(listCall, GatewaySim::Fault::malformed());
@@ -293,4 +293,11 @@ TEST_F(LocationListScreen, AFailedLoadShowsTheEmptyViewAndItsError)
     EXPECT_EQ(bars, QStringList{*error});
     ASSERT_TRUE(frame()->emptyView()->isVisible());
     EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "No locations found");
+
+    sim.clearFault(listCall);
+    auto *retry = find<QPushButton>("registryRetry");
+    ASSERT_TRUE(retry->isVisible());
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return !frame()->isLoading() && names().size() == 5; }));
+    EXPECT_FALSE(frame()->emptyView()->isVisible());
 }

@@ -29,6 +29,10 @@ EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget 
     m_title->setObjectName(QStringLiteral("sectionCardTitle"));
     headerRow->addWidget(glyph);
     headerRow->addWidget(m_title, 1);
+    m_trailing = BrandLook::label({}, BrandLook::textFont(13), &AppColorScheme::onSurfaceVariant);
+    m_trailing->setObjectName(QStringLiteral("sectionCardTrailing"));
+    m_trailing->hide();
+    headerRow->addWidget(m_trailing);
 
     auto *content = new QWidget;
     m_body = new QVBoxLayout(content);
@@ -45,6 +49,12 @@ EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget 
 void EmSectionCard::setTitle(const QString &title)
 {
     m_title->setText(title);
+}
+
+void EmSectionCard::setTrailing(const QString &text)
+{
+    m_trailing->setText(text);
+    m_trailing->setVisible(!text.isEmpty());
 }
 
 #include "moc_EmSectionCard.cpp"

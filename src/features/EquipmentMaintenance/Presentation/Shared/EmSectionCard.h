@@ -14,8 +14,11 @@ public:
 
     QVBoxLayout *body() const { return m_body; }
     void setTitle(const QString &title);
+    // A text at the header's right end.
+    void setTrailing(const QString &text);
 
 private:
     QLabel *m_title;
+    QLabel *m_trailing;
     QVBoxLayout *m_body;
 };

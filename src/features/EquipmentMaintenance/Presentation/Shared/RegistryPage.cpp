@@ -52,6 +52,7 @@ RegistryPage::RegistryPage(Kind kind, QWidget *parent) : QWidget(parent), m_kind
         m_selectedId.reset();
     });
     connect(m_frame, &RegistryListFrame::detailCloseRequested, this, [this] { select({}); });
+    connect(m_frame, &RegistryListFrame::retryRequested, this, [this] { reload(); });
     // Only the list view pages; the grid and the table show what is loaded.
     if (m_kind.list.loadMore)
         connect(m_frame, &RegistryListFrame::nearEnd, this,
