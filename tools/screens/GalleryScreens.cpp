@@ -34,6 +34,7 @@
 #include "features/ManageClients/State/ClientForm.h"
 #include "features/ManageClients/State/ClientList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/State/WidgetPWeekSummaryList.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/AppLogPage.h"
@@ -396,8 +397,8 @@ void orderChosen(OrderListPage *list)
     runUntil([frame] { return frame->detailPanel() != nullptr; });
 }
 
-// One order in full, as a tap in the list opens it.
-QWidget *orderView()
+// A sample order loaded into the order-by-id state, as a tap in a list loads it.
+BhgOrderModel loadedOrder()
 {
     runToEnd(signInAdministrator());
     std::optional<BhgOrderModel> order;
@@ -407,7 +408,19 @@ QWidget *orderView()
                   .loadOrder(QStringLiteral(R"({"ID":5003})"));
     };
     runToEnd(load(order));
-    return new ZizirOrderView(order.value_or(BhgOrderModel::empty()));
+    return order.value_or(BhgOrderModel::empty());
+}
+
+// One order in full, as a tap in the list opens it.
+QWidget *orderView()
+{
+    return new ZizirOrderView(loadedOrder());
+}
+
+// One order in full, as a tap in the fulfillment list opens it.
+QWidget *fulfillmentOrderView()
+{
+    return new OrderFulfillmentOrderView(loadedOrder());
 }
 
 // The configuration page with one panel selected, as a click on its entry leaves it.
@@ -829,6 +842,7 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("fulfillment_calendar"), signedInShell, &fulfillmentShown},
         {QStringLiteral("fulfillment_list"), signedInShell, &fulfillmentListShown},
         {QStringLiteral("fulfillment_filter_sheet"), signedInShell, &fulfillmentFilterSheetOpen},
+        {QStringLiteral("fulfillment_order_view"), &fulfillmentOrderView},
         {QStringLiteral("order_list"), signedInShell,
          ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
         {QStringLiteral("order_table"), signedInShell,
