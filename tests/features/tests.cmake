@@ -56,7 +56,8 @@ tarnel_add_test(features_order_fulfillment_tests SOURCES
   OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h)
 tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/WeekCalendarScreenTest.cpp OrderFulfillment/FulfillmentScreenTest.cpp
-  OrderFulfillment/FulfillmentListScreenTest.cpp OrderFulfillment/FulfillmentOrderViewScreenTest.cpp)
+  OrderFulfillment/FulfillmentListScreenTest.cpp OrderFulfillment/FulfillmentOrderViewScreenTest.cpp
+  OrderFulfillment/OrderAssignmentScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
   EquipmentMaintenance/PM/WorkOrderBatchScreenTest.cpp)

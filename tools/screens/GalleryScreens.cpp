@@ -68,6 +68,7 @@
 #include <QBuffer>
 #include <QCoroTask>
 #include <QCoroTimer>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -421,6 +422,16 @@ QWidget *orderView()
 QWidget *fulfillmentOrderView()
 {
     return new OrderFulfillmentOrderView(loadedOrder());
+}
+
+// The fulfillment order view with its user choice open, once the users are listed.
+void assignDialogOpen(QWidget *view)
+{
+    view->findChild<QPushButton *>(QStringLiteral("assignUserButton"))->click();
+    runUntil([view] {
+        auto *dialog = view->window()->findChild<QDialog *>(QStringLiteral("userSelectionDialog"));
+        return dialog && dialog->isVisible();
+    });
 }
 
 // The configuration page with one panel selected, as a click on its entry leaves it.
@@ -843,6 +854,7 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("fulfillment_list"), signedInShell, &fulfillmentListShown},
         {QStringLiteral("fulfillment_filter_sheet"), signedInShell, &fulfillmentFilterSheetOpen},
         {QStringLiteral("fulfillment_order_view"), &fulfillmentOrderView},
+        {QStringLiteral("fulfillment_assign_dialog"), &fulfillmentOrderView, &assignDialogOpen},
         {QStringLiteral("order_list"), signedInShell,
          ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
         {QStringLiteral("order_table"), signedInShell,

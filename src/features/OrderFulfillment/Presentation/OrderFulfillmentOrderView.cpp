@@ -1,10 +1,12 @@
 #include "OrderFulfillmentOrderView.h"
 
+#include "OrderAssignmentButton.h"
 #include "OrderFulfillmentOrderViewProductList.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/OrderFulfillment/State/OrderAssignee.h"
+#include "features/OrderFulfillment/State/WidgetPWeekSummaryList.h"
 #include "features/ZizirOrders/Model/BhgOrderEnums.h"
 #include "features/ZizirOrders/Model/BhgOrderTones.h"
 #include "features/ZizirOrders/Model/OrderTexts.h"
@@ -134,8 +136,8 @@ DetailsCard *sectionCard(const QString &objectName, const QString &icon, const Q
     return card;
 }
 
-// The assignee's name ("Not Assigned" in muted italics when there is none).
-QWidget *assigneeValue(const BhgOrderModel &order)
+// The assignee's name ("Not Assigned" in muted italics when there is none) and the assignment control.
+QWidget *assigneeValue(const BhgOrderModel &order, QWidget *assignment)
 {
     auto *value = new QWidget;
     auto *flow = new FlowLayout(value, 8);
@@ -149,14 +151,15 @@ QWidget *assigneeValue(const BhgOrderModel &order)
     font.setItalic(nobody);
     name->setFont(font);
     flow->addWidget(name);
+    flow->addWidget(assignment);
     return value;
 }
 
-QWidget *shipmentCard(const BhgOrderModel &order)
+QWidget *shipmentCard(const BhgOrderModel &order, QWidget *assignment)
 {
     DetailsCard *card = sectionCard(QStringLiteral("shipmentCard"), QStringLiteral("local_shipping"),
                                     QStringLiteral("Shipment Details"));
-    card->addRow(QStringLiteral("Assigned To"), assigneeValue(order));
+    card->addRow(QStringLiteral("Assigned To"), assigneeValue(order, assignment));
     if (order.shipDate)
         card->addRow({QStringLiteral("Ship Date"), OrderTexts::date(order.shipDate)});
     card->addRow({QStringLiteral("Ship Via"), BhgOrderShipMethodType::fromID(order.shipMethodId).label()});
@@ -244,6 +247,14 @@ OrderFulfillmentOrderView::OrderFulfillmentOrderView(const BhgOrderModel &order,
     m_states->addWidget(m_scroll);
     column->addWidget(body, 1);
     m_products = new OrderFulfillmentOrderViewProductList(this);
+    // The list's row takes the reloaded order, so the list shows the new assignee without a reload.
+    m_assignment = new OrderAssignmentButton(
+        order,
+        [this](const MobileUserModel &) {
+            if (const std::optional<BhgOrderModel> &reloaded = m_view->state().valueOrNone())
+                ProviderContainer::current().read(widgetPWeekSummaryListProvider).updateListItem(*reloaded);
+        },
+        this);
 
     m_bottomBar = new QFrame(this);
     m_bottomBar->setObjectName(QStringLiteral("orderViewBottomBar"));
@@ -313,8 +324,9 @@ void OrderFulfillmentOrderView::showState()
 
 void OrderFulfillmentOrderView::buildContent(const BhgOrderModel &order)
 {
-    // The items card watches the state itself and outlives each redraw.
+    // The items card and the assignment control watch the state themselves and outlive each redraw.
     m_products->setParent(this);
+    m_assignment->setParent(this);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(bodyMargin, bodyMargin, bodyMargin, bodyMargin);
@@ -326,7 +338,8 @@ void OrderFulfillmentOrderView::buildContent(const BhgOrderModel &order)
     auto *cards = new QVBoxLayout(m_left);
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(12);
-    for (QWidget *card : {shipmentCard(order), zizirCard(order), addressCard(order), activityCard()})
+    for (QWidget *card :
+         {shipmentCard(order, m_assignment), zizirCard(order), addressCard(order), activityCard()})
         if (card)
             cards->addWidget(card);
     cards->addStretch();
@@ -336,6 +349,7 @@ void OrderFulfillmentOrderView::buildContent(const BhgOrderModel &order)
     m_columns->addWidget(m_left, 0, Qt::AlignTop);
     m_columns->addWidget(m_products, 1);
     m_products->show();
+    m_assignment->show();
     column->addLayout(m_columns);
     column->addStretch();
     m_scroll->setWidget(content); // deletes the previous content

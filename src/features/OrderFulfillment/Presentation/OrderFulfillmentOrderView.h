@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class AppBarSubPage;
+class OrderAssignmentButton;
 class OrderFulfillmentOrderViewProductList;
 class QBoxLayout;
 class QHBoxLayout;
@@ -53,6 +54,7 @@ private:
     QBoxLayout *m_columns = nullptr;
     QWidget *m_left = nullptr;
     OrderFulfillmentOrderViewProductList *m_products;
+    OrderAssignmentButton *m_assignment;
     QWidget *m_bottomBar;
     QPushButton *m_complete;
 };
