@@ -2,6 +2,7 @@
 
 #include "OrderAssignmentButton.h"
 #include "OrderFulfillmentOrderViewProductList.h"
+#include "OrderSessionWidget.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
@@ -193,10 +194,12 @@ QWidget *addressCard(const BhgOrderModel &order)
     return card;
 }
 
-QWidget *activityCard()
+QWidget *activityCard(QWidget *log)
 {
-    return sectionCard(QStringLiteral("activityCard"), QStringLiteral("history"),
-                       QStringLiteral("Activity Log"));
+    DetailsCard *card = sectionCard(QStringLiteral("activityCard"), QStringLiteral("history"),
+                                    QStringLiteral("Activity Log"));
+    card->addContent(log);
+    return card;
 }
 
 QPushButton *viewBarButton(const char *objectName, const QString &text, const QString &icon, const char *role,
@@ -247,6 +250,7 @@ OrderFulfillmentOrderView::OrderFulfillmentOrderView(const BhgOrderModel &order,
     m_states->addWidget(m_scroll);
     column->addWidget(body, 1);
     m_products = new OrderFulfillmentOrderViewProductList(this);
+    m_log = new OrderSessionWidget(this);
     // The list's row takes the reloaded order, so the list shows the new assignee without a reload.
     m_assignment = new OrderAssignmentButton(
         order,
@@ -324,9 +328,11 @@ void OrderFulfillmentOrderView::showState()
 
 void OrderFulfillmentOrderView::buildContent(const BhgOrderModel &order)
 {
-    // The items card and the assignment control watch the state themselves and outlive each redraw.
+    // The items card, the assignment control and the log watch the state themselves and outlive each
+    // redraw (the log keeps the comment being typed).
     m_products->setParent(this);
     m_assignment->setParent(this);
+    m_log->setParent(this);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(bodyMargin, bodyMargin, bodyMargin, bodyMargin);
@@ -339,7 +345,7 @@ void OrderFulfillmentOrderView::buildContent(const BhgOrderModel &order)
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(12);
     for (QWidget *card :
-         {shipmentCard(order, m_assignment), zizirCard(order), addressCard(order), activityCard()})
+         {shipmentCard(order, m_assignment), zizirCard(order), addressCard(order), activityCard(m_log)})
         if (card)
             cards->addWidget(card);
     cards->addStretch();
@@ -350,6 +356,7 @@ void OrderFulfillmentOrderView::buildContent(const BhgOrderModel &order)
     m_columns->addWidget(m_products, 1);
     m_products->show();
     m_assignment->show();
+    m_log->show();
     column->addLayout(m_columns);
     column->addStretch();
     m_scroll->setWidget(content); // deletes the previous content

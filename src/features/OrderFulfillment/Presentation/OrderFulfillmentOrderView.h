@@ -8,6 +8,7 @@
 class AppBarSubPage;
 class OrderAssignmentButton;
 class OrderFulfillmentOrderViewProductList;
+class OrderSessionWidget;
 class QBoxLayout;
 class QHBoxLayout;
 class QPushButton;
@@ -55,6 +56,7 @@ private:
     QWidget *m_left = nullptr;
     OrderFulfillmentOrderViewProductList *m_products;
     OrderAssignmentButton *m_assignment;
+    OrderSessionWidget *m_log;
     QWidget *m_bottomBar;
     QPushButton *m_complete;
 };
