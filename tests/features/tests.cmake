@@ -52,7 +52,7 @@ tarnel_add_test(features_zizir_order_lists_tests SOURCES ZizirOrders/Orders/Orde
   ZizirOrders/Orders/OrderPagesScreenTest.cpp)
 tarnel_add_test(features_order_fulfillment_tests SOURCES
   OrderFulfillment/WeekSummaryValuesTest.cpp OrderFulfillment/WeekSummaryListTest.cpp
-  OrderFulfillment/FulfillmentListRulesTest.cpp
+  OrderFulfillment/FulfillmentListRulesTest.cpp OrderFulfillment/FulfillmentOrderRulesTest.cpp
   OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h)
 tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/WeekCalendarScreenTest.cpp OrderFulfillment/FulfillmentScreenTest.cpp
