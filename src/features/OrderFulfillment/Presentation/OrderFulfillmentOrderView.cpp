@@ -319,7 +319,7 @@ void OrderFulfillmentOrderView::showState()
         m_states->setCurrentWidget(m_loading);
         return;
     }
-    m_barChip->addWidget(orderStatusChip(*order, {.onDark = true}));
+    m_barChip->addWidget(orderStatusChip(*order, {.onDark = true}), 0, Qt::AlignVCenter);
     m_complete->setVisible(OrderAssignee::isSignedInUser(order->assignedTo));
     buildContent(*order);
     m_states->setCurrentWidget(m_scroll);
