@@ -3,6 +3,7 @@
 #include "BrandLook.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "lib/ui/ElidedLabel.h"
 #include "lib/zone/Zone.h"
 
 #include <QLabel>
@@ -12,7 +13,7 @@
 
 AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidget *leading,
                              const QList<QWidget *> &actions, QWidget *bottom, QWidget *parent)
-    : QWidget(parent), m_caption(new QLabel(caption)), m_title(new QLabel(title)), m_bottom(bottom)
+    : QWidget(parent), m_caption(new QLabel(caption)), m_title(new ElidedLabel(title)), m_bottom(bottom)
 {
     setObjectName(QStringLiteral("appBarSubPage"));
     m_caption->setObjectName(QStringLiteral("appBarCaption"));

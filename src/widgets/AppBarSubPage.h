@@ -13,8 +13,9 @@ class QToolButton;
 
 // The two-line bar of a module page: the module's name small over the page's title, a leading control
 // (without one, a back button while the page sits above another on the navigator), actions at the end and
-// an optional fixed-height strip below. Its colours are the theme's module page bar colours: the app-bar
-// colour under white at 13 % (black where white would not read), white texts in the light form.
+// an optional fixed-height strip below; a title longer than the bar gives way with "…". Its colours are
+// the theme's module page bar colours: the app-bar colour under white at 13 % (black where white would not
+// read), white texts in the light form.
 class AppBarSubPage : public QWidget {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "DetailsCard.h"
 
-#include "core/theme/ThemeNotifier.h"
 #include "BrandLook.h"
+#include "core/theme/ThemeNotifier.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,29 +32,41 @@ DetailsCard::DetailsCard(const QString &objectName, const QList<DetailRow> &rows
     m_grid->setVerticalSpacing(look.rowGap);
     m_grid->setColumnMinimumWidth(0, look.labelWidth);
     m_grid->setColumnStretch(1, 1);
-    // Row 0 holds the header and row 1 its divider, once there is a header.
-    int at = 2;
-    for (const DetailRow &row : rows) {
-        if (row.value.isEmpty())
-            continue;
-        if (look.dividers && at > 2)
-            addDivider(at++);
-        auto *label = new QLabel(row.label, this);
-        label->setObjectName(QStringLiteral("detailLabel"));
-        label->setFixedWidth(look.labelWidth);
-        auto *value = new QLabel(row.value, this);
-        value->setObjectName(QStringLiteral("detailValue"));
-        value->setAccessibleName(row.label);
-        value->setWordWrap(true);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // Words wrap; a word longer than the card (a name or address typed without spaces) is cut at the
-        // card's edge instead of widening the page, and the whole value shows as its tooltip.
-        value->setMinimumWidth(1);
-        value->setToolTip(row.value);
-        m_grid->addWidget(label, at, 0, Qt::AlignTop);
-        m_grid->addWidget(value, at, 1, Qt::AlignTop);
-        ++at;
-    }
+    for (const DetailRow &row : rows)
+        addRow(row);
+}
+
+void DetailsCard::addRow(const DetailRow &row)
+{
+    if (row.value.isEmpty())
+        return;
+    auto *value = new QLabel(row.value, this);
+    value->setObjectName(QStringLiteral("detailValue"));
+    value->setAccessibleName(row.label);
+    value->setWordWrap(true);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Words wrap; a word longer than the card (a name or address typed without spaces) is cut at the
+    // card's edge instead of widening the page, and the whole value shows as its tooltip.
+    value->setMinimumWidth(1);
+    value->setToolTip(row.value);
+    addRow(row.label, value);
+}
+
+void DetailsCard::addRow(const QString &label, QWidget *value)
+{
+    if (m_look.dividers && m_next > firstRow)
+        addDivider(m_next++);
+    auto *name = new QLabel(label, this);
+    name->setObjectName(QStringLiteral("detailLabel"));
+    name->setFixedWidth(m_look.labelWidth);
+    m_grid->addWidget(name, m_next, 0, Qt::AlignTop);
+    m_grid->addWidget(value, m_next, 1, Qt::AlignTop);
+    ++m_next;
+}
+
+void DetailsCard::addContent(QWidget *content)
+{
+    m_grid->addWidget(content, m_next++, 0, 1, 2);
 }
 
 void DetailsCard::setHeader(const QString &icon, const QString &title)

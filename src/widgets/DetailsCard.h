@@ -50,12 +50,22 @@ public:
     // The header band: `icon` (a Material icon name, none when empty) and `title` in bold.
     void setHeader(const QString &icon, const QString &title);
     void addHeaderAction(QWidget *action);
+    // One more row (none when its value is empty).
+    void addRow(const DetailRow &row);
+    // A row whose value is a widget of its own, after the rows so far.
+    void addRow(const QString &label, QWidget *value);
+    // A widget across the card's width, after the rows so far.
+    void addContent(QWidget *content);
 
 private:
+    // Row 0 holds the header and row 1 its divider, once there is a header.
+    static constexpr int firstRow = 2;
+
     QHBoxLayout *header();
     void addDivider(int row);
 
     DetailsCardLook m_look;
     QGridLayout *m_grid;
     QHBoxLayout *m_header = nullptr;
+    int m_next = firstRow;
 };

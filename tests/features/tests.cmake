@@ -52,11 +52,12 @@ tarnel_add_test(features_zizir_order_lists_tests SOURCES ZizirOrders/Orders/Orde
   ZizirOrders/Orders/OrderPagesScreenTest.cpp)
 tarnel_add_test(features_order_fulfillment_tests SOURCES
   OrderFulfillment/WeekSummaryValuesTest.cpp OrderFulfillment/WeekSummaryListTest.cpp
-  OrderFulfillment/FulfillmentListRulesTest.cpp
+  OrderFulfillment/FulfillmentListRulesTest.cpp OrderFulfillment/FulfillmentOrderRulesTest.cpp
   OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h)
 tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/WeekCalendarScreenTest.cpp OrderFulfillment/FulfillmentScreenTest.cpp
-  OrderFulfillment/FulfillmentListScreenTest.cpp)
+  OrderFulfillment/FulfillmentListScreenTest.cpp OrderFulfillment/FulfillmentOrderViewScreenTest.cpp
+  OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
   EquipmentMaintenance/PM/PmSectionContentTest.cpp)

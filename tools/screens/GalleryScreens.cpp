@@ -37,6 +37,7 @@
 #include "features/ManageClients/State/ClientForm.h"
 #include "features/ManageClients/State/ClientList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/State/WidgetPWeekSummaryList.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/AppLogPage.h"
@@ -70,6 +71,7 @@
 #include <QBuffer>
 #include <QCoroTask>
 #include <QCoroTimer>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -399,8 +401,8 @@ void orderChosen(OrderListPage *list)
     runUntil([frame] { return frame->detailPanel() != nullptr; });
 }
 
-// One order in full, as a tap in the list opens it.
-QWidget *orderView()
+// A sample order loaded into the order-by-id state, as a tap in a list loads it.
+BhgOrderModel loadedOrder()
 {
     runToEnd(signInAdministrator());
     std::optional<BhgOrderModel> order;
@@ -410,7 +412,29 @@ QWidget *orderView()
                   .loadOrder(QStringLiteral(R"({"ID":5003})"));
     };
     runToEnd(load(order));
-    return new ZizirOrderView(order.value_or(BhgOrderModel::empty()));
+    return order.value_or(BhgOrderModel::empty());
+}
+
+// One order in full, as a tap in the list opens it.
+QWidget *orderView()
+{
+    return new ZizirOrderView(loadedOrder());
+}
+
+// One order in full, as a tap in the fulfillment list opens it.
+QWidget *fulfillmentOrderView()
+{
+    return new OrderFulfillmentOrderView(loadedOrder());
+}
+
+// The fulfillment order view with its user choice open, once the users are listed.
+void assignDialogOpen(QWidget *view)
+{
+    view->findChild<QPushButton *>(QStringLiteral("assignUserButton"))->click();
+    runUntil([view] {
+        auto *dialog = view->window()->findChild<QDialog *>(QStringLiteral("userSelectionDialog"));
+        return dialog && dialog->isVisible();
+    });
 }
 
 // The configuration page with one panel selected, as a click on its entry leaves it.
@@ -881,6 +905,8 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("fulfillment_calendar"), signedInShell, &fulfillmentShown},
         {QStringLiteral("fulfillment_list"), signedInShell, &fulfillmentListShown},
         {QStringLiteral("fulfillment_filter_sheet"), signedInShell, &fulfillmentFilterSheetOpen},
+        {QStringLiteral("fulfillment_order_view"), &fulfillmentOrderView},
+        {QStringLiteral("fulfillment_assign_dialog"), &fulfillmentOrderView, &assignDialogOpen},
         {QStringLiteral("order_list"), signedInShell,
          ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
         {QStringLiteral("order_table"), signedInShell,

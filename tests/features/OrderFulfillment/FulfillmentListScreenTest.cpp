@@ -13,6 +13,7 @@
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentResponsive.h"
 #include "features/OrderFulfillment/Presentation/WeekDayCardsModel.h"
+#include "features/OrderFulfillment/Presentation/WidgetWeekSummaryCalendar.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "lib/ui/CurvedNavigationBar.h"
 #include "lib/ui/SkeletonDelegate.h"
@@ -172,6 +173,16 @@ TEST_F(FulfillmentList, WidthsDecideTableAndBarAndAResizeKeepsSearchAndPage)
     EXPECT_EQ(form(), before);
     EXPECT_EQ(named<QLineEdit>("filterSearchField")->text(), QStringLiteral("typed"));
     EXPECT_EQ(holder().state().page, 2);
+}
+
+TEST_F(FulfillmentList, TheCalendarNamesDaysAndMonthsForTheWidthThePageOpensAt)
+{
+    app->resize(1600, app->height());
+    open();
+    auto *calendar = form()->findChild<WidgetWeekSummaryCalendar *>();
+    EXPECT_TRUE(calendar->look().longWeekdays);
+    EXPECT_TRUE(calendar->look().longMonths);
+    EXPECT_EQ(calendar->look().cardWidth, 300);
 }
 
 TEST_F(FulfillmentList, CompactRowsCountTheirPlaceInTheWholeResult)

@@ -8,7 +8,7 @@
 OrderFulfillment::OrderFulfillment(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("orderFulfillmentPage"));
-    m_form = new OrderFulfillmentResponsive(ScreenSize::mobile);
+    m_form = new OrderFulfillmentResponsive;
     auto *builder = new ResponsiveBuilder(m_form, [](ScreenSize, QWidget *form) {
         auto *frame = new QWidget;
         auto *layout = new QVBoxLayout(frame);

@@ -77,8 +77,7 @@ QWidget *messagePanel(const QString &icon, QLabel *text, QWidget *extra = nullpt
 
 } // namespace
 
-OrderFulfillmentResponsive::OrderFulfillmentResponsive(ScreenSize screenSize, QWidget *parent)
-    : QWidget(parent)
+OrderFulfillmentResponsive::OrderFulfillmentResponsive(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("orderFulfillment"));
     ProviderContainer &run = ProviderContainer::current();
@@ -92,10 +91,6 @@ OrderFulfillmentResponsive::OrderFulfillmentResponsive(ScreenSize screenSize, QW
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_calendar = new WidgetWeekSummaryCalendar(
-        screenSize, [this](auto weekStart, auto selected) { _onWeekChanged(weekStart, selected); }, this);
-    column->addWidget(m_calendar);
-
     m_toolbar = new FilterToolbar(
         QStringLiteral("Search orders…"), [this](const QString &) { _onSearchChanged(); },
         [this] { Zone::spawn(_showFilterSheet()); }, [this] { _clearFilters(); }, this);
@@ -194,7 +189,14 @@ QWidget *OrderFulfillmentResponsive::buildListArea()
 
 void OrderFulfillmentResponsive::setScreenSize(ScreenSize screenSize)
 {
-    m_calendar->setScreenSize(screenSize);
+    if (m_calendar) {
+        m_calendar->setScreenSize(screenSize);
+        return;
+    }
+    // The calendar picks its day and month names once, so it waits for the page's first width class.
+    m_calendar = new WidgetWeekSummaryCalendar(
+        screenSize, [this](auto weekStart, auto selected) { _onWeekChanged(weekStart, selected); }, this);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_calendar);
 }
 
 void OrderFulfillmentResponsive::showState()

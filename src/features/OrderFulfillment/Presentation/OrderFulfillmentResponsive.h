@@ -34,10 +34,11 @@ class WidgetWeekSummaryCalendar;
 class OrderFulfillmentResponsive : public QWidget {
     Q_OBJECT
 public:
-    explicit OrderFulfillmentResponsive(ScreenSize screenSize, QWidget *parent = nullptr);
+    explicit OrderFulfillmentResponsive(QWidget *parent = nullptr);
     ~OrderFulfillmentResponsive() override;
 
-    // The calendar follows the page's width class; the list's own switches measure the width it gets.
+    // The first width class makes the calendar, later ones it follows; the list's own switches measure
+    // the width it gets.
     void setScreenSize(ScreenSize screenSize);
     WidgetWeekSummaryCalendar *calendar() const { return m_calendar; }
     const WeekSummaryListFilters &filters() const { return m_filters; }
@@ -72,7 +73,7 @@ private:
     QTimer m_searchDebounce;
     Watch<WidgetPWeekSummaryList> m_holder;
 
-    WidgetWeekSummaryCalendar *m_calendar;
+    WidgetWeekSummaryCalendar *m_calendar = nullptr;
     FilterToolbar *m_toolbar;
     ActiveFilterChipsBar *m_chips;
     QWidget *m_scopeLine;

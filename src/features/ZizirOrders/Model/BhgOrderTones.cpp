@@ -9,6 +9,15 @@ const AppTone &BhgOrderTones::status(const AppTheme &theme, BhgOrderStatusType s
     return theme.*tones[status.index()];
 }
 
+const AppTone &BhgOrderTones::fulfillment(const AppTheme &theme, BhgOrderFullFillmentStatusType status)
+{
+    // In the order of the fulfillment status list.
+    static constexpr AppTone AppTheme::*tones[] = {
+        &AppTheme::neutral, &AppTheme::assigned, &AppTheme::warning, &AppTheme::ready,
+        &AppTheme::ready,   &AppTheme::success,  &AppTheme::danger};
+    return theme.*tones[status.index()];
+}
+
 const AppTone &BhgOrderTones::priority(const AppTheme &theme, BhgOrderPriorityType priority)
 {
     // None, normal, rush, urgent.

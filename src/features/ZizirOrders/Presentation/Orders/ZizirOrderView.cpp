@@ -4,8 +4,8 @@
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/Model/BhgOrderEnums.h"
+#include "features/ZizirOrders/Model/BhgOrderTones.h"
 #include "features/ZizirOrders/Model/OrderTexts.h"
-#include "features/ZizirOrders/Presentation/Orders/OrderStatusBadge.h"
 #include "lib/ui/ElidedLabel.h"
 #include "lib/ui/FlowLayout.h"
 #include "lib/ui/MaterialIcon.h"
@@ -13,6 +13,7 @@
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DetailsCard.h"
+#include "widgets/StatusChip.h"
 #include "widgets/TNImageFromUrl.h"
 
 #include <QHBoxLayout>
@@ -23,34 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The theme's tone of a fulfilment status, in the order of the list; as the order statuses' tones.
-QColor fulfillmentColor(BhgOrderFullFillmentStatusType status)
-{
-    static constexpr AppTone AppTheme::*tones[] = {
-        &AppTheme::neutral, &AppTheme::assigned, &AppTheme::warning, &AppTheme::ready,
-        &AppTheme::ready,   &AppTheme::success,  &AppTheme::danger};
-    return (currentTheme().*tones[status.index()]).color;
-}
-
-// A pill in its colour: the colour faint as fill, half strong as border, full as semi-bold text.
-QLabel *chip(const QString &objectName, const QString &text, std::function<QColor()> colorOf, int fontSize)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(objectName);
-    followTheme(label, [label, colorOf = std::move(colorOf), fontSize](const AppTheme &) {
-        const QColor color = colorOf();
-        QColor fill = color, border = color;
-        fill.setAlpha(35);
-        border.setAlpha(120);
-        label->setStyleSheet(
-            QStringLiteral("QLabel { background: %1; border: 1px solid %2; color: %3; font-weight: 600;"
-                           " font-size: %4px; border-radius: 10px; padding: 2px 10px; }")
-                .arg(fill.name(QColor::HexArgb), border.name(QColor::HexArgb), color.name())
-                .arg(fontSize));
-    });
-    return label;
-}
 
 QFrame *orderDivider()
 {
@@ -122,15 +95,18 @@ QWidget *summaryCard(const BhgOrderModel &order)
     auto *chips = new QVBoxLayout;
     const auto status = BhgOrderStatusType::fromId(order.orderStatus);
     const auto fulfillment = BhgOrderFullFillmentStatusType::fromID(order.fulfillmentStatus);
-    chips->addWidget(
-        chip(
-            QStringLiteral("orderViewStatus"), status.label(), [status] { return OrderStatusBadge::tone(currentTheme(), status).color; }, 12),
-        0, Qt::AlignRight);
-    chips->addWidget(chip(
-                         QStringLiteral("orderViewFulfillment"),
-                         OrderTexts::fulfillmentLabel(order.fulfillmentStatus),
-                         [fulfillment] { return fulfillmentColor(fulfillment); }, 11),
-                     0, Qt::AlignRight);
+    auto *statusChip = new StatusChip(status.label(), [status](const AppTheme &theme) -> const AppTone & {
+        return BhgOrderTones::status(theme, status);
+    });
+    statusChip->setObjectName(QStringLiteral("orderViewStatus"));
+    chips->addWidget(statusChip, 0, Qt::AlignRight);
+    auto *fulfillmentChip = new StatusChip(OrderTexts::fulfillmentLabel(order.fulfillmentStatus),
+                                           [fulfillment](const AppTheme &theme) -> const AppTone & {
+                                               return BhgOrderTones::fulfillment(theme, fulfillment);
+                                           },
+                                           {.small = true});
+    fulfillmentChip->setObjectName(QStringLiteral("orderViewFulfillment"));
+    chips->addWidget(fulfillmentChip, 0, Qt::AlignRight);
     top->addLayout(chips);
     column->addLayout(top);
     column->addWidget(orderDivider());

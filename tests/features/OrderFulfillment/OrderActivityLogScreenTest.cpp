@@ -1,0 +1,146 @@
+// The activity log of the fulfillment order view as a worker reads and adds to it against the stand-in:
+// two entries or all, entry titles, and a comment confirmed, sent, reported and reloaded.
+
+#include "../Home/ShellScreenFixture.h"
+#include "../ZizirOrders/SentTexts.h"
+#include "ApiEnvelope.h"
+#include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
+#include "features/ZizirOrders/State/BhgOrderView.h"
+#include "lib/ui/MessageBarHost.h"
+#include "lib/ui/MessageDialog.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using TestUtils::await;
+using TestUtils::waitUntil;
+
+namespace {
+
+const QString logListCall = QStringLiteral("dbo.sp_bhg_order_session_list_select");
+const QString logInsertCall = QStringLiteral("dbo.sp_bhg_order_session_log_insert");
+constexpr qint64 loggedOrderId = 5003;
+
+class ActivityLog : public ShellScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ShellScreenFixture::SetUp();
+        signIn(SampleProfiles::fulfillment);
+        app->messageBars()->setDurationOverride(1);
+    }
+
+    static Json entry(qint64 kind, qint64 status, const QString &remarks)
+    {
+        return Json{{"id", 1},
+                    {"orderID", loggedOrderId},
+                    {"sessionTypeID", kind},
+                    {"orderStatus", status},
+                    {"remarks", JsonUtil::toStd(remarks)},
+                    {"createdDate", "2026-12-15T08:00:00"},
+                    {"createdByName", "Hugo Brandt"}};
+    }
+    // Opens the stand-in's order, its log forced to `entries` when given.
+    OrderFulfillmentOrderView *open(std::optional<Json> entries = std::nullopt)
+    {
+        if (entries)
+            sim.setFault(logListCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(*entries)));
+        await(container.read(bhgOrderViewProvider)
+                  .loadOrder(QStringLiteral(R"({"ID":%1})").arg(loggedOrderId)));
+        navigator().push(new OrderFulfillmentOrderView(container.read(bhgOrderViewProvider).state().value()));
+        return pageAs<OrderFulfillmentOrderView>();
+    }
+    QStringList shownTitles()
+    {
+        QStringList titles;
+        for (auto *label : page()->findChildren<QLabel *>(QStringLiteral("activityTitle")))
+            titles << label->text();
+        return titles;
+    }
+    QPlainTextEdit *field() { return on<QPlainTextEdit>("commentField"); }
+    // Types `text`, presses "Add Comment" and confirms.
+    void comment(const QString &text)
+    {
+        field()->setFocus();
+        QTest::keyClicks(field(), text);
+        click("addCommentButton");
+        ASSERT_TRUE(waitUntil([&] { return alert() != nullptr && alert()->isVisible(); }));
+        QTest::mouseClick(alert()->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+TEST_F(ActivityLog, TwoEntriesShowWithoutAButtonAndFiveOpenAndCloseWithIt)
+{
+    const Json two = Json::array({entry(1, 1, {}), entry(3, 1, QStringLiteral("Packed"))});
+    open(two);
+    EXPECT_EQ(shownTitles(), (QStringList{"Order Created", "Comment"}));
+    EXPECT_FALSE(on<QPushButton>("activityMoreButton")->isVisible());
+    navigator().pop();
+
+    Json five = Json::array();
+    for (int i = 0; i < 5; ++i)
+        five.push_back(entry(3, 1, QStringLiteral("note %1").arg(i)));
+    open(five);
+    auto *more = on<QPushButton>("activityMoreButton");
+    EXPECT_EQ(shownTitles().size(), 2);
+    EXPECT_EQ(more->text(), QStringLiteral("View more (3 more)"));
+    QTest::mouseClick(more, Qt::LeftButton);
+    EXPECT_EQ(shownTitles().size(), 5);
+    EXPECT_EQ(more->text(), QStringLiteral("View less"));
+}
+
+TEST_F(ActivityLog, EntriesAreTitledByKindWithTheirStatusAndRemarks)
+{
+    open(Json::array({entry(2, 4, {}), entry(3, 0, QStringLiteral("Call before")), entry(3, 0, {})}));
+    click("activityMoreButton");
+    EXPECT_EQ(shownTitles(), (QStringList{"Status Change → Processing", "Comment", "Comment"}));
+    const auto remarks = page()->findChildren<QLabel *>(QStringLiteral("activityRemarks"));
+    ASSERT_EQ(remarks.size(), 1);
+    EXPECT_EQ(remarks.first()->text(), QStringLiteral("Call before"));
+    EXPECT_EQ(on<QLabel>("activityAuthor")->text(), QStringLiteral("— Hugo Brandt"));
+}
+
+TEST_F(ActivityLog, NoActivityAndAnEmptyCommentIsRefusedOnThePressAlone)
+{
+    open(Json::array());
+    EXPECT_EQ(on<QLabel>("activityEmpty")->text(), QStringLiteral("No activity yet."));
+    EXPECT_FALSE(on<QLabel>("commentError")->isVisible());
+    click("addCommentButton");
+    EXPECT_EQ(on<QLabel>("commentError")->text(), QStringLiteral("Comment is required"));
+    EXPECT_TRUE(sentTexts(sim, logInsertCall).isEmpty());
+
+    field()->setPlainText(QString(499, QLatin1Char('x')));
+    field()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(field(), QStringLiteral("yz"));
+    EXPECT_EQ(field()->toPlainText(), QString(499, QLatin1Char('x')) + QLatin1Char('y'));
+    EXPECT_EQ(on<QLabel>("commentCounter")->text(), QStringLiteral("500/500"));
+}
+
+TEST_F(ActivityLog, AFailedSaveKeepsTheTextAndAGoodOneClearsItAndShowsTheEntry)
+{
+    open();
+    sim.setFault(logInsertCall,
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Log full"))));
+    comment(QStringLiteral("  "));
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Log full")); }));
+    EXPECT_EQ(field()->toPlainText(), QStringLiteral("  "));
+    EXPECT_EQ(
+        sentTexts(sim, logInsertCall),
+        QStringList{QStringLiteral(
+            R"({"ReferenceNumber":"HMB-20261104-0003","orderID":5003,"Remarks":"  ","sessionTypeID":3})")});
+
+    sim.clearFault(logInsertCall);
+    field()->clear();
+    comment(QStringLiteral("Ready at dock 2"));
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Comment added")); }));
+    EXPECT_TRUE(field()->toPlainText().isEmpty());
+    if (on<QPushButton>("activityMoreButton")->isVisible())
+        click("activityMoreButton");
+    bool shown = false;
+    for (auto *label : page()->findChildren<QLabel *>(QStringLiteral("activityRemarks")))
+        shown = shown || label->text() == QStringLiteral("Ready at dock 2");
+    EXPECT_TRUE(shown);
+}
