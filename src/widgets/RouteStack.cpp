@@ -34,7 +34,9 @@ RouteStack::RouteStack(QStackedWidget *stack, QObject *parent) : QObject(parent)
 
 bool RouteStack::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_stack && event->type() == QEvent::KeyPress &&
+    // The type first: the stack's own destruction sends events here, when it is no longer a QStackedWidget
+    // that the pointer may be read as.
+    if (event->type() == QEvent::KeyPress && watched == m_stack &&
         static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel) && canPop()) {
         pop();
         return true;
