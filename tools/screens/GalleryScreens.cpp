@@ -209,8 +209,9 @@ auto shellOn(AppPage page)
 void batchLoaded(QWidget *page)
 {
     shellOn(AppPage::of<Pages::EmWorkOrderBatch>())(page);
-    const PmScheduleAllList &schedules = ProviderContainer::current().read(pmScheduleAllListProvider);
-    runUntil([&schedules] { return !schedules.state().isLoading(); });
+    // Watched while waiting: the list lives only while someone holds it.
+    const Watch<PmScheduleAllList> schedules = ProviderContainer::current().watch(pmScheduleAllListProvider);
+    runUntil([&schedules] { return !schedules->state().isLoading(); });
 }
 
 // The module's bottom bar alone at the foot of an empty page, its first tab active.
