@@ -292,33 +292,18 @@ EmLocationModel sampleLocation()
     return location;
 }
 
-// The shell on the location list in `mode`, its first page loaded.
-auto locationList(const QString &mode)
+// The shell on a place list (`Screen`, the location or the room list, shown as `Page`) in `mode`, its first
+// page loaded.
+template <typename Screen, typename Page> auto placeList(const QString &mode)
 {
     return [mode](QWidget *page) {
         auto write = [](QString key, QString value) -> QCoro::Task<> {
             co_await ProviderContainer::current().read(sharedPrefsProvider).setString(key, value);
         };
-        runToEnd(write(EmLocationManage::viewModeKey, mode));
-        shellOn(AppPage::of<Pages::EmLocationManage>())(page);
+        runToEnd(write(Screen::viewModeKey, mode));
+        shellOn(AppPage::of<Page>())(page);
         runUntil([page] {
-            auto *list = static_cast<WidgetTree *>(page)->findChild<EmLocationManage *>();
-            return list && !list->frame()->isLoading();
-        });
-    };
-}
-
-// The shell on the room list in `mode`, its first page loaded.
-auto roomList(const QString &mode)
-{
-    return [mode](QWidget *page) {
-        auto write = [](QString key, QString value) -> QCoro::Task<> {
-            co_await ProviderContainer::current().read(sharedPrefsProvider).setString(key, value);
-        };
-        runToEnd(write(EmRoomManage::viewModeKey, mode));
-        shellOn(AppPage::of<Pages::EmRoomManage>())(page);
-        runUntil([page] {
-            auto *list = static_cast<WidgetTree *>(page)->findChild<EmRoomManage *>();
+            auto *list = static_cast<WidgetTree *>(page)->findChild<Screen *>();
             return list && !list->frame()->isLoading();
         });
     };
@@ -963,17 +948,23 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          [](QWidget *page) {
              CCNotifiers(page).alert(QStringLiteral("Error"), ServerCheckResult::failedText);
          }},
-        {QStringLiteral("em_locations_grid"), signedInShell, locationList(QStringLiteral("grid"))},
-        {QStringLiteral("em_locations_list"), signedInShell, locationList(QStringLiteral("list"))},
-        {QStringLiteral("em_locations_table"), signedInShell, locationList(QStringLiteral("table"))},
+        {QStringLiteral("em_locations_grid"), signedInShell,
+         placeList<EmLocationManage, Pages::EmLocationManage>(QStringLiteral("grid"))},
+        {QStringLiteral("em_locations_list"), signedInShell,
+         placeList<EmLocationManage, Pages::EmLocationManage>(QStringLiteral("list"))},
+        {QStringLiteral("em_locations_table"), signedInShell,
+         placeList<EmLocationManage, Pages::EmLocationManage>(QStringLiteral("table"))},
         {QStringLiteral("em_location_view"), signedInShell,
          shellOn(AppPage::of<Pages::EmLocationView>({.location = sampleLocation()}))},
         {QStringLiteral("em_location_add"), signedInShell, shellOn(AppPage::of<Pages::EmLocationAdd>())},
         {QStringLiteral("em_location_edit"), signedInShell,
          shellOn(AppPage::of<Pages::EmLocationEdit>({.location = sampleLocation()}))},
-        {QStringLiteral("em_rooms_grid"), signedInShell, roomList(QStringLiteral("grid"))},
-        {QStringLiteral("em_rooms_list"), signedInShell, roomList(QStringLiteral("list"))},
-        {QStringLiteral("em_rooms_table"), signedInShell, roomList(QStringLiteral("table"))},
+        {QStringLiteral("em_rooms_grid"), signedInShell,
+         placeList<EmRoomManage, Pages::EmRoomManage>(QStringLiteral("grid"))},
+        {QStringLiteral("em_rooms_list"), signedInShell,
+         placeList<EmRoomManage, Pages::EmRoomManage>(QStringLiteral("list"))},
+        {QStringLiteral("em_rooms_table"), signedInShell,
+         placeList<EmRoomManage, Pages::EmRoomManage>(QStringLiteral("table"))},
         {QStringLiteral("em_room_view"), signedInShell,
          shellOn(AppPage::of<Pages::EmRoomView>({.room = sampleRoom()}))},
         {QStringLiteral("em_room_add"), signedInShell, shellOn(AppPage::of<Pages::EmRoomAddnew>())},
