@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr std::array modes{RegistryViewMode::grid, RegistryViewMode::list, RegistryViewMode::table};
+constexpr std::array allModes{RegistryViewMode::grid, RegistryViewMode::list, RegistryViewMode::table};
 
 // The grid's delegate: every cell takes the size the frame works out from the width.
 class GridCellDelegate : public SkeletonDelegate {
@@ -145,7 +145,7 @@ QString registryViewModeName(RegistryViewMode mode)
 
 RegistryViewMode registryViewModeFromName(const QString &name)
 {
-    for (RegistryViewMode mode : modes)
+    for (RegistryViewMode mode : allModes)
         if (registryViewModeName(mode) == name)
             return mode;
     return RegistryViewMode::grid;
@@ -155,10 +155,12 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     : QWidget(parent), m_setup(std::move(setup))
 {
     setObjectName(QStringLiteral("registryListFrame"));
-    m_mode = m_setup.initialMode;
+    Q_ASSERT(!m_setup.modes.isEmpty());
+    m_mode = m_setup.modes.first();
     if (!m_setup.viewModeKey.isEmpty()) {
-        if (auto stored =
-                ProviderContainer::current().read(sharedPrefsProvider).getString(m_setup.viewModeKey))
+        const auto stored =
+            ProviderContainer::current().read(sharedPrefsProvider).getString(m_setup.viewModeKey);
+        if (stored && m_setup.modes.contains(registryViewModeFromName(*stored)))
             m_mode = registryViewModeFromName(*stored);
     }
 
@@ -169,7 +171,7 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     toggleRow->setContentsMargins(0, 0, 0, 0);
     toggleRow->setSpacing(2);
     m_toggleGroup = new QButtonGroup(m_toggle);
-    for (RegistryViewMode mode : modes) {
+    for (RegistryViewMode mode : m_setup.modes) {
         const QString name = registryViewModeName(mode);
         static const QString icons[] = {QStringLiteral("grid_view"), QStringLiteral("view_list"),
                                         QStringLiteral("table_rows")};
@@ -354,6 +356,7 @@ RegistryListFrame::~RegistryListFrame()
 
 void RegistryListFrame::setViewMode(RegistryViewMode mode)
 {
+    Q_ASSERT(m_setup.modes.contains(mode));
     if (m_toggleGroup)
         m_toggleGroup->button(int(mode))->setChecked(true);
     if (mode == m_mode)

@@ -70,8 +70,9 @@ public:
         // With a title the master list has a header with it and a collapse button, and collapses to a rail
         // with the title in capitals written upwards.
         QString collapsibleTitle;
-        // Without a key the mode is not stored and each frame starts in this one.
-        RegistryViewMode initialMode = RegistryViewMode::grid;
+        // The modes the toggle offers, in its order. The first is the start mode, and the mode of a stored
+        // name that is none of them (or without a key) too.
+        QList<RegistryViewMode> modes{RegistryViewMode::grid, RegistryViewMode::list, RegistryViewMode::table};
         // Whether scrolling the table near its end asks for more too (the list always does).
         bool tablePages = false;
     };
@@ -84,7 +85,7 @@ public:
     explicit RegistryListFrame(Setup setup, QWidget *parent = nullptr);
     ~RegistryListFrame() override;
 
-    // The grid / list / table buttons, for the screen's app bar (which takes them over).
+    // The buttons of the offered modes, for the screen's app bar (which takes them over).
     QWidget *viewToggle() const { return m_toggle; }
     RegistryViewMode viewMode() const { return m_mode; }
     // Shows and stores the mode (the write is not waited for).

@@ -358,6 +358,31 @@ TEST_F(FrameFixture, TheStoredModeIsReadAndAChoiceIsStored)
     EXPECT_EQ(frame->viewMode(), RegistryViewMode::table) << "the next screen opens in it";
 }
 
+TEST_F(FrameFixture, AFrameOfferingListAndTableStartsInListForAnyOtherStoredName)
+{
+    adjust = [](RegistryListFrame::Setup &setup) {
+        setup.modes = {RegistryViewMode::list, RegistryViewMode::table};
+    };
+    struct Case {
+        std::optional<QString> stored;
+        RegistryViewMode mode;
+    } cases[] = {{QStringLiteral("table"), RegistryViewMode::table},
+                 {QStringLiteral("grid"), RegistryViewMode::list},
+                 {QStringLiteral("cards"), RegistryViewMode::list},
+                 {std::nullopt, RegistryViewMode::list}};
+    for (const Case &c : cases) {
+        if (c.stored)
+            storeMode(*c.stored);
+        else
+            TestUtils::await(prefs().remove(key));
+        open(1000, 0);
+        EXPECT_EQ(frame->viewMode(), c.mode) << c.stored.value_or(QStringLiteral("(none)")).toStdString();
+        EXPECT_EQ(toggle("grid"), nullptr) << "grid is not offered";
+        EXPECT_TRUE(toggle(qPrintable(registryViewModeName(c.mode)))->isChecked());
+        frame.reset();
+    }
+}
+
 TEST_F(FrameFixture, TapsTellTheRowAndWhetherItBelongsInThePanel)
 {
     storeMode(QStringLiteral("list"));

@@ -8,6 +8,7 @@
 #include "features/ZizirOrders/Presentation/Orders/ZizirOrderView.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "lib/ui/SkeletonDelegate.h"
+#include "widgets/ViewToggleBar.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,44 +9,16 @@
 #include "core/CCommon.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
-#include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "features/ZizirOrders/State/OrderListModel.h"
 #include "widgets/AppBarSubPage.h"
-#include "widgets/BrandLook.h"
 #include "widgets/RegistryListFrame.h"
+#include "widgets/ViewToggleBar.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// _ToggleBtn: one button of the switch, icon and label, tinted and outlined in the primary colour while
-// active.
-QToolButton *viewToggleButton(const QString &objectName, const QString &icon, const QString &label,
-                              QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setText(label);
-    BrandLook::setIcon(button, icon, BrandLook::ink(&AppColorScheme::primary));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setCheckable(true);
-    button->setAutoExclusive(true);
-    button->setCursor(Qt::PointingHandCursor);
-    followTheme(button, [button](const AppTheme &theme) {
-        const AppColorScheme &c = theme.colors;
-        button->setStyleSheet(
-            QStringLiteral(
-                "QToolButton { border: 1px solid %1; border-radius: 8px; padding: 6px 12px; color: %2; }"
-                " QToolButton:checked { background: %3; border-color: %4; color: %4; }")
-                .arg(c.outlineVariant.name(), c.onSurfaceVariant.name(),
-                     AppThemeBuilder::withOpacity(c.primary, 0.1).name(QColor::HexArgb), c.primary.name()));
-    });
-    return button;
-}
 
 const QString nextPageFilter = QStringLiteral(R"({"SearchKey":""})");
 
@@ -75,26 +47,14 @@ OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
     frame.emptyDetailText = QStringLiteral("Select an order to view details");
     frame.listWidth = 380;
     frame.narrowListWidth = 320;
-    frame.initialMode = RegistryViewMode::list;
+    frame.modes = {RegistryViewMode::list, RegistryViewMode::table};
     frame.tablePages = true;
     m_frame = new RegistryListFrame(frame, this);
 
-    // _ViewToggleBar
-    m_toggle = new QWidget(this);
-    m_toggle->setObjectName(QStringLiteral("orderViewToggle"));
-    auto *toggleRow = new QHBoxLayout(m_toggle);
-    toggleRow->setContentsMargins(12, 8, 12, 8);
-    toggleRow->setSpacing(8);
-    m_listButton = viewToggleButton(QStringLiteral("orderViewList"), QStringLiteral("view_list"),
-                                    QStringLiteral("List"), m_toggle);
-    m_tableButton = viewToggleButton(QStringLiteral("orderViewTable"), QStringLiteral("table_rows"),
-                                     QStringLiteral("Table"), m_toggle);
-    m_listButton->setChecked(true);
-    toggleRow->addWidget(m_listButton);
-    toggleRow->addWidget(m_tableButton);
-    toggleRow->addStretch();
-    connect(m_listButton, &QToolButton::clicked, this, [this] { setViewMode(OrderViewMode::list); });
-    connect(m_tableButton, &QToolButton::clicked, this, [this] { setViewMode(OrderViewMode::table); });
+    m_toggle = new ViewToggleBar(QStringLiteral("orderView"), this);
+    connect(m_toggle, &ViewToggleBar::modeChosen, this, [this](RegistryViewMode mode) {
+        setViewMode(mode == RegistryViewMode::table ? OrderViewMode::table : OrderViewMode::list);
+    });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -135,11 +95,12 @@ void OrderListPage::resizeEvent(QResizeEvent *event)
 void OrderListPage::setViewMode(OrderViewMode mode)
 {
     m_mode = mode;
-    m_listButton->setChecked(mode == OrderViewMode::list);
-    m_tableButton->setChecked(mode == OrderViewMode::table);
+    const RegistryViewMode shown =
+        mode == OrderViewMode::list ? RegistryViewMode::list : RegistryViewMode::table;
+    m_toggle->setMode(shown);
     if (mode != OrderViewMode::list)
         select(std::nullopt);
-    m_frame->setViewMode(mode == OrderViewMode::list ? RegistryViewMode::list : RegistryViewMode::table);
+    m_frame->setViewMode(shown);
 }
 
 QCoro::Task<> OrderListPage::_onTap(BhgOrderModel order, bool loadInPanel)

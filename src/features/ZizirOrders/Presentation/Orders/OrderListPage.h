@@ -10,7 +10,7 @@
 #include <optional>
 
 class OrderListModel;
-class QToolButton;
+class ViewToggleBar;
 class RegistryListFrame;
 
 // The order list that the four store-order list pages share: under the app bar ("Zizir Orders" over the
@@ -33,7 +33,7 @@ public:
 
     RegistryListFrame *frame() const { return m_frame; }
     OrderListModel *model() const { return m_model; }
-    QWidget *viewToggleBar() const { return m_toggle; }
+    ViewToggleBar *viewToggleBar() const { return m_toggle; }
     OrderViewMode viewMode() const { return m_mode; }
     const std::optional<BhgOrderModel> &selected() const { return m_selected; }
 
@@ -56,9 +56,7 @@ private:
     std::optional<BhgOrderModel> m_selected;
     OrderListModel *m_model;
     RegistryListFrame *m_frame;
-    QWidget *m_toggle;
-    QToolButton *m_listButton;
-    QToolButton *m_tableButton;
+    ViewToggleBar *m_toggle;
 };
 
 // An order list page over the list of `provider`.
