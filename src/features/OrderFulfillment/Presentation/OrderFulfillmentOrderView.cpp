@@ -13,18 +13,12 @@
 #include "features/ZizirOrders/Model/OrderTexts.h"
 #include "lib/ui/ElidedLabel.h"
 #include "lib/ui/FlowLayout.h"
-#include "lib/ui/ProgressRing.h"
-#include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DetailsCard.h"
 #include "widgets/StatusChip.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QStackedLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,30 +38,6 @@ StatusChip *orderStatusChip(const BhgOrderModel &order, StatusChipOptions option
         options);
     chip->setObjectName(QStringLiteral("orderStatusChip"));
     return chip;
-}
-
-// One summary figure: an icon, the label with ": " and the value in bold.
-QWidget *summaryFigure(const QString &icon, const QString &label, const QString &value)
-{
-    auto *pair = new QWidget;
-    auto *row = new QHBoxLayout(pair);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *glyph = new QLabel;
-    BrandLook::setGlyph(glyph, icon, 16, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
-    row->addWidget(glyph);
-    auto *text = new QLabel;
-    text->setObjectName(QStringLiteral("summary_") + label);
-    text->setTextFormat(Qt::RichText); // our own markup around escaped texts
-    followTheme(text, [text, label, value](const AppTheme &theme) {
-        text->setText(
-            QStringLiteral("<span style='color:%1'>%2: </span><b>%3</b>")
-                .arg(theme.colors.onSurfaceVariant.name(), label.toHtmlEscaped(), value.toHtmlEscaped()));
-    });
-    // A value longer than the card is cut at its edge; the tooltip has it whole.
-    text->setMinimumWidth(1);
-    text->setToolTip(value);
-    row->addWidget(text);
-    return pair;
 }
 
 QWidget *fulfillmentSummaryCard(const BhgOrderModel &order)
@@ -116,16 +86,16 @@ QWidget *fulfillmentSummaryCard(const BhgOrderModel &order)
     // The figures wrap to more rows on a narrow window.
     auto *figures = new FlowLayout(nullptr, 18);
     if (order.createdDate)
-        figures->addWidget(summaryFigure(QStringLiteral("event"), QStringLiteral("Placed"),
-                                         OrderTexts::date(order.createdDate)));
-    figures->addWidget(summaryFigure(QStringLiteral("inventory_2"), QStringLiteral("Items"),
-                                     QString::number(order.itemCount)));
+        figures->addWidget(OrderViewFrame::summaryFigure(QStringLiteral("event"), QStringLiteral("Placed"),
+                                                         OrderTexts::date(order.createdDate)));
+    figures->addWidget(OrderViewFrame::summaryFigure(QStringLiteral("inventory_2"), QStringLiteral("Items"),
+                                                     QString::number(order.itemCount)));
     if (!order.createdBy.value_or(QString()).isEmpty())
-        figures->addWidget(
-            summaryFigure(QStringLiteral("person"), QStringLiteral("Created by"), *order.createdBy));
+        figures->addWidget(OrderViewFrame::summaryFigure(QStringLiteral("person"),
+                                                         QStringLiteral("Created by"), *order.createdBy));
     if (!order.createdChannel.value_or(QString()).isEmpty())
-        figures->addWidget(
-            summaryFigure(QStringLiteral("devices"), QStringLiteral("Channel"), *order.createdChannel));
+        figures->addWidget(OrderViewFrame::summaryFigure(QStringLiteral("devices"), QStringLiteral("Channel"),
+                                                         *order.createdChannel));
     column->addLayout(figures);
     return card;
 }
@@ -215,40 +185,12 @@ QPushButton *viewBarButton(const char *objectName, const QString &text, const QS
 } // namespace
 
 OrderFulfillmentOrderView::OrderFulfillmentOrderView(const BhgOrderModel &order, QWidget *parent)
-    : QWidget(parent), m_order(order)
+    : OrderViewFrame(QStringLiteral("orderFulfillmentOrderView"),
+                     {.measuresBody = true, .mainFirstWhenStacked = true}, parent),
+      m_order(order)
 {
-    setObjectName(QStringLiteral("orderFulfillmentOrderView"));
     setFocusPolicy(Qt::StrongFocus);
-    auto *close = new QToolButton;
-    close->setObjectName(QStringLiteral("orderViewClose"));
-    close->setToolTip(QStringLiteral("Close"));
-    BrandLook::setIcon(close, QStringLiteral("close"),
-                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    close->setAutoRaise(true);
-    connect(close, &QToolButton::clicked, this, [] { popPage(); });
-    auto *chipHolder = new QWidget;
-    m_barChip = new QHBoxLayout(chipHolder);
-    m_barChip->setContentsMargins(0, 0, 8, 0);
-    m_bar = new AppBarSubPage(QStringLiteral("Plant Orders"), order.referenceNumber, close, {chipHolder},
-                              nullptr, this);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(m_bar);
-    auto *body = new QWidget(this);
-    m_states = new QStackedLayout(body);
-    m_loading = new QWidget(body);
-    auto *ringBox = new QVBoxLayout(m_loading);
-    ringBox->addWidget(new ProgressRing(36, 3), 0, Qt::AlignCenter);
-    m_scroll = new QScrollArea(body);
-    m_scroll->setObjectName(QStringLiteral("orderViewContent"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_states->addWidget(m_loading);
-    m_states->addWidget(m_scroll);
-    column->addWidget(body, 1);
+    setTitle(order.referenceNumber);
     m_products = new OrderFulfillmentOrderViewProductList(this);
     m_log = new OrderSessionWidget(this);
     // The list's row takes the reloaded order, so the list shows the new assignee without a reload.
@@ -278,30 +220,10 @@ OrderFulfillmentOrderView::OrderFulfillmentOrderView(const BhgOrderModel &order,
     // It sends nothing: the page only closes.
     connect(m_complete, &QPushButton::clicked, this, [] { popPage(); });
     buttons->addWidget(m_complete, 1);
-    column->addWidget(m_bottomBar);
+    addBottomBar(m_bottomBar);
 
     m_view = ProviderContainer::current().watch(bhgOrderViewProvider, this, [this] { showState(); });
     showState();
-}
-
-QString OrderFulfillmentOrderView::title() const
-{
-    return m_bar->title();
-}
-
-bool OrderFulfillmentOrderView::showsContent() const
-{
-    return m_states->currentWidget() == m_scroll;
-}
-
-bool OrderFulfillmentOrderView::isSideBySide() const
-{
-    return m_columns && m_columns->direction() == QBoxLayout::LeftToRight;
-}
-
-int OrderFulfillmentOrderView::leftColumnWidth() const
-{
-    return isSideBySide() ? m_left->width() : 0;
 }
 
 void OrderFulfillmentOrderView::showState()
@@ -309,89 +231,28 @@ void OrderFulfillmentOrderView::showState()
     const std::optional<BhgOrderModel> &order = m_view->state().valueOrNone();
     // The state's blank order (id 0) is no order yet.
     const bool hasOrder = order && order->id != 0;
-    m_bar->setTitle(hasOrder ? order->referenceNumber : m_order.referenceNumber);
-    while (QLayoutItem *item = m_barChip->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    setTitle(hasOrder ? order->referenceNumber : m_order.referenceNumber);
     m_bottomBar->setVisible(hasOrder);
     if (!hasOrder) {
-        m_states->setCurrentWidget(m_loading);
+        setBarChip(nullptr);
+        showLoading();
         return;
     }
-    m_barChip->addWidget(orderStatusChip(*order, {.onDark = true}), 0, Qt::AlignVCenter);
+    setBarChip(orderStatusChip(*order, {.onDark = true}));
     m_complete->setVisible(OrderAssignee::isSignedInUser(order->assignedTo));
-    buildContent(*order);
-    m_states->setCurrentWidget(m_scroll);
-    arrange();
-}
-
-void OrderFulfillmentOrderView::buildContent(const BhgOrderModel &order)
-{
     // The items card, the assignment control and the log watch the state themselves and outlive each
     // redraw (the log keeps the comment being typed).
-    m_products->setParent(this);
-    m_assignment->setParent(this);
-    m_log->setParent(this);
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(bodyMargin, bodyMargin, bodyMargin, bodyMargin);
-    column->setSpacing(12);
-    column->addWidget(fulfillmentSummaryCard(order));
-
-    m_left = new QWidget;
-    m_left->setObjectName(QStringLiteral("orderViewLeftColumn"));
-    auto *cards = new QVBoxLayout(m_left);
-    cards->setContentsMargins(0, 0, 0, 0);
-    cards->setSpacing(12);
+    for (QWidget *kept : {static_cast<QWidget *>(m_products), static_cast<QWidget *>(m_assignment),
+                          static_cast<QWidget *>(m_log)})
+        kept->setParent(this);
+    QList<QWidget *> cards;
     for (QWidget *card :
-         {shipmentCard(order, m_assignment), zizirCard(order), addressCard(order), activityCard(m_log)})
+         {shipmentCard(*order, m_assignment), zizirCard(*order), addressCard(*order), activityCard(m_log)})
         if (card)
-            cards->addWidget(card);
-    cards->addStretch();
-
-    // Stacked, the items stand above the cards: the column runs bottom to top.
-    m_columns = new QBoxLayout(QBoxLayout::BottomToTop);
-    m_columns->addWidget(m_left, 0, Qt::AlignTop);
-    m_columns->addWidget(m_products, 1);
-    m_products->show();
+            cards.append(card);
     m_assignment->show();
     m_log->show();
-    column->addLayout(m_columns);
-    column->addStretch();
-    m_scroll->setWidget(content); // deletes the previous content
-}
-
-void OrderFulfillmentOrderView::arrange()
-{
-    if (!m_columns)
-        return;
-    const int body = width() - 2 * bodyMargin;
-    if (body >= sideBySideFrom) {
-        m_columns->setDirection(QBoxLayout::LeftToRight);
-        m_columns->setSpacing(16);
-        m_left->setFixedWidth(body >= wideColumnFrom ? 360 : 300);
-    } else {
-        m_columns->setDirection(QBoxLayout::BottomToTop);
-        m_columns->setSpacing(12);
-        m_left->setMinimumWidth(0);
-        m_left->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
-}
-
-void OrderFulfillmentOrderView::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    arrange();
-}
-
-void OrderFulfillmentOrderView::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        popPage();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    showContent(fulfillmentSummaryCard(*order), cards, m_products);
 }
 
 #include "moc_OrderFulfillmentOrderView.cpp"

@@ -1,7 +1,5 @@
 #include "ZizirOrderView.h"
 
-#include "core/navigation/AppNavigator.h"
-#include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/Model/BhgOrderEnums.h"
 #include "features/ZizirOrders/Model/BhgOrderTones.h"
@@ -9,8 +7,6 @@
 #include "lib/ui/ElidedLabel.h"
 #include "lib/ui/FlowLayout.h"
 #include "lib/ui/MaterialIcon.h"
-#include "lib/ui/ProgressRing.h"
-#include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DetailsCard.h"
 #include "widgets/StatusChip.h"
@@ -18,9 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
-#include <QStackedLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -113,27 +106,8 @@ QWidget *summaryCard(const BhgOrderModel &order)
 
     // The figures wrap to more rows on a narrow window.
     auto *figures = new FlowLayout(nullptr, 18);
-    auto figure = [&](const QString &icon, const QString &label, const QString &value) {
-        auto *pair = new QWidget;
-        auto *row = new QHBoxLayout(pair);
-        row->setContentsMargins(0, 0, 0, 0);
-        auto *glyph = new QLabel;
-        BrandLook::setGlyph(glyph, icon, 16, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
-        row->addWidget(glyph);
-        auto *text = new QLabel;
-        text->setTextFormat(Qt::RichText); // the figure's own markup; its texts are escaped
-        followTheme(text, [text, label, value](const AppTheme &theme) {
-            text->setText(QStringLiteral("<span style='color:%1'>%2: </span><b>%3</b>")
-                              .arg(theme.colors.onSurfaceVariant.name(), label.toHtmlEscaped(),
-                                   value.toHtmlEscaped()));
-        });
-        text->setObjectName(QStringLiteral("figure_") + label);
-        text->setStyleSheet(QStringLiteral("border: none;"));
-        // A figure longer than the card is cut at its edge; the tooltip has it whole.
-        text->setMinimumWidth(1);
-        text->setToolTip(value);
-        row->addWidget(text);
-        figures->addWidget(pair);
+    auto figure = [figures](const QString &icon, const QString &label, const QString &value) {
+        figures->addWidget(OrderViewFrame::summaryFigure(icon, label, value));
     };
     if (order.createdDate)
         figure(QStringLiteral("event"), QStringLiteral("Placed"), OrderTexts::date(order.createdDate));
@@ -277,147 +251,38 @@ QList<DetailRow> contactRows(const BhgOrderModel &order)
 
 } // namespace
 
-ZizirOrderView::ZizirOrderView(BhgOrderModel order, QWidget *parent) : QWidget(parent), m_orderId(order.id)
+ZizirOrderView::ZizirOrderView(BhgOrderModel order, QWidget *parent)
+    : OrderViewFrame(QStringLiteral("zizirOrderView"), {}, parent), m_orderId(order.id)
 {
-    setObjectName(QStringLiteral("zizirOrderView"));
-    auto *close = new QToolButton;
-    close->setObjectName(QStringLiteral("orderViewClose"));
-    close->setToolTip(QStringLiteral("Close"));
-    BrandLook::setIcon(close, QStringLiteral("close"),
-                       [](const AppTheme &theme) { return theme.subPageBarForeground; });
-    close->setAutoRaise(true);
-    connect(close, &QToolButton::clicked, this, [] {
-        if (Navigator *navigator = AppNavigator::navigatorKey())
-            navigator->pop();
-    });
-    m_bar = new AppBarSubPage(QStringLiteral("Plant Orders"), QString(), close, {}, nullptr, this);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(m_bar);
-    auto *body = new QWidget(this);
-    m_states = new QStackedLayout(body);
-    m_loading = new QWidget(body);
-    auto *ringBox = new QVBoxLayout(m_loading);
-    ringBox->addWidget(new ProgressRing(36, 3), 0, Qt::AlignCenter);
-    m_notFound = new QLabel(QStringLiteral("Order not found."), body);
-    m_notFound->setObjectName(QStringLiteral("orderNotFound"));
-    static_cast<QLabel *>(m_notFound)->setAlignment(Qt::AlignCenter);
-    m_scroll = new QScrollArea(body);
-    m_scroll->setObjectName(QStringLiteral("orderViewContent"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_states->addWidget(m_loading);
-    m_states->addWidget(m_notFound);
-    m_states->addWidget(m_scroll);
-    column->addWidget(body, 1);
-
     m_view = ProviderContainer::current().watch(bhgOrderViewProvider, this, [this] { showState(); });
     showState();
-}
-
-QString ZizirOrderView::title() const
-{
-    return m_bar->title();
-}
-
-bool ZizirOrderView::showsContent() const
-{
-    return m_states->currentWidget() == m_scroll;
-}
-
-bool ZizirOrderView::isSideBySide() const
-{
-    return m_columns && m_columns->direction() == QBoxLayout::LeftToRight;
-}
-
-int ZizirOrderView::leftColumnWidth() const
-{
-    return isSideBySide() && m_left ? m_left->width() : 0;
-}
-
-int ZizirOrderView::contentWidth() const
-{
-    return width();
 }
 
 void ZizirOrderView::showState()
 {
     const AsyncValue<BhgOrderModel> &state = m_view->state();
     const std::optional<BhgOrderModel> &order = state.valueOrNone();
-    m_bar->setTitle(order ? order->referenceNumber : QStringLiteral("View Order"));
+    setTitle(order ? order->referenceNumber : QStringLiteral("View Order"));
     if (state.isLoading() || (order && order->id != m_orderId)) {
-        m_states->setCurrentWidget(m_loading);
+        showLoading();
         return;
     }
     if (!order) {
-        m_states->setCurrentWidget(m_notFound);
+        showNotFound();
         return;
     }
-    buildContent(*order);
-    m_states->setCurrentWidget(m_scroll);
-    arrange();
-}
-
-void ZizirOrderView::buildContent(const BhgOrderModel &order)
-{
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-    column->addWidget(summaryCard(order));
-
-    m_left = new QWidget;
-    m_left->setObjectName(QStringLiteral("orderViewLeftColumn"));
-    auto *cards = new QVBoxLayout(m_left);
-    cards->setContentsMargins(0, 0, 0, 0);
-    cards->setSpacing(12);
-    QWidget *shown[] = {
-        orderDetailsCard(QStringLiteral("shipmentCard"), QStringLiteral("local_shipping"),
-                         QStringLiteral("Shipment Details"), shipmentRows(order)),
-        orderDetailsCard(QStringLiteral("zizirCard"), QStringLiteral("storefront"),
-                         QStringLiteral("Zizir Information"), zizirRows(order)),
-        orderDetailsCard(QStringLiteral("addressCard"), QStringLiteral("location_on"),
-                         QStringLiteral("Delivery Address"), addressRows(order)),
-        orderDetailsCard(QStringLiteral("contactsCard"), QStringLiteral("people"),
-                         QStringLiteral("Contact Persons"), contactRows(order)),
-    };
-    for (QWidget *card : shown)
+    QList<QWidget *> cards;
+    for (QWidget *card : {orderDetailsCard(QStringLiteral("shipmentCard"), QStringLiteral("local_shipping"),
+                                           QStringLiteral("Shipment Details"), shipmentRows(*order)),
+                          orderDetailsCard(QStringLiteral("zizirCard"), QStringLiteral("storefront"),
+                                           QStringLiteral("Zizir Information"), zizirRows(*order)),
+                          orderDetailsCard(QStringLiteral("addressCard"), QStringLiteral("location_on"),
+                                           QStringLiteral("Delivery Address"), addressRows(*order)),
+                          orderDetailsCard(QStringLiteral("contactsCard"), QStringLiteral("people"),
+                                           QStringLiteral("Contact Persons"), contactRows(*order))})
         if (card)
-            cards->addWidget(card);
-    cards->addStretch();
-
-    m_columns = new QBoxLayout(QBoxLayout::TopToBottom);
-    m_columns->addWidget(m_left);
-    m_columns->addWidget(itemsCard(order), 1);
-    column->addLayout(m_columns);
-    column->addStretch();
-    m_scroll->setWidget(content); // deletes the previous content
-}
-
-void ZizirOrderView::arrange()
-{
-    if (!m_columns || !m_left)
-        return;
-    const int width = contentWidth();
-    if (width >= sideBySideFrom) {
-        m_columns->setDirection(QBoxLayout::LeftToRight);
-        m_columns->setSpacing(16);
-        m_left->setFixedWidth(width >= wideColumnFrom ? 360 : 300);
-    } else {
-        m_columns->setDirection(QBoxLayout::TopToBottom);
-        m_columns->setSpacing(12);
-        m_left->setMinimumWidth(0);
-        m_left->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
-}
-
-void ZizirOrderView::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    arrange();
+            cards.append(card);
+    showContent(summaryCard(*order), cards, itemsCard(*order));
 }
 
 #include "moc_ZizirOrderView.cpp"

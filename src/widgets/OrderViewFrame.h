@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+
+class AppBarSubPage;
+class QBoxLayout;
+class QHBoxLayout;
+class QScrollArea;
+class QStackedLayout;
+class QVBoxLayout;
+
+// The frame of the pages that show one order in full (the store order, the fulfillment order), pushed
+// above the shell: the "Plant Orders" bar with its close button and a chip at its end, then a progress
+// ring, "Order not found." or the order's content. The content has its summary card across the top and
+// below it, from a width of 768, the column of cards (300 wide, 360 from 1024) beside the main card; below
+// 768 one column. Esc leads back (the route stack's).
+class OrderViewFrame : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int sideBySideFrom = 768;
+    static constexpr int wideColumnFrom = 1024;
+    static constexpr int bodyMargin = 16;
+
+    QString title() const;
+    // Whether the content is on show (not the ring or the not-found text).
+    bool showsContent() const;
+    bool isSideBySide() const;
+    // The card column's width, or 0 in one column.
+    int leftColumnWidth() const;
+
+    // One figure of a summary card: an icon, the label with ": " and the value in bold, cut at the card's
+    // edge with the whole value as its tooltip.
+    static QWidget *summaryFigure(const QString &icon, const QString &label, const QString &value);
+
+protected:
+    struct Layout {
+        // Whether the widths are the body's inside its margins (else the page's).
+        bool measuresBody = false;
+        // In one column, the main card above the cards (else below them).
+        bool mainFirstWhenStacked = false;
+    };
+
+    OrderViewFrame(const QString &objectName, Layout layout, QWidget *parent = nullptr);
+
+    void setTitle(const QString &title);
+    // Shows `chip` at the bar's end in place of the last one; none leaves the end empty.
+    void setBarChip(QWidget *chip);
+    // Below the body, across the page.
+    void addBottomBar(QWidget *bar);
+    void showLoading();
+    void showNotFound();
+    // Takes the widgets over and deletes the earlier content with all in it: a widget meant to outlive a
+    // redraw is taken out of it (re-parented) before.
+    void showContent(QWidget *summary, const QList<QWidget *> &cards, QWidget *main);
+
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void arrange();
+
+    Layout m_layout;
+    AppBarSubPage *m_bar;
+    QWidget *m_chipHolder;
+    QHBoxLayout *m_chipSlot;
+    QVBoxLayout *m_page;
+    QStackedLayout *m_states;
+    QWidget *m_loading;
+    QWidget *m_notFound;
+    QScrollArea *m_scroll;
+    QBoxLayout *m_columns = nullptr;
+    QWidget *m_left = nullptr;
+};
