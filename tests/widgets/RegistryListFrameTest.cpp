@@ -326,25 +326,37 @@ TEST_F(FrameFixture, GridColumnsFollowTheWidth)
 
 TEST_F(FrameFixture, TheStoredModeIsReadAndAChoiceIsStored)
 {
+    using enum RegistryViewMode;
+    const QList<RegistryViewMode> all{grid, list, table}, listAndTable{list, table};
     struct Case {
+        QList<RegistryViewMode> offered;
         std::optional<QString> stored;
         RegistryViewMode mode;
-    } cases[] = {{QStringLiteral("table"), RegistryViewMode::table},
-                 {QStringLiteral("list"), RegistryViewMode::list},
-                 {QStringLiteral("grid"), RegistryViewMode::grid},
-                 {QStringLiteral("Table"), RegistryViewMode::grid},
-                 {QStringLiteral("_ViewMode.list"), RegistryViewMode::grid},
-                 {std::nullopt, RegistryViewMode::grid}};
+    } cases[] = {{all, QStringLiteral("table"), table},
+                 {all, QStringLiteral("list"), list},
+                 {all, QStringLiteral("grid"), grid},
+                 {all, QStringLiteral("Table"), grid},
+                 {all, QStringLiteral("_ViewMode.list"), grid},
+                 {all, std::nullopt, grid},
+                 {listAndTable, QStringLiteral("table"), table},
+                 {listAndTable, QStringLiteral("grid"), list},
+                 {listAndTable, QStringLiteral("cards"), list},
+                 {listAndTable, std::nullopt, list}};
     for (const Case &c : cases) {
         if (c.stored)
             storeMode(*c.stored);
         else
             TestUtils::await(prefs().remove(key));
+        adjust = [&c](RegistryListFrame::Setup &setup) { setup.modes = c.offered; };
         open(1000, 0);
-        EXPECT_EQ(frame->viewMode(), c.mode) << c.stored.value_or(QStringLiteral("(none)")).toStdString();
-        EXPECT_TRUE(toggle(qPrintable(registryViewModeName(c.mode)))->isChecked());
+        const std::string stored = c.stored.value_or(QStringLiteral("(none)")).toStdString();
+        EXPECT_EQ(frame->viewMode(), c.mode) << stored;
+        EXPECT_TRUE(toggle(qPrintable(registryViewModeName(c.mode)))->isChecked()) << stored;
+        EXPECT_EQ(toggle("grid") != nullptr, c.offered.contains(grid))
+            << "only the offered modes have buttons";
         frame.reset();
     }
+    adjust = nullptr;
 
     open(1000);
     QSignalSpy changed(frame.get(), &RegistryListFrame::viewModeChanged);
@@ -356,31 +368,6 @@ TEST_F(FrameFixture, TheStoredModeIsReadAndAChoiceIsStored)
     frame.reset();
     open(1000);
     EXPECT_EQ(frame->viewMode(), RegistryViewMode::table) << "the next screen opens in it";
-}
-
-TEST_F(FrameFixture, AFrameOfferingListAndTableStartsInListForAnyOtherStoredName)
-{
-    adjust = [](RegistryListFrame::Setup &setup) {
-        setup.modes = {RegistryViewMode::list, RegistryViewMode::table};
-    };
-    struct Case {
-        std::optional<QString> stored;
-        RegistryViewMode mode;
-    } cases[] = {{QStringLiteral("table"), RegistryViewMode::table},
-                 {QStringLiteral("grid"), RegistryViewMode::list},
-                 {QStringLiteral("cards"), RegistryViewMode::list},
-                 {std::nullopt, RegistryViewMode::list}};
-    for (const Case &c : cases) {
-        if (c.stored)
-            storeMode(*c.stored);
-        else
-            TestUtils::await(prefs().remove(key));
-        open(1000, 0);
-        EXPECT_EQ(frame->viewMode(), c.mode) << c.stored.value_or(QStringLiteral("(none)")).toStdString();
-        EXPECT_EQ(toggle("grid"), nullptr) << "grid is not offered";
-        EXPECT_TRUE(toggle(qPrintable(registryViewModeName(c.mode)))->isChecked());
-        frame.reset();
-    }
 }
 
 TEST_F(FrameFixture, TapsTellTheRowAndWhetherItBelongsInThePanel)
