@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -244,7 +245,6 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
             field(trackingHeading(m_line, false), tracking);
     }
     setIndex(m_index);
-    followTheme(this, [this](const AppTheme &theme) { applyLook(theme); });
     showRow();
 }
 
@@ -269,18 +269,24 @@ void DynamicCartRowItem::setIndex(int index)
     m_remove->setVisible(index > 0);
     if (m_title)
         m_title->setText(QStringLiteral("Row ") + QString::number(index + 1));
-    applyLook(currentTheme());
+    update();
 }
 
-void DynamicCartRowItem::applyLook(const AppTheme &theme)
+void DynamicCartRowItem::paintEvent(QPaintEvent *)
 {
-    const AppColorScheme &c = theme.colors;
+    // Painted rather than styled: a style sheet per row costs milliseconds each in a list of hundreds.
+    const AppColorScheme &c = currentThemeColors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     const QColor fill = !m_wide || m_index % 2 == 0 ? c.surface : c.surfaceContainerHighest;
-    const QString look =
-        m_wide ? QStringLiteral("QFrame#buildRow { background: %1; border-bottom: 1px solid %2; }")
-               : QStringLiteral("QFrame#buildRow { background: %1; border: 1px solid %2;"
-                                " border-radius: 10px; }");
-    setStyleSheet(look.arg(fill.name(), c.outlineVariant.name()));
+    if (m_wide) {
+        painter.fillRect(rect(), fill);
+        painter.fillRect(QRect(0, height() - 1, width(), 1), c.outlineVariant);
+        return;
+    }
+    painter.setPen(c.outlineVariant);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
 bool DynamicCartRowItem::validate()

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-struct AppTheme;
 class ProductionCodeWidget;
 class QComboBox;
 class QLabel;
@@ -27,15 +26,18 @@ public:
     static QWidget *headings(const BHGZizirProductModel &line);
 
     const QString &uuid() const { return m_uuid; }
+    int index() const { return m_index; }
     void setIndex(int index);
     // The form check of the row's tracking field; passes without one.
     bool validate();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     std::optional<BHGBuildProductOrder> row() const;
     void store(const BHGBuildProductOrder &row);
     void showRow();
-    void applyLook(const AppTheme &theme);
     void quantityTyped(const QString &text);
     void weightTyped(const QString &text);
     void numberChosen(QComboBox *list, qint64 BHGBuildProductOrder::*field);

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -187,7 +188,7 @@ QWidget *WidgetOrderCartBuild::footer()
     return strip;
 }
 
-void WidgetOrderCartBuild::showRows()
+void WidgetOrderCartBuild::showRows(int newEditors)
 {
     QStringList uuids;
     for (const BHGBuildProductOrder &row : m_holder->state())
@@ -206,18 +207,35 @@ void WidgetOrderCartBuild::showRows()
     for (int i = 0; i < uuids.size(); ++i) {
         DynamicCartRowItem *editor = m_editors.value(uuids[i]);
         if (!editor) {
+            // A long list is built a few rows a turn, so the loop never stalls on it.
+            if (newEditors-- == 0) {
+                QTimer::singleShot(0, this, [this] { showRows(); });
+                fit(true);
+                return;
+            }
             editor = new DynamicCartRowItem(uuids[i], m_line, i, m_wide, m_rows);
             m_editors.insert(uuids[i], editor);
         } else if (m_rowsColumn->indexOf(editor) == i) {
-            editor->setIndex(i);
+            if (editor->index() != i)
+                editor->setIndex(i);
             continue;
         }
         m_rowsColumn->removeWidget(editor);
         m_rowsColumn->insertWidget(i, editor);
         editor->setIndex(i);
     }
+    const bool grew = uuids.size() >= m_shownUuids.size();
     m_shownUuids = uuids;
-    m_dialog->place();
+    fit(grew);
+}
+
+void WidgetOrderCartBuild::fit(bool grew)
+{
+    // Measuring hundreds of rows takes longer than a frame: a dialog already as high as it may be only
+    // scrolls the rows it gains.
+    const bool atMost = m_dialog->card()->height() >= int(m_dialog->height() * heightShare) - 1;
+    if (!grew || !atMost)
+        m_dialog->place();
 }
 
 void WidgetOrderCartBuild::showAllocation()
@@ -250,6 +268,7 @@ int WidgetOrderCartBuild::naturalHeight() const
 QCoro::Task<> WidgetOrderCartBuild::save()
 {
     QPointer<WidgetOrderCartBuild> self(this);
+    showRows(int(m_holder->state().size()));
     DynamicCartRowItem *firstFailed = nullptr;
     for (const QString &uuid : m_shownUuids) {
         DynamicCartRowItem *editor = m_editors.value(uuid);

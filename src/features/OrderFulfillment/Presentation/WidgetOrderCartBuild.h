@@ -21,6 +21,7 @@ class WidgetOrderCartBuild : public QWidget {
 public:
     static constexpr int wideFrom = 700;
     static constexpr int widest = 980;
+    static constexpr int editorsPerTurn = 1;
 
     // Opens the dialog over `context`'s window for the rows the holder has now.
     static WidgetOrderCartBuild *open(QWidget *context, const BHGZizirProductModel &line);
@@ -33,7 +34,9 @@ private:
     QWidget *header();
     QWidget *toolbar();
     QWidget *footer();
-    void showRows();
+    // At most `newEditors` editors are made now, the rest on later turns.
+    void showRows(int newEditors = editorsPerTurn);
+    void fit(bool grew);
     void showAllocation();
     int naturalHeight() const;
     QCoro::Task<> save();
