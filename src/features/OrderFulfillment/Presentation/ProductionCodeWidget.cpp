@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -207,6 +208,8 @@ void ProductionCodeWidget::openDialog()
     dialog->place();
     dialog->show();
     dialog->raise();
+    // Shown, the lists take their style's height: measured again.
+    QTimer::singleShot(0, dialog, &DimmedDialog::place);
     month->setFocus();
 }
 
