@@ -417,3 +417,37 @@ TEST_F(BuildListScreen, NoRowsSaveAnEmptyListAndALineByOptionKeepsIt)
     const Json sent = JsonUtil::parse(sentTexts(sim, buildUpdateCall).value(0));
     EXPECT_EQ(sent["productOrder"]["productOrderBuild"], Json::array());
 }
+
+TEST_F(BuildListScreen, ComputedWeightsFollowTheTypedQuantity)
+{
+    BHGZizirProductModel packed = line("L-1", 0, 4);
+    packed.hasScanOption = true;
+    packed.selectedScanOptionID = 32;
+    ProductScanOptionModel option;
+    option.ID = 32;
+    option.OptionUnitID = 202402011;
+    option.OptionUnitName = QStringLiteral("Case");
+    option.Quantity = 12;
+    option.PerQTYUnitSymbol = QStringLiteral("pk");
+    option.isPrePacked = 1;
+    option.PrePackedQty = 500;
+    option.PrePackedUnitID = 202506015; // grams
+    option.PrePackedUnitSymbol = QStringLiteral("g");
+    option.CreatedDate = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+    packed.selectedScanOption = option;
+    open(order({packed}, me()));
+    ASSERT_TRUE(openBuildList());
+    ASSERT_EQ(editors().size(), 1);
+    EXPECT_EQ(named(editors()[0], "rowWeight"), nullptr);
+    const struct {
+        QString typed, units, lbs, kgs;
+    } cases[] = {{"3", "36 pk", "39.68 lbs", "18 kgs"},
+                 {"0", "0 pk", "0 lbs", "0 kgs"},
+                 {"x", "0 pk", "0 lbs", "0 kgs"}};
+    for (const auto &c : cases) {
+        retype(named<QLineEdit>(editors()[0], "rowQuantity"), c.typed);
+        EXPECT_EQ(text(editors()[0], "rowUnits"), c.units) << c.typed.toStdString();
+        EXPECT_EQ(text(editors()[0], "rowPounds"), c.lbs) << c.typed.toStdString();
+        EXPECT_EQ(text(editors()[0], "rowKilograms"), c.kgs) << c.typed.toStdString();
+    }
+}
