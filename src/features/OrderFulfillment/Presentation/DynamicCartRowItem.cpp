@@ -96,9 +96,9 @@ QString shownWeight(double value, const QString &unit)
 }
 
 // 0 to 19; a stored number the list does not offer is shown as it is until another is chosen.
-QComboBox *numberList(const char *name, qint64 stored)
+QComboBox *numberList(const char *name, qint64 stored, QWidget *parent)
 {
-    auto *list = new QComboBox;
+    auto *list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     for (int n = 0; n < boxChoices; ++n)
         list->addItem(QString::number(n), n);
@@ -119,7 +119,7 @@ QLabel *small(const QString &text)
 DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, int index, bool wide,
                                        QWidget *parent)
     : QFrame(parent), m_uuid(std::move(uuid)), m_line(std::move(line)), m_index(index), m_wide(wide),
-      _caseQtyController(new QLineEdit), m_remove(new QPushButton)
+      _caseQtyController(new QLineEdit(this)), m_remove(new QPushButton(this))
 {
     setObjectName(QStringLiteral("buildRow"));
     m_holder = ProviderContainer::current().watch(widgetPCartBuildListProvider, this, [this] { showRow(); });
@@ -129,43 +129,43 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
     _caseQtyController->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     _caseQtyController->setText(NumberText::shortestReal(start.perUnitQty));
     connect(_caseQtyController, &QLineEdit::textEdited, this, &DynamicCartRowItem::quantityTyped);
-    auto *unitCell = new QWidget;
+    auto *unitCell = new QWidget(this);
     auto *unitLine = new QHBoxLayout(unitCell);
     unitLine->setContentsMargins(0, 0, 0, 0);
     unitLine->addWidget(_caseQtyController, 1);
-    auto *unit = new ElidedLabel(BuildListRules::unitLabel(m_line));
+    auto *unit = new ElidedLabel(BuildListRules::unitLabel(m_line), unitCell);
     unit->setObjectName(QStringLiteral("rowUnitLabel"));
     unitLine->addWidget(unit);
 
     QWidget *lbsCell = nullptr;
     if (BuildListRules::isWeighedProduct(m_line)) {
         if (BuildListRules::isComputedWeight(m_line)) {
-            m_lbs = new QLabel;
+            m_lbs = new QLabel(this);
             m_lbs->setObjectName(QStringLiteral("rowPounds"));
             lbsCell = m_lbs;
         } else {
-            _weightLbsController = new QLineEdit;
+            _weightLbsController = new QLineEdit(this);
             _weightLbsController->setObjectName(QStringLiteral("rowWeight"));
             _weightLbsController->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             _weightLbsController->setText(start.weightInLbs == 0 ? QString() : weightText(start.weightInLbs));
             connect(_weightLbsController, &QLineEdit::textEdited, this, &DynamicCartRowItem::weightTyped);
-            lbsCell = new QWidget;
+            lbsCell = new QWidget(this);
             auto *lbsLine = new QHBoxLayout(lbsCell);
             lbsLine->setContentsMargins(0, 0, 0, 0);
             lbsLine->addWidget(_weightLbsController, 1);
-            lbsLine->addWidget(new QLabel(QStringLiteral("lbs")));
+            lbsLine->addWidget(new QLabel(QStringLiteral("lbs"), lbsCell));
         }
-        m_kgs = new QLabel;
+        m_kgs = new QLabel(this);
         m_kgs->setObjectName(QStringLiteral("rowKilograms"));
     }
     if (BuildListRules::isMultiUnit(m_line)) {
-        m_units = new QLabel;
+        m_units = new QLabel(this);
         m_units->setObjectName(QStringLiteral("rowUnits"));
     }
-    m_box = numberList("rowBox", start.boxNumber);
+    m_box = numberList("rowBox", start.boxNumber, this);
     connect(m_box, &QComboBox::activated, this,
             [this] { numberChosen(m_box, &BHGBuildProductOrder::boxNumber); });
-    m_pallet = numberList("rowPallet", start.palletNumber);
+    m_pallet = numberList("rowPallet", start.palletNumber, this);
     connect(m_pallet, &QComboBox::activated, this,
             [this] { numberChosen(m_pallet, &BHGBuildProductOrder::palletNumber); });
     QWidget *tracking = trackingField(start);
@@ -202,10 +202,10 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
                 content = m_pallet;
                 break;
             case Cell::Tracking:
-                content = tracking ? tracking : new QWidget;
+                content = tracking ? tracking : new QWidget(this);
                 break;
             case Cell::Remove:
-                content = new QWidget;
+                content = new QWidget(this);
                 (new QHBoxLayout(content))->addWidget(m_remove);
                 content->layout()->setContentsMargins(0, 0, 0, 0);
                 break;
@@ -358,14 +358,16 @@ QWidget *DynamicCartRowItem::trackingField(const BHGBuildProductOrder &row)
 {
     // The tracking field of the product's kind; the other kinds' fields join here.
     if (m_line.isProcessedProduct == 1) {
-        m_code = new ProductionCodeWidget(row.buildItemProductionCode, m_line.production_code,
-                                          [this](const ProductProductionCodeModel &code) {
-                                              std::optional<BHGBuildProductOrder> edited = this->row();
-                                              if (!edited)
-                                                  return;
-                                              edited->buildItemProductionCode = code;
-                                              store(*edited);
-                                          });
+        m_code = new ProductionCodeWidget(
+            row.buildItemProductionCode, m_line.production_code,
+            [this](const ProductProductionCodeModel &code) {
+                std::optional<BHGBuildProductOrder> edited = this->row();
+                if (!edited)
+                    return;
+                edited->buildItemProductionCode = code;
+                store(*edited);
+            },
+            this);
         return m_code;
     }
     return nullptr;
