@@ -119,6 +119,8 @@ void ProductionCodeWidget::openDialog()
         return QRect((window.width() - width) / 2, (window.height() - height) / 2, width, height);
     });
     dialog->setObjectName(QStringLiteral("productionCodeDialog"));
+    // The dialog lives on the window: it goes with the row it edits.
+    connect(this, &QObject::destroyed, dialog, &DimmedDialog::dismiss);
     QFrame *card = dialog->card();
     auto *column = new QVBoxLayout(card);
     auto *title = new QHBoxLayout;
