@@ -1,8 +1,9 @@
 // Event-loop stall probe: drives the client offscreen through scripted flows (start-up to the sign-in
 // page, choosing a 24-megapixel background picture, a sign-in against the in-process stand-in, a settings
-// change, a theme switch) and prints, for each, the longest gap of the event loop and the slowest single
-// event with the processor time it took (on a busy machine the wall time also counts waiting for a core).
-// A zero-interval timer ticks on every turn of the loop; the gap is the longest time between ticks.
+// change, a build list of 300 rows, a theme switch) and prints, for each, the longest gap of the event loop
+// and the slowest single event with the processor time it took (on a busy machine the wall time also counts
+// waiting for a core). A zero-interval timer ticks on every turn of the loop; the gap is the longest time
+// between ticks.
 //
 //   eventloop_probe   (run by scripts/bench)
 #include "GatewaySimServer.h"
@@ -17,6 +18,10 @@
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginPin.h"
 #include "features/Home/Presentation/WidgetTree.h"
+#include "features/OrderFulfillment/Presentation/DimmedDialog.h"
+#include "features/OrderFulfillment/Presentation/DynamicCartRowItem.h"
+#include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
+#include "features/OrderFulfillment/State/BuildListRules.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/state/ProviderContainer.h"
@@ -30,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,6 +200,40 @@ QCoro::Task<> storeServer(const QString &supportDir, QString address)
     co_await settings.put(GeneralSettingsKeys::endpointPath, path);
 }
 
+// The build list of a weighed product that takes production codes, with 300 rows: opened, a quantity typed
+// in row 150, a row added.
+QCoro::Task<> buildList(MyApp &app, ProviderContainer &container)
+{
+    BHGZizirProductModel line = BHGZizirProductModel::empty();
+    line.name = QStringLiteral("Frozen Pork Sausage");
+    line.hasScanOption = false;
+    line.selectedScanOptionID = 0;
+    line.productBHGUnitID = 202307004; // kilograms
+    line.productBHGUnitName = QStringLiteral("Kilograms");
+    line.enteredQuantity = 300;
+    line.isProcessedProduct = 1;
+    QList<BHGBuildProductOrder> rows;
+    for (int i = 0; i < 300; ++i) {
+        BHGBuildProductOrder row = BuildListRules::newRow();
+        row.perUnitQty = 1;
+        row.weightInLbs = 2.2;
+        rows << row;
+    }
+    container.read(widgetPCartBuildListProvider).loadList(rows);
+    WidgetOrderCartBuild *dialog = WidgetOrderCartBuild::open(&app, line);
+    // The rows' column holds its editors and a closing stretch.
+    QLayout *column = dialog->findChild<QWidget *>(QStringLiteral("buildRows"))->layout();
+    co_await until([column] { return column->count() == 301; }, "the rows");
+    auto *field = column->itemAt(149)->widget()->findChild<QLineEdit *>(QStringLiteral("rowQuantity"));
+    field->setFocus();
+    field->selectAll();
+    const QString typed = QStringLiteral("2.5");
+    co_await type(field, typed);
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("addRowButton")), Qt::LeftButton);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(300));
+    dialog->dialog()->dismiss();
+}
+
 QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString &scratch)
 {
     GatewaySimServer server;
@@ -271,6 +311,10 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
     co_await until([&editDialog] { return !editDialog || !editDialog->isVisible(); }, "saving");
     co_await QCoro::sleepFor(std::chrono::milliseconds(300));
     probe.report("a settings change (auto sign-out after 60 s)");
+
+    co_await probe.begin();
+    co_await buildList(app, container);
+    probe.report("a build list of 300 rows (open, type, add)");
 
     co_await probe.begin();
     const bool stored = co_await container.read(themeProvider).setDarkMode(true);

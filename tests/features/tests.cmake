@@ -53,11 +53,13 @@ tarnel_add_test(features_zizir_order_lists_tests SOURCES ZizirOrders/Orders/Orde
 tarnel_add_test(features_order_fulfillment_tests SOURCES
   OrderFulfillment/WeekSummaryValuesTest.cpp OrderFulfillment/WeekSummaryListTest.cpp
   OrderFulfillment/FulfillmentListRulesTest.cpp OrderFulfillment/FulfillmentOrderRulesTest.cpp
-  OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h)
+  OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h
+  OrderFulfillment/BuildListRulesTest.cpp)
 tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/WeekCalendarScreenTest.cpp OrderFulfillment/FulfillmentScreenTest.cpp
   OrderFulfillment/FulfillmentListScreenTest.cpp OrderFulfillment/FulfillmentOrderViewScreenTest.cpp
-  OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp)
+  OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp
+  OrderFulfillment/BuildListScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
   EquipmentMaintenance/PM/PmSectionContentTest.cpp)

@@ -38,6 +38,8 @@
 #include "features/ManageClients/State/ClientList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
+#include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
+#include "features/OrderFulfillment/State/BuildListRules.h"
 #include "features/OrderFulfillment/State/WidgetPWeekSummaryList.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/AppLogPage.h"
@@ -388,14 +390,14 @@ void orderChosen(OrderListPage *list)
 }
 
 // A sample order loaded into the order-by-id state, as a tap in a list loads it.
-BhgOrderModel loadedOrder()
+BhgOrderModel loadedOrder(qint64 id = 5003)
 {
     runToEnd(signInAdministrator());
     std::optional<BhgOrderModel> order;
-    auto load = [](std::optional<BhgOrderModel> &out) -> QCoro::Task<> {
+    auto load = [id](std::optional<BhgOrderModel> &out) -> QCoro::Task<> {
         out = co_await ProviderContainer::current()
                   .read(bhgOrderViewProvider)
-                  .loadOrder(QStringLiteral(R"({"ID":5003})"));
+                  .loadOrder(QStringLiteral(R"({"ID":%1})").arg(id));
     };
     runToEnd(load(order));
     return order.value_or(BhgOrderModel::empty());
@@ -411,6 +413,36 @@ QWidget *orderView()
 QWidget *fulfillmentOrderView()
 {
     return new OrderFulfillmentOrderView(loadedOrder());
+}
+
+// An order whose product takes production codes, in full.
+QWidget *fulfillmentBuildView()
+{
+    return new OrderFulfillmentOrderView(loadedOrder(5004));
+}
+
+// The build list of the order's first product with two rows, as "Build List" opens it.
+void buildListOpen(QWidget *view)
+{
+    ProviderContainer &run = ProviderContainer::current();
+    const BHGZizirProductModel line = run.read(bhgOrderViewProvider).state().value().products.value(0);
+    WidgetPCartBuildList &rows = run.read(widgetPCartBuildListProvider);
+    rows.loadList(BuildListRules::openingRows(line));
+    rows.addItem(BuildListRules::newRow());
+    rows.addItem(BuildListRules::newRow());
+    WidgetOrderCartBuild *dialog = WidgetOrderCartBuild::open(view, line);
+    runUntil([dialog] { return dialog->isVisible(); });
+}
+
+// The production-code dialog of the build list's first row.
+void productionCodeOpen(QWidget *view)
+{
+    buildListOpen(view);
+    view->window()->findChild<QPushButton *>(QStringLiteral("productionCodeBox"))->click();
+    runUntil([view] {
+        auto *dialog = view->window()->findChild<QWidget *>(QStringLiteral("productionCodeDialog"));
+        return dialog && dialog->isVisible();
+    });
 }
 
 // The fulfillment order view with its user choice open, once the users are listed.
@@ -893,6 +925,8 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("fulfillment_filter_sheet"), signedInShell, &fulfillmentFilterSheetOpen},
         {QStringLiteral("fulfillment_order_view"), &fulfillmentOrderView},
         {QStringLiteral("fulfillment_assign_dialog"), &fulfillmentOrderView, &assignDialogOpen},
+        {QStringLiteral("fulfillment_build_list"), &fulfillmentBuildView, &buildListOpen},
+        {QStringLiteral("fulfillment_production_code"), &fulfillmentBuildView, &productionCodeOpen},
         {QStringLiteral("order_list"), signedInShell,
          ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
         {QStringLiteral("order_table"), signedInShell,

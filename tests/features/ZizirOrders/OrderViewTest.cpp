@@ -208,7 +208,9 @@ TEST_F(OrderView, BuildRowsGoToTheMatchingLineAndTheServersCopyIsReloaded)
 
     // Published at once with the edit, then the server's copy: only the line by option 4 has the row.
     ASSERT_GE(published.size(), 2);
-    EXPECT_EQ(published.front()[1].productOrderBuild, line.productOrderBuild);
+    // Only the rows change: the line keeps its pack option (hasScanOption) until the reload.
+    ASSERT_TRUE(line.hasScanOption);
+    EXPECT_EQ(published.front()[1], line);
     for (const auto &products : {published.front(), state().value().products}) {
         EXPECT_EQ(products[0].productOrderBuild->size(), 0);
         EXPECT_EQ(products[1].productOrderBuild->size(), 1);

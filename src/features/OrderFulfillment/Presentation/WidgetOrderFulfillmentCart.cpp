@@ -1,33 +1,220 @@
 #include "WidgetOrderFulfillmentCart.h"
 
+#include "WidgetOrderCartBuild.h"
+#include "core/CCommon.h"
 #include "core/theme/ThemeNotifier.h"
-#include "features/ZizirOrders/Model/OrderTexts.h"
+#include "features/OrderFulfillment/State/BuildListRules.h"
+#include "features/OrderFulfillment/State/BuildRowsModel.h"
+#include "features/OrderFulfillment/State/OrderAssignee.h"
+#include "features/OrderFulfillment/State/WidgetPCartBuildList.h"
+#include "features/ZizirOrders/State/BhgOrderView.h"
 #include "lib/ui/ElidedLabel.h"
+#include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
+#include "widgets/ResponsiveBuilder.h"
+#include "widgets/TNImageFromUrl.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+// The card's table asks for the height of its rows: the card grows with them, it never scrolls.
+class CardBuildTable : public QTableView {
+public:
+    using QTableView::QTableView;
+    QSize sizeHint() const override
+    {
+        const int rows = model() ? model()->rowCount() : 0;
+        return {QTableView::sizeHint().width(),
+                horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() + 2};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+};
+
+QWidget *productImage(const QString &url, int size)
+{
+    auto *image = new TNImageFromUrl(url);
+    image->setFixedSize(size, size);
+    return image;
+}
+
+QLabel *named(QLabel *label, const char *name)
+{
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+} // namespace
 
 WidgetOrderFulfillmentCart::WidgetOrderFulfillmentCart(const BHGZizirProductModel &product, QWidget *parent)
-    : QFrame(parent)
+    : QFrame(parent), m_line(product)
 {
     setObjectName(QStringLiteral("fulfillmentCart"));
-    followTheme(this, [this](const AppTheme &theme) {
-        setStyleSheet(QStringLiteral("QFrame#fulfillmentCart { border: 1px solid %1; border-radius: 10px; }"
-                                     " QLabel { border: none; }")
-                          .arg(theme.colors.outlineVariant.name()));
+    const BhgOrderModel &order = ProviderContainer::current().read(bhgOrderViewProvider).state().value();
+    const double built = BuildListRules::buildCount(order, m_line.orderUUID);
+    m_warning = BuildListRules::buildWarning(built, m_line.enteredQuantity);
+    m_hasRows = !m_line.productOrderBuild.value_or(QList<BHGBuildProductOrder>{}).isEmpty();
+    m_mine = OrderAssignee::isSignedInUser(order.assignedTo);
+    const bool failing = !m_warning.isEmpty();
+    followTheme(this, [this, failing](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        const QColor fill = failing ? c.errorContainer : c.secondaryContainer;
+        const QColor text = failing ? c.onErrorContainer : c.onSecondaryContainer;
+        const QColor border = BrandLook::withAlpha(failing ? c.error : c.secondary, 100 / 255.0);
+        setStyleSheet(
+            QStringLiteral(
+                "QFrame#fulfillmentCart { background: %1; border: 1px solid %2; border-radius: 10px; }"
+                " QLabel, QTableView, QHeaderView::section { color: %3; background: transparent;"
+                " border: none; }"
+                " QLabel#buildWarningText, QLabel#buildWarningIcon { color: %4; }")
+                .arg(fill.name(), border.name(QColor::HexArgb), text.name(),
+                     AppThemeBuilder::readableOn(c.error, fill).name()));
     });
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 10, 12, 10);
-    auto *name = new ElidedLabel(product.name, this);
-    name->setObjectName(QStringLiteral("cartProductName"));
+
+    auto *table = new CardBuildTable;
+    table->setObjectName(QStringLiteral("buildTable"));
+    table->setModel(
+        new BuildRowsModel(m_line, m_line.productOrderBuild.value_or(QList<BHGBuildProductOrder>{}), table));
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setMinimumSectionSize(20);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setShowGrid(false);
+    table->setFrameShape(QFrame::NoFrame);
+    table->setTextElideMode(Qt::ElideRight);
+
+    m_builder = new ResponsiveBuilder(table, [this](ScreenSize size, QWidget *form) {
+        return frameFor(size == ScreenSize::tabletLandscape || size == ScreenSize::desktop, form);
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_builder);
+}
+
+bool WidgetOrderFulfillmentCart::isWide() const
+{
+    return m_builder->screenSize() == ScreenSize::tabletLandscape ||
+           m_builder->screenSize() == ScreenSize::desktop;
+}
+
+QWidget *WidgetOrderFulfillmentCart::frameFor(bool wide, QWidget *table)
+{
+    auto *frame = new QWidget;
+    auto *name = named(new ElidedLabel(m_line.name), "cartProductName");
     name->setFont(BrandLook::textFont(14, QFont::DemiBold));
-    row->addWidget(name, 1);
-    auto *quantity = BrandLook::label(OrderTexts::lineQuantity(product) + QLatin1Char(' ') +
-                                          OrderTexts::lineUnitName(product),
-                                      BrandLook::textFont(14, QFont::Bold), &AppColorScheme::onSurface, this);
-    quantity->setObjectName(QStringLiteral("cartOrderedQuantity"));
-    row->addWidget(quantity);
+    auto *pack = named(new ElidedLabel(BuildListRules::packDescription(m_line)), "cartPackDescription");
+    pack->setFont(BrandLook::textFont(12));
+    auto *quantity =
+        named(new QLabel(CCommon::formatNumber(m_line.enteredQuantity).trimmed()), "cartOrderedQuantity");
+    quantity->setFont(BrandLook::textFont(wide ? 16 : 20, QFont::Bold));
+    auto *unit = named(new ElidedLabel(BuildListRules::unitLabel(m_line)), "cartUnitLabel");
+    unit->setFont(BrandLook::textFont(12));
+    QWidget *warning = nullptr;
+    if (!m_warning.isEmpty()) {
+        warning = new QWidget;
+        auto *line = new QHBoxLayout(warning);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto *icon = named(new QLabel, "buildWarningIcon");
+        BrandLook::setGlyph(icon, QStringLiteral("warning"), 16, [](const AppTheme &theme) {
+            return AppThemeBuilder::readableOn(theme.colors.error, theme.colors.errorContainer);
+        });
+        line->addWidget(icon);
+        auto *text = named(new ElidedLabel(m_warning), "buildWarningText");
+        text->setFont(BrandLook::textFont(12));
+        line->addWidget(text, 1);
+    }
+
+    if (wide) {
+        auto *band = new QHBoxLayout(frame);
+        band->setContentsMargins(12, 10, 12, 10);
+        band->setSpacing(12);
+        band->addWidget(productImage(m_line.prodImageThumbURL, 72), 0, Qt::AlignTop);
+        auto *about = new QVBoxLayout;
+        about->addWidget(name);
+        about->addWidget(pack);
+        if (warning)
+            about->addWidget(warning);
+        about->addStretch();
+        band->addLayout(about, 2);
+        auto *rows = new QVBoxLayout;
+        rows->addWidget(table);
+        if (m_mine)
+            rows->addWidget(buildListButton());
+        rows->addStretch();
+        band->addLayout(rows, 4);
+        auto *ordered = new QVBoxLayout;
+        ordered->addWidget(BrandLook::label(QStringLiteral("Order Qty"), BrandLook::textFont(12),
+                                            &AppColorScheme::onSurfaceVariant));
+        ordered->addWidget(BrandLook::divider(frame));
+        ordered->addWidget(quantity);
+        ordered->addWidget(unit);
+        ordered->addStretch();
+        band->addLayout(ordered, 1);
+        return frame;
+    }
+
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(12, 10, 12, 10);
+    auto *top = new QHBoxLayout;
+    top->addWidget(productImage(m_line.prodImageThumbURL, 50), 0, Qt::AlignTop);
+    auto *about = new QVBoxLayout;
+    about->addWidget(name);
+    about->addWidget(pack);
+    top->addLayout(about, 1);
+    auto *ordered = new QVBoxLayout;
+    ordered->addWidget(quantity, 0, Qt::AlignRight);
+    ordered->addWidget(unit, 0, Qt::AlignRight);
+    top->addLayout(ordered);
+    column->addLayout(top);
+    // The stacked card keeps the table (the page's one form) in a box that hides it without rows.
+    auto *rows = new QWidget;
+    auto *rowsColumn = new QVBoxLayout(rows);
+    rowsColumn->setContentsMargins(0, 0, 0, 0);
+    rowsColumn->addWidget(BrandLook::divider(rows));
+    if (warning)
+        rowsColumn->addWidget(warning);
+    rowsColumn->addWidget(table);
+    rows->setVisible(m_hasRows);
+    if (!m_hasRows)
+        delete warning;
+    column->addWidget(rows);
+    if (m_mine) {
+        column->addWidget(BrandLook::divider(frame));
+        column->addWidget(buildListButton());
+    }
+    return frame;
+}
+
+QWidget *WidgetOrderFulfillmentCart::buildListButton()
+{
+    auto *button = new QPushButton(QStringLiteral("Build List"));
+    button->setObjectName(QStringLiteral("buildListButton"));
+    button->setProperty("role", "filled");
+    BrandLook::setIcon(button, QStringLiteral("build"),
+                       [](const AppTheme &theme) { return theme.colors.onPrimary; });
+    connect(button, &QPushButton::clicked, this, [this] { Zone::spawn(openBuildList()); });
+    return button;
+}
+
+QCoro::Task<> WidgetOrderFulfillmentCart::openBuildList()
+{
+    QPointer<WidgetOrderFulfillmentCart> self(this);
+    const BHGZizirProductModel line = m_line;
+    ProviderContainer &run = ProviderContainer::current();
+    run.invalidate(widgetPCartBuildListProvider);
+    QCoro::Task<std::optional<UserInfoModel>> reading = CCommon::getUserInfo();
+    co_await std::move(reading);
+    run.read(widgetPCartBuildListProvider).loadList(BuildListRules::openingRows(line));
+    if (self && self->isVisible())
+        WidgetOrderCartBuild::open(self, line);
 }
 
 #include "moc_WidgetOrderFulfillmentCart.cpp"

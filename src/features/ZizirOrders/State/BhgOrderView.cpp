@@ -94,9 +94,9 @@ QCoro::Task<BaseResult> BhgOrderView::updateProductOrderBuildItem(BHGZizirProduc
     const qint64 orderId = order().id;
     QList<BHGZizirProductModel> products = order().products;
     for (BHGZizirProductModel &product : products) {
+        // Only the rows: a copy would drop the line's pack option until the reload.
         if (sameLine(product, line))
-            product = product.copyWith(
-                {.productOrderBuild = line.productOrderBuild.value_or(QList<BHGBuildProductOrder>{})});
+            product.productOrderBuild = line.productOrderBuild.value_or(QList<BHGBuildProductOrder>{});
     }
     setState(AsyncValue<BhgOrderModel>::data(order().copyWith({.products = products})));
 

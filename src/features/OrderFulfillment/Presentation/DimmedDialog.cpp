@@ -1,0 +1,66 @@
+#include "DimmedDialog.h"
+
+#include "core/theme/ThemeNotifier.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+DimmedDialog::DimmedDialog(QWidget *context) : QWidget(context->window()), m_card(new QFrame(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_card->setObjectName(QStringLiteral("dimmedDialogCard"));
+    m_card->setAutoFillBackground(true);
+    followTheme(m_card, [this](const AppTheme &theme) {
+        m_card->setStyleSheet(
+            QStringLiteral("QFrame#dimmedDialogCard { background: %1; border-radius: 12px; }")
+                .arg(theme.colors.surface.name()));
+    });
+    parentWidget()->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void DimmedDialog::dismiss()
+{
+    if (isHidden())
+        return;
+    hide();
+    Q_EMIT dismissed();
+    deleteLater();
+}
+
+void DimmedDialog::place()
+{
+    setGeometry(parentWidget()->rect());
+    if (m_placement)
+        m_card->setGeometry(m_placement(size(), *m_card));
+}
+
+bool DimmedDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DimmedDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_card->geometry().contains(event->position().toPoint()))
+        dismiss();
+}
+
+void DimmedDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DimmedDialog::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), currentTheme().scrim);
+}
+
+#include "moc_DimmedDialog.cpp"

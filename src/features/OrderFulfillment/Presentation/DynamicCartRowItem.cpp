@@ -1,0 +1,392 @@
+#include "DynamicCartRowItem.h"
+
+#include "ProductionCodeWidget.h"
+#include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
+#include "core/utils/NumberText.h"
+#include "features/OrderFulfillment/State/BuildListRules.h"
+#include "lib/ui/ElidedLabel.h"
+#include "lib/ui/MessageDialog.h"
+#include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum class Cell { Unit, Units, Lbs, Kgs, Box, Pallet, Tracking, Remove };
+
+constexpr int cellSpacing = 8;
+constexpr int boxChoices = 20;
+
+// The wide layout's cells with their widths; 0 shares what is left.
+QList<std::pair<Cell, int>> cellsOf(const BHGZizirProductModel &line)
+{
+    QList<std::pair<Cell, int>> cells{{Cell::Unit, 150}};
+    if (BuildListRules::isMultiUnit(line))
+        cells.append({Cell::Units, 0});
+    if (BuildListRules::isWeighedProduct(line))
+        cells << std::pair{Cell::Lbs, 0} << std::pair{Cell::Kgs, 0};
+    cells << std::pair{Cell::Box, 70} << std::pair{Cell::Pallet, 70};
+    if (line.isProcessedProduct >= 1 && line.isProcessedProduct <= 4)
+        cells.append({Cell::Tracking, 150});
+    cells.append({Cell::Remove, 40});
+    return cells;
+}
+
+QString trackingHeading(const BHGZizirProductModel &line, bool wide)
+{
+    switch (line.isProcessedProduct) {
+    case 1:
+        return wide ? QStringLiteral("Prod. Code") : QStringLiteral("Production Code");
+    case 4:
+        return QStringLiteral("Carcass");
+    default:
+        return QStringLiteral("Tracking");
+    }
+}
+
+QString heading(Cell cell, const BHGZizirProductModel &line)
+{
+    switch (cell) {
+    case Cell::Unit:
+        return QStringLiteral("Unit");
+    case Cell::Units:
+        return QStringLiteral("No. of Units");
+    case Cell::Lbs:
+        return QStringLiteral("Weight (lbs)");
+    case Cell::Kgs:
+        return QStringLiteral("Weight (kgs)");
+    case Cell::Box:
+        return QStringLiteral("Box #");
+    case Cell::Pallet:
+        return QStringLiteral("Pallet #");
+    case Cell::Tracking:
+        return trackingHeading(line, true);
+    case Cell::Remove:
+        break;
+    }
+    return {};
+}
+
+void addCell(QHBoxLayout *row, QWidget *cell, int width)
+{
+    if (width > 0)
+        cell->setFixedWidth(width);
+    else
+        cell->setMinimumWidth(0);
+    row->addWidget(cell, width > 0 ? 0 : 1);
+}
+
+QString weightText(double pounds)
+{
+    return CCommon::formatNumber(pounds, QStringLiteral("###0.##")).trimmed();
+}
+
+QString shownWeight(double value, const QString &unit)
+{
+    return CCommon::formatNumber(value, QStringLiteral("#,##0.##")).trimmed() + unit;
+}
+
+// 0 to 19; a stored number the list does not offer is shown as it is until another is chosen.
+QComboBox *numberList(const char *name, qint64 stored, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    for (int n = 0; n < boxChoices; ++n)
+        list->addItem(QString::number(n), n);
+    if (stored < 0 || stored >= boxChoices)
+        list->addItem(QString::number(stored), stored);
+    list->setCurrentIndex(list->findData(stored));
+    return list;
+}
+
+QLabel *small(const QString &text)
+{
+    return BrandLook::label(text, BrandLook::textFont(11, QFont::DemiBold),
+                            &AppColorScheme::onSurfaceVariant);
+}
+
+} // namespace
+
+DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, int index, bool wide,
+                                       QWidget *parent)
+    : QFrame(parent), m_uuid(std::move(uuid)), m_line(std::move(line)), m_index(index), m_wide(wide),
+      _caseQtyController(new QLineEdit(this)), m_remove(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("buildRow"));
+    m_holder = ProviderContainer::current().watch(widgetPCartBuildListProvider, this, [this] { showRow(); });
+    const BHGBuildProductOrder start = row().value_or(BHGBuildProductOrder::empty());
+
+    _caseQtyController->setObjectName(QStringLiteral("rowQuantity"));
+    _caseQtyController->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    _caseQtyController->setText(NumberText::shortestReal(start.perUnitQty));
+    connect(_caseQtyController, &QLineEdit::textEdited, this, &DynamicCartRowItem::quantityTyped);
+    auto *unitCell = new QWidget(this);
+    auto *unitLine = new QHBoxLayout(unitCell);
+    unitLine->setContentsMargins(0, 0, 0, 0);
+    unitLine->addWidget(_caseQtyController, 1);
+    auto *unit = new ElidedLabel(BuildListRules::unitLabel(m_line), unitCell);
+    unit->setObjectName(QStringLiteral("rowUnitLabel"));
+    unitLine->addWidget(unit);
+
+    QWidget *lbsCell = nullptr;
+    if (BuildListRules::isWeighedProduct(m_line)) {
+        if (BuildListRules::isComputedWeight(m_line)) {
+            m_lbs = new QLabel(this);
+            m_lbs->setObjectName(QStringLiteral("rowPounds"));
+            lbsCell = m_lbs;
+        } else {
+            _weightLbsController = new QLineEdit(this);
+            _weightLbsController->setObjectName(QStringLiteral("rowWeight"));
+            _weightLbsController->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            _weightLbsController->setText(start.weightInLbs == 0 ? QString() : weightText(start.weightInLbs));
+            connect(_weightLbsController, &QLineEdit::textEdited, this, &DynamicCartRowItem::weightTyped);
+            lbsCell = new QWidget(this);
+            auto *lbsLine = new QHBoxLayout(lbsCell);
+            lbsLine->setContentsMargins(0, 0, 0, 0);
+            lbsLine->addWidget(_weightLbsController, 1);
+            lbsLine->addWidget(new QLabel(QStringLiteral("lbs"), lbsCell));
+        }
+        m_kgs = new QLabel(this);
+        m_kgs->setObjectName(QStringLiteral("rowKilograms"));
+    }
+    if (BuildListRules::isMultiUnit(m_line)) {
+        m_units = new QLabel(this);
+        m_units->setObjectName(QStringLiteral("rowUnits"));
+    }
+    m_box = numberList("rowBox", start.boxNumber, this);
+    connect(m_box, &QComboBox::activated, this,
+            [this] { numberChosen(m_box, &BHGBuildProductOrder::boxNumber); });
+    m_pallet = numberList("rowPallet", start.palletNumber, this);
+    connect(m_pallet, &QComboBox::activated, this,
+            [this] { numberChosen(m_pallet, &BHGBuildProductOrder::palletNumber); });
+    QWidget *tracking = trackingField(start);
+
+    m_remove->setObjectName(QStringLiteral("rowRemove"));
+    m_remove->setToolTip(QStringLiteral("Remove row"));
+    m_remove->setProperty("role", "text");
+    BrandLook::setIcon(m_remove, QStringLiteral("delete"), BrandLook::ink(&AppColorScheme::error));
+    connect(m_remove, &QPushButton::clicked, this, [this] { Zone::spawn(confirmRemoval()); });
+
+    if (m_wide) {
+        auto *cells = new QHBoxLayout(this);
+        cells->setContentsMargins(8, 6, 8, 6);
+        cells->setSpacing(cellSpacing);
+        for (const auto &[cell, width] : cellsOf(m_line)) {
+            QWidget *content = nullptr;
+            switch (cell) {
+            case Cell::Unit:
+                content = unitCell;
+                break;
+            case Cell::Units:
+                content = m_units;
+                break;
+            case Cell::Lbs:
+                content = lbsCell;
+                break;
+            case Cell::Kgs:
+                content = m_kgs;
+                break;
+            case Cell::Box:
+                content = m_box;
+                break;
+            case Cell::Pallet:
+                content = m_pallet;
+                break;
+            case Cell::Tracking:
+                content = tracking ? tracking : new QWidget(this);
+                break;
+            case Cell::Remove:
+                content = new QWidget(this);
+                (new QHBoxLayout(content))->addWidget(m_remove);
+                content->layout()->setContentsMargins(0, 0, 0, 0);
+                break;
+            }
+            addCell(cells, content, width);
+        }
+    } else {
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(12, 8, 12, 12);
+        auto *title = new QHBoxLayout;
+        m_title = BrandLook::label({}, BrandLook::textFont(14, QFont::Bold), &AppColorScheme::onSurface);
+        m_title->setObjectName(QStringLiteral("rowTitle"));
+        title->addWidget(m_title, 1);
+        title->addWidget(m_remove);
+        column->addLayout(title);
+        auto field = [column](const QString &label, QWidget *content) {
+            column->addWidget(small(label));
+            column->addWidget(content);
+        };
+        field(QStringLiteral("Quantity"), unitCell);
+        if (m_units)
+            field(QStringLiteral("No. of Units"), m_units);
+        if (lbsCell) {
+            field(QStringLiteral("Weight (lbs)"), lbsCell);
+            field(QStringLiteral("Weight (kgs)"), m_kgs);
+        }
+        auto *numbers = new QHBoxLayout;
+        for (const auto &[label, list] :
+             {std::pair{QStringLiteral("Box #"), m_box}, std::pair{QStringLiteral("Pallet #"), m_pallet}}) {
+            auto *cell = new QVBoxLayout;
+            cell->addWidget(small(label));
+            cell->addWidget(list);
+            numbers->addLayout(cell, 1);
+        }
+        column->addLayout(numbers);
+        if (tracking)
+            field(trackingHeading(m_line, false), tracking);
+    }
+    setIndex(m_index);
+    showRow();
+}
+
+QWidget *DynamicCartRowItem::headings(const BHGZizirProductModel &line)
+{
+    auto *strip = new QWidget;
+    strip->setObjectName(QStringLiteral("buildHeadings"));
+    auto *cells = new QHBoxLayout(strip);
+    cells->setContentsMargins(8, 4, 8, 4);
+    cells->setSpacing(cellSpacing);
+    for (const auto &[cell, width] : cellsOf(line)) {
+        auto *label = new ElidedLabel(heading(cell, line));
+        label->setFont(BrandLook::textFont(12, QFont::Bold));
+        addCell(cells, label, width);
+    }
+    return strip;
+}
+
+void DynamicCartRowItem::setIndex(int index)
+{
+    m_index = index;
+    m_remove->setVisible(index > 0);
+    if (m_title)
+        m_title->setText(QStringLiteral("Row ") + QString::number(index + 1));
+    update();
+}
+
+void DynamicCartRowItem::paintEvent(QPaintEvent *)
+{
+    // Painted rather than styled: a style sheet per row costs milliseconds each in a list of hundreds.
+    const AppColorScheme &c = currentThemeColors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor fill = !m_wide || m_index % 2 == 0 ? c.surface : c.surfaceContainerHighest;
+    if (m_wide) {
+        painter.fillRect(rect(), fill);
+        painter.fillRect(QRect(0, height() - 1, width(), 1), c.outlineVariant);
+        return;
+    }
+    painter.setPen(c.outlineVariant);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+}
+
+bool DynamicCartRowItem::validate()
+{
+    return !m_code || m_code->validate();
+}
+
+std::optional<BHGBuildProductOrder> DynamicCartRowItem::row() const
+{
+    for (const BHGBuildProductOrder &held : m_holder->state()) {
+        if (held.uuid == m_uuid)
+            return held;
+    }
+    return std::nullopt;
+}
+
+void DynamicCartRowItem::store(const BHGBuildProductOrder &row)
+{
+    m_holder->updateItemUnitCount(row, m_line);
+}
+
+void DynamicCartRowItem::showRow()
+{
+    const std::optional<BHGBuildProductOrder> held = row();
+    if (!held)
+        return;
+    if (m_units) {
+        const ProductScanOptionModel &option = *m_line.selectedScanOption;
+        m_units->setText(
+            CCommon::formatNumber(option.Quantity * held->perUnitQty, QStringLiteral("#,##0.##")) +
+            option.PerQTYUnitSymbol);
+    }
+    if (m_lbs)
+        m_lbs->setText(shownWeight(held->weightInLbs, QStringLiteral(" lbs")));
+    if (m_kgs)
+        m_kgs->setText(shownWeight(BuildListRules::toKilograms(held->weightInLbs), QStringLiteral(" kgs")));
+}
+
+void DynamicCartRowItem::quantityTyped(const QString &text)
+{
+    std::optional<BHGBuildProductOrder> edited = row();
+    if (!edited)
+        return;
+    edited->perUnitQty = BuildListRules::readNumber(text);
+    store(*edited);
+    if (_weightLbsController)
+        _weightLbsController->setText(weightText(row().value_or(*edited).weightInLbs));
+}
+
+void DynamicCartRowItem::weightTyped(const QString &text)
+{
+    std::optional<BHGBuildProductOrder> edited = row();
+    if (!edited)
+        return;
+    edited->weightInLbs = BuildListRules::readNumber(text);
+    store(*edited);
+}
+
+void DynamicCartRowItem::numberChosen(QComboBox *list, qint64 BHGBuildProductOrder::*field)
+{
+    std::optional<BHGBuildProductOrder> edited = row();
+    if (!edited || list->currentIndex() < 0)
+        return;
+    (*edited).*field = list->currentData().toLongLong();
+    store(*edited);
+}
+
+QWidget *DynamicCartRowItem::trackingField(const BHGBuildProductOrder &row)
+{
+    // The tracking field of the product's kind; the other kinds' fields join here.
+    if (m_line.isProcessedProduct == 1) {
+        m_code = new ProductionCodeWidget(
+            row.buildItemProductionCode, m_line.production_code,
+            [this](const ProductProductionCodeModel &code) {
+                std::optional<BHGBuildProductOrder> edited = this->row();
+                if (!edited)
+                    return;
+                edited->buildItemProductionCode = code;
+                store(*edited);
+            },
+            this);
+        return m_code;
+    }
+    return nullptr;
+}
+
+QCoro::Task<> DynamicCartRowItem::confirmRemoval()
+{
+    QPointer<DynamicCartRowItem> self(this);
+    const QList<MessageDialog::Button> buttons{
+        {QStringLiteral("Confirm"), QStringLiteral("removeRowConfirm"), MessageDialog::Role::Destructive},
+        {QStringLiteral("Cancel"), QStringLiteral("removeRowCancel"), MessageDialog::Role::Reject}};
+    const QString question = QStringLiteral("Remove row ") + QString::number(m_index + 1) +
+                             QStringLiteral(" from the build list?");
+    QCoro::Task<int> asking = MessageDialog::ask(this, QStringLiteral("Remove Row"), question, buttons);
+    const int answer = co_await std::move(asking);
+    if (!self || answer != 0)
+        co_return;
+    if (const std::optional<BHGBuildProductOrder> held = row())
+        m_holder->removeItem(*held);
+}
+
+#include "moc_DynamicCartRowItem.cpp"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "features/OrderFulfillment/State/WidgetPCartBuildList.h"
+
+#include <QCoroTask>
+#include <QFrame>
+
+#include <optional>
+
+class ProductionCodeWidget;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The editor of one build row, found in the holder by `uuid`: a table row under the dialog's headings
+// (wide) or a card with labelled fields. Every edit goes straight into the holder; the typed quantity is
+// never rewritten from the row.
+class DynamicCartRowItem : public QFrame {
+    Q_OBJECT
+public:
+    DynamicCartRowItem(QString uuid, BHGZizirProductModel line, int index, bool wide,
+                       QWidget *parent = nullptr);
+
+    // The wide dialog's column headings, in the cells' widths.
+    static QWidget *headings(const BHGZizirProductModel &line);
+
+    const QString &uuid() const { return m_uuid; }
+    int index() const { return m_index; }
+    void setIndex(int index);
+    // The form check of the row's tracking field; passes without one.
+    bool validate();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<BHGBuildProductOrder> row() const;
+    void store(const BHGBuildProductOrder &row);
+    void showRow();
+    void quantityTyped(const QString &text);
+    void weightTyped(const QString &text);
+    void numberChosen(QComboBox *list, qint64 BHGBuildProductOrder::*field);
+    QWidget *trackingField(const BHGBuildProductOrder &row);
+    QCoro::Task<> confirmRemoval();
+
+    QString m_uuid;
+    BHGZizirProductModel m_line;
+    int m_index;
+    bool m_wide;
+    Watch<WidgetPCartBuildList> m_holder;
+    QLineEdit *_caseQtyController;
+    QLineEdit *_weightLbsController = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_units = nullptr;
+    QLabel *m_lbs = nullptr;
+    QLabel *m_kgs = nullptr;
+    QComboBox *m_box;
+    QComboBox *m_pallet;
+    QPushButton *m_remove;
+    ProductionCodeWidget *m_code = nullptr;
+};

@@ -1,0 +1,298 @@
+#include "WidgetOrderCartBuild.h"
+
+#include "DimmedDialog.h"
+#include "DynamicCartRowItem.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
+#include "features/OrderFulfillment/State/BuildListRules.h"
+#include "features/ZizirOrders/State/BhgOrderView.h"
+#include "lib/ui/ElidedLabel.h"
+#include "lib/ui/FlowLayout.h"
+#include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
+#include "widgets/TNImageFromUrl.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double heightShare = 0.88;
+constexpr int wideMargin = 24;
+constexpr int narrowMargin = 12;
+
+QColor allocationColor(BuildListRules::Allocation allocation, const AppTheme &theme)
+{
+    switch (allocation) {
+    case BuildListRules::Allocation::Full:
+        return theme.colors.primary;
+    case BuildListRules::Allocation::Over:
+        return theme.colors.error;
+    case BuildListRules::Allocation::Remaining:
+        break;
+    }
+    return theme.warning.color;
+}
+
+} // namespace
+
+WidgetOrderCartBuild *WidgetOrderCartBuild::open(QWidget *context, const BHGZizirProductModel &line)
+{
+    auto *dialog = new DimmedDialog(context);
+    dialog->setObjectName(QStringLiteral("buildListDialog"));
+    const bool wide = dialog->parentWidget()->width() >= wideFrom;
+    auto *build = new WidgetOrderCartBuild(dialog, line, wide);
+    dialog->setPlacement([build](const QSize &window, const QFrame &) {
+        const int width =
+            build->m_wide ? qMin(widest, window.width() - 2 * wideMargin) : window.width() - 2 * narrowMargin;
+        const int height = qMin(build->naturalHeight(), int(window.height() * heightShare));
+        return QRect((window.width() - width) / 2, (window.height() - height) / 2, width, height);
+    });
+    dialog->place();
+    dialog->show();
+    dialog->raise();
+    dialog->setFocus();
+    return build;
+}
+
+WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProductModel line, bool wide)
+    : QWidget(dialog->card()), m_dialog(dialog), m_line(std::move(line)), m_wide(wide)
+{
+    setObjectName(QStringLiteral("widgetOrderCartBuild"));
+    m_holder = ProviderContainer::current().watch(widgetPCartBuildListProvider, this, [this] {
+        showRows();
+        showAllocation();
+    });
+    auto *cardLayout = new QVBoxLayout(dialog->card());
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    cardLayout->addWidget(this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header());
+    column->addWidget(BrandLook::divider(this));
+    column->addWidget(toolbar());
+    column->addWidget(BrandLook::divider(this));
+    if (m_wide)
+        column->addWidget(DynamicCartRowItem::headings(m_line));
+    m_rows = new QWidget;
+    m_rows->setObjectName(QStringLiteral("buildRows"));
+    m_rowsColumn = new QVBoxLayout(m_rows);
+    const int inner = m_wide ? 0 : narrowMargin;
+    m_rowsColumn->setContentsMargins(inner, inner, inner, inner);
+    m_rowsColumn->setSpacing(m_wide ? 0 : 8);
+    m_rowsColumn->addStretch();
+    m_scroll = new QScrollArea;
+    m_scroll->setObjectName(QStringLiteral("buildRowsScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(m_rows);
+    column->addWidget(m_scroll, 1);
+    column->addWidget(BrandLook::divider(this));
+    column->addWidget(footer());
+
+    showRows();
+    showAllocation();
+}
+
+QWidget *WidgetOrderCartBuild::header()
+{
+    auto *strip = new QWidget;
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(16, 12, 8, 12);
+    auto *image = new TNImageFromUrl(m_line.prodImageThumbURL);
+    image->setFixedSize(56, 56);
+    row->addWidget(image, 0, Qt::AlignTop);
+    auto *about = new QVBoxLayout;
+    auto *caption = new QHBoxLayout;
+    auto *icon = new QLabel;
+    BrandLook::setGlyph(icon, QStringLiteral("build"), 14, BrandLook::ink(&AppColorScheme::primary));
+    caption->addWidget(icon);
+    caption->addWidget(BrandLook::label(QStringLiteral("Build List"),
+                                        BrandLook::textFont(12, QFont::DemiBold), &AppColorScheme::primary),
+                       1);
+    about->addLayout(caption);
+    auto *name = new ElidedLabel(m_line.name);
+    name->setObjectName(QStringLiteral("buildDialogName"));
+    name->setFont(BrandLook::textFont(18, QFont::Bold));
+    about->addWidget(name);
+    auto *category = new ElidedLabel(m_line.categoryName);
+    category->setFont(BrandLook::textFont(12));
+    about->addWidget(category);
+    auto *ordered = new ElidedLabel(CCommon::formatNumber(m_line.enteredQuantity) +
+                                    BuildListRules::unitLabel(m_line) + QStringLiteral(" ordered"));
+    ordered->setObjectName(QStringLiteral("buildDialogOrdered"));
+    ordered->setFont(BrandLook::textFont(13, QFont::DemiBold));
+    about->addWidget(ordered);
+    row->addLayout(about, 1);
+    auto *close = new QPushButton;
+    close->setObjectName(QStringLiteral("buildDialogClose"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setProperty("role", "text");
+    BrandLook::setIcon(close, QStringLiteral("close"), BrandLook::ink(&AppColorScheme::onSurfaceVariant));
+    connect(close, &QPushButton::clicked, m_dialog, &DimmedDialog::dismiss);
+    row->addWidget(close, 0, Qt::AlignTop);
+    return strip;
+}
+
+QWidget *WidgetOrderCartBuild::toolbar()
+{
+    auto *strip = new QWidget;
+    auto *flow = new FlowLayout(strip, 8);
+    flow->setContentsMargins(16, 8, 16, 8);
+    auto *add = new QPushButton(QStringLiteral("Add Row"));
+    add->setObjectName(QStringLiteral("addRowButton"));
+    add->setProperty("role", "outlined");
+    BrandLook::setIcon(add, QStringLiteral("add"), BrandLook::ink(&AppColorScheme::primary));
+    connect(add, &QPushButton::clicked, this, [this] { m_holder->addItem(BuildListRules::newRow()); });
+    flow->addWidget(add);
+    auto *chip = new QWidget;
+    chip->setObjectName(QStringLiteral("allocationChip"));
+    auto *chipRow = new QHBoxLayout(chip);
+    chipRow->setContentsMargins(10, 4, 10, 4);
+    m_chipIcon = new QLabel;
+    chipRow->addWidget(m_chipIcon);
+    m_chip = new QLabel;
+    m_chip->setObjectName(QStringLiteral("allocationText"));
+    m_chip->setTextFormat(Qt::PlainText);
+    chipRow->addWidget(m_chip);
+    flow->addWidget(chip);
+    followTheme(chip, [this](const AppTheme &) { showAllocation(); });
+    return strip;
+}
+
+QWidget *WidgetOrderCartBuild::footer()
+{
+    auto *strip = new QWidget;
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(16, 10, 16, 12);
+    row->addStretch();
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("buildCancel"));
+    cancel->setProperty("role", "outlined");
+    connect(cancel, &QPushButton::clicked, m_dialog, &DimmedDialog::dismiss);
+    row->addWidget(cancel);
+    m_save = new QPushButton(QStringLiteral("Save Build List"));
+    m_save->setObjectName(QStringLiteral("saveBuildList"));
+    m_save->setProperty("role", "filled");
+    BrandLook::setIcon(m_save, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
+    connect(m_save, &QPushButton::clicked, this, [this] { Zone::spawn(save()); });
+    row->addWidget(m_save);
+    return strip;
+}
+
+void WidgetOrderCartBuild::showRows(int newEditors)
+{
+    QStringList uuids;
+    for (const BHGBuildProductOrder &row : m_holder->state())
+        uuids << row.uuid;
+    if (uuids == m_shownUuids)
+        return;
+    // Editors are kept by uuid: an added or removed row leaves every other editor and its typed text.
+    for (auto it = m_editors.begin(); it != m_editors.end();) {
+        if (!uuids.contains(it.key())) {
+            delete it.value();
+            it = m_editors.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int i = 0; i < uuids.size(); ++i) {
+        DynamicCartRowItem *editor = m_editors.value(uuids[i]);
+        if (!editor) {
+            // A long list is built a few rows a turn, so the loop never stalls on it.
+            if (newEditors-- == 0) {
+                QTimer::singleShot(0, this, [this] { showRows(); });
+                fit(true);
+                return;
+            }
+            editor = new DynamicCartRowItem(uuids[i], m_line, i, m_wide, m_rows);
+            m_editors.insert(uuids[i], editor);
+        } else if (m_rowsColumn->indexOf(editor) == i) {
+            if (editor->index() != i)
+                editor->setIndex(i);
+            continue;
+        }
+        m_rowsColumn->removeWidget(editor);
+        m_rowsColumn->insertWidget(i, editor);
+        editor->setIndex(i);
+    }
+    const bool grew = uuids.size() >= m_shownUuids.size();
+    m_shownUuids = uuids;
+    fit(grew);
+}
+
+void WidgetOrderCartBuild::fit(bool grew)
+{
+    // Measuring hundreds of rows takes longer than a frame: a dialog already as high as it may be only
+    // scrolls the rows it gains.
+    const bool atMost = m_dialog->card()->height() >= int(m_dialog->height() * heightShare) - 1;
+    if (!grew || !atMost)
+        m_dialog->place();
+}
+
+void WidgetOrderCartBuild::showAllocation()
+{
+    if (!m_chip)
+        return;
+    const double built = BuildListRules::rowsTotal(m_holder->state());
+    const BuildListRules::Allocation allocation = BuildListRules::allocation(built, m_line.enteredQuantity);
+    m_chip->setText(BuildListRules::allocationText(built, m_line.enteredQuantity));
+    const AppTheme &theme = currentTheme();
+    const QColor color =
+        AppThemeBuilder::readableOn(allocationColor(allocation, theme), theme.colors.surface);
+    const QString icon = allocation == BuildListRules::Allocation::Full ? QStringLiteral("check_circle")
+                                                                        : QStringLiteral("info");
+    BrandLook::setGlyph(m_chipIcon, icon, 16, [color](const AppTheme &) { return color; });
+    QWidget *chip = m_chip->parentWidget();
+    chip->setStyleSheet(QStringLiteral("QWidget#allocationChip { background: %1; border: 1px solid %2;"
+                                       " border-radius: 14px; } QLabel { color: %3; }")
+                            .arg(BrandLook::withAlpha(color, 25 / 255.0).name(QColor::HexArgb),
+                                 BrandLook::withAlpha(color, 80 / 255.0).name(QColor::HexArgb),
+                                 color.name()));
+}
+
+int WidgetOrderCartBuild::naturalHeight() const
+{
+    // The rows' own height in place of the scroll area's guess, so a short list needs no scrolling.
+    return layout()->sizeHint().height() - m_scroll->sizeHint().height() + m_rows->sizeHint().height() + 4;
+}
+
+QCoro::Task<> WidgetOrderCartBuild::save()
+{
+    QPointer<WidgetOrderCartBuild> self(this);
+    showRows(int(m_holder->state().size()));
+    DynamicCartRowItem *firstFailed = nullptr;
+    for (const QString &uuid : m_shownUuids) {
+        DynamicCartRowItem *editor = m_editors.value(uuid);
+        if (!editor->validate() && !firstFailed)
+            firstFailed = editor;
+    }
+    if (firstFailed) {
+        m_scroll->ensureWidgetVisible(firstFailed);
+        co_return;
+    }
+    m_line.productOrderBuild = m_holder->state();
+    m_save->setEnabled(false);
+    BhgOrderView &view = ProviderContainer::current().read(bhgOrderViewProvider);
+    QCoro::Task<BaseResult> saving = view.updateProductOrderBuildItem(m_line);
+    const BaseResult result = co_await std::move(saving);
+    if (!self)
+        co_return;
+    if (result.Status == 1) {
+        m_dialog->dismiss();
+        co_return;
+    }
+    // A refused save keeps the rows here to try again.
+    m_save->setEnabled(true);
+    CCNotifiers(this).showErrorMessage(result.Message);
+}
+
+#include "moc_WidgetOrderCartBuild.cpp"

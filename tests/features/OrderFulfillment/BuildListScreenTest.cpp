@@ -1,0 +1,453 @@
+// The build list as the order's assignee meets it: product cards on the fulfillment order view, the
+// dialog with its row editors and production codes, and the save through the stand-in.
+
+#include "../Home/ShellScreenFixture.h"
+#include "../ZizirOrders/SentTexts.h"
+#include "ApiEnvelope.h"
+#include "core/session/UserSession.h"
+#include "features/OrderFulfillment/Presentation/DimmedDialog.h"
+#include "features/OrderFulfillment/Presentation/DynamicCartRowItem.h"
+#include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
+#include "features/OrderFulfillment/Presentation/ProductionCodeWidget.h"
+#include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
+#include "features/OrderFulfillment/Presentation/WidgetOrderFulfillmentCart.h"
+#include "features/ZizirOrders/State/BhgOrderView.h"
+#include "lib/ui/MessageDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using TestUtils::await;
+using TestUtils::waitUntil;
+
+namespace {
+
+const QString buildUpdateCall = QStringLiteral("dbo.sp_bhg_order_update");
+constexpr qint64 kilogramUnit = 202307004;
+constexpr qint64 poundUnit = 202307009;
+constexpr qint64 pieceUnit = 202307001;
+
+class BuildListScreen : public ShellScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ShellScreenFixture::SetUp();
+        signIn(SampleProfiles::fulfillment);
+        app->resize(1400, 900);
+    }
+
+    QString me() { return QString::number(UserSession::current().user()->ID); }
+    static BHGZizirProductModel line(const char *uuid, qint64 unit, double ordered, qint64 kind = 0)
+    {
+        BHGZizirProductModel product = BHGZizirProductModel::empty();
+        product.id = 101;
+        product.name = QStringLiteral("Beef Ribeye");
+        product.categoryName = QStringLiteral("Beef");
+        product.hasScanOption = false;
+        product.selectedScanOptionID = 0;
+        product.productBHGUnitID = unit;
+        product.productBHGUnitName =
+            unit == pieceUnit ? QStringLiteral("Pieces") : QStringLiteral("Kilograms");
+        product.enteredQuantity = ordered;
+        product.orderUUID = QLatin1String(uuid);
+        product.isProcessedProduct = kind;
+        product.production_code = QStringLiteral("07");
+        product.productOrderBuild = QList<BHGBuildProductOrder>{};
+        return product;
+    }
+    static BHGBuildProductOrder row(const char *uuid, double quantity)
+    {
+        BHGBuildProductOrder r = BHGBuildProductOrder::empty();
+        r.uuid = QLatin1String(uuid);
+        r.perUnitQty = quantity;
+        return r;
+    }
+    BhgOrderModel order(QList<BHGZizirProductModel> lines, const QString &assignedTo)
+    {
+        BhgOrderModel o = BhgOrderModel::empty();
+        o.id = 9001;
+        o.referenceNumber = QStringLiteral("HMB-9001");
+        o.assignedTo = assignedTo;
+        o.products = std::move(lines);
+        return o;
+    }
+    // Stores `o` in the stand-in, loads it as a tap in the list does and shows its view.
+    OrderFulfillmentOrderView *open(const BhgOrderModel &o)
+    {
+        Json &orders = sim.data().table(QStringLiteral("orders"));
+        orders.push_back(o.toJson());
+        await(container.read(bhgOrderViewProvider).loadOrder(QStringLiteral(R"({"ID":%1})").arg(o.id)));
+        navigator().push(new OrderFulfillmentOrderView(container.read(bhgOrderViewProvider).state().value()));
+        EXPECT_TRUE(waitUntil([this] { return pageAs<OrderFulfillmentOrderView>() != nullptr; }));
+        return pageAs<OrderFulfillmentOrderView>();
+    }
+    QList<WidgetOrderFulfillmentCart *> cards()
+    {
+        return page()->findChildren<WidgetOrderFulfillmentCart *>();
+    }
+    WidgetOrderCartBuild *dialog() { return app->findChild<WidgetOrderCartBuild *>(); }
+    // Cards lay out their frame once shown.
+    WidgetOrderCartBuild *openBuildList(int card = 0)
+    {
+        const auto button = [this, card] {
+            QWidget *shown = cards().value(card);
+            return shown ? shown->findChild<QPushButton *>(QStringLiteral("buildListButton")) : nullptr;
+        };
+        EXPECT_TRUE(waitUntil([&] { return button() != nullptr; }));
+        if (!button())
+            return nullptr;
+        QTest::mouseClick(button(), Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([this] { return dialog() && dialog()->isVisible(); }));
+        return dialog();
+    }
+    QList<DynamicCartRowItem *> editors()
+    {
+        QList<DynamicCartRowItem *> shown;
+        QLayout *rows = named(dialog(), "buildRows")->layout();
+        for (int i = 0; i < rows->count(); ++i) {
+            if (auto *editor = qobject_cast<DynamicCartRowItem *>(rows->itemAt(i)->widget()))
+                shown << editor;
+        }
+        return shown;
+    }
+    template <typename W = QWidget> static W *named(QWidget *parent, const char *name)
+    {
+        return parent ? parent->findChild<W *>(QLatin1String(name)) : nullptr;
+    }
+    static QString text(QWidget *parent, const char *name)
+    {
+        auto *label = named<QLabel>(parent, name);
+        return label ? label->text() : QStringLiteral("<none>");
+    }
+    static void retype(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, text);
+    }
+    QString chip() { return text(dialog(), "allocationText"); }
+    QList<BHGBuildProductOrder> heldRows(int index)
+    {
+        return container.read(bhgOrderViewProvider)
+            .state()
+            .value()
+            .products.value(index)
+            .productOrderBuild.value_or(QList<BHGBuildProductOrder>{});
+    }
+    void save() { QTest::mouseClick(named<QPushButton>(dialog(), "saveBuildList"), Qt::LeftButton); }
+};
+
+} // namespace
+
+TEST_F(BuildListScreen, OnlyTheAssigneeGetsBuildListAndCardsWarnByTheirRows)
+{
+    const QString other = QString::number(UserSession::current().user()->ID + 1);
+    for (const QString &assignedTo : {QString(), QStringLiteral("0"), QStringLiteral("abc"), other, me()}) {
+        SCOPED_TRACE(assignedTo.toStdString());
+        open(order({line("L-1", kilogramUnit, 5)}, assignedTo));
+        ASSERT_EQ(cards().size(), 1);
+        EXPECT_EQ(named(cards()[0], "buildListButton") != nullptr, assignedTo == me());
+        navigator().pop();
+        sim.data()
+            .table(QStringLiteral("orders"))
+            .erase(sim.data().table(QStringLiteral("orders")).end() - 1);
+    }
+
+    // 5 ordered without rows: the wide card warns over empty headings, the stacked one shows neither.
+    BHGZizirProductModel coded = line("L-2", kilogramUnit, 0.3, 1);
+    BHGBuildProductOrder first = row("r1", 0.1), second = row("r2", 0.2);
+    first.buildItemProductionCode = ProductProductionCodeModel::empty().copyWith("A", "12", "05", "");
+    coded.productOrderBuild = QList<BHGBuildProductOrder>{first, second};
+    open(order({line("L-1", kilogramUnit, 5), coded}, me()));
+    ASSERT_TRUE(waitUntil([this] { return cards().size() == 2 && cards()[0]->isWide(); }));
+    WidgetOrderFulfillmentCart *bare = cards()[0];
+    EXPECT_TRUE(named(bare, "buildWarningText")->isVisible());
+    EXPECT_EQ(text(bare, "buildWarningText"), QStringLiteral("Build quantity is zero."));
+    auto *table = named<QTableView>(bare, "buildTable");
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Weight (lbs)"));
+    // 0.1 + 0.2 of 0.3 is built in full; the code reads code-month-day- without a batch.
+    EXPECT_EQ(named(cards()[1], "buildWarningText"), nullptr);
+    QAbstractItemModel *rows = named<QTableView>(cards()[1], "buildTable")->model();
+    EXPECT_EQ(rows->index(0, rows->columnCount() - 1).data().toString(), QStringLiteral("05-A-12-"));
+    EXPECT_EQ(rows->index(1, rows->columnCount() - 1).data().toString(), QStringLiteral("—"));
+
+    app->resize(420, 900);
+    ASSERT_TRUE(waitUntil([this] { return !cards()[0]->isWide(); }));
+    EXPECT_FALSE(named(cards()[0], "buildTable")->isVisible());
+    EXPECT_EQ(named(cards()[0], "buildWarningText"), nullptr);
+    EXPECT_TRUE(named(cards()[1], "buildTable")->isVisible());
+}
+
+TEST_F(BuildListScreen, TheWindowWidthDecidesTheDialogsFormAndSeedingShowsTheRemainder)
+{
+    open(order({line("L-1", kilogramUnit, 10), line("L-2", pieceUnit, 4)}, me()));
+    for (const int width : {700, 699}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
+        WidgetOrderCartBuild *shown = openBuildList();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->isWide(), width >= 700);
+        EXPECT_EQ(named(shown, "buildHeadings") != nullptr, width >= 700);
+        EXPECT_LE(shown->dialog()->card()->height(), 800 * 0.88);
+        // 10 kg seeds one row of 22.04623 lb at quantity 0.
+        EXPECT_EQ(chip(), QStringLiteral("Remaining: 10 "));
+        ASSERT_EQ(editors().size(), 1);
+        EXPECT_EQ(named<QLineEdit>(editors()[0], "rowQuantity")->text(), QStringLiteral("0.0"));
+        EXPECT_EQ(named<QLineEdit>(editors()[0], "rowWeight")->text(), QStringLiteral("22.05"));
+        EXPECT_EQ(text(editors()[0], "rowKilograms"), QStringLiteral("10 kgs"));
+        QTest::mouseClick(named<QPushButton>(shown, "buildCancel"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    }
+    // Pieces seed no pounds and show no weight.
+    openBuildList(1);
+    ASSERT_EQ(editors().size(), 1);
+    EXPECT_EQ(named(editors()[0], "rowWeight"), nullptr);
+    EXPECT_EQ(container.read(widgetPCartBuildListProvider).state()[0].weightInLbs, 0);
+    // Nothing was sent, and the card never showed the seeded row.
+    QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
+    EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+    EXPECT_TRUE(heldRows(0).isEmpty());
+}
+
+TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
+{
+    BHGZizirProductModel weighed = line("L-1", poundUnit, 6);
+    BHGBuildProductOrder heavy = row("r1", 2.5);
+    heavy.weightInLbs = 1234.5;
+    weighed.productOrderBuild = QList<BHGBuildProductOrder>{heavy};
+    open(order({weighed}, me()));
+    app->resize(1000, 800);
+    openBuildList();
+    QLineEdit *weight = named<QLineEdit>(editors()[0], "rowWeight");
+    EXPECT_EQ(named<QLineEdit>(editors()[0], "rowQuantity")->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(weight->text(), QStringLiteral("1234.5"));
+    EXPECT_EQ(chip(), QStringLiteral("Remaining: 3.5 "));
+
+    // A new row: 0.0 and no weight; letters or a comma count 0 and move the chip.
+    QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return editors().size() == 3; }));
+    EXPECT_EQ(named<QLineEdit>(editors()[1], "rowQuantity")->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(named<QLineEdit>(editors()[1], "rowWeight")->text(), QString());
+    EXPECT_FALSE(named(editors()[0], "rowRemove")->isVisible());
+    QLineEdit *quantity = named<QLineEdit>(editors()[1], "rowQuantity");
+    const struct {
+        QString typed, chip;
+    } cases[] = {{"4", "Over by 0.5 "},
+                 {"abc", "Remaining: 3.5 "},
+                 {"1,5", "Remaining: 3.5 "},
+                 {"", "Remaining: 3.5 "}};
+    for (const auto &c : cases) {
+        retype(quantity, c.typed);
+        EXPECT_EQ(chip(), c.chip) << c.typed.toStdString();
+        EXPECT_EQ(quantity->text(), c.typed);
+    }
+
+    // A typed weight is rewritten from the row after a quantity edit; 1,000 lb and more have no separator.
+    QLineEdit *secondWeight = named<QLineEdit>(editors()[1], "rowWeight");
+    retype(secondWeight, QStringLiteral("12.50"));
+    retype(quantity, QStringLiteral("1"));
+    EXPECT_EQ(secondWeight->text(), QStringLiteral("12.5"));
+    retype(quantity, QStringLiteral("3.5"));
+    EXPECT_EQ(chip(), QStringLiteral("Fully allocated"));
+    retype(named<QLineEdit>(editors()[0], "rowQuantity"), QStringLiteral("2.5"));
+    EXPECT_EQ(weight->text(), QStringLiteral("1234.5"));
+    EXPECT_EQ(container.read(widgetPCartBuildListProvider).state()[0].weightInLbs, 1234.5);
+
+    // Removing the second of three, confirmed, makes the third row 2; the others keep their text.
+    retype(named<QLineEdit>(editors()[2], "rowQuantity"), QStringLiteral("7"));
+    app->resize(600, 800);
+    QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    openBuildList();
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return editors().size() == 3; }));
+    retype(named<QLineEdit>(editors()[2], "rowQuantity"), QStringLiteral("7"));
+    DynamicCartRowItem *third = editors()[2];
+    QTest::mouseClick(named<QPushButton>(editors()[1], "rowRemove"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return alert() != nullptr; }));
+    EXPECT_EQ(alertText(), QStringLiteral("Remove Row: Remove row 2 from the build list?"));
+    QTest::mouseClick(named<QPushButton>(alert(), "removeRowConfirm"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return editors().size() == 2; }));
+    EXPECT_EQ(editors()[1], third);
+    EXPECT_EQ(text(third, "rowTitle"), QStringLiteral("Row 2"));
+    EXPECT_EQ(named<QLineEdit>(third, "rowQuantity")->text(), QStringLiteral("7"));
+}
+
+TEST_F(BuildListScreen, ProductionCodesApplyWhenCompleteAndBlockTheSaveOtherwise)
+{
+    open(order({line("L-1", kilogramUnit, 2, 1)}, me()));
+    openBuildList();
+    auto *field = editors()[0]->findChild<ProductionCodeWidget *>();
+    ASSERT_TRUE(field);
+    auto *box = named<QPushButton>(field, "productionCodeBox");
+    EXPECT_EQ(box->text(), QStringLiteral("Tap to select"));
+    const auto choose = [this](const char *name, const QString &value) {
+        auto *list = named<QComboBox>(app.get(), name);
+        list->setCurrentIndex(list->findText(value));
+    };
+    const auto codeDialog = [this] { return named<DimmedDialog>(app.get(), "productionCodeDialog"); };
+
+    // A month alone names the day and then the code; the product's code is chosen already.
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return codeDialog() && codeDialog()->isVisible(); }));
+    EXPECT_EQ(named<QComboBox>(app.get(), "productionProductCode")->currentText(), QStringLiteral("07"));
+    choose("productionProductCode", QStringLiteral("—"));
+    choose("productionMonth", QStringLiteral("A"));
+    QTest::mouseClick(named<QPushButton>(app.get(), "productionCodeApply"), Qt::LeftButton);
+    EXPECT_EQ(text(codeDialog(), "productionCodeErrors"),
+              QStringLiteral("Please fix the following errors:\n• Production day is required.\n"
+                             "• Production product code is required."));
+    // A batch alone applies, and then blocks the save.
+    choose("productionMonth", QStringLiteral("—"));
+    choose("productionBatch", QStringLiteral("3"));
+    QTest::mouseClick(named<QPushButton>(app.get(), "productionCodeApply"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return codeDialog() == nullptr; }));
+    save();
+    EXPECT_TRUE(named(field, "productionCodeError")->isVisible());
+    EXPECT_EQ(text(field, "productionCodeError"), QStringLiteral("Production code is required"));
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+
+    // A-05-12, then with batch 3; the saved row carries it.
+    const struct {
+        QString batch, shown;
+    } cases[] = {{"—", "A-05-12"}, {"3", "A-05-12-3"}};
+    for (const auto &c : cases) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return codeDialog() && codeDialog()->isVisible(); }));
+        choose("productionMonth", QStringLiteral("A"));
+        choose("productionDay", QStringLiteral("05"));
+        choose("productionProductCode", QStringLiteral("12"));
+        choose("productionBatch", c.batch);
+        QTest::mouseClick(named<QPushButton>(app.get(), "productionCodeApply"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return codeDialog() == nullptr; }));
+        EXPECT_EQ(box->text(), c.shown);
+    }
+    save();
+    ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    EXPECT_EQ(heldRows(0).value(0).buildItemProductionCode,
+              ProductProductionCodeModel::empty().copyWith("A", "05", "12", "3"));
+}
+
+TEST_F(BuildListScreen, SavingSendsTheRowsAndARefusalKeepsTheDialog)
+{
+    BhgOrderModel o = order({line("L-1", kilogramUnit, 10)}, me());
+    Json entry{{"id", 77},           {"ReferenceNumber", "HMB-9001"},
+               {"orderID", 9001},    {"sessionTypeID", 3},
+               {"orderStatus", 4},   {"remarks", "Pack on ice."},
+               {"createdByID", "2"}, {"createdDate", "2026-11-02T08:07:00.000"},
+               {"dataJson", ""},     {"createdByName", "Oliver Reyes"}};
+    sim.data().table(QStringLiteral("order_activity_logs")).push_back(entry);
+    open(o);
+    app->messageBars()->setDurationOverride(1);
+
+    // A refused save keeps the dialog and its rows, with the reply's message.
+    openBuildList();
+    retype(named<QLineEdit>(editors()[0], "rowQuantity"), QStringLiteral("4"));
+    sim.setFault(buildUpdateCall, GatewaySim::Fault::forcedReply(
+                                      ApiEnvelope::refusal(0, QStringLiteral("Build list is locked."))));
+    save();
+    ASSERT_TRUE(waitUntil([this] { return bars.contains(QStringLiteral("Build list is locked.")); }));
+    ASSERT_TRUE(waitUntil([this] { return named<QPushButton>(dialog(), "saveBuildList")->isEnabled(); }));
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(named<QLineEdit>(editors()[0], "rowQuantity")->text(), QStringLiteral("4"));
+
+    // The rows show on the card before the (delayed) reply, the activity log stays while the order
+    // reloads, and the body goes byte for byte.
+    sim.setFault(buildUpdateCall, GatewaySim::Fault::delay(200));
+    sim.clearRequests();
+    save();
+    EXPECT_FALSE(named<QPushButton>(dialog(), "saveBuildList")->isEnabled());
+    EXPECT_EQ(named<QTableView>(cards().value(0), "buildTable")->model()->rowCount(), 1);
+    EXPECT_EQ(container.read(bhgOrderViewProvider).state().value().orderSessionList.size(), 1);
+    const BHGZizirProductModel sentLine = container.read(bhgOrderViewProvider).state().value().products[0];
+    ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    const QString expected = QStringLiteral(R"({"UpdateType":"productOrderBuildUpdate","OrderID":9001,)"
+                                            R"("EmployeeID":%1,"ProductOrderUUID":"L-1","productOrder":%2})")
+                                 .arg(me(), QString::fromStdString(sentLine.toJson().dump()));
+    EXPECT_EQ(sentTexts(sim, buildUpdateCall), QStringList{expected});
+    EXPECT_EQ(heldRows(0).value(0).perUnitQty, 4);
+
+    // A tap outside sends nothing; reopening shows the saved rows.
+    sim.clearFaults();
+    sim.clearRequests();
+    openBuildList();
+    retype(named<QLineEdit>(editors()[0], "rowQuantity"), QStringLiteral("9"));
+    QTest::mouseClick(dialog()->dialog(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    openBuildList();
+    EXPECT_EQ(named<QLineEdit>(editors()[0], "rowQuantity")->text(), QStringLiteral("4.0"));
+    EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+}
+
+TEST_F(BuildListScreen, NoRowsSaveAnEmptyListAndALineByOptionKeepsIt)
+{
+    BHGZizirProductModel byOption = line("L-1", 0, 3);
+    byOption.hasScanOption = true;
+    byOption.selectedScanOptionID = 31;
+    ProductScanOptionModel option;
+    option.ID = 31;
+    option.OptionUnitID = 202402011;
+    option.OptionUnitName = QStringLiteral("Case");
+    option.Quantity = 0.5;
+    option.isPrePacked = 1;
+    option.CreatedDate = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+    byOption.selectedScanOption = option;
+    open(order({byOption}, me()));
+    ASSERT_TRUE(openBuildList());
+    EXPECT_TRUE(editors().isEmpty());
+    EXPECT_EQ(chip(), QStringLiteral("Remaining: 3 "));
+    // Published at once, the line keeps its pack option.
+    sim.setFault(buildUpdateCall, GatewaySim::Fault::delay(200));
+    save();
+    EXPECT_TRUE(container.read(bhgOrderViewProvider).state().value().products[0].hasScanOption);
+    ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    const Json sent = JsonUtil::parse(sentTexts(sim, buildUpdateCall).value(0));
+    EXPECT_EQ(sent["productOrder"]["productOrderBuild"], Json::array());
+}
+
+TEST_F(BuildListScreen, ComputedWeightsFollowTheTypedQuantity)
+{
+    BHGZizirProductModel packed = line("L-1", 0, 4);
+    packed.hasScanOption = true;
+    packed.selectedScanOptionID = 32;
+    ProductScanOptionModel option;
+    option.ID = 32;
+    option.OptionUnitID = 202402011;
+    option.OptionUnitName = QStringLiteral("Case");
+    option.Quantity = 12;
+    option.PerQTYUnitSymbol = QStringLiteral("pk");
+    option.isPrePacked = 1;
+    option.PrePackedQty = 500;
+    option.PrePackedUnitID = 202506015; // grams
+    option.PrePackedUnitSymbol = QStringLiteral("g");
+    option.CreatedDate = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+    packed.selectedScanOption = option;
+    open(order({packed}, me()));
+    ASSERT_TRUE(openBuildList());
+    ASSERT_EQ(editors().size(), 1);
+    EXPECT_EQ(named(editors()[0], "rowWeight"), nullptr);
+    const struct {
+        QString typed, units, lbs, kgs;
+    } cases[] = {{"3", "36 pk", "39.68 lbs", "18 kgs"},
+                 {"0", "0 pk", "0 lbs", "0 kgs"},
+                 {"x", "0 pk", "0 lbs", "0 kgs"}};
+    for (const auto &c : cases) {
+        retype(named<QLineEdit>(editors()[0], "rowQuantity"), c.typed);
+        EXPECT_EQ(text(editors()[0], "rowUnits"), c.units) << c.typed.toStdString();
+        EXPECT_EQ(text(editors()[0], "rowPounds"), c.lbs) << c.typed.toStdString();
+        EXPECT_EQ(text(editors()[0], "rowKilograms"), c.kgs) << c.typed.toStdString();
+    }
+}
