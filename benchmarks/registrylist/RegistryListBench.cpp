@@ -209,7 +209,7 @@ Result measureOrders(const QList<BhgOrderModel> &orders, int pageSize)
     setup.gridDelegate = new OrderDelegate(OrderDelegate::Kind::ListTile);
     setup.tableDelegate = new OrderDelegate(OrderDelegate::Kind::TableCell);
     setup.tableColumns = {{0, 2}, {0, 2}, {0, 2}, {0, 1}, {0, 2}, {0, 2}, {0, 2}};
-    setup.initialMode = RegistryViewMode::list;
+    setup.modes = {RegistryViewMode::list, RegistryViewMode::table};
     QList<BhgOrderModel> provided;
     return measureFrame(
         setup,

@@ -151,6 +151,11 @@ RegistryViewMode registryViewModeFromName(const QString &name)
     return RegistryViewMode::grid;
 }
 
+QList<RegistryViewMode> registryViewModes()
+{
+    return {allModes.begin(), allModes.end()};
+}
+
 RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     : QWidget(parent), m_setup(std::move(setup))
 {

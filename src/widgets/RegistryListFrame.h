@@ -20,6 +20,8 @@ enum class RegistryViewMode { grid, list, table };
 QString registryViewModeName(RegistryViewMode mode);
 // A name that is not one of the three gives grid.
 RegistryViewMode registryViewModeFromName(const QString &name);
+// All three, in the toggle's order.
+QList<RegistryViewMode> registryViewModes();
 
 // The frame of the register list screens (equipment, locations, rooms, orders, clients): one model shown
 // as a list, a grid or a table through the screen's delegates, the view toggle, the screen's toolbar above
@@ -72,7 +74,7 @@ public:
         QString collapsibleTitle;
         // The modes the toggle offers, in its order. The first is the start mode, and the mode of a stored
         // name that is none of them (or without a key) too.
-        QList<RegistryViewMode> modes{RegistryViewMode::grid, RegistryViewMode::list, RegistryViewMode::table};
+        QList<RegistryViewMode> modes = registryViewModes();
         // Whether scrolling the table near its end asks for more too (the list always does).
         bool tablePages = false;
     };

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -43,14 +44,20 @@ struct NotifierFixture : ::testing::Test {
 
 TEST_F(NotifierFixture, BarsQueueBehindTheOneShowingAndExpire)
 {
+    // The bars' own signals tell what was shown: a busy machine may show and expire the second bar
+    // between two looks at the screen.
+    QSignalSpy shown(app.messageBars(), &MessageBarHost::barShown);
+    QSignalSpy hidden(app.messageBars(), &MessageBarHost::barHidden);
     CCNotifiers notifiers(app.navigator()->currentPage());
     notifiers.showErrorMessage(QStringLiteral("first"));
     notifiers.showSuccessMessage(QStringLiteral("second"));
     EXPECT_EQ(barText(), QStringLiteral("first"));
     EXPECT_EQ(app.messageBars()->queuedCount(), 1);
-    ASSERT_TRUE(TestUtils::waitUntil([&] { return barText() == QStringLiteral("second"); }));
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return hidden.size() == 2; }));
+    EXPECT_EQ(shown, (QList<QVariantList>{{QStringLiteral("first")}, {QStringLiteral("second")}}));
+    EXPECT_EQ(hidden, (QList<QVariantList>{{QStringLiteral("first")}, {QStringLiteral("second")}}));
     EXPECT_EQ(app.messageBars()->queuedCount(), 0);
-    ASSERT_TRUE(TestUtils::waitUntil([&] { return app.messageBars()->current() == nullptr; }));
+    EXPECT_EQ(app.messageBars()->current(), nullptr);
 }
 
 TEST_F(NotifierFixture, ErrorAndSuccessBarsHaveTheirColoursAndPlaces)
