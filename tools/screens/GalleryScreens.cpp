@@ -976,6 +976,11 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          shellOn(AppPage::of<Pages::EmPMScheduleView>(
              {.schedule =
                   EmPMScheduleModel::fromJson(sim.data().table(QStringLiteral("em_pm_schedules")).at(0))}))},
+        // A completed work order with its resolution.
+        {QStringLiteral("em_work_order_details"), signedInShell,
+         shellOn(AppPage::of<Pages::EmWorkOrderView>(
+             {.workOrder =
+                  EMWorkOrderModel::fromJson(sim.data().table(QStringLiteral("em_work_orders")).at(15))}))},
         {QStringLiteral("confirm"), [] { return new SystemsSettingsPage; },
          [](QWidget *page) {
              CCommon::confirm(
