@@ -19,6 +19,7 @@
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomView.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderBatch.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderMain.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderView.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
@@ -67,7 +68,8 @@ void registerAppPages(AppPageFactories &factories)
 
     factories.add<Pages::EquipmentMaintenance>(
         [](const Pages::EquipmentMaintenance &) { return new ::EquipmentMaintenance; });
-    placeholder<EmWorkOrderMain>(factories, QStringLiteral("Work Orders"));
+    factories.add<Pages::EmWorkOrderMain>(
+        [](const Pages::EmWorkOrderMain &) { return new ::EmWorkOrderMain; });
     factories.add<Pages::EMEquipments>([](const Pages::EMEquipments &) { return new ::EMEquipments; });
     factories.add<Pages::EmEquipmentView>(
         [](const Pages::EmEquipmentView &page) { return new ::EmEquipmentView(page); });
