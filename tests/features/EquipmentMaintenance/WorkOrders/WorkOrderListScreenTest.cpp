@@ -9,6 +9,7 @@
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderMain.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderView.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/WorkOrderDetailPanel.h"
+#include "features/EquipmentMaintenance/State/SelectedEquipmentMaintenancePage.h"
 #include "features/EquipmentMaintenance/State/WorkOrderListModel.h"
 #include "features/EquipmentMaintenance/State/WorkOrderMainList.h"
 #include "widgets/NoAccessView.h"
@@ -284,6 +285,8 @@ TEST_F(WorkOrderListScreen, TheSplitViewPanelShowsTheListedRecordUntilClose)
 TEST_F(WorkOrderListScreen, ANarrowTapOpensTheDetailsWithAFreshListToReturnTo)
 {
     signIn();
+    SelectedEquipmentMaintenancePage &tab = container.read(selectedEquipmentMaintenancePage);
+    tab.setState(2);
     storeViewMode(QStringLiteral("list"));
     openList();
     setBodyWidth(600);
@@ -296,6 +299,7 @@ TEST_F(WorkOrderListScreen, ANarrowTapOpensTheDetailsWithAFreshListToReturnTo)
     ASSERT_TRUE(page.is<Pages::EmWorkOrderView>());
     EXPECT_EQ(page.as<Pages::EmWorkOrderView>()->workOrder, listed);
     EXPECT_TRUE(page.as<Pages::EmWorkOrderView>()->returnPage->is<Pages::EmWorkOrderMain>());
+    EXPECT_EQ(tab.state(), 1) << "the details' bottom bar marks the work orders";
 }
 
 TEST_F(WorkOrderListScreen, AFailedFirstPageShowsTheEmptyViewItsErrorAndRetry)

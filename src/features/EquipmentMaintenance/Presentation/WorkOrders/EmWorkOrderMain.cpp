@@ -3,6 +3,7 @@
 #include "WorkOrderDelegate.h"
 #include "WorkOrderDetailPanel.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/State/SelectedEquipmentMaintenancePage.h"
 #include "features/EquipmentMaintenance/State/WorkOrderListModel.h"
 #include "features/EquipmentMaintenance/State/WorkOrderMainList.h"
 
@@ -20,6 +21,10 @@ QCoro::Task<std::optional<EMWorkOrderModel>> listedWorkOrder(qint64 id, QString 
 
 RegistryPage::Kind workOrderKind()
 {
+    // The bottom bar of the pages opened from here marks the work-order tab.
+    ProviderContainer::current()
+        .read(selectedEquipmentMaintenancePage)
+        .selectPageOf(AppPage::of<Pages::EmWorkOrderMain>());
     auto *model = new WorkOrderListModel;
     auto *placeholders = new WorkOrderListModel;
     placeholders->setItems(WorkOrderListModel::placeholders());
