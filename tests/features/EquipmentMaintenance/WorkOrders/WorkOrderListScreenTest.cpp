@@ -125,6 +125,19 @@ TEST_F(WorkOrderListScreen, RightsDecideThePageAndTheCreateButton)
         auto *create = screen()->findChild<QPushButton *>(QStringLiteral("addWorkOrderButton"));
         EXPECT_EQ(create && create->isVisibleTo(screen()) && c.view, c.create);
     }
+
+    // "Create Work Order" opens the form with nothing fixed.
+    signIn(SampleProfiles::technician);
+    openList();
+    QTest::mouseClick(in<QPushButton>("addWorkOrderButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return shownPage() == QStringLiteral("EmWorkOrderCreate"); }));
+    EXPECT_TRUE(overlays.contains(QStringLiteral("Loading...")));
+    const AppPage form = container.read(pageListMainMenuProvider)
+                             .state()
+                             .value(container.read(selectedAppDrawerMenuProvider).state());
+    const auto *fixed = form.as<Pages::EmWorkOrderCreate>();
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(std::tuple(fixed->equipmentId, fixed->locationId, fixed->roomId), std::tuple(0, 0, 0));
 }
 
 TEST_F(WorkOrderListScreen, WidthAndStoredModeChooseTheLayout)
