@@ -9,31 +9,28 @@
 
 #include <QVBoxLayout>
 
-EmPMScheduleView::EmPMScheduleView(Pages::EmPMScheduleView page, QWidget *parent)
-    : QWidget(parent), m_page(std::move(page))
+EmPMScheduleView::EmPMScheduleView(Pages::EmPMScheduleView page, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("emPMScheduleView"));
     CCommon::autoHideLoadingModal(this);
 
     const QString title =
-        m_page.schedule.title.isEmpty() ? QStringLiteral("this schedule") : m_page.schedule.title;
+        page.schedule.title.isEmpty() ? QStringLiteral("this schedule") : page.schedule.title;
     OwnedRecordBar bar;
     bar.caption = QStringLiteral("Preventive Maintenance");
     bar.title = QStringLiteral("Schedule Details");
     bar.rightsMenu = QStringLiteral("EQM_PM_SCHEDULE_MANAGE");
-    bar.ownerId = m_page.schedule.createdById;
+    bar.ownerId = page.schedule.createdById;
     bar.namePrefix = QStringLiteral("pmSchedule");
-    bar.back = [page = m_page] {
-        AppShell::show(page.returnPage.value_or(AppPage::of<Pages::EmPMScheduleManage>()));
-    };
-    bar.edit = [page = m_page] {
+    bar.back = [page] { AppShell::show(page.returnPage.value_or(AppPage::of<Pages::EmPMScheduleManage>())); };
+    bar.edit = [page] {
         AppShell::show(AppPage::of(Pages::EmPMScheduleEdit{page.schedule, page.returnPage}));
     };
     bar.deleteTitle = QStringLiteral("Delete PM Schedule");
     bar.deleteQuestion =
         QStringLiteral("Are you sure you want to delete \"%1\"? This cannot be undone.").arg(title);
     bar.deletedMessage = QStringLiteral("PM Schedule deleted.");
-    bar.remove = [id = m_page.schedule.id] {
+    bar.remove = [id = page.schedule.id] {
         return ProviderContainer::current().read(pmScheduleDeleteProvider).remove(id);
     };
 
@@ -41,7 +38,7 @@ EmPMScheduleView::EmPMScheduleView(Pages::EmPMScheduleView page, QWidget *parent
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(ownedRecordBar(this, std::move(bar)));
-    column->addWidget(new EmPMScheduleDetailBody(m_page.schedule, this), 1);
+    column->addWidget(new EmPMScheduleDetailBody(page.schedule, this), 1);
 }
 
 #include "moc_EmPMScheduleView.cpp"

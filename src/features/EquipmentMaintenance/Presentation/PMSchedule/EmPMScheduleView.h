@@ -11,7 +11,4 @@ class EmPMScheduleView : public QWidget {
     Q_OBJECT
 public:
     explicit EmPMScheduleView(Pages::EmPMScheduleView page, QWidget *parent = nullptr);
-
-private:
-    Pages::EmPMScheduleView m_page;
 };
