@@ -98,7 +98,7 @@ QCoro::Task<> RegistryPage::open(qint64 id, bool inPanel)
     QPointer<RegistryPage> self(this);
     // A copy: the page may go while the record is read.
     const std::function<QCoro::Task<Fetched>(qint64)> fetch = m_kind.records.fetch;
-    CCommon::showBusyOverlay(QStringLiteral("Loading"));
+    CCommon::showBusyOverlay(m_kind.opening);
     const Fetched fetched = co_await fetch(id);
     CCommon::dismissBusyOverlay();
     if (!self)

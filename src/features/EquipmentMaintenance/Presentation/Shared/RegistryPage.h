@@ -66,6 +66,7 @@ public:
         Records records;
         // The list request of the search text (and the kind's filters).
         std::function<QString(const QString &search)> request = searchRequest;
+        QString opening = QStringLiteral("Loading"); // the busy overlay while a tapped record is read
     };
 
     static QString searchRequest(const QString &search);
