@@ -313,6 +313,7 @@ TEST_F(WorkOrderListScreen, ANarrowTapOpensTheDetailsWithAFreshListToReturnTo)
     EXPECT_EQ(page.as<Pages::EmWorkOrderView>()->workOrder, listed);
     EXPECT_TRUE(page.as<Pages::EmWorkOrderView>()->returnPage->is<Pages::EmWorkOrderMain>());
     EXPECT_EQ(tab.state(), 1) << "the details' bottom bar marks the work orders";
+    EXPECT_TRUE(overlays.contains(QStringLiteral("Loading...")));
 }
 
 TEST_F(WorkOrderListScreen, AFailedFirstPageShowsTheEmptyViewItsErrorAndRetry)

@@ -67,6 +67,7 @@ RegistryPage::Kind workOrderKind()
                  [](const EMWorkOrderModel &order) {
                      return AppPage::of(Pages::EmWorkOrderView{AppPage::of<Pages::EmWorkOrderMain>(), order});
                  }}),
+        .opening = QStringLiteral("Loading..."),
     };
 }
 
