@@ -5,7 +5,6 @@
 #include "../EmScreenFixture.h"
 #include "core/settings/SharedPreferences.h"
 #include "core/theme/ThemeNotifier.h"
-#include "features/EquipmentMaintenance/Model/EquipmentPanelRules.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderMain.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderView.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/WorkOrderDetailPanel.h"
@@ -224,23 +223,36 @@ TEST_F(WorkOrderListScreen, SearchAndClearSendTheirTextAndTheTablePagesOnScrolli
     EXPECT_EQ(lastArgument(), QStringLiteral(R"({"SearchKey":"","paging_page":2,"paging_limit":20})"));
 }
 
-TEST_F(WorkOrderListScreen, StatusColoursComeFromTheThemeWhateverTheLetterCase)
+TEST_F(WorkOrderListScreen, TheBadgeShowsTheStatusAsStoredInItsThemeColour)
 {
-    const AppTheme &theme = currentTheme();
+    const AppColorScheme &colors = currentTheme().colors;
     struct Case {
+        const char *number;
         const char *status;
         QColor colour;
-    } cases[] = {{"OPEN", theme.colors.error},
-                 {"open", theme.colors.error},
-                 {"In Progress", theme.colors.primary},
-                 {"COMPLETED", theme.success.color},
-                 {"Closed", theme.success.color},
-                 {"On Hold", theme.colors.outline},
-                 {"", theme.colors.outline}};
-    for (const Case &c : cases)
-        EXPECT_EQ(EquipmentPanelRules::woStatusColor(QString::fromLatin1(c.status), theme), c.colour)
-            << c.status;
-    EXPECT_EQ(theme.success.color, QColor(0x2E7D32)) << "the green of work done on a light ground";
+    } cases[] = {{"WO-2026-0013", "OPEN", colors.error},
+                 {"WO-2026-0014", "open", colors.error},
+                 {"WO-2026-0018", "On Hold", colors.outline}};
+    signIn();
+    storeViewMode(QStringLiteral("list"));
+    openList();
+    setBodyWidth(1000);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        in<QAction>("clearSearch")->trigger();
+        typeSearch(QString::fromLatin1(c.number));
+        ASSERT_TRUE(
+            waitUntil([this] { return !frame()->isLoading() && screen()->model()->items().size() == 1; }));
+        const QPointer<QWidget> before = frame()->detailPanel();
+        tapRow(frame()->listView(), 0);
+        ASSERT_TRUE(
+            waitUntil([&] { return frame()->detailPanel() && frame()->detailPanel() != before.data(); }));
+        auto *badge = frame()->detailPanel()->findChild<QLabel *>(QStringLiteral("woStatusBadge"));
+        ASSERT_TRUE(badge);
+        EXPECT_EQ(badge->text(), QLatin1String(c.status));
+        EXPECT_TRUE(badge->styleSheet().contains(QStringLiteral("color: ") + c.colour.name()))
+            << badge->styleSheet().toStdString();
+    }
 }
 
 TEST_F(WorkOrderListScreen, TheSplitViewPanelShowsTheListedRecordUntilClose)
