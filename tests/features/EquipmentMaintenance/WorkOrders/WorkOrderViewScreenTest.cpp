@@ -165,7 +165,7 @@ TEST_F(WorkOrderViewScreen, FromNineHundredTheSchedulingCardStandsBeside)
         EXPECT_TRUE(waitUntil([&] {
             if (beside)
                 return scheduling->width() == WorkOrderDetailBody::sideCardWidth &&
-                       scheduling->x() > details->x() + details->width() && resolution->y() > details->y() &&
+                       scheduling->x() == details->x() + details->width() + 16 && resolution->y() > details->y() &&
                        scheduling->y() == details->y();
             return scheduling->x() == details->x() && scheduling->y() > details->y() &&
                    resolution->y() > scheduling->y() && scheduling->width() == details->width();

@@ -88,6 +88,7 @@ WorkOrderDetailBody::WorkOrderDetailBody(const EMWorkOrderModel &order, QWidget 
     column->setContentsMargins(16, 16, 16, 16);
     m_grid = new QGridLayout;
     m_grid->setSpacing(16);
+    m_grid->setColumnStretch(0, 1); // the scheduling card keeps its 360 beside
     column->addLayout(m_grid);
     column->addStretch();
     m_details = _detailsCard(order);
