@@ -1,12 +1,14 @@
-// The equipment list and the order list (RegistryListFrame with each screen's model and delegates) beside a
-// bare QListView over the same texts: 10,000 rows arriving in pages of 20 and of 500. For each it prints the
-// time from handing over the first page to its first paint, the time to show each appended page (mean and
+// The equipment, order and work-order lists (RegistryListFrame with each screen's model and delegates) beside
+// a bare QListView over the same texts: 10,000 rows arriving in pages of 20 and of 500. For each it prints
+// the time from handing over the first page to its first paint, the time to show each appended page (mean and
 // slowest), and the longest gap of the event loop while the list scrolls from top to bottom.
 //
 //   registrylist_bench   (run by scripts/bench, offscreen)
 #include "core/settings/SharedPreferences.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EquipmentDelegate.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/WorkOrderDelegate.h"
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
+#include "features/EquipmentMaintenance/State/WorkOrderListModel.h"
 #include "features/ZizirOrders/Presentation/Orders/OrderDelegate.h"
 #include "features/ZizirOrders/State/OrderListModel.h"
 #include "lib/state/ProviderContainer.h"
@@ -202,15 +204,57 @@ Result measureOrders(const QList<BhgOrderModel> &orders, int pageSize)
     OrderListModel model;
     OrderListModel placeholders;
     placeholders.setItems(OrderListModel::placeholders(2));
-    RegistryListFrame::Setup setup;
-    setup.model = &model;
-    setup.placeholders = &placeholders;
-    setup.listDelegate = new OrderDelegate(OrderDelegate::Kind::ListTile);
-    setup.gridDelegate = new OrderDelegate(OrderDelegate::Kind::ListTile);
-    setup.tableDelegate = new OrderDelegate(OrderDelegate::Kind::TableCell);
-    setup.tableColumns = {{0, 2}, {0, 2}, {0, 2}, {0, 1}, {0, 2}, {0, 2}, {0, 2}};
-    setup.modes = {RegistryViewMode::list, RegistryViewMode::table};
+    const RegistryListFrame::Setup setup{
+        .model = &model,
+        .placeholders = &placeholders,
+        .listDelegate = new OrderDelegate(OrderDelegate::Kind::ListTile),
+        .gridDelegate = new OrderDelegate(OrderDelegate::Kind::ListTile),
+        .tableDelegate = new OrderDelegate(OrderDelegate::Kind::TableCell),
+        .tableColumns = {{0, 2}, {0, 2}, {0, 2}, {0, 1}, {0, 2}, {0, 2}, {0, 2}},
+        .modes = {RegistryViewMode::list, RegistryViewMode::table}};
     QList<BhgOrderModel> provided;
+    return measureFrame(
+        setup,
+        [&](int count) {
+            provided += orders.sliced(provided.size(), count - provided.size());
+            model.setItems(provided);
+        },
+        pageSize);
+}
+
+QList<EMWorkOrderModel> sampleWorkOrders()
+{
+    static const char *const statuses[] = {"Open", "In Progress", "Completed", "On Hold", "OPEN"};
+    static const char *const priorities[] = {"High", "Medium", "Low", "Critical"};
+    QList<EMWorkOrderModel> orders;
+    orders.reserve(total);
+    EMWorkOrderModel order = EMWorkOrderModel::empty(QDateTime(QDate(2026, 2, 2), QTime(9, 0)));
+    for (int i = 0; i < total; ++i) {
+        order.id = i + 1;
+        order.workOrderNumber = QStringLiteral("WO-2026-%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+        order.status = QString::fromLatin1(statuses[i % 5]);
+        order.priorityName = QString::fromLatin1(priorities[i % 4]);
+        order.assignedTo = i % 2 ? QStringLiteral("Tomas Lindqvist") : QStringLiteral("Lena Hart");
+        order.scheduledStart = order.scheduledStart.addDays(i % 3);
+        orders.append(order);
+    }
+    return orders;
+}
+
+Result measureWorkOrders(const QList<EMWorkOrderModel> &orders, int pageSize)
+{
+    WorkOrderListModel model;
+    WorkOrderListModel placeholders;
+    placeholders.setItems(WorkOrderListModel::placeholders());
+    const RegistryListFrame::Setup setup{
+        .model = &model,
+        .placeholders = &placeholders,
+        .listDelegate = new WorkOrderDelegate(WorkOrderDelegate::Kind::ListTile),
+        .gridDelegate = new WorkOrderDelegate(WorkOrderDelegate::Kind::ListTile),
+        .tableDelegate = new WorkOrderDelegate(WorkOrderDelegate::Kind::TableCell),
+        .tableColumns = {{0, 3}, {0, 2}, {0, 2}, {0, 3}, {0, 2}},
+        .modes = {RegistryViewMode::list, RegistryViewMode::table}};
+    QList<EMWorkOrderModel> provided;
     return measureFrame(
         setup,
         [&](int count) {
@@ -272,6 +316,7 @@ int main(int argc, char **argv)
     });
     const QList<EmEquipmentModel> rows = sampleRows();
     const QList<BhgOrderModel> orders = sampleOrders();
+    const QList<EMWorkOrderModel> workOrders = sampleWorkOrders();
 
     std::printf("%-22s %12s %14s %14s %12s\n", "10,000 rows", "first paint", "append mean", "append worst",
                 "scroll stall");
@@ -279,10 +324,12 @@ int main(int argc, char **argv)
         const Result bare = measureBare(rows, pageSize);
         const Result equipment = measureEquipment(rows, pageSize);
         const Result orderList = measureOrders(orders, pageSize);
+        const Result workOrderList = measureWorkOrders(workOrders, pageSize);
         std::printf("%-15s p%-5d %9.2f ms %11.2f ms %11.2f ms %9.2f ms\n", "bare QListView", pageSize,
                     bare.firstPaint, bare.meanAppend, bare.slowestAppend, bare.stall);
         for (const auto &[name, r] :
-             {std::pair{"equipment list", equipment}, std::pair{"order list", orderList}}) {
+             {std::pair{"equipment list", equipment}, std::pair{"order list", orderList},
+              std::pair{"work-order list", workOrderList}}) {
             std::printf("%-15s p%-5d %9.2f ms %11.2f ms %11.2f ms %9.2f ms\n", name, pageSize, r.firstPaint,
                         r.meanAppend, r.slowestAppend, r.stall);
             std::printf(

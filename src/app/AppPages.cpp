@@ -19,6 +19,8 @@
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomView.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderBatch.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderMain.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderView.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
 #include "features/Home/Presentation/HomePage.h"
@@ -66,13 +68,16 @@ void registerAppPages(AppPageFactories &factories)
 
     factories.add<Pages::EquipmentMaintenance>(
         [](const Pages::EquipmentMaintenance &) { return new ::EquipmentMaintenance; });
-    placeholder<EmWorkOrderMain>(factories, QStringLiteral("Work Orders"));
+    factories.add<Pages::EmWorkOrderMain>(
+        [](const Pages::EmWorkOrderMain &) { return new ::EmWorkOrderMain; });
     factories.add<Pages::EMEquipments>([](const Pages::EMEquipments &) { return new ::EMEquipments; });
     factories.add<Pages::EmEquipmentView>(
         [](const Pages::EmEquipmentView &page) { return new ::EmEquipmentView(page); });
     placeholder<EmWorkOrderCreate>(factories, QStringLiteral("New Work Order"));
     placeholder<EmPMScheduleAdd>(factories, QStringLiteral("New PM Schedule"));
-    placeholder<EmWorkOrderView>(factories, QStringLiteral("View Work Order"));
+    factories.add<Pages::EmWorkOrderView>(
+        [](const Pages::EmWorkOrderView &page) { return new ::EmWorkOrderView(page); });
+    placeholder<EmWorkOrderEdit>(factories, QStringLiteral("Edit Work Order"));
     factories.add<Pages::EmPMScheduleView>(
         [](const Pages::EmPMScheduleView &page) { return new ::EmPMScheduleView(page); });
     placeholder<EmPMScheduleEdit>(factories, QStringLiteral("Edit PM Schedule"));

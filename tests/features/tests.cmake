@@ -67,3 +67,6 @@ tarnel_add_test(features_em_pm_screen_tests SOURCES
   EquipmentMaintenance/PM/PmSectionsFixture.h EquipmentMaintenance/PM/PmSectionRenderTest.cpp
   EquipmentMaintenance/PM/PmSectionBuilderTest.cpp EquipmentMaintenance/PM/PmBlockTileTest.cpp
   EquipmentMaintenance/PM/WorkOrderBatchScreenTest.cpp EquipmentMaintenance/PM/PmScheduleViewScreenTest.cpp)
+tarnel_add_test(features_em_work_order_screen_tests SOURCES
+  EquipmentMaintenance/WorkOrders/WorkOrderViewScreenTest.cpp
+  EquipmentMaintenance/WorkOrders/WorkOrderListScreenTest.cpp)

@@ -25,6 +25,7 @@
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionBuilderCard.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionRender.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderMain.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "features/EquipmentMaintenance/State/ScheduleWorkOrderProviders.h"
@@ -1010,6 +1011,25 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          shellOn(AppPage::of<Pages::EmPMScheduleView>(
              {.schedule =
                   EmPMScheduleModel::fromJson(sim.data().table(QStringLiteral("em_pm_schedules")).at(0))}))},
+        {QStringLiteral("em_work_orders_list"), signedInShell,
+         placeList<EmWorkOrderMain, Pages::EmWorkOrderMain>(QStringLiteral("list"))},
+        {QStringLiteral("em_work_orders_table"), signedInShell,
+         placeList<EmWorkOrderMain, Pages::EmWorkOrderMain>(QStringLiteral("table"))},
+        // The list with its first work order in the panel beside it (from 700 wide).
+        {QStringLiteral("em_work_orders_split"), signedInShell,
+         [](QWidget *page) {
+             placeList<EmWorkOrderMain, Pages::EmWorkOrderMain>(QStringLiteral("list"))(page);
+             const QPointer<EmWorkOrderMain> list = page->findChild<EmWorkOrderMain *>();
+             if (!list)
+                 return;
+             Q_EMIT list->frame()->rowTapped(0, true);
+             runUntil([list] { return !list || list->frame()->detailPanel(); });
+         }},
+        // A completed work order with its resolution.
+        {QStringLiteral("em_work_order_details"), signedInShell,
+         shellOn(AppPage::of<Pages::EmWorkOrderView>(
+             {.workOrder =
+                  EMWorkOrderModel::fromJson(sim.data().table(QStringLiteral("em_work_orders")).at(15))}))},
         {QStringLiteral("confirm"), [] { return new SystemsSettingsPage; },
          [](QWidget *page) {
              CCommon::confirm(

@@ -257,3 +257,25 @@ TEST_F(EmListProvidersTest, AReplyToADisposedListGoesNowhere)
 }
 
 } // namespace
+
+TEST_F(EmListProvidersTest, WorkOrderSearchAndPagingComeFromTheStandIn)
+{
+    auto workOrders = container.watch(workOrderMainListProvider);
+    ASSERT_TRUE(waitLoaded(workOrders));
+    EXPECT_EQ(workOrders->state().items.size(), 20);
+    EXPECT_TRUE(workOrders->state().hasMore);
+    TestUtils::await(workOrders->loadMore(QStringLiteral(R"({"SearchKey":""})")));
+    EXPECT_EQ(workOrders->state().items.size(), 26);
+    EXPECT_FALSE(workOrders->state().hasMore);
+
+    // The search reads any letter case; statuses come back as stored.
+    TestUtils::await(workOrders->loadInitial(QStringLiteral(R"({"SearchKey":"oPeN"})")));
+    QStringList statuses;
+    for (const EMWorkOrderModel &order : workOrders->state().items)
+        statuses << order.status;
+    statuses.removeDuplicates();
+    statuses.sort();
+    EXPECT_EQ(statuses, (QStringList{"OPEN", "Open", "open"}));
+    EXPECT_EQ(lastArgument(QStringLiteral("dbo.sp_mb_em_work_order_list_select")),
+              QStringLiteral(R"({"SearchKey":"oPeN","paging_page":1,"paging_limit":20})"));
+}

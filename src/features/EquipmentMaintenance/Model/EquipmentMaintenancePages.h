@@ -121,6 +121,12 @@ struct EmWorkOrderView {
     std::optional<AppPage> returnPage;
     EMWorkOrderModel workOrder;
 };
+// Edits a copy of `workOrder`; a save or a cancel shows its details with `returnPage`.
+struct EmWorkOrderEdit {
+    static constexpr auto pageName = "EmWorkOrderEdit";
+    std::optional<AppPage> returnPage;
+    EMWorkOrderModel workOrder;
+};
 struct EmPMScheduleView {
     static constexpr auto pageName = "EmPMScheduleView";
     EmPMScheduleModel schedule;

@@ -2,7 +2,6 @@
 
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 
-#include <QCoroTask>
 #include <QWidget>
 
 // One schedule on a page of its own: "Preventive Maintenance" / "Schedule Details" with a back control to
@@ -12,11 +11,4 @@ class EmPMScheduleView : public QWidget {
     Q_OBJECT
 public:
     explicit EmPMScheduleView(Pages::EmPMScheduleView page, QWidget *parent = nullptr);
-
-private:
-    void back();
-    void _confirmDelete();
-    QCoro::Task<> deleteNow();
-
-    Pages::EmPMScheduleView m_page;
 };

@@ -6,7 +6,9 @@
 #include "core/utils/Json.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
+#include "widgets/NoAccessView.h"
 
+#include <QAbstractItemModel>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -27,17 +29,26 @@ RegistryPage::RegistryPage(Kind kind, QWidget *parent) : QWidget(parent), m_kind
     setup.placeholders = m_kind.list.placeholders;
     m_frame = new RegistryListFrame(setup, this);
 
+    const UserProfileAccessModel rights =
+        CCommon::getUserProfileMenuAccessByMenuCode(m_kind.rightsMenu, QStringLiteral("EQM"));
     RegistryToolbar::Setup bar = m_kind.toolbar;
-    bar.showAdd =
-        CCommon::getUserProfileMenuAccessByMenuCode(m_kind.rightsMenu, QStringLiteral("EQM")).canCreate();
+    bar.showAdd = rights.canCreate();
     m_toolbar = new RegistryToolbar(bar, m_frame);
     m_frame->setToolbar(m_toolbar);
 
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-    m_column->addWidget(new AppBarSubPage(QStringLiteral("Equipment Maintenance"), m_kind.title,
-                                          m_kind.backButton ? nullptr : AppBarSubPage::withoutBack(),
+    QWidget *leading = m_kind.backButton ? nullptr : AppBarSubPage::withoutBack();
+    if (m_kind.needsViewRight && !rights.canView()) {
+        m_frame->hide();
+        m_column->addWidget(
+            new AppBarSubPage(QStringLiteral("Equipment Maintenance"), m_kind.title, leading));
+        m_column->addWidget(new NoAccessView(QStringLiteral("You don't have permission to view this page.")),
+                            1);
+        return;
+    }
+    m_column->addWidget(new AppBarSubPage(QStringLiteral("Equipment Maintenance"), m_kind.title, leading,
                                           {m_frame->viewToggle()}, nullptr, this));
     m_column->addWidget(m_frame, 1);
 
@@ -87,7 +98,7 @@ QCoro::Task<> RegistryPage::open(qint64 id, bool inPanel)
     QPointer<RegistryPage> self(this);
     // A copy: the page may go while the record is read.
     const std::function<QCoro::Task<Fetched>(qint64)> fetch = m_kind.records.fetch;
-    CCommon::showBusyOverlay(QStringLiteral("Loading"));
+    CCommon::showBusyOverlay(m_kind.opening);
     const Fetched fetched = co_await fetch(id);
     CCommon::dismissBusyOverlay();
     if (!self)

@@ -57,6 +57,8 @@ public:
         QString title;
         bool backButton = true; // false: no back button in the app bar, even above another page
         QString rightsMenu;     // its create right shows the add button
+        // Without the view right of `rightsMenu` the page is its app bar over NoAccessView and loads nothing.
+        bool needsViewRight = false;
         RegistryToolbar::Setup toolbar;
         AppPage addPage;
         RegistryListFrame::Setup frame; // the page fills in the models
@@ -64,6 +66,7 @@ public:
         Records records;
         // The list request of the search text (and the kind's filters).
         std::function<QString(const QString &search)> request = searchRequest;
+        QString opening = QStringLiteral("Loading"); // the busy overlay while a tapped record is read
     };
 
     static QString searchRequest(const QString &search);
