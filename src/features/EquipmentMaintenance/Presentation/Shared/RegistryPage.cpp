@@ -11,6 +11,7 @@
 #include "widgets/NoAccessView.h"
 #include "widgets/ViewToggleBar.h"
 
+#include <QAbstractItemDelegate>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -41,8 +42,13 @@ RegistryPage::RegistryPage(Kind kind, QWidget *parent)
     m_column->setSpacing(0);
     const UserProfileAccessModel rights =
         CCommon::getUserProfileMenuAccessByMenuCode(m_kind.rightsMenu, QStringLiteral("EQM"));
+    QWidget *leading = m_kind.backButton ? nullptr : AppBarSubPage::withoutBack();
     if (m_kind.viewRightNeeded && !rights.canView()) {
-        m_column->addWidget(new AppBarSubPage(QStringLiteral("Equipment Maintenance"), m_kind.title, nullptr,
+        // Nothing is asked of the server; the delegates the frame would have taken go with the page.
+        for (QAbstractItemDelegate *delegate :
+             {m_kind.frame.listDelegate, m_kind.frame.gridDelegate, m_kind.frame.tableDelegate})
+            delegate->setParent(this);
+        m_column->addWidget(new AppBarSubPage(QStringLiteral("Equipment Maintenance"), m_kind.title, leading,
                                               {}, nullptr, this));
         m_column->addWidget(
             new NoAccessView(QStringLiteral("You don't have permission to view this page."), this), 1);
@@ -70,8 +76,7 @@ RegistryPage::RegistryPage(Kind kind, QWidget *parent)
     }
 
     m_column->addWidget(new AppBarSubPage(
-        QStringLiteral("Equipment Maintenance"), m_kind.title,
-        m_kind.backButton ? nullptr : AppBarSubPage::withoutBack(),
+        QStringLiteral("Equipment Maintenance"), m_kind.title, leading,
         m_kind.toggleStrip ? QList<QWidget *>() : QList<QWidget *>{m_frame->viewToggle()}, nullptr, this));
     m_column->addWidget(m_frame, 1);
 
