@@ -21,6 +21,7 @@
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleManage.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmPictureView.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionBuilderCard.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionRender.h"
@@ -152,13 +153,15 @@ QCoro::Task<> signInAdministrator()
             row.hasView = 1;
             rows << row;
         }
-        // Every right on the equipment register, so its pages show their buttons.
-        UserProfileAccessModel equipment;
-        equipment.profileCode = profile;
-        equipment.menuCode = QStringLiteral("EQM_EM_EQUIPMENT_MANAGE");
-        equipment.menuCategCode = QStringLiteral("EQM");
-        equipment.hasView = equipment.hasCreate = equipment.hasEdit = equipment.hasDelete = 1;
-        rows << equipment;
+        // Every right on the equipment register and the schedules, so their pages show their buttons.
+        for (const char *code : {"EQM_EM_EQUIPMENT_MANAGE", "EQM_PM_SCHEDULE_MANAGE"}) {
+            UserProfileAccessModel equipment;
+            equipment.profileCode = profile;
+            equipment.menuCode = QString::fromLatin1(code);
+            equipment.menuCategCode = QStringLiteral("EQM");
+            equipment.hasView = equipment.hasCreate = equipment.hasEdit = equipment.hasDelete = 1;
+            rows << equipment;
+        }
         // Every store-order page and ordering right, so the Ordering pages show their tabs and bars.
         for (const char *code :
              {"ORM_ORDER_MAIN_PAGE", "ORM_ORDER_MANAGE_PAGE", "ORM_ORDER_PENDING_PAGE",
@@ -306,6 +309,22 @@ template <typename Screen, typename Page> auto placeList(const QString &mode)
             auto *list = static_cast<WidgetTree *>(page)->findChild<Screen *>();
             return list && !list->frame()->isLoading();
         });
+    };
+}
+
+// The shell on the schedule list, its first page loaded: in the table, or selecting `selected` (the split
+// view where wide).
+auto scheduleList(bool table, std::optional<qint64> selected = std::nullopt)
+{
+    return [table, selected](QWidget *page) {
+        shellOn(AppPage::of<Pages::EmPMScheduleManage>({.selectedId = selected}))(page);
+        EmPMScheduleManage *list = nullptr;
+        runUntil([page, &list] {
+            list = static_cast<WidgetTree *>(page)->findChild<EmPMScheduleManage *>();
+            return list && !list->frame()->isLoading();
+        });
+        if (table)
+            list->frame()->setViewMode(RegistryViewMode::table);
     };
 }
 
@@ -972,6 +991,9 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          shellOn(AppPage::of<Pages::EmRoomEdit>({.room = sampleRoom()}))},
         {QStringLiteral("pm_sections_builder"), [&sim] { return sectionBuilder(sim); }, sectionPicturesShown},
         {QStringLiteral("pm_sections_render"), [&sim] { return sectionRender(sim); }, sectionPicturesShown},
+        {QStringLiteral("pm_schedule_list"), signedInShell, scheduleList(false)},
+        {QStringLiteral("pm_schedule_table"), signedInShell, scheduleList(true)},
+        {QStringLiteral("pm_schedule_split"), signedInShell, scheduleList(false, 2)},
         {QStringLiteral("pm_schedule_details"), signedInShell,
          shellOn(AppPage::of<Pages::EmPMScheduleView>(
              {.schedule =
