@@ -312,20 +312,28 @@ template <typename Screen, typename Page> auto placeList(const QString &mode)
     };
 }
 
-// The shell on the schedule list, its first page loaded: in the table, or selecting `selected` (the split
-// view where wide).
-auto scheduleList(bool table, std::optional<qint64> selected = std::nullopt)
+// The schedule list once its first page is loaded, in the table when `table`.
+auto scheduleListLoaded(bool table)
 {
-    return [table, selected](QWidget *page) {
-        shellOn(AppPage::of<Pages::EmPMScheduleManage>({.selectedId = selected}))(page);
+    return [table](QWidget *page) {
         EmPMScheduleManage *list = nullptr;
         runUntil([page, &list] {
-            list = static_cast<WidgetTree *>(page)->findChild<EmPMScheduleManage *>();
+            list = qobject_cast<EmPMScheduleManage *>(page);
+            if (!list)
+                list = page->findChild<EmPMScheduleManage *>();
             return list && !list->frame()->isLoading();
         });
         if (table)
             list->frame()->setViewMode(RegistryViewMode::table);
     };
+}
+
+// The schedule list on its own, so that a 1280 wide window gives it the split view (the shell's sidebar
+// would leave it less), selecting `selected`.
+QWidget *scheduleListAlone(std::optional<qint64> selected)
+{
+    runToEnd(signInAdministrator());
+    return new EmPMScheduleManage(selected);
 }
 
 // A room as the list's tap reads it.
@@ -991,9 +999,14 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          shellOn(AppPage::of<Pages::EmRoomEdit>({.room = sampleRoom()}))},
         {QStringLiteral("pm_sections_builder"), [&sim] { return sectionBuilder(sim); }, sectionPicturesShown},
         {QStringLiteral("pm_sections_render"), [&sim] { return sectionRender(sim); }, sectionPicturesShown},
-        {QStringLiteral("pm_schedule_list"), signedInShell, scheduleList(false)},
-        {QStringLiteral("pm_schedule_table"), signedInShell, scheduleList(true)},
-        {QStringLiteral("pm_schedule_split"), signedInShell, scheduleList(false, 2)},
+        {QStringLiteral("pm_schedule_list"), signedInShell,
+         [](QWidget *page) {
+             shellOn(AppPage::of<Pages::EmPMScheduleManage>())(page);
+             scheduleListLoaded(false)(page);
+         }},
+        {QStringLiteral("pm_schedule_table"), [] { return scheduleListAlone(std::nullopt); },
+         scheduleListLoaded(true)},
+        {QStringLiteral("pm_schedule_split"), [] { return scheduleListAlone(2); }, scheduleListLoaded(false)},
         {QStringLiteral("pm_schedule_details"), signedInShell,
          shellOn(AppPage::of<Pages::EmPMScheduleView>(
              {.schedule =

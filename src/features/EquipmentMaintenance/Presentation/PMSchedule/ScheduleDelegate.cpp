@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,7 +23,7 @@ void paintPriorityBadge(QPainter *p, const QRectF &box, const QString &priority,
     QFont font = RecordDelegate::scaled(base, 0.8);
     font.setBold(true);
     const QFontMetricsF metrics(font);
-    const qreal width = std::min(box.width(), metrics.horizontalAdvance(priority) + 16);
+    const qreal width = std::min(box.width(), std::ceil(metrics.horizontalAdvance(priority)) + 16);
     const QRectF pill(box.left(), box.center().y() - 10, width, 20);
     QColor fill = color, line = color;
     fill.setAlphaF(0.12);
@@ -89,7 +90,8 @@ void ScheduleDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option
     qreal x = left;
     const QRectF chipRow(left, card.top() + 58, right - left, 22);
     for (const QString &chip : index.data(ScheduleRole::ChipsRole).toStringList()) {
-        const qreal width = std::min(chipRow.right() - x, metrics.horizontalAdvance(chip) + 14);
+        // Whole pixels of room for the text, which is elided to a whole width.
+        const qreal width = std::min(chipRow.right() - x, std::ceil(metrics.horizontalAdvance(chip)) + 16);
         if (width < 24)
             break;
         const QRectF box(x, chipRow.top(), width, chipRow.height());
