@@ -1,13 +1,16 @@
-// The equipment, order and work-order lists (RegistryListFrame with each screen's model and delegates) beside
-// a bare QListView over the same texts: 10,000 rows arriving in pages of 20 and of 500. For each it prints
-// the time from handing over the first page to its first paint, the time to show each appended page (mean and
+// The equipment, order, work-order and schedule lists (RegistryListFrame with each screen's model and
+// delegates) beside a bare QListView over the same texts: 10,000 rows arriving in pages of 20 and of 500.
+// For each it prints the time from handing over the first page to its first paint, the time to show each
+// appended page (mean and
 // slowest), and the longest gap of the event loop while the list scrolls from top to bottom.
 //
 //   registrylist_bench   (run by scripts/bench, offscreen)
 #include "core/settings/SharedPreferences.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EquipmentDelegate.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/ScheduleDelegate.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/WorkOrderDelegate.h"
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
+#include "features/EquipmentMaintenance/State/PmScheduleListModel.h"
 #include "features/EquipmentMaintenance/State/WorkOrderListModel.h"
 #include "features/ZizirOrders/Presentation/Orders/OrderDelegate.h"
 #include "features/ZizirOrders/State/OrderListModel.h"
@@ -163,14 +166,16 @@ Result measureEquipment(const QList<EmEquipmentModel> &rows, int pageSize)
     EquipmentListModel model;
     EquipmentListModel placeholders;
     placeholders.setItems(EquipmentListModel::placeholders());
-    RegistryListFrame::Setup setup;
-    setup.viewModeKey = QStringLiteral("bench_view_mode");
-    setup.model = &model;
-    setup.placeholders = &placeholders;
-    setup.listDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::ListTile);
-    setup.gridDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::GridCard);
-    setup.tableDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::TableCell);
-    setup.tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}, {0, 2}};
+    // Every member named: GCC 12 takes the default modes' copy for uninitialised in this inlined setup.
+    const RegistryListFrame::Setup setup{
+        .viewModeKey = QStringLiteral("bench_view_mode"),
+        .model = &model,
+        .placeholders = &placeholders,
+        .listDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::ListTile),
+        .gridDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::GridCard),
+        .tableDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::TableCell),
+        .tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}, {0, 2}},
+        .modes = {RegistryViewMode::grid, RegistryViewMode::list, RegistryViewMode::table}};
     QList<EmEquipmentModel> provided;
     return measureFrame(
         setup,
@@ -264,6 +269,51 @@ Result measureWorkOrders(const QList<EMWorkOrderModel> &orders, int pageSize)
         pageSize);
 }
 
+QList<EmPMScheduleModel> sampleSchedules()
+{
+    static const char *const priorities[] = {"Low", "Medium", "High", "Critical"};
+    static const char *const recurrences[] = {"Daily", "Weekly", "Monthly", "Yearly"};
+    const QDateTime start(QDate(2026, 1, 5), QTime(7, 0));
+    QList<EmPMScheduleModel> schedules;
+    schedules.reserve(total);
+    EmPMScheduleModel schedule = EmPMScheduleModel::empty(start);
+    for (int i = 0; i < total; ++i) {
+        schedule.id = i + 1;
+        schedule.title = QStringLiteral("Blade inspection %1").arg(i + 1);
+        schedule.equipmentName = QStringLiteral("Meat Grinder %1").arg(1 + i % 40);
+        schedule.priority = QString::fromLatin1(priorities[i % 4]);
+        schedule.recurrenceType = QString::fromLatin1(recurrences[i % 4]);
+        schedule.weekDays = {1 + i % 7};
+        schedule.estimatedDurationMinutes = 15 * (i % 9);
+        schedule.startDate = start.addDays(i % 365);
+        schedules.append(schedule);
+    }
+    return schedules;
+}
+
+Result measureSchedules(const QList<EmPMScheduleModel> &schedules, int pageSize)
+{
+    PmScheduleListModel model;
+    PmScheduleListModel placeholders;
+    placeholders.setItems(PmScheduleListModel::placeholders(QDateTime(QDate(2026, 1, 5), QTime(7, 0))));
+    const RegistryListFrame::Setup setup{
+        .model = &model,
+        .placeholders = &placeholders,
+        .listDelegate = new ScheduleDelegate(ScheduleDelegate::Kind::ListTile),
+        .gridDelegate = new ScheduleDelegate(ScheduleDelegate::Kind::ListTile),
+        .tableDelegate = new ScheduleDelegate(ScheduleDelegate::Kind::TableCell),
+        .tableColumns = {{0, 3}, {0, 3}, {0, 2}, {0, 3}, {0, 2}, {0, 2}},
+        .modes = {RegistryViewMode::list, RegistryViewMode::table}};
+    QList<EmPMScheduleModel> provided;
+    return measureFrame(
+        setup,
+        [&](int count) {
+            provided += schedules.sliced(provided.size(), count - provided.size());
+            model.setItems(provided);
+        },
+        pageSize);
+}
+
 Result measureBare(const QList<EmEquipmentModel> &rows, int pageSize)
 {
     QStringList texts;
@@ -317,6 +367,7 @@ int main(int argc, char **argv)
     const QList<EmEquipmentModel> rows = sampleRows();
     const QList<BhgOrderModel> orders = sampleOrders();
     const QList<EMWorkOrderModel> workOrders = sampleWorkOrders();
+    const QList<EmPMScheduleModel> schedules = sampleSchedules();
 
     std::printf("%-22s %12s %14s %14s %12s\n", "10,000 rows", "first paint", "append mean", "append worst",
                 "scroll stall");
@@ -325,11 +376,12 @@ int main(int argc, char **argv)
         const Result equipment = measureEquipment(rows, pageSize);
         const Result orderList = measureOrders(orders, pageSize);
         const Result workOrderList = measureWorkOrders(workOrders, pageSize);
+        const Result scheduleList = measureSchedules(schedules, pageSize);
         std::printf("%-15s p%-5d %9.2f ms %11.2f ms %11.2f ms %9.2f ms\n", "bare QListView", pageSize,
                     bare.firstPaint, bare.meanAppend, bare.slowestAppend, bare.stall);
         for (const auto &[name, r] :
              {std::pair{"equipment list", equipment}, std::pair{"order list", orderList},
-              std::pair{"work-order list", workOrderList}}) {
+              std::pair{"work-order list", workOrderList}, std::pair{"schedule list", scheduleList}}) {
             std::printf("%-15s p%-5d %9.2f ms %11.2f ms %11.2f ms %9.2f ms\n", name, pageSize, r.firstPaint,
                         r.meanAppend, r.slowestAppend, r.stall);
             std::printf(

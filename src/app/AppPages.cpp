@@ -13,6 +13,7 @@
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationView.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleManage.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleView.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomAddnew.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomEdit.h"
@@ -103,7 +104,8 @@ void registerAppPages(AppPageFactories &factories)
         [](const Pages::EmHolidayManage &) { return new ::EmHolidayManage; });
     factories.add<Pages::EmHolidayAdd>(
         [](const Pages::EmHolidayAdd &page) { return new ::EmHolidayAdd(page); });
-    placeholder<EmPMScheduleManage>(factories, QStringLiteral("Preventive Maintenance"));
+    factories.add<Pages::EmPMScheduleManage>(
+        [](const Pages::EmPMScheduleManage &page) { return new ::EmPMScheduleManage(page.selectedId); });
     factories.add<Pages::EmWorkOrderBatch>(
         [](const Pages::EmWorkOrderBatch &) { return new ::EmWorkOrderBatch; });
 

@@ -21,6 +21,7 @@
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleManage.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmPictureView.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionBuilderCard.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionRender.h"
@@ -155,13 +156,15 @@ QCoro::Task<> signInAdministrator()
             row.hasView = 1;
             rows << row;
         }
-        // Every right on the equipment register, so its pages show their buttons.
-        UserProfileAccessModel equipment;
-        equipment.profileCode = profile;
-        equipment.menuCode = QStringLiteral("EQM_EM_EQUIPMENT_MANAGE");
-        equipment.menuCategCode = QStringLiteral("EQM");
-        equipment.hasView = equipment.hasCreate = equipment.hasEdit = equipment.hasDelete = 1;
-        rows << equipment;
+        // Every right on the equipment register and the schedules, so their pages show their buttons.
+        for (const char *code : {"EQM_EM_EQUIPMENT_MANAGE", "EQM_PM_SCHEDULE_MANAGE"}) {
+            UserProfileAccessModel equipment;
+            equipment.profileCode = profile;
+            equipment.menuCode = QString::fromLatin1(code);
+            equipment.menuCategCode = QStringLiteral("EQM");
+            equipment.hasView = equipment.hasCreate = equipment.hasEdit = equipment.hasDelete = 1;
+            rows << equipment;
+        }
         // Every store-order page and ordering right, so the Ordering pages show their tabs and bars.
         for (const char *code :
              {"ORM_ORDER_MAIN_PAGE", "ORM_ORDER_MANAGE_PAGE", "ORM_ORDER_PENDING_PAGE",
@@ -310,6 +313,30 @@ template <typename Screen, typename Page> auto placeList(const QString &mode)
             return list && !list->frame()->isLoading();
         });
     };
+}
+
+// The schedule list once its first page is loaded, in the table when `table`.
+auto scheduleListLoaded(bool table)
+{
+    return [table](QWidget *page) {
+        EmPMScheduleManage *list = nullptr;
+        runUntil([page, &list] {
+            list = qobject_cast<EmPMScheduleManage *>(page);
+            if (!list)
+                list = page->findChild<EmPMScheduleManage *>();
+            return list && !list->frame()->isLoading();
+        });
+        if (table)
+            list->frame()->setViewMode(RegistryViewMode::table);
+    };
+}
+
+// The schedule list on its own, so that a 1280 wide window gives it the split view (the shell's sidebar
+// would leave it less), selecting `selected`.
+QWidget *scheduleListAlone(std::optional<qint64> selected)
+{
+    runToEnd(signInAdministrator());
+    return new EmPMScheduleManage(selected);
 }
 
 // A room as the list's tap reads it.
@@ -1007,6 +1034,14 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          shellOn(AppPage::of<Pages::EmRoomEdit>({.room = sampleRoom()}))},
         {QStringLiteral("pm_sections_builder"), [&sim] { return sectionBuilder(sim); }, sectionPicturesShown},
         {QStringLiteral("pm_sections_render"), [&sim] { return sectionRender(sim); }, sectionPicturesShown},
+        {QStringLiteral("pm_schedule_list"), signedInShell,
+         [](QWidget *page) {
+             shellOn(AppPage::of<Pages::EmPMScheduleManage>())(page);
+             scheduleListLoaded(false)(page);
+         }},
+        {QStringLiteral("pm_schedule_table"), [] { return scheduleListAlone(std::nullopt); },
+         scheduleListLoaded(true)},
+        {QStringLiteral("pm_schedule_split"), [] { return scheduleListAlone(2); }, scheduleListLoaded(false)},
         {QStringLiteral("pm_schedule_details"), signedInShell,
          shellOn(AppPage::of<Pages::EmPMScheduleView>(
              {.schedule =

@@ -12,14 +12,22 @@
 #include <functional>
 #include <optional>
 
+class ActiveFilterChipsBar;
+class FilterToolbar;
+class QPushButton;
 class QVBoxLayout;
+class ViewToggleBar;
 
 // The page of every registry (equipment, locations, rooms, ...): the app bar with the view toggle, the
 // toolbar (add button with the create right, search, the kind's filters), the list frame with its modes,
 // paging, empty and failed states, the chosen record's panel beside the list in the wide list layout or
 // its full page elsewhere. A kind is a `Kind`: its texts, its list provider and model, its delegates and
 // columns, the request of its search, how a record is read afresh and shown, the pages it opens. Every
-// new page starts from the whole list and no selection.
+// new page starts from the whole list and the kind's selection (none unless it names one).
+//
+// A kind may instead keep its filters in a sheet (`SheetFilters`): then the search with "Filters" and
+// "Clear all filters" stands above the chips of the active filters, the add button floats at the bottom
+// right, and a kind with a `toggleStrip` shows its modes in a strip below them on wide bodies only.
 class RegistryPage : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +59,22 @@ public:
         std::function<qint64(const std::any &)> idOf;
         std::function<QWidget *(const std::any &, std::function<void()> onClose)> panel;
         std::function<AppPage(const std::any &)> viewPage;
+        // Set: a record is its loaded row, opened without a read, and the panel shows the selected id's
+        // row while it is loaded (the empty pane while it is not).
+        std::function<std::optional<std::any>(qint64 id)> listed;
+    };
+    // The filters a kind edits in its sheet; the page keeps the search.
+    struct SheetFilters {
+        struct Chip {
+            QString label;
+            std::function<void()> remove;
+        };
+        QString searchHint;
+        // One chip per active filter, in order; the "Filters" badge counts them.
+        std::function<QList<Chip>()> chips;
+        std::function<void()> clearAll;
+        // Opens the sheet over `context`; true when its choice was applied.
+        std::function<QCoro::Task<bool>(QWidget *context)> edit;
     };
     struct Kind {
         QString objectName;
@@ -67,6 +91,9 @@ public:
         // The list request of the search text (and the kind's filters).
         std::function<QString(const QString &search)> request = searchRequest;
         QString opening = QStringLiteral("Loading"); // the busy overlay while a tapped record is read
+        std::optional<SheetFilters> sheetFilters; // none: the registry toolbar
+        bool toggleStrip = false;                 // the modes in a strip, not in the app bar
+        std::optional<qint64> selectedId;         // with `listed` records: selected from the start
     };
 
     static QString searchRequest(const QString &search);
@@ -79,13 +106,16 @@ public:
         std::function<QCoro::Task<std::optional<Record>>(qint64 id, QString *error)> fetch;
         std::function<QWidget *(const Record &, std::function<void()> onClose)> panel;
         std::function<AppPage(const Record &)> viewPage;
+        std::function<std::optional<Record>(qint64 id)> listed;
     };
     template <typename Record> static Records recordsOf(RecordHooks<Record> hooks);
 
     explicit RegistryPage(Kind kind, QWidget *parent = nullptr);
 
+    // None without the view right.
     RegistryListFrame *frame() const { return m_frame; }
     QAbstractItemModel *listModel() const { return m_kind.list.model; }
+    // None for a kind with sheet filters.
     RegistryToolbar *toolbar() const { return m_toolbar; }
     // Adds a bar below the list (the kind's bottom navigation).
     void addBelow(QWidget *bar);
@@ -93,6 +123,8 @@ public:
     void reload();
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+
     template <typename Record> std::optional<Record> selectedAs() const
     {
         const Record *record = std::any_cast<Record>(&m_selected);
@@ -100,16 +132,26 @@ protected:
     }
 
 private:
+    QWidget *sheetFilterBars();
+    void filtersChanged();
+    QCoro::Task<> editFilters();
+    QString searchText() const;
     void showState();
+    void tapped(qint64 id, bool inPanel);
     QCoro::Task<> open(qint64 id, bool inPanel);
     void select(std::any record);
+    void showListed();
     void add();
 
     Kind m_kind;
     std::any m_selected;
     std::optional<qint64> m_selectedId;
-    RegistryListFrame *m_frame;
-    RegistryToolbar *m_toolbar;
+    RegistryListFrame *m_frame = nullptr;
+    RegistryToolbar *m_toolbar = nullptr;
+    FilterToolbar *m_filterBar = nullptr;
+    ActiveFilterChipsBar *m_chips = nullptr;
+    ViewToggleBar *m_strip = nullptr;
+    QPushButton *m_floatingAdd = nullptr;
     QVBoxLayout *m_column;
 };
 
@@ -175,5 +217,10 @@ template <typename Record> RegistryPage::Records RegistryPage::recordsOf(RecordH
     records.viewPage = [viewPage = std::move(hooks.viewPage)](const std::any &record) {
         return viewPage(std::any_cast<const Record &>(record));
     };
+    if (hooks.listed)
+        records.listed = [listed = std::move(hooks.listed)](qint64 id) -> std::optional<std::any> {
+            std::optional<Record> record = listed(id);
+            return record ? std::optional<std::any>(std::move(*record)) : std::nullopt;
+        };
     return records;
 }

@@ -26,22 +26,6 @@ void styleRegistryBar(QWidget *bar, const QString &name)
     });
 }
 
-// "add<Name>Button": the filled add button.
-QPushButton *registryAddButton(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QStringLiteral("add") + name.left(1).toUpper() + name.mid(1) +
-                          QStringLiteral("Button"));
-    BrandLook::setIcon(button, QStringLiteral("add"), BrandLook::ink(&AppColorScheme::onPrimary));
-    followTheme(button, [button](const AppTheme &theme) {
-        const AppColorScheme &c = theme.colors;
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                             "border-radius: 8px; padding: 8px 14px; font-weight: bold; }")
-                                  .arg(c.primary.name(), c.onPrimary.name()));
-    });
-    return button;
-}
-
 // "<name>Search": the search field, its search icon in front and a clear action while it holds text.
 QLineEdit *registrySearchField(const QString &name, const QString &hint, QWidget *parent)
 {
@@ -67,12 +51,27 @@ RegistryToolbar::RegistryToolbar(const Setup &setup, QWidget *parent)
 {
     styleRegistryBar(this, setup.name);
     if (setup.showAdd) {
-        m_add = registryAddButton(setup.name, setup.addText, this);
+        m_add = addButton(setup.name, setup.addText, this);
         connect(m_add, &QPushButton::clicked, this, [this] { Q_EMIT addRequested(); });
     }
     m_search = registrySearchField(setup.name, setup.searchHint, this);
     connect(m_search, &QLineEdit::textChanged, this, [this] { Q_EMIT searchChanged(); });
     arrange();
+}
+
+QPushButton *RegistryToolbar::addButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QStringLiteral("add") + name.left(1).toUpper() + name.mid(1) +
+                          QStringLiteral("Button"));
+    BrandLook::setIcon(button, QStringLiteral("add"), BrandLook::ink(&AppColorScheme::onPrimary));
+    followTheme(button, [button](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
+                                             "border-radius: 8px; padding: 8px 14px; font-weight: bold; }")
+                                  .arg(c.primary.name(), c.onPrimary.name()));
+    });
+    return button;
 }
 
 QString RegistryToolbar::searchText() const

@@ -26,6 +26,9 @@ public:
 
     explicit RegistryToolbar(const Setup &setup, QWidget *parent = nullptr);
 
+    // "add<Name>Button": the filled add button, in the toolbar or floating over a page.
+    static QPushButton *addButton(const QString &name, const QString &text, QWidget *parent);
+
     QString searchText() const;
     QLineEdit *searchField() const { return m_search; }
     // A filter after the search field, `wideWidth` wide in a row (the toolbar takes it over).

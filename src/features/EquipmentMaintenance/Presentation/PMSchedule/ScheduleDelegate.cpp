@@ -1,0 +1,127 @@
+#include "ScheduleDelegate.h"
+
+#include "core/theme/ThemeNotifier.h"
+#include "features/EquipmentMaintenance/Model/PmScheduleFormats.h"
+#include "features/EquipmentMaintenance/State/PmScheduleListModel.h"
+#include "lib/ui/MaterialIcon.h"
+#include "widgets/SelectionFade.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using ScheduleRole = PmScheduleListModel::Role;
+
+// The `_PriorityBadge`: the priority in its colour on a pill of that colour, left-aligned in `box`.
+void paintPriorityBadge(QPainter *p, const QRectF &box, const QString &priority, const QFont &base)
+{
+    const QColor color = pmPriorityColor(priority, currentThemeColors());
+    QFont font = RecordDelegate::scaled(base, 0.8);
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    const qreal width = std::min(box.width(), std::ceil(metrics.horizontalAdvance(priority)) + 16);
+    const QRectF pill(box.left(), box.center().y() - 10, width, 20);
+    QColor fill = color, line = color;
+    fill.setAlphaF(0.12);
+    line.setAlphaF(0.4);
+    p->setPen(QPen(line, 0.8));
+    p->setBrush(fill);
+    p->drawRoundedRect(pill, 10, 10);
+    p->setFont(font);
+    p->setPen(color);
+    p->drawText(pill, Qt::AlignCenter, metrics.elidedText(priority, Qt::ElideRight, width - 12));
+}
+
+} // namespace
+
+ScheduleDelegate::ScheduleDelegate(Kind kind, QObject *parent)
+    : RecordDelegate(kind, ScheduleRole::LoadingRole, ScheduleRole::LoadingRole, parent), m_kind(kind)
+{
+}
+
+QSize ScheduleDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    return m_kind == Kind::TableCell ? RecordDelegate::sizeHint(option, index)
+                                     : QSize(240, scheduleTileHeight);
+}
+
+void ScheduleDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    const QPalette &pal = option.palette;
+    const qreal selected = SelectionFade::strength(option, index);
+    const QColor primary = pal.color(QPalette::Highlight);
+    const QRectF card = QRectF(option.rect).adjusted(8, 3, -8, -3);
+    QColor tint = primary;
+    tint.setAlphaF(0.1);
+    QPainterPath outline;
+    outline.addRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
+    p->setPen(QPen(SelectionFade::blend(pal.color(QPalette::Mid), primary, selected), 0.5 + selected));
+    p->setBrush(SelectionFade::blend(pal.color(QPalette::Base), tint, selected));
+    p->drawPath(outline);
+    const QString priority = index.data(ScheduleRole::PriorityRole).toString();
+    p->save();
+    p->setClipPath(outline);
+    p->fillRect(QRectF(card.left(), card.top(), 5, card.height()),
+                pmPriorityColor(priority, currentThemeColors()));
+    p->restore();
+
+    const qreal left = card.left() + 16;
+    const qreal right = card.right() - 36;
+    const QFont small = smaller(option.font);
+    const QColor titleColor = SelectionFade::blend(pal.color(QPalette::Text), primary, selected);
+    const qreal badgeRoom = std::min<qreal>(90, (right - left) / 3);
+    paintText(p, QRectF(left, card.top() + 8, right - left - badgeRoom - 8, 22),
+              index.data(ScheduleRole::TitleRole).toString(), bold(option.font), titleColor);
+    const qreal badgeWidth =
+        std::min(badgeRoom, QFontMetricsF(scaled(option.font, 0.8)).horizontalAdvance(priority) + 24);
+    paintPriorityBadge(p, QRectF(right - badgeWidth, card.top() + 8, badgeWidth, 22), priority, option.font);
+    const QColor muted = pal.color(QPalette::PlaceholderText);
+    paintText(p, QRectF(left, card.top() + 32, right - left, 20),
+              index.data(ScheduleRole::EquipmentRole).toString(), small, muted);
+
+    // The chips, as many as fit.
+    const QFont chipFont = scaled(option.font, 0.8);
+    const QFontMetricsF metrics(chipFont);
+    qreal x = left;
+    const QRectF chipRow(left, card.top() + 58, right - left, 22);
+    for (const QString &chip : index.data(ScheduleRole::ChipsRole).toStringList()) {
+        // Whole pixels of room for the text, which is elided to a whole width.
+        const qreal width = std::min(chipRow.right() - x, std::ceil(metrics.horizontalAdvance(chip)) + 16);
+        if (width < 24)
+            break;
+        const QRectF box(x, chipRow.top(), width, chipRow.height());
+        p->setPen(Qt::NoPen);
+        p->setBrush(pal.color(QPalette::AlternateBase));
+        p->drawRoundedRect(box, 6, 6);
+        paintText(p, box.adjusted(7, 0, -7, 0), chip, chipFont, muted);
+        x += width + 6;
+    }
+    p->drawPixmap(QPointF(card.right() - 30, card.center().y() - 10),
+                  MaterialIcon::pixmap(QStringLiteral("chevron_right"), titleColor, 20));
+}
+
+void ScheduleDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    paintTile(p, option, index);
+}
+
+void ScheduleDelegate::paintCell(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &at) const
+{
+    const QPalette &pal = option.palette;
+    const QRectF r = option.rect;
+    const QRectF inner = r.adjusted(6, 0, -6, 0);
+    if (at.column() == PmScheduleListModel::PriorityColumn)
+        paintPriorityBadge(p, inner, at.data().toString(), option.font);
+    else
+        paintText(p, inner, at.data().toString(),
+                  at.column() == PmScheduleListModel::TitleColumn ? bold(option.font) : option.font,
+                  pal.color(QPalette::Text));
+    p->setPen(QPen(pal.color(QPalette::Mid), 0.5));
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+}

@@ -1,0 +1,404 @@
+// The schedule list as a user meets it: rights, the wide and narrow layouts, what the search, the filter
+// sheet and the chips send and show, empty and failed pages, paging, and the way to a schedule's page and
+// back.
+
+#include "../LocationsRooms/PlaceScreenFixture.h"
+#include "core/connectivity/GatewayNetwork.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleManage.h"
+#include "features/EquipmentMaintenance/State/PmScheduleListModel.h"
+#include "widgets/ActiveFilterChipsBar.h"
+#include "widgets/FilterSheet.h"
+#include "widgets/NoAccessView.h"
+
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QScrollBar>
+#include <QTableView>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+const QString scheduleListCall = QStringLiteral("dbo.sp_mb_em_pm_schedule_list_select");
+
+// The list request of page `page` with these texts.
+QString listRequest(const QString &search, const QString &priority, const QString &recurrence,
+                    const QString &sortBy, const QString &sortDir, int page = 1)
+{
+    return QStringLiteral(
+               R"({"SearchKey":"%1","Priority":"%2","RecurrenceType":"%3","SortBy":"%4","SortDir":"%5",)"
+               R"("paging_page":%6,"paging_limit":20})")
+        .arg(search, priority, recurrence, sortBy, sortDir)
+        .arg(page);
+}
+
+class PmScheduleListScreen : public PlaceScreenFixture {
+protected:
+    EmPMScheduleManage *screen() { return bodyAs<EmPMScheduleManage>(); }
+    RegistryListFrame *frame() { return screen()->frame(); }
+    void openList(std::optional<qint64> selected = std::nullopt)
+    {
+        ASSERT_TRUE(
+            openScreen<EmPMScheduleManage>(AppPage::of<Pages::EmPMScheduleManage>({.selectedId = selected})));
+    }
+    QList<qint64> ids()
+    {
+        QList<qint64> out;
+        for (const EmPMScheduleModel &schedule : screen()->model()->items())
+            out << schedule.id;
+        return out;
+    }
+    bool loaded() { return !frame()->isLoading(); }
+    void typeSearch(const QString &text)
+    {
+        auto *field = find<QLineEdit>("filterSearchField");
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+    QStringList chipLabels()
+    {
+        QStringList labels;
+        for (auto *chip :
+             find<ActiveFilterChipsBar>("activeFilterChipsBar")->findChildren<ActiveFilterChip *>())
+            labels << chip->findChild<QLabel *>()->text();
+        return labels;
+    }
+    // The "Filters" badge; "" when it does not show.
+    QString badge()
+    {
+        auto *label = find<QLabel>("filterCountBadge");
+        return label->isVisibleTo(body()) ? label->text() : QString();
+    }
+    // Changes the stand-in's rights of the technician on schedules (before signing in).
+    void setTechnicianRight(const char *right, int value)
+    {
+        for (Json &row : sim.data().table(QStringLiteral("profile_menu_access")))
+            if (row["ProfileCode"] == "MAINT_TECH" && row["MenuCode"] == "EQM_PM_SCHEDULE_MANAGE")
+                row[right] = value;
+    }
+    // Schedule 90: the first sample with `changes`.
+    void addSchedule(const Json &changes)
+    {
+        Json &table = sim.data().table(QStringLiteral("em_pm_schedules"));
+        Json schedule = table.front();
+        schedule["id"] = 90;
+        for (const auto &[key, value] : changes.items())
+            schedule[key] = value;
+        table.push_back(schedule);
+    }
+
+    // --- the filter sheet ---
+    FilterSheet *sheet()
+    {
+        for (FilterSheet *open : app->findChildren<FilterSheet *>())
+            if (open->isVisible())
+                return open;
+        return nullptr;
+    }
+    void openSheet()
+    {
+        press("openFiltersButton");
+        ASSERT_TRUE(waitUntil([this] { return sheet() != nullptr; }));
+    }
+    // Found afresh: each choice redraws the sections.
+    QAbstractButton *inSheet(const char *name)
+    {
+        return sheet()->findChild<QAbstractButton *>(QLatin1String(name));
+    }
+    void tapInSheet(const char *name)
+    {
+        QAbstractButton *button = inSheet(name);
+        ASSERT_TRUE(button) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void closeSheet(bool apply)
+    {
+        if (apply)
+            tapInSheet("filterApplyButton");
+        else
+            QTest::keyClick(sheet(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([this] { return app->findChildren<FilterSheet *>().isEmpty(); }));
+        ASSERT_TRUE(waitUntil([this] { return loaded(); }));
+    }
+    void choose(std::initializer_list<const char *> chips)
+    {
+        openSheet();
+        for (const char *chip : chips)
+            tapInSheet(chip);
+        closeSheet(true);
+    }
+};
+
+} // namespace
+
+TEST_F(PmScheduleListScreen, RightsDecideThePageAndTheNewScheduleButton)
+{
+    struct Case {
+        const char *name;
+        const SampleProfiles::Profile *profile;
+        int create;
+        bool list;
+        bool add;
+    } cases[] = {{"no view right", &SampleProfiles::shiftLead, 1, false, false},
+                 {"view without create", &SampleProfiles::technician, 0, true, false},
+                 {"view and create", &SampleProfiles::technician, 1, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setTechnicianRight("hasCreate", c.create);
+        signIn(*c.profile);
+        const int calls = callsOf(scheduleListCall);
+        showPage(AppPage::of<Pages::EmPMScheduleManage>());
+        ASSERT_TRUE(waitUntil([this] { return screen() && body()->isVisible(); }));
+        auto *noAccess = body()->findChild<NoAccessView *>();
+        EXPECT_EQ(noAccess != nullptr, !c.list);
+        if (noAccess) {
+            EXPECT_EQ(noAccess->message(), "You don't have permission to view this page.");
+        }
+        EXPECT_EQ(shows("filterToolbar"), c.list);
+        EXPECT_EQ(shows("addScheduleButton"), c.add);
+        if (!c.list) {
+            EXPECT_EQ(callsOf(scheduleListCall), calls) << "nothing is asked without the right";
+        }
+    }
+
+    ASSERT_TRUE(waitUntil([this] { return !app->busyOverlay()->isShowing(); }));
+    press("addScheduleButton");
+    ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmPMScheduleAdd>(); }));
+    const auto *add = shownPage().as<Pages::EmPMScheduleAdd>();
+    EXPECT_EQ(add->equipmentId, 0);
+    ASSERT_TRUE(add->returnPage && add->returnPage->is<Pages::EmPMScheduleManage>());
+    EXPECT_FALSE(add->returnPage->as<Pages::EmPMScheduleManage>()->selectedId);
+}
+
+TEST_F(PmScheduleListScreen, From1280TheSplitViewBelowItThePlainListWhoseTileOpensTheSchedule)
+{
+    signIn();
+    openList();
+    setWidth(frame(), 1280);
+    EXPECT_TRUE(shows("emPMScheduleManageToggle"));
+    ASSERT_TRUE(frame()->isMasterDetail());
+    tapRow(frame()->listView(), 2);
+    ASSERT_TRUE(waitUntil([this] { return shows("pmScheduleDetailPanel"); }));
+    EXPECT_EQ(screen()->selected()->id, 3);
+    EXPECT_TRUE(shownPage().is<Pages::EmPMScheduleManage>()) << "a split-view tap stays on the list";
+
+    setWidth(frame(), 1279);
+    EXPECT_FALSE(shows("emPMScheduleManageToggle"));
+    EXPECT_FALSE(frame()->isMasterDetail());
+    EXPECT_TRUE(frame()->listView()->isVisible());
+    tapRow(frame()->listView(), 1);
+    ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmPMScheduleView>(); }));
+    const auto *view = shownPage().as<Pages::EmPMScheduleView>();
+    EXPECT_EQ(view->schedule.id, 2);
+    ASSERT_TRUE(view->returnPage && view->returnPage->is<Pages::EmPMScheduleManage>());
+    EXPECT_EQ(view->returnPage->as<Pages::EmPMScheduleManage>()->selectedId, 2);
+}
+
+TEST_F(PmScheduleListScreen, SortingSendsItsFieldAndShowsOneChipUntilTheDefaultComesBack)
+{
+    signIn();
+    openList();
+    EXPECT_EQ(lastArgument(scheduleListCall), QStringLiteral(R"({"paging_page":1,"paging_limit":20})"));
+
+    choose({"pmSortChip2"});
+    EXPECT_EQ(lastArgument(scheduleListCall), listRequest("", "", "", "priority", "desc"));
+    EXPECT_EQ(chipLabels(), QStringList{"Sort: Priority (High→Low)"});
+    EXPECT_EQ(badge(), "1");
+    EXPECT_TRUE(shows("clearAllFiltersButton"));
+    EXPECT_EQ(screen()->model()->items().first().priority, "Critical");
+
+    choose({"pmSortChip5"});
+    EXPECT_EQ(lastArgument(scheduleListCall), listRequest("", "", "", "created_date", "desc"));
+    EXPECT_EQ(chipLabels(), QStringList());
+    EXPECT_EQ(badge(), "");
+    EXPECT_FALSE(shows("clearAllFiltersButton"));
+}
+
+TEST_F(PmScheduleListScreen, FiltersCountAndClearWithoutTheSearch)
+{
+    signIn();
+    openList();
+    typeSearch(QStringLiteral("e"));
+    ASSERT_TRUE(waitUntil([this] { return loaded(); }));
+    EXPECT_EQ(chipLabels(), QStringList());
+    EXPECT_EQ(badge(), "") << "the search is never counted";
+    EXPECT_FALSE(shows("clearAllFiltersButton"));
+
+    // A chosen chip stays chosen when tapped again.
+    openSheet();
+    tapInSheet("pmPriorityChipHigh");
+    tapInSheet("pmPriorityChipHigh");
+    EXPECT_TRUE(inSheet("pmPriorityChipHigh")->isChecked());
+    tapInSheet("pmRecurrenceChipWeekly");
+    closeSheet(true);
+    EXPECT_EQ(lastArgument(scheduleListCall), listRequest("e", "High", "Weekly", "created_date", "desc"));
+    EXPECT_EQ(chipLabels(), (QStringList{"Priority: High", "Recurrence: Weekly"}));
+    EXPECT_EQ(badge(), "2");
+    EXPECT_EQ(ids(), (QList<qint64>{23, 15, 1, 7})) << "the newest first";
+
+    // "Clear All" without "Apply" changes nothing.
+    const int calls = callsOf(scheduleListCall);
+    openSheet();
+    tapInSheet("filterClearAllButton");
+    EXPECT_TRUE(inSheet("pmPriorityChipAll")->isChecked());
+    closeSheet(false);
+    EXPECT_EQ(callsOf(scheduleListCall), calls);
+    EXPECT_EQ(chipLabels(), (QStringList{"Priority: High", "Recurrence: Weekly"}));
+
+    // A chip's own close button drops that filter only.
+    QTest::mouseClick(find<ActiveFilterChipsBar>("activeFilterChipsBar")
+                          ->findChildren<ActiveFilterChip *>()
+                          .at(1)
+                          ->findChild<QAbstractButton *>("removeFilterButton"),
+                      Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return callsOf(scheduleListCall) == calls + 1 && loaded(); }));
+    EXPECT_EQ(lastArgument(scheduleListCall), listRequest("e", "High", "", "created_date", "desc"));
+    EXPECT_EQ(chipLabels(), QStringList{"Priority: High"});
+
+    press("clearAllFiltersButton");
+    ASSERT_TRUE(waitUntil([&] { return callsOf(scheduleListCall) == calls + 2 && loaded(); }));
+    EXPECT_EQ(lastArgument(scheduleListCall), listRequest("e", "", "", "created_date", "desc"));
+    EXPECT_EQ(chipLabels(), QStringList());
+    EXPECT_EQ(badge(), "");
+    EXPECT_EQ(find<QLineEdit>("filterSearchField")->text(), "e");
+}
+
+TEST_F(PmScheduleListScreen, EmptyValuesShowTheirStandIns)
+{
+    addSchedule(Json{{"title", ""},
+                     {"start_date", "2026-01-05T07:00:00.000"},
+                     {"summary", "zqx"},
+                     {"equipment_name", ""},
+                     {"priority", ""},
+                     {"estimated_duration_minutes", 0}});
+    signIn();
+    openList();
+    typeSearch(QStringLiteral("zqx"));
+    ASSERT_TRUE(waitUntil([this] { return loaded() && ids() == QList<qint64>{90}; }));
+    const QAbstractItemModel *model = screen()->model();
+    const QModelIndex row = model->index(0, 0);
+    EXPECT_EQ(row.data(PmScheduleListModel::TitleRole), "(Untitled)");
+    EXPECT_EQ(row.data(PmScheduleListModel::EquipmentRole), "—");
+    EXPECT_EQ(row.data(PmScheduleListModel::PriorityRole), "Medium");
+    EXPECT_EQ(row.data(PmScheduleListModel::ChipsRole).toStringList().size(), 2) << "no duration chip";
+    QStringList cells;
+    for (int column : {0, 1, 2, 4, 5})
+        cells << model->index(0, column).data().toString();
+    EXPECT_EQ(cells, (QStringList{"(Untitled)", "—", "Medium", "Jan 5, 2026", "—"}));
+}
+
+TEST_F(PmScheduleListScreen, AnEmptyOrFailedFirstPageShowsNoSchedulesAndAFailureOffersARetry)
+{
+    signIn();
+    app->messageBars()->setDurationOverride(1);
+    sim.setFault(scheduleListCall, GatewaySim::Fault::delay(300));
+    showPage(AppPage::of<Pages::EmPMScheduleManage>());
+    ASSERT_TRUE(waitUntil([this] { return screen() && frame()->isLoading() && body()->isVisible(); }));
+    EXPECT_EQ(frame()->listView()->model()->rowCount(), 6) << "six skeleton rows while the first page loads";
+    ASSERT_TRUE(waitListed<EmPMScheduleManage>());
+    sim.clearFault(scheduleListCall);
+
+    typeSearch(QStringLiteral("no such schedule"));
+    ASSERT_TRUE(waitUntil([this] { return loaded() && frame()->emptyView()->isVisible(); }));
+    EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "No preventive maintenance schedules found");
+    EXPECT_FALSE(shows("registryRetry"));
+
+    sim.setFault(scheduleListCall, GatewaySim::Fault::malformed());
+    press("filterSearchClear");
+    ASSERT_TRUE(waitUntil([this] { return loaded() && !bars.isEmpty(); }));
+    EXPECT_TRUE(frame()->emptyView()->isVisible());
+    EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "No preventive maintenance schedules found");
+    ASSERT_TRUE(shows("registryRetry"));
+
+    sim.clearFault(scheduleListCall);
+    press("registryRetry");
+    ASSERT_TRUE(waitUntil([this] { return loaded() && ids().size() == 20; }));
+    EXPECT_EQ(lastArgument(scheduleListCall), listRequest("", "", "", "created_date", "desc"));
+    EXPECT_FALSE(frame()->emptyView()->isVisible());
+}
+
+TEST_F(PmScheduleListScreen, AnOlderSearchAnsweredLastNeverReplacesTheNewerRows)
+{
+    signIn();
+    openList();
+    int answered = 0;
+    QObject::connect(&container.read(gatewayNetworkProvider).manager(), &QNetworkAccessManager::finished,
+                     frame(), [&answered] { ++answered; });
+    sim.setFault(scheduleListCall, GatewaySim::Fault::delay(250));
+    typeSearch(QStringLiteral("G"));
+    ASSERT_TRUE(waitUntil([this] { return callsOf(scheduleListCall) == 2; }));
+    sim.clearFault(scheduleListCall);
+    typeSearch(QStringLiteral("r"));
+    ASSERT_TRUE(waitUntil([&] { return answered == 2; })) << "both searches answered, the older last";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(ids(), (QList<qint64>{16, 24, 1, 4, 8, 25}));
+}
+
+TEST_F(PmScheduleListScreen, TableAndBackToListLeaveNoSelection)
+{
+    signIn();
+    openList();
+    setWidth(frame(), 1400);
+    tapRow(frame()->listView(), 0);
+    ASSERT_TRUE(waitUntil([this] { return shows("pmScheduleDetailPanel"); }));
+    press("emPMScheduleManageTable");
+    EXPECT_TRUE(frame()->tableView()->isVisible());
+    EXPECT_FALSE(screen()->selected());
+    press("emPMScheduleManageList");
+    EXPECT_TRUE(frame()->listView()->isVisible());
+    EXPECT_TRUE(shows("registryEmptyDetail"));
+    EXPECT_FALSE(shows("pmScheduleDetailPanel"));
+
+    // The table opens the schedule's page.
+    press("emPMScheduleManageTable");
+    tapRow(frame()->tableView(), 3, 1);
+    ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmPMScheduleView>(); }));
+    EXPECT_EQ(shownPage().as<Pages::EmPMScheduleView>()->schedule.id, 4);
+}
+
+TEST_F(PmScheduleListScreen, OpenFullPageAndBackSelectsTheScheduleOnceLoaded)
+{
+    signIn();
+    openList();
+    setWidth(frame(), 1280);
+    tapRow(frame()->listView(), 4);
+    ASSERT_TRUE(waitUntil([this] { return shows("openFullPageButton"); }));
+    press("openFullPageButton");
+    ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmPMScheduleView>(); }));
+    EXPECT_EQ(shownPage().as<Pages::EmPMScheduleView>()->schedule.id, 5);
+
+    ASSERT_TRUE(waitUntil([this] { return !app->busyOverlay()->isShowing(); }));
+    press("pmScheduleBack");
+    ASSERT_TRUE(waitUntil([this] { return screen() && body()->isVisible(); }));
+    ASSERT_TRUE(waitListed<EmPMScheduleManage>());
+    ASSERT_TRUE(waitUntil([this] { return shows("pmScheduleDetailPanel"); }));
+    EXPECT_EQ(screen()->selected()->id, 5);
+
+    // One not on the loaded pages leaves the empty panel.
+    openList(24);
+    EXPECT_TRUE(shows("registryEmptyDetail"));
+    EXPECT_FALSE(shows("pmScheduleDetailPanel"));
+}
+
+TEST_F(PmScheduleListScreen, TwentyFiveSchedulesPageInOnScrollingInListAndTable)
+{
+    ASSERT_EQ(sim.data().table(QStringLiteral("em_pm_schedules")).size(), 25u);
+    signIn();
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "table" : "list");
+        openList();
+        setWidth(frame(), 1280);
+        if (table)
+            press("emPMScheduleManageTable");
+        QAbstractItemView *view = table ? static_cast<QAbstractItemView *>(frame()->tableView())
+                                        : static_cast<QAbstractItemView *>(frame()->listView());
+        ASSERT_EQ(ids().size(), 20);
+        const int calls = callsOf(scheduleListCall);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        ASSERT_TRUE(waitUntil([this] { return ids().size() == 25; }));
+        EXPECT_EQ(callsOf(scheduleListCall), calls + 1);
+        EXPECT_EQ(lastArgument(scheduleListCall), listRequest("", "", "", "created_date", "desc", 2));
+    }
+}
