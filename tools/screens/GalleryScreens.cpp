@@ -156,8 +156,10 @@ QCoro::Task<> signInAdministrator()
             row.hasView = 1;
             rows << row;
         }
-        // Every right on the equipment register and the schedules, so their pages show their buttons.
-        for (const char *code : {"EQM_EM_EQUIPMENT_MANAGE", "EQM_PM_SCHEDULE_MANAGE"}) {
+        // Every right on the equipment register, the schedules and the work orders, so their pages show
+        // their buttons.
+        for (const char *code :
+             {"EQM_EM_EQUIPMENT_MANAGE", "EQM_PM_SCHEDULE_MANAGE", "EQM_WORK_ORDER_MANAGE"}) {
             UserProfileAccessModel equipment;
             equipment.profileCode = profile;
             equipment.menuCode = QString::fromLatin1(code);

@@ -120,7 +120,7 @@ TEST_F(WorkOrderListScreen, RightsDecideThePageAndTheCreateButton)
         showPage(AppPage::of<Pages::EmWorkOrderMain>());
         ASSERT_TRUE(waitUntil([this] { return screen() && screen()->isVisible(); }));
         EXPECT_EQ(screen()->findChild<NoAccessView *>() != nullptr, !c.view);
-        EXPECT_EQ(frame()->isVisible(), c.view);
+        EXPECT_EQ(frame() && frame()->isVisible(), c.view) << "without the view right no list is made";
         auto *create = screen()->findChild<QPushButton *>(QStringLiteral("addWorkOrderButton"));
         EXPECT_EQ(create && create->isVisibleTo(screen()) && c.view, c.create);
     }
