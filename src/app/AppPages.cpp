@@ -13,6 +13,7 @@
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationView.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleView.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomAddnew.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomEdit.h"
@@ -71,7 +72,8 @@ void registerAppPages(AppPageFactories &factories)
     factories.add<Pages::EmEquipmentView>(
         [](const Pages::EmEquipmentView &page) { return new ::EmEquipmentView(page); });
     placeholder<EmWorkOrderCreate>(factories, QStringLiteral("New Work Order"));
-    placeholder<EmPMScheduleAdd>(factories, QStringLiteral("New PM Schedule"));
+    factories.add<Pages::EmPMScheduleAdd>(
+        [](const Pages::EmPMScheduleAdd &page) { return new ::EmPMScheduleAdd(page); });
     placeholder<EmWorkOrderView>(factories, QStringLiteral("View Work Order"));
     factories.add<Pages::EmPMScheduleView>(
         [](const Pages::EmPMScheduleView &page) { return new ::EmPMScheduleView(page); });
