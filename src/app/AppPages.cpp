@@ -14,6 +14,7 @@
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationView.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleEdit.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleView.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomAddnew.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomEdit.h"
@@ -77,7 +78,8 @@ void registerAppPages(AppPageFactories &factories)
     placeholder<EmWorkOrderView>(factories, QStringLiteral("View Work Order"));
     factories.add<Pages::EmPMScheduleView>(
         [](const Pages::EmPMScheduleView &page) { return new ::EmPMScheduleView(page); });
-    placeholder<EmPMScheduleEdit>(factories, QStringLiteral("Edit PM Schedule"));
+    factories.add<Pages::EmPMScheduleEdit>(
+        [](const Pages::EmPMScheduleEdit &page) { return new ::EmPMScheduleEdit(page); });
     placeholder<EMMaintenanceSchedule>(factories, QStringLiteral("Maintenance Schedule"));
     factories.add<Pages::EmEquipmentAdd>(
         [](const Pages::EmEquipmentAdd &page) { return new ::EmEquipmentAdd(page); });

@@ -66,4 +66,4 @@ tarnel_add_test(features_em_pm_screen_tests SOURCES
   EquipmentMaintenance/PM/PmSectionBuilderTest.cpp EquipmentMaintenance/PM/PmBlockTileTest.cpp
   EquipmentMaintenance/PM/WorkOrderBatchScreenTest.cpp EquipmentMaintenance/PM/PmScheduleViewScreenTest.cpp
   EquipmentMaintenance/PM/PmRecurrenceCardTest.cpp EquipmentMaintenance/PM/ScheduleContextScreenTest.cpp
-  EquipmentMaintenance/PM/PmScheduleAddScreenTest.cpp)
+  EquipmentMaintenance/PM/PmScheduleAddScreenTest.cpp EquipmentMaintenance/PM/PmScheduleEditScreenTest.cpp)

@@ -977,12 +977,17 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
              {.schedule =
                   EmPMScheduleModel::fromJson(sim.data().table(QStringLiteral("em_pm_schedules")).at(0))}))},
         {QStringLiteral("pm_schedule_add"), signedInShell,
-         shellOn(AppPage::of<Pages::EmPMScheduleAdd>({.equipmentId = 4,
-                                                      .equipmentName = QStringLiteral("Walk-in Chiller Unit 1"),
-                                                      .locationId = 1,
-                                                      .locationName = QStringLiteral("Main Plant"),
-                                                      .roomId = 3,
-                                                      .roomName = QStringLiteral("Grinding Room")}))},
+         shellOn(
+             AppPage::of<Pages::EmPMScheduleAdd>({.equipmentId = 4,
+                                                  .equipmentName = QStringLiteral("Walk-in Chiller Unit 1"),
+                                                  .locationId = 1,
+                                                  .locationName = QStringLiteral("Main Plant"),
+                                                  .roomId = 3,
+                                                  .roomName = QStringLiteral("Grinding Room")}))},
+        {QStringLiteral("pm_schedule_edit"), signedInShell,
+         shellOn(AppPage::of<Pages::EmPMScheduleEdit>(
+             {.schedule =
+                  EmPMScheduleModel::fromJson(sim.data().table(QStringLiteral("em_pm_schedules")).at(0))}))},
         {QStringLiteral("confirm"), [] { return new SystemsSettingsPage; },
          [](QWidget *page) {
              CCommon::confirm(

@@ -63,7 +63,8 @@ void PmScheduleForm::build(Setup setup)
     auto *content = new QWidget;
     content->setMaximumWidth(formWidth);
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
+    // Narrow sides, so that the procedure's tiles fit a phone's width.
+    column->setContentsMargins(8, 16, 8, 16);
     column->setSpacing(16);
     column->addWidget(m_setup.context);
     column->addWidget(_buildInfoCard());

@@ -64,6 +64,9 @@ public:
         m_retry->hide();
         loadingRow->addWidget(m_retry);
 
+        m_caption =
+            BrandLook::label({}, BrandLook::textFont(13, QFont::DemiBold), &AppColorScheme::onSurfaceVariant);
+        m_caption->hide();
         m_dropdown = new FilterDropdownField(objectName + QStringLiteral("_dropdown"));
         m_error = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error);
         m_error->setObjectName(objectName + QStringLiteral("_error"));
@@ -72,12 +75,13 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(4);
-        for (QWidget *look : {static_cast<QWidget *>(m_locked), m_disabled, m_loading,
-                              static_cast<QWidget *>(m_dropdown), static_cast<QWidget *>(m_error)})
+        for (QWidget *look : {static_cast<QWidget *>(m_caption), static_cast<QWidget *>(m_locked), m_disabled,
+                              m_loading, static_cast<QWidget *>(m_dropdown), static_cast<QWidget *>(m_error)})
             column->addWidget(look);
     }
 
     FilterDropdownField *dropdown() const { return m_dropdown; }
+    void setFailurePrefix(const QString &prefix) { m_dropdown->setFailurePrefix(prefix); }
     QPushButton *retry() const { return m_retry; }
 
     void showLocked(const QString &name)
@@ -101,6 +105,18 @@ public:
                                QString::number(chosen));
         only(m_dropdown);
     }
+    // The stored record's look: a caption over the list, a thin bar while it loads, its failure in its place.
+    void showEntries(const QString &caption, const AsyncValue<DropdownItems> &entries, qint64 chosen,
+                     const QString &chosenName)
+    {
+        m_caption->setText(caption);
+        m_caption->show();
+        const QString id = QString::number(chosen);
+        m_dropdown->setEntries(entries, DropdownItemModel{}, id,
+                               chosen > 0 ? std::optional(DropdownItemModel{chosenName, id, id})
+                                          : std::nullopt);
+        only(m_dropdown);
+    }
     void showError(const std::optional<QString> &error)
     {
         m_error->setText(error.value_or(QString()));
@@ -121,6 +137,7 @@ private:
             each->setVisible(each == look);
     }
 
+    QLabel *m_caption;
     QFrame *m_locked;
     QLabel *m_lockedName;
     QWidget *m_disabled;
@@ -159,16 +176,18 @@ qint64 idOf(const QString &text)
 
 } // namespace
 
-ScheduleContextCard::ScheduleContextCard(const Context &fixed, QWidget *parent)
-    : EmSectionCard(QStringLiteral("info_outline"), QStringLiteral("Schedule Context"), parent),
-      m_fixed(fixed), m_chosen(fixed)
+ScheduleContextCard::ScheduleContextCard(const Context &context, Mode mode, QWidget *parent)
+    : EmSectionCard(QStringLiteral("info_outline"), QStringLiteral("Schedule Context"), parent), m_mode(mode),
+      m_fixed(mode == Mode::Create ? context : Context{}), m_chosen(context)
 {
     setObjectName(QStringLiteral("scheduleContextCard"));
-    setTrailing(QStringLiteral("* Location required"));
+    if (mode == Mode::Create)
+        setTrailing(QStringLiteral("* Location required"));
     m_location = new ContextField(QStringLiteral("contextLocation"), QStringLiteral("location_on"));
     m_room = new ContextField(QStringLiteral("contextRoom"), QStringLiteral("meeting_room"));
     m_equipmentField =
         new ContextField(QStringLiteral("contextEquipment"), QStringLiteral("precision_manufacturing"));
+    m_location->setFailurePrefix(QStringLiteral("Error loading locations: "));
     for (ContextField *field : {m_location, m_room, m_equipmentField})
         body()->addWidget(field);
     connect(m_location->dropdown(), &FilterDropdownField::picked, this,
@@ -179,7 +198,7 @@ ScheduleContextCard::ScheduleContextCard(const Context &fixed, QWidget *parent)
             [this](const QString &id) { _onEquipmentSelected(id); });
 
     ProviderContainer &run = ProviderContainer::current();
-    m_locations = run.watch(equipmentLocationDrpDwnListProvider, this, [this] { showFields(); });
+    m_locations = run.watch(equipmentLocationDrpDwnListProvider, this, [this] { locationsChanged(); });
     m_roomList = run.watch(equipmentRoomDrpDwnListProvider, this);
     m_equipmentList = run.watch(equipmentDrpDwnListProvider, this);
     connect(m_location->retry(), &QPushButton::clicked, this, [this] { m_locations->reload(); });
@@ -196,6 +215,12 @@ ScheduleContextCard::ScheduleContextCard(const Context &fixed, QWidget *parent)
 
 void ScheduleContextCard::openingLoad()
 {
+    if (m_mode == Mode::Edit) {
+        // Seeding goes on once the location list has loaded.
+        m_seedWaits = true;
+        m_locations->reload();
+        return;
+    }
     if (m_fixed.locationId > 0 && m_fixed.roomId > 0)
         Zone::spawn(_loadEquipment(QString::number(m_fixed.roomId)));
     else if (m_fixed.locationId > 0)
@@ -209,7 +234,41 @@ qint64 ScheduleContextCard::roomInForce() const
     return m_chosen.roomId > 0 ? m_chosen.roomId : m_fixed.roomId;
 }
 
+void ScheduleContextCard::locationsChanged()
+{
+    const AsyncValue<DropdownItems> &locations = m_locations->state();
+    if (m_seedWaits && !locations.isLoading()) {
+        m_seedWaits = false;
+        if (!locations.hasError())
+            Zone::spawn(_seedContext());
+    }
+    showFields();
+}
+
 void ScheduleContextCard::showFields()
+{
+    if (m_mode == Mode::Edit)
+        showEditFields();
+    else
+        showCreateFields();
+}
+
+void ScheduleContextCard::showEditFields()
+{
+    const AsyncValue<DropdownItems> &locations = m_locations->state();
+    m_location->showEntries(QStringLiteral("Location *"), locations, m_chosen.locationId,
+                            m_chosen.locationName);
+    m_room->showEntries(QStringLiteral("Room"),
+                        m_roomsLoading ? AsyncValue<DropdownItems>::loading()
+                                       : AsyncValue<DropdownItems>::data(m_rooms),
+                        m_chosen.roomId, m_chosen.roomName);
+    m_equipmentField->showEntries(QStringLiteral("Equipment"),
+                                  m_equipmentLoading ? AsyncValue<DropdownItems>::loading()
+                                                     : AsyncValue<DropdownItems>::data(m_equipment),
+                                  m_chosen.equipmentId, m_chosen.equipmentName);
+}
+
+void ScheduleContextCard::showCreateFields()
 {
     const AsyncValue<DropdownItems> &locations = m_locations->state();
     if (m_fixed.locationId > 0)
@@ -242,6 +301,8 @@ void ScheduleContextCard::showFields()
 
 bool ScheduleContextCard::validate()
 {
+    if (m_mode == Mode::Edit)
+        return true;
     m_checked = true;
     const bool valid = m_fixed.locationId > 0 || m_chosen.locationId > 0;
     m_location->showError(valid ? std::nullopt : std::optional(locationRequired));
@@ -287,13 +348,9 @@ void ScheduleContextCard::setEquipment(qint64 id, const QString &name)
 
 QCoro::Task<> ScheduleContextCard::_loadRooms(QString locationId)
 {
-    QPointer<ScheduleContextCard> self(this);
-    const int load = ++m_roomsLoad;
     // A newer room list makes any equipment load under way stale too.
     ++m_equipmentLoad;
-    m_roomsLoading = true;
     m_equipmentLoading = false;
-    m_rooms.clear();
     m_equipment.clear();
     if (m_fixed.roomId <= 0) {
         m_chosen.roomId = 0;
@@ -301,40 +358,68 @@ QCoro::Task<> ScheduleContextCard::_loadRooms(QString locationId)
     }
     if (m_fixed.equipmentId <= 0)
         setEquipment(0, {});
+    co_await fillRooms(std::move(locationId));
+}
+
+QCoro::Task<> ScheduleContextCard::_loadEquipment(QString roomId)
+{
+    if (m_fixed.equipmentId <= 0)
+        setEquipment(0, {});
+    co_await fillEquipment(std::move(roomId));
+}
+
+QCoro::Task<> ScheduleContextCard::_seedContext()
+{
+    QPointer<ScheduleContextCard> self(this);
+    if (m_chosen.locationId > 0) {
+        const bool filled = co_await fillRooms(QString::number(m_chosen.locationId));
+        if (!self || !filled)
+            co_return;
+    }
+    if (m_chosen.roomId > 0)
+        co_await fillEquipment(QString::number(m_chosen.roomId));
+}
+
+QCoro::Task<bool> ScheduleContextCard::fillRooms(QString locationId)
+{
+    QPointer<ScheduleContextCard> self(this);
+    const int load = ++m_roomsLoad;
+    m_roomsLoading = true;
+    m_rooms.clear();
     showFields();
     DropdownItems rooms;
     try {
-        rooms = co_await m_roomList->refreshList(locationId);
+        rooms = co_await m_roomList->refreshList(std::move(locationId));
     } catch (const std::exception &) {
         // An unreadable reply offers no rooms.
     }
     if (!self || load != m_roomsLoad)
-        co_return;
+        co_return false;
     m_rooms = rooms;
     m_roomsLoading = false;
     showFields();
+    co_return true;
 }
 
-QCoro::Task<> ScheduleContextCard::_loadEquipment(QString roomId)
+QCoro::Task<bool> ScheduleContextCard::fillEquipment(QString roomId)
 {
     QPointer<ScheduleContextCard> self(this);
     const int load = ++m_equipmentLoad;
     m_equipmentLoading = true;
     m_equipment.clear();
-    if (m_fixed.equipmentId <= 0)
-        setEquipment(0, {});
     showFields();
     DropdownItems equipment;
     try {
-        equipment = co_await m_equipmentList->refreshByRoom(roomId);
+        equipment = co_await m_equipmentList->refreshByRoom(std::move(roomId));
     } catch (const std::exception &) {
         // An unreadable reply offers no equipment.
     }
     if (!self || load != m_equipmentLoad)
-        co_return;
+        co_return false;
     m_equipment = equipment;
     m_equipmentLoading = false;
     showFields();
+    co_return true;
 }
 
 #include "moc_ScheduleContextCard.cpp"

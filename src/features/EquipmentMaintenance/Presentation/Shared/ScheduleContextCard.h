@@ -11,9 +11,11 @@ namespace ScheduleContextParts {
 class ContextField;
 }
 
-// Where a new schedule or work order is done: location, room and equipment. What the opener fixed (an id
-// above 0) is shown locked and never cleared; the rest is chosen, each list loading when the field above
-// it is chosen. A reply for an earlier location or room than the one chosen now is dropped.
+// Where a schedule or work order is done: location, room and equipment. A new record's card shows what the
+// opener fixed (an id above 0) locked and never clears it; the rest is chosen, each list loading when the
+// field above it is chosen. A stored record's card offers all three, seeded with the lists of its place,
+// which it keeps chosen (also when a list no longer offers it). A reply for an earlier location or room
+// than the one chosen now is dropped.
 class ScheduleContextCard : public EmSectionCard {
     Q_OBJECT
 public:
@@ -26,10 +28,13 @@ public:
         QString equipmentName;
     };
 
-    explicit ScheduleContextCard(const Context &fixed, QWidget *parent = nullptr);
+    enum class Mode { Create, Edit };
+
+    // Create: `context` is what the opener fixed. Edit: the stored record's place.
+    explicit ScheduleContextCard(const Context &context, Mode mode = Mode::Create, QWidget *parent = nullptr);
 
     const Context &chosen() const { return m_chosen; }
-    // Refuses a form without a location (also while the location list loads or has failed).
+    // Refuses a new record without a location (also while the location list loads or has failed).
     bool validate();
 
 Q_SIGNALS:
@@ -38,15 +43,23 @@ Q_SIGNALS:
 
 private:
     void openingLoad();
+    QCoro::Task<> _seedContext();
+    void locationsChanged();
     void showFields();
+    void showCreateFields();
+    void showEditFields();
     void _onLocationSelected(const QString &id);
     void _onRoomSelected(const QString &id);
     void _onEquipmentSelected(const QString &id);
     QCoro::Task<> _loadRooms(QString locationId);
     QCoro::Task<> _loadEquipment(QString roomId);
+    // Load the list; false when the card went or a newer load replaced this one.
+    QCoro::Task<bool> fillRooms(QString locationId);
+    QCoro::Task<bool> fillEquipment(QString roomId);
     void setEquipment(qint64 id, const QString &name);
     qint64 roomInForce() const;
 
+    Mode m_mode;
     Context m_fixed;
     Context m_chosen;
     DropdownItems m_rooms;
@@ -57,6 +70,7 @@ private:
     int m_roomsLoad = 0;
     int m_equipmentLoad = 0;
     bool m_checked = false;
+    bool m_seedWaits = false;
     Watch<EquipmentLocationDrpDwnList> m_locations;
     // Held so that a list is not let go while its call is under way.
     Watch<EquipmentRoomDrpDwnList> m_roomList;
