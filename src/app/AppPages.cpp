@@ -13,6 +13,8 @@
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationManage.h"
 #include "features/EquipmentMaintenance/Presentation/Locations/EmLocationView.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleEdit.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleManage.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleView.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomAddnew.h"
@@ -75,13 +77,15 @@ void registerAppPages(AppPageFactories &factories)
     factories.add<Pages::EmEquipmentView>(
         [](const Pages::EmEquipmentView &page) { return new ::EmEquipmentView(page); });
     placeholder<EmWorkOrderCreate>(factories, QStringLiteral("New Work Order"));
-    placeholder<EmPMScheduleAdd>(factories, QStringLiteral("New PM Schedule"));
+    factories.add<Pages::EmPMScheduleAdd>(
+        [](const Pages::EmPMScheduleAdd &page) { return new ::EmPMScheduleAdd(page); });
     factories.add<Pages::EmWorkOrderView>(
         [](const Pages::EmWorkOrderView &page) { return new ::EmWorkOrderView(page); });
     placeholder<EmWorkOrderEdit>(factories, QStringLiteral("Edit Work Order"));
     factories.add<Pages::EmPMScheduleView>(
         [](const Pages::EmPMScheduleView &page) { return new ::EmPMScheduleView(page); });
-    placeholder<EmPMScheduleEdit>(factories, QStringLiteral("Edit PM Schedule"));
+    factories.add<Pages::EmPMScheduleEdit>(
+        [](const Pages::EmPMScheduleEdit &page) { return new ::EmPMScheduleEdit(page); });
     placeholder<EMMaintenanceSchedule>(factories, QStringLiteral("Maintenance Schedule"));
     factories.add<Pages::EmEquipmentAdd>(
         [](const Pages::EmEquipmentAdd &page) { return new ::EmEquipmentAdd(page); });

@@ -1067,6 +1067,18 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          shellOn(AppPage::of<Pages::EmWorkOrderView>(
              {.workOrder =
                   EMWorkOrderModel::fromJson(sim.data().table(QStringLiteral("em_work_orders")).at(15))}))},
+        {QStringLiteral("pm_schedule_add"), signedInShell,
+         shellOn(
+             AppPage::of<Pages::EmPMScheduleAdd>({.equipmentId = 4,
+                                                  .equipmentName = QStringLiteral("Walk-in Chiller Unit 1"),
+                                                  .locationId = 1,
+                                                  .locationName = QStringLiteral("Main Plant"),
+                                                  .roomId = 3,
+                                                  .roomName = QStringLiteral("Grinding Room")}))},
+        {QStringLiteral("pm_schedule_edit"), signedInShell,
+         shellOn(AppPage::of<Pages::EmPMScheduleEdit>(
+             {.schedule =
+                  EmPMScheduleModel::fromJson(sim.data().table(QStringLiteral("em_pm_schedules")).at(0))}))},
         {QStringLiteral("confirm"), [] { return new SystemsSettingsPage; },
          [](QWidget *page) {
              CCommon::confirm(

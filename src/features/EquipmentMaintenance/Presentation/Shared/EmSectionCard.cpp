@@ -31,6 +31,9 @@ EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget 
     headerRow->addWidget(m_title, 1);
     m_trailing = BrandLook::label({}, BrandLook::textFont(13), &AppColorScheme::onSurfaceVariant);
     m_trailing->setObjectName(QStringLiteral("sectionCardTrailing"));
+    // A narrow card wraps it rather than widening its page.
+    m_trailing->setWordWrap(true);
+    m_trailing->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_trailing->hide();
     headerRow->addWidget(m_trailing);
 

@@ -56,11 +56,12 @@ FilterDropdownField::FilterDropdownField(const QString &objectName, QWidget *par
 }
 
 void FilterDropdownField::setEntries(const AsyncValue<QList<DropdownItemModel>> &entries,
-                                     const DropdownItemModel &first, const QString &value)
+                                     const DropdownItemModel &first, const QString &value,
+                                     const std::optional<DropdownItemModel> &held)
 {
     m_loading->setVisible(entries.isLoading());
     m_failed->setVisible(entries.hasError());
-    m_failed->setText(QStringLiteral("Error: ") + entries.errorText());
+    m_failed->setText(m_failurePrefix + entries.errorText());
     const bool ready = !entries.isLoading() && !entries.hasError();
     m_combo->setVisible(ready);
     if (!ready) {
@@ -72,6 +73,8 @@ void FilterDropdownField::setEntries(const AsyncValue<QList<DropdownItemModel>> 
     m_combo->addItem(first.Text, first.ID);
     for (const DropdownItemModel &item : entries.value())
         m_combo->addItem(item.Text, item.ID);
+    if (held && m_combo->findData(held->ID) < 0)
+        m_combo->addItem(held->Text, held->ID);
     const int chosen = m_combo->findData(value);
     m_combo->setCurrentIndex(chosen < 0 ? 0 : chosen);
 }

@@ -20,9 +20,12 @@ class FilterDropdownField : public QWidget {
 public:
     explicit FilterDropdownField(const QString &objectName, QWidget *parent = nullptr);
 
-    // The entries behind `first` (value and ID "0"); keeps `value` chosen when an entry has it, else "0".
+    // The entries behind `first` (value and ID "0"), and `held` after them when none has its ID (a stored
+    // record's choice that the list no longer offers); keeps `value` chosen when an entry has it, else "0".
     void setEntries(const AsyncValue<QList<DropdownItemModel>> &entries, const DropdownItemModel &first,
-                    const QString &value);
+                    const QString &value, const std::optional<DropdownItemModel> &held = std::nullopt);
+    // What stands before a failure's text; "Error: " unless set.
+    void setFailurePrefix(const QString &prefix) { m_failurePrefix = prefix; }
     // Whether the drop-down is on show (not loading, not failed).
     bool showsField() const;
     void showError(const std::optional<QString> &error);
@@ -36,4 +39,5 @@ private:
     QLabel *m_failed;
     QComboBox *m_combo;
     QLabel *m_error;
+    QString m_failurePrefix = QStringLiteral("Error: ");
 };

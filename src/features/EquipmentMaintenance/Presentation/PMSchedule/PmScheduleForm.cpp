@@ -1,0 +1,279 @@
+#include "PmScheduleForm.h"
+
+#include "PmRecurrenceCard.h"
+#include "PmSectionBuilderCard.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+#include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
+#include "lib/ui/CalendarDialog.h"
+#include "lib/ui/MessageBarHost.h"
+#include "lib/zone/Zone.h"
+#include "widgets/AppBarSubPage.h"
+#include "widgets/BrandLook.h"
+#include "widgets/FormTextArea.h"
+#include "widgets/FormTextField.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace PmScheduleFormRules;
+
+namespace {
+
+constexpr int formWidth = 800;
+const QString summaryRequired = QStringLiteral("Summary is required");
+
+QLabel *formIcon(const QString &icon, QColor AppColorScheme::*role)
+{
+    auto *label = new QLabel;
+    BrandLook::setGlyph(label, icon, 20, BrandLook::ink(role));
+    return label;
+}
+
+QLabel *formCaption(const QString &text)
+{
+    return BrandLook::label(text, BrandLook::textFont(13, QFont::DemiBold),
+                            &AppColorScheme::onSurfaceVariant);
+}
+
+} // namespace
+
+PmScheduleForm::PmScheduleForm(QWidget *parent) : QWidget(parent) {}
+
+void PmScheduleForm::build(Setup setup)
+{
+    m_setup = std::move(setup);
+    setObjectName(m_setup.objectName);
+    const Fields &initial = m_setup.initial;
+    m_recurrence = initial.recurrence;
+    m_startDate = initial.startDate;
+    m_endDate = initial.endDate;
+    m_hasEndDate = initial.endDate.has_value();
+    m_sections = initial.sections;
+
+    auto *content = new QWidget;
+    content->setMaximumWidth(formWidth);
+    auto *column = new QVBoxLayout(content);
+    // Narrow sides, so that the procedure's tiles fit a phone's width.
+    column->setContentsMargins(8, 16, 8, 16);
+    column->setSpacing(16);
+    column->addWidget(m_setup.context);
+    column->addWidget(_buildInfoCard());
+    column->addWidget(
+        new PmRecurrenceCard(m_recurrence, [this](const PmRecurrenceState &state) { m_recurrence = state; }));
+    column->addWidget(_buildDatesCard());
+    column->addWidget(new PmSectionBuilderCard(
+        m_sections, [this](const QList<EmPMSectionModel> &sections) { m_sections = sections; }));
+    column->addStretch();
+    auto *centre = new QWidget;
+    auto *centreRow = new QHBoxLayout(centre);
+    centreRow->setContentsMargins(0, 0, 0, 0);
+    centreRow->addStretch(1);
+    centreRow->addWidget(content, 1000);
+    centreRow->addStretch(1);
+    m_scroll = new QScrollArea;
+    m_scroll->setObjectName(QStringLiteral("pmScheduleFormScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(centre);
+
+    auto *save = new QPushButton(m_setup.saveText);
+    save->setObjectName(QStringLiteral("savePmScheduleButton"));
+    save->setProperty("role", "filled");
+    save->setMinimumHeight(44);
+    BrandLook::setIcon(save, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
+    connect(save, &QPushButton::clicked, this, [this] { Zone::spawn(_save()); });
+    auto *saveRow = new QWidget;
+    saveRow->setObjectName(QStringLiteral("pmScheduleSaveRow"));
+    auto *saveLayout = new QHBoxLayout(saveRow);
+    saveLayout->setContentsMargins(16, 8, 16, 8);
+    m_setup.saveRowText->setWordWrap(true);
+    saveLayout->addWidget(m_setup.saveRowText, 1);
+    saveLayout->addWidget(save);
+    MessageBarHost::keepClear(saveRow);
+
+    m_appBar = new AppBarSubPage(
+        m_setup.caption, m_setup.title,
+        AppBarSubPage::backButton(QStringLiteral("pmScheduleFormBackButton"), [this] { m_setup.back(); }));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(m_scroll, 1);
+    layout->addWidget(BrandLook::divider(this));
+    layout->addWidget(saveRow);
+    layout->addWidget(new EMBottomNavbar);
+}
+
+QWidget *PmScheduleForm::_buildInfoCard()
+{
+    const Fields &initial = m_setup.initial;
+    auto *card = new EmSectionCard(QStringLiteral("info"), QStringLiteral("Schedule Info"));
+    _titleCtrl = new FormTextField(
+        QStringLiteral("titleField"), QStringLiteral("title"), QStringLiteral("Title *"),
+        [](const QString &text) { return requiredError(text, QStringLiteral("Title is required")); });
+    _titleCtrl->setText(initial.title);
+    _summaryCtrl = new FormTextArea(QStringLiteral("summaryField"), QStringLiteral("description"),
+                                    QStringLiteral("Maintenance Summary *"), 4);
+    _summaryCtrl->setText(initial.summary);
+    m_summaryError = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error);
+    m_summaryError->setObjectName(QStringLiteral("summaryField_error"));
+    m_summaryError->hide();
+    connect(_summaryCtrl->textEdit(), &QPlainTextEdit::textChanged, this, [this] {
+        if (m_summaryError->isVisibleTo(this))
+            BrandLook::showFieldError(_summaryCtrl, m_summaryError,
+                                      requiredError(_summaryCtrl->text(), summaryRequired));
+    });
+
+    m_priority = new QComboBox;
+    m_priority->setObjectName(QStringLiteral("priorityCombo"));
+    m_priority->setMinimumHeight(44);
+    m_priority->addItems(m_setup.priorities);
+    m_priority->setCurrentIndex(std::max<qsizetype>(0, m_setup.priorities.indexOf(initial.priority)));
+    auto *priority = new QWidget;
+    auto *priorityColumn = new QVBoxLayout(priority);
+    priorityColumn->setContentsMargins(0, 0, 0, 0);
+    priorityColumn->setSpacing(4);
+    priorityColumn->addWidget(formCaption(QStringLiteral("Priority")));
+    priorityColumn->addWidget(m_priority);
+
+    _durationCtrl = new FormTextField(QStringLiteral("durationField"), QStringLiteral("timer"),
+                                      QStringLiteral("Estimated Duration (minutes)"), durationError);
+    _durationCtrl->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    _durationCtrl->setText(initial.duration);
+
+    card->body()->addWidget(_titleCtrl);
+    card->body()->addWidget(_summaryCtrl);
+    card->body()->addWidget(m_summaryError);
+    card->body()->addWidget(priority);
+    card->body()->addWidget(_durationCtrl);
+    return card;
+}
+
+QWidget *PmScheduleForm::_buildDateField(const QString &name, const QString &label, const QString &icon,
+                                         QLabel *&text, std::function<QDateTime()> date,
+                                         std::function<void(const QDateTime &)> picked)
+{
+    auto *field = new QPushButton;
+    field->setObjectName(name);
+    field->setProperty("role", "outlined");
+    field->setMinimumHeight(46);
+    field->setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(field);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->setSpacing(10);
+    row->addWidget(formIcon(icon, &AppColorScheme::onSurfaceVariant));
+    text = BrandLook::label({}, BrandLook::textFont(15), &AppColorScheme::onSurface);
+    text->setObjectName(name + QStringLiteral("_text"));
+    row->addWidget(text, 1);
+    row->addWidget(formIcon(QStringLiteral("calendar_today"), &AppColorScheme::primary));
+    connect(field, &QPushButton::clicked, this, [this, date = std::move(date), picked = std::move(picked)] {
+        Zone::spawn(pickDate(date(), picked));
+    });
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(formCaption(label));
+    column->addWidget(field);
+    return box;
+}
+
+QWidget *PmScheduleForm::_buildDatesCard()
+{
+    auto *card = new EmSectionCard(QStringLiteral("event"), QStringLiteral("Schedule Dates"));
+    card->body()->addWidget(_buildDateField(
+        QStringLiteral("startDateField"), QStringLiteral("Start Date *"),
+        QStringLiteral("play_circle_outline"), m_startText, [this] { return m_startDate; },
+        [this](const QDateTime &date) {
+            m_startDate = date;
+            m_startText->setText(dateText(date));
+        }));
+    m_endSwitch = new QCheckBox(QStringLiteral("Set End Date"));
+    m_endSwitch->setObjectName(QStringLiteral("endDateSwitch"));
+    connect(m_endSwitch, &QCheckBox::toggled, this, [this](bool on) { setEndDateOn(on); });
+    card->body()->addWidget(m_endSwitch);
+    m_endField = _buildDateField(
+        QStringLiteral("endDateField"), QStringLiteral("End Date"), QStringLiteral("stop_circle"), m_endText,
+        [this] { return m_endDate.value_or(m_startDate); },
+        [this](const QDateTime &date) {
+            m_endDate = date;
+            m_endText->setText(dateText(date));
+        });
+    card->body()->addWidget(m_endField);
+    m_startText->setText(dateText(m_startDate));
+    m_endSwitch->setChecked(m_hasEndDate);
+    setEndDateOn(m_hasEndDate);
+    return card;
+}
+
+void PmScheduleForm::setEndDateOn(bool on)
+{
+    m_hasEndDate = on;
+    if (on && !m_endDate)
+        m_endDate = defaultEndDate(m_startDate);
+    m_endText->setText(m_endDate ? dateText(*m_endDate) : QString());
+    m_endField->setVisible(on);
+}
+
+QCoro::Task<> PmScheduleForm::pickDate(QDateTime initial, std::function<void(const QDateTime &)> picked)
+{
+    QPointer<PmScheduleForm> self(this);
+    const std::optional<QDate> chosen =
+        co_await CalendarDialog::pick(this, initial.date(), firstDate, lastDate);
+    if (self && chosen)
+        picked(QDateTime(*chosen, QTime(0, 0)));
+}
+
+PmScheduleFormRules::Fields PmScheduleForm::fields() const
+{
+    return Fields{.title = _titleCtrl->text(),
+                  .summary = _summaryCtrl->text(),
+                  .priority = m_priority->currentText(),
+                  .duration = _durationCtrl->text(),
+                  .recurrence = m_recurrence,
+                  .startDate = m_startDate,
+                  .endDate = m_hasEndDate ? m_endDate : std::nullopt,
+                  .sections = m_sections};
+}
+
+bool PmScheduleForm::validate()
+{
+    bool valid = _titleCtrl->validate();
+    const std::optional<QString> summary = requiredError(_summaryCtrl->text(), summaryRequired);
+    BrandLook::showFieldError(_summaryCtrl, m_summaryError, summary);
+    valid = !summary && valid;
+    valid = _durationCtrl->validate() && valid;
+    valid = validateContext() && valid;
+    return valid;
+}
+
+QCoro::Task<> PmScheduleForm::_save()
+{
+    if (!validate()) {
+        FormTextField::revealFirstFailed(m_scroll);
+        co_return;
+    }
+    QPointer<PmScheduleForm> self(this);
+    CCommon::showBusyOverlay(QStringLiteral("Saving..."));
+    const EmPMScheduleModel sent = record(fields());
+    const BaseResult result = co_await send(sent);
+    CCommon::dismissBusyOverlay();
+    if (!self)
+        co_return;
+    if (result.Status == 1)
+        saved(sent);
+    else
+        CCNotifiers(this).showErrorMessage(result.Message);
+}
+
+#include "moc_PmScheduleForm.cpp"

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
+#include "features/EquipmentMaintenance/State/RegistryPickers.h"
+
+#include <QCoroTask>
+
+class QLabel;
+
+namespace ScheduleContextParts {
+class ContextField;
+}
+
+// Where a schedule or work order is done: location, room and equipment. A new record's card shows what the
+// opener fixed (an id above 0) locked and never clears it; the rest is chosen, each list loading when the
+// field above it is chosen. A stored record's card offers all three, seeded with the lists of its place,
+// which it keeps chosen (also when a list no longer offers it). A reply for an earlier location or room
+// than the one chosen now is dropped.
+class ScheduleContextCard : public EmSectionCard {
+    Q_OBJECT
+public:
+    struct Context {
+        qint64 locationId = 0;
+        QString locationName;
+        qint64 roomId = 0;
+        QString roomName;
+        qint64 equipmentId = 0;
+        QString equipmentName;
+    };
+
+    enum class Mode { Create, Edit };
+
+    // Create: `context` is what the opener fixed. Edit: the stored record's place.
+    explicit ScheduleContextCard(const Context &context, Mode mode = Mode::Create, QWidget *parent = nullptr);
+
+    const Context &chosen() const { return m_chosen; }
+    // Refuses a new record without a location (also while the location list loads or has failed).
+    bool validate();
+
+Q_SIGNALS:
+    // The chosen equipment's name changed.
+    void equipmentNameChanged(const QString &name);
+
+private:
+    void openingLoad();
+    QCoro::Task<> _seedContext();
+    void locationsChanged();
+    void showFields();
+    void showCreateFields();
+    void showEditFields();
+    void _onLocationSelected(const QString &id);
+    void _onRoomSelected(const QString &id);
+    void _onEquipmentSelected(const QString &id);
+    QCoro::Task<> _loadRooms(QString locationId);
+    QCoro::Task<> _loadEquipment(QString roomId);
+    // Load the list; false when the card went or a newer load replaced this one.
+    QCoro::Task<bool> fillRooms(QString locationId);
+    QCoro::Task<bool> fillEquipment(QString roomId);
+    void setEquipment(qint64 id, const QString &name);
+    qint64 roomInForce() const;
+
+    Mode m_mode;
+    Context m_fixed;
+    Context m_chosen;
+    DropdownItems m_rooms;
+    DropdownItems m_equipment;
+    bool m_roomsLoading = false;
+    bool m_equipmentLoading = false;
+    // Numbers the loads, so only the newest one's reply is shown.
+    int m_roomsLoad = 0;
+    int m_equipmentLoad = 0;
+    bool m_checked = false;
+    bool m_seedWaits = false;
+    Watch<EquipmentLocationDrpDwnList> m_locations;
+    // Held so that a list is not let go while its call is under way.
+    Watch<EquipmentRoomDrpDwnList> m_roomList;
+    Watch<EquipmentDrpDwnList> m_equipmentList;
+    ScheduleContextParts::ContextField *m_location;
+    ScheduleContextParts::ContextField *m_room;
+    ScheduleContextParts::ContextField *m_equipmentField;
+};

@@ -1,0 +1,266 @@
+// The schedule create form as a user meets it: opened by each opener, filled through its fields, cards and
+// date pickers, checked, and saved over HTTPS to the stand-in, which receives the record byte for byte.
+
+#include "../EmScreenFixture.h"
+#include "core/utils/RunClock.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
+#include "lib/ui/CalendarDialog.h"
+#include "widgets/AppBarSubPage.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+const QString insertProcedure = QStringLiteral("sp_mb_em_pm_schedule_insert");
+const QDateTime now{QDate(2026, 3, 10), QTime(14, 25, 30)};
+
+class PmScheduleAddScreen : public EmScreenFixture {
+protected:
+    void SetUp() override
+    {
+        EmScreenFixture::SetUp();
+        container.read(runClockProvider).pin(now);
+        signIn();
+    }
+
+    EmPMScheduleAdd *openForm(Pages::EmPMScheduleAdd page)
+    {
+        return open<EmPMScheduleAdd>(AppPage::of(std::move(page)));
+    }
+    template <typename W> W *in(const QString &name)
+    {
+        W *widget = body()->findChild<W *>(name);
+        EXPECT_TRUE(widget) << name.toStdString();
+        return widget;
+    }
+    void typeInto(const char *name, const QString &text)
+    {
+        auto *edit = in<QLineEdit>(QLatin1String(name));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    void typeSummary(const QString &text)
+    {
+        auto *edit = in<QPlainTextEdit>("summaryField");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void click(const QString &name)
+    {
+        auto *button = in<QAbstractButton>(name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    // Waits until the drop-down offers entries, then chooses `text` as the user does.
+    void pick(const char *name, const QString &text)
+    {
+        QComboBox *combo = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            combo = body()->findChild<QComboBox *>(QLatin1String(name));
+            return combo && combo->isVisibleTo(body()) && combo->findText(text) >= 0;
+        })) << name;
+        const int index = combo->findText(text);
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    }
+    void pickDate(const char *field, QDate date)
+    {
+        click(QLatin1String(field));
+        CalendarDialog *picker = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            picker = app->findChild<CalendarDialog *>();
+            return picker && picker->isVisible();
+        }));
+        picker->calendar()->setSelectedDate(date);
+        QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return app->findChild<CalendarDialog *>() == nullptr; }));
+    }
+    QString textOf(const QString &name)
+    {
+        auto *label = body()->findChild<QLabel *>(name);
+        return label && label->isVisibleTo(body()) ? label->text() : QString();
+    }
+    void fillInfo()
+    {
+        typeInto("titleField", QStringLiteral("  Coil check "));
+        typeSummary(QStringLiteral(" Clean the coils  "));
+    }
+    void save() { click(QStringLiteral("savePmScheduleButton")); }
+    int inserts() const { return int(sim.argumentsOf(insertProcedure).size()); }
+    QString sent() const { return JsonUtil::dump(sim.argumentsOf(insertProcedure).last()); }
+};
+
+TEST_F(PmScheduleAddScreen, EachOpenerSavesItsPlaceAndReturnsToItsPage)
+{
+    const struct {
+        const char *opener;
+        Pages::EmPMScheduleAdd page;
+        QString title;
+        const char *chooseIn; // a drop-down the user picks from, or none
+        const char *choice;
+        QString place;
+        QString returnedTo;
+    } cases[] = {
+        {"equipment",
+         {4, "Walk-in Chiller Unit 1", 1, "Main Plant", 3, "Grinding Room",
+          AppPage::of<Pages::EMEquipments>()},
+         "New PM Schedule — Walk-in Chiller Unit 1",
+         nullptr,
+         nullptr,
+         R"("equipment_id":4,"equipment_name":"Walk-in Chiller Unit 1",)",
+         "EMEquipments"},
+        {"room",
+         {0, "", 1, "Main Plant", 4, "Packing Hall", AppPage::of<Pages::EmRoomManage>()},
+         "New PM Schedule — Scald Tank 1",
+         "contextEquipment_dropdown",
+         "Scald Tank 1",
+         R"("equipment_id":6,"equipment_name":"Scald Tank 1",)",
+         "EmRoomManage"},
+        {"schedule list, nothing but the location",
+         {0, "", 0, "", 0, "", AppPage::of<Pages::EmPMScheduleManage>()},
+         "New PM Schedule",
+         "contextLocation_dropdown",
+         "Cold Storage",
+         R"("equipment_id":0,"equipment_name":"",)",
+         "EmPMScheduleManage"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.opener);
+        EmPMScheduleAdd *form = openForm(c.page);
+        ASSERT_TRUE(form);
+        if (c.chooseIn)
+            pick(c.chooseIn, QLatin1String(c.choice));
+        EXPECT_EQ(form->findChild<AppBarSubPage *>()->title(), c.title);
+        fillInfo();
+        const int before = inserts();
+        save();
+        ASSERT_TRUE(waitUntil([&] { return shownPage() == c.returnedTo; }));
+        ASSERT_EQ(inserts(), before + 1);
+        const QString location = c.page.locationId > 0
+                                     ? R"("location_id":1,"room_id":)" + QString::number(c.page.roomId)
+                                     : QStringLiteral(R"("location_id":2,"room_id":0)");
+        EXPECT_EQ(sent(),
+                  R"({"id":0,)" + c.place + R"("title":"Coil check","summary":"Clean the coils",)" +
+                      location +
+                      R"(,"priority":"Medium","estimated_duration_minutes":0,"recurrence_type":"Once",)"
+                      R"("start_date":"2026-03-10T14:25:30.000","end_date":null,"interval_value":1,)"
+                      R"("week_days":"[]","month_day":1,"year_month":1,"year_day":1,)"
+                      R"("run_on_weekdays":false,"sections_json":"[]",)"
+                      R"("created_date":"2026-03-10T14:25:30.000","created_by_id":1,)"
+                      R"("created_by":"Marta Kovac"})");
+        EXPECT_TRUE(bars.contains("PM Schedule saved."));
+    }
+}
+
+TEST_F(PmScheduleAddScreen, TheWholeRecordAsTheUserComposedIt)
+{
+    openForm({4, "Walk-in Chiller Unit 1", 1, "Main Plant", 3, "Grinding Room", {}});
+    fillInfo();
+    typeInto("durationField", QStringLiteral(" -5 "));
+    pick("priorityCombo", "High");
+    click(QStringLiteral("recurrenceWeekly"));
+    typeInto("intervalField", QStringLiteral("2"));
+    click(QStringLiteral("weekDay3"));
+    click(QStringLiteral("weekDay1"));
+    click(QStringLiteral("add_text"));
+    click(QStringLiteral("add_checklist"));
+    pickDate("startDateField", QDate(2026, 4, 1));
+    EXPECT_EQ(textOf("startDateField_text"), "2026-04-01");
+    click(QStringLiteral("endDateSwitch"));
+    EXPECT_EQ(textOf("endDateField_text"), "2027-04-01");
+    // An end date before the start is accepted.
+    pickDate("endDateField", QDate(2026, 2, 1));
+    save();
+    ASSERT_TRUE(waitUntil([this] { return inserts() == 1; }));
+    const Json record = sim.argumentsOf(insertProcedure).last();
+    EXPECT_EQ(JsonUtil::dump(record["priority"]), R"("High")");
+    EXPECT_EQ(JsonUtil::dump(record["estimated_duration_minutes"]), "-5");
+    EXPECT_EQ(JsonUtil::dump(record["recurrence_type"]), R"("Weekly")");
+    EXPECT_EQ(JsonUtil::dump(record["interval_value"]), "2");
+    EXPECT_EQ(JsonUtil::dump(record["week_days"]), R"("[3,1]")");
+    EXPECT_EQ(JsonUtil::dump(record["start_date"]), R"("2026-04-01T00:00:00.000")");
+    EXPECT_EQ(JsonUtil::dump(record["end_date"]), R"("2026-02-01T00:00:00.000")");
+    const Json sections = Json::parse(record["sections_json"].get<std::string>());
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(JsonUtil::dump(sections[0]["sequence"]), "1");
+    EXPECT_EQ(JsonUtil::dump(sections[1]["sequence"]), "2");
+}
+
+TEST_F(PmScheduleAddScreen, TheEndDateSwitchKeepsTheDateItHolds)
+{
+    openForm({4, "Walk-in Chiller Unit 1", 1, "Main Plant", 3, "Grinding Room", {}});
+    fillInfo();
+    EXPECT_FALSE(in<QWidget>("endDateField")->isVisibleTo(body()));
+    click(QStringLiteral("endDateSwitch"));
+    EXPECT_EQ(textOf("endDateField_text"), "2027-03-10");
+    pickDate("endDateField", QDate(2027, 6, 30));
+    click(QStringLiteral("endDateSwitch"));
+    EXPECT_FALSE(in<QWidget>("endDateField")->isVisibleTo(body()));
+    app->messageBars()->setDurationOverride(1);
+    sim.setFault(insertProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Try later")));
+    save();
+    ASSERT_TRUE(waitUntil([this] { return bars.contains("Try later"); }));
+    EXPECT_EQ(JsonUtil::dump(sim.argumentsOf(insertProcedure).last()["end_date"]), "null");
+
+    click(QStringLiteral("endDateSwitch"));
+    EXPECT_EQ(textOf("endDateField_text"), "2027-06-30");
+    sim.clearFault(insertProcedure);
+    save();
+    ASSERT_TRUE(waitUntil([this] { return inserts() == 2 && shownPage() == ""; }));
+    EXPECT_EQ(JsonUtil::dump(sim.argumentsOf(insertProcedure).last()["end_date"]),
+              R"("2027-06-30T00:00:00.000")");
+}
+
+TEST_F(PmScheduleAddScreen, ChecksRefuseTheSaveAndARefusalKeepsTheInput)
+{
+    const struct {
+        const char *what;
+        QString title;
+        QString duration;
+        const char *field;
+        QString message;
+    } cases[] = {
+        {"blank title", "   ", "0", "titleField_error", "Title is required"},
+        {"empty duration", "Coil check", "", "durationField_error", "Enter a valid number"},
+        {"lettered duration", "Coil check", "12 min", "durationField_error", "Enter a valid number"},
+        {"no location", "Coil check", "0", "contextLocation_error", "Location is required"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        openForm({0, "", 0, "", 0, "", {}});
+        ASSERT_TRUE(waitUntil(
+            [this] { return body()->findChild<QComboBox *>("contextLocation_dropdown")->count() > 1; }));
+        if (QLatin1String(c.what) != QLatin1String("no location"))
+            pick("contextLocation_dropdown", "Main Plant");
+        typeInto("titleField", c.title);
+        typeSummary(QStringLiteral("Clean the coils"));
+        typeInto("durationField", c.duration);
+        save();
+        EXPECT_TRUE(waitUntil([&] { return textOf(QLatin1String(c.field)) == c.message; }));
+        EXPECT_EQ(inserts(), 0);
+    }
+
+    sim.setFault(insertProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Title taken")));
+    pick("contextLocation_dropdown", "Main Plant");
+    typeInto("durationField", QStringLiteral("30"));
+    save();
+    ASSERT_TRUE(waitUntil([this] { return bars.contains("Title taken"); }));
+    waitForMoves();
+    EXPECT_EQ(inserts(), 1);
+    EXPECT_TRUE(bodyAs<EmPMScheduleAdd>());
+    EXPECT_EQ(in<QLineEdit>("titleField")->text(), "Coil check");
+    EXPECT_EQ(in<QLineEdit>("durationField")->text(), "30");
+    EXPECT_EQ(in<QComboBox>("contextLocation_dropdown")->currentText(), "Main Plant");
+}
+
+} // namespace
