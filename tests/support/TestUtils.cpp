@@ -5,6 +5,7 @@
 #include "core/theme/ColorContrast.h"
 #include "lib/ui/MessageDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QThread>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -45,6 +47,15 @@ bool waitUntil(const std::function<bool()> &pred, int timeoutMs)
         QThread::usleep(200);
     }
     settleLayouts();
+    return true;
+}
+
+bool scrollToEnd(QAbstractItemView *view)
+{
+    QScrollBar *bar = view->verticalScrollBar();
+    if (!waitUntil([bar] { return bar->maximum() > 0; }))
+        return false;
+    bar->setValue(bar->maximum());
     return true;
 }
 

@@ -15,12 +15,18 @@ class SharedPreferences;
 class QRect;
 class QWidget;
 
+class QAbstractItemView;
+
 namespace TestUtils {
 
 // Spins the event loop until pred() holds or the time-out passes; returns pred(). The time-out only ends a
 // wait that fails, so it is long: a busy machine (the stress mode runs two tests a core) must not fail a case
 // that would pass. Once it holds, pending layouts settle, so what a test presses next sits where it is drawn.
 bool waitUntil(const std::function<bool()> &pred, int timeoutMs = 60000);
+
+// Scrolls `view` to its end once it has one: a view lays its rows out on a timer of its own, and a scroll
+// bar set before that has nowhere to go and reports no change. False when the rows never outgrow the view.
+bool scrollToEnd(QAbstractItemView *view);
 
 // Runs a task to its end on the event loop and returns its value; throws when it does not end in time.
 // The outcome lives in shared state, so a task that ends after a time-out writes nowhere stale.

@@ -392,7 +392,7 @@ TEST_F(EquipmentListScreen, TheListViewAsksForTheNextPageWithItsFilterUntilAShor
                                     model->index(first, 0).data(EquipmentListModel::ProgressRole).toBool());
     });
     QScrollBar *scroll = frame()->listView()->verticalScrollBar();
-    scroll->setValue(scroll->maximum());
+    ASSERT_TRUE(TestUtils::scrollToEnd(frame()->listView()));
     ASSERT_TRUE(waitUntil([&] { return model->items().size() == 28 && model->rowCount() == 28; }));
     EXPECT_TRUE(spinnerRow);
     EXPECT_EQ(callsOf(listProcedure), loads + 1);

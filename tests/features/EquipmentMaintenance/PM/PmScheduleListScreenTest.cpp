@@ -396,7 +396,7 @@ TEST_F(PmScheduleListScreen, TwentyFiveSchedulesPageInOnScrollingInListAndTable)
                                         : static_cast<QAbstractItemView *>(frame()->listView());
         ASSERT_EQ(ids().size(), 20);
         const int calls = callsOf(scheduleListCall);
-        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        ASSERT_TRUE(TestUtils::scrollToEnd(view));
         ASSERT_TRUE(waitUntil([this] { return ids().size() == 25; }));
         EXPECT_EQ(callsOf(scheduleListCall), calls + 1);
         EXPECT_EQ(lastArgument(scheduleListCall), listRequest("", "", "", "created_date", "desc", 2));

@@ -217,8 +217,7 @@ TEST_F(WorkOrderListScreen, SearchAndClearSendTheirTextAndTheTablePagesOnScrolli
         waitUntil([this] { return !frame()->isLoading() && screen()->model()->items().size() == 20; }));
 
     // The table asks for the next page as the list would.
-    QScrollBar *scroll = frame()->tableView()->verticalScrollBar();
-    scroll->setValue(scroll->maximum());
+    ASSERT_TRUE(TestUtils::scrollToEnd(frame()->tableView()));
     ASSERT_TRUE(waitUntil([this] { return screen()->model()->items().size() == 26; }));
     EXPECT_EQ(lastArgument(), QStringLiteral(R"({"SearchKey":"","paging_page":2,"paging_limit":20})"));
 }

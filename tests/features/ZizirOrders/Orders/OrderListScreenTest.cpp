@@ -44,8 +44,7 @@ protected:
     }
     void scrollToEnd()
     {
-        QScrollBar *bar = frame()->listView()->verticalScrollBar();
-        bar->setValue(bar->maximum());
+        EXPECT_TRUE(TestUtils::scrollToEnd(frame()->listView()));
         QCoreApplication::processEvents();
     }
     static Json orderReply(const BhgOrderModel &order)
