@@ -53,7 +53,8 @@ tarnel_add_test(features_zizir_order_lists_tests SOURCES ZizirOrders/Orders/Orde
 tarnel_add_test(features_order_fulfillment_tests SOURCES
   OrderFulfillment/WeekSummaryValuesTest.cpp OrderFulfillment/WeekSummaryListTest.cpp
   OrderFulfillment/FulfillmentListRulesTest.cpp OrderFulfillment/FulfillmentOrderRulesTest.cpp
-  OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h)
+  OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h
+  OrderFulfillment/CarcassLookupStateTest.cpp)
 tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/WeekCalendarScreenTest.cpp OrderFulfillment/FulfillmentScreenTest.cpp
   OrderFulfillment/FulfillmentListScreenTest.cpp OrderFulfillment/FulfillmentOrderViewScreenTest.cpp
