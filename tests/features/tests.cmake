@@ -58,7 +58,8 @@ tarnel_add_test(features_order_fulfillment_tests SOURCES
 tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/WeekCalendarScreenTest.cpp OrderFulfillment/FulfillmentScreenTest.cpp
   OrderFulfillment/FulfillmentListScreenTest.cpp OrderFulfillment/FulfillmentOrderViewScreenTest.cpp
-  OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp)
+  OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp
+  OrderFulfillment/CarcassResultsSheetTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
   EquipmentMaintenance/PM/PmSectionContentTest.cpp)
