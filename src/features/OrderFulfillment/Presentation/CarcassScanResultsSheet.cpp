@@ -19,7 +19,7 @@
 
 namespace {
 
-QLabel *iconLabel(const QString &name, int size, QWidget *parent,
+QLabel *sheetIcon(const QString &name, int size, QWidget *parent,
                   std::function<QColor(const AppTheme &)> color)
 {
     auto *label = new QLabel(parent);
@@ -52,7 +52,7 @@ CarcassScanResultsSheet::CarcassScanResultsSheet(Options options, QWidget *paren
     header->addWidget(DraggableSheet::grabBar(m_dragArea), 0, Qt::AlignHCenter);
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    row->addWidget(iconLabel(QStringLiteral("history"), 16, m_dragArea,
+    row->addWidget(sheetIcon(QStringLiteral("history"), 16, m_dragArea,
                              [](const AppTheme &theme) { return theme.colors.onSurfaceVariant; }));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
@@ -98,7 +98,7 @@ CarcassScanResultsSheet::CarcassScanResultsSheet(Options options, QWidget *paren
     m_messageRow = new QWidget(this);
     auto *messageLine = new QHBoxLayout(m_messageRow);
     messageLine->setContentsMargins(16, 8, 16, 4);
-    messageLine->addWidget(iconLabel(QStringLiteral("error_outline"), 16, m_messageRow, &messageColor), 0,
+    messageLine->addWidget(sheetIcon(QStringLiteral("error_outline"), 16, m_messageRow, &messageColor), 0,
                            Qt::AlignTop);
     m_message = new QLabel(m_messageRow);
     m_message->setObjectName(QStringLiteral("carcassResultsMessage"));
