@@ -59,7 +59,7 @@ tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/WeekCalendarScreenTest.cpp OrderFulfillment/FulfillmentScreenTest.cpp
   OrderFulfillment/FulfillmentListScreenTest.cpp OrderFulfillment/FulfillmentOrderViewScreenTest.cpp
   OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp
-  OrderFulfillment/CarcassResultsSheetTest.cpp)
+  OrderFulfillment/CarcassResultsSheetTest.cpp OrderFulfillment/CarcassPagesScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
   EquipmentMaintenance/PM/PmSectionContentTest.cpp)

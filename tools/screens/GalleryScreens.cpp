@@ -37,6 +37,7 @@
 #include "features/ManageClients/State/ClientForm.h"
 #include "features/ManageClients/State/ClientList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/State/WidgetPWeekSummaryList.h"
 #include "features/Splash/Presentation/SplashScreen.h"
@@ -58,6 +59,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/ActiveFilterChipsBar.h"
 #include "widgets/BHGImageUpload.h"
+#include "widgets/DraggableSheet.h"
 #include "widgets/FilterSheet.h"
 #include "widgets/FilterToolbar.h"
 #include "widgets/PlaceholderPage.h"
@@ -75,6 +77,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
@@ -411,6 +414,18 @@ QWidget *orderView()
 QWidget *fulfillmentOrderView()
 {
     return new OrderFulfillmentOrderView(loadedOrder());
+}
+
+// The carcass search after the sides of one carcass number were found: the sheet raised over the form.
+void carcassSearched(QWidget *page)
+{
+    page->findChild<QLineEdit *>(QStringLiteral("carcassIdentifierField"))->setText(QStringLiteral("889"));
+    page->findChild<QPushButton *>(QStringLiteral("carcassSearchButton"))->click();
+    runUntil([page] {
+        auto *cards = page->findChild<QAbstractItemView *>(QStringLiteral("carcassResultsList"));
+        return cards->model()->rowCount() == 2 &&
+               page->findChild<DraggableSheet *>(QStringLiteral("carcassSearchSheet"))->size() == 0.45;
+    });
 }
 
 // The fulfillment order view with its user choice open, once the users are listed.
@@ -893,6 +908,11 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("fulfillment_filter_sheet"), signedInShell, &fulfillmentFilterSheetOpen},
         {QStringLiteral("fulfillment_order_view"), &fulfillmentOrderView},
         {QStringLiteral("fulfillment_assign_dialog"), &fulfillmentOrderView, &assignDialogOpen},
+        {QStringLiteral("carcass_search"),
+         [] {
+             return new CarcassSearchPage({QStringLiteral("Pork"), false});
+         },
+         &carcassSearched},
         {QStringLiteral("order_list"), signedInShell,
          ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
         {QStringLiteral("order_table"), signedInShell,

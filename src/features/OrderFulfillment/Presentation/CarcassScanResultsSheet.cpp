@@ -4,8 +4,8 @@
 #include "CarcassResultsModel.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/OrderFulfillment/State/CarcassLookupTimings.h"
-#include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
+#include "widgets/BrandLook.h"
 #include "widgets/DraggableSheet.h"
 
 #include <QHBoxLayout>
@@ -19,14 +19,10 @@
 
 namespace {
 
-QLabel *sheetIcon(const QString &name, int size, QWidget *parent,
-                  std::function<QColor(const AppTheme &)> color)
+QLabel *sheetIcon(const QString &name, QWidget *parent, BrandLook::Ink ink)
 {
     auto *label = new QLabel(parent);
-    label->setFixedSize(size, size);
-    followTheme(label, [label, name, size, color](const AppTheme &theme) {
-        label->setPixmap(MaterialIcon::pixmap(name, color(theme), size, label->devicePixelRatioF()));
-    });
+    BrandLook::setGlyph(label, name, 16, std::move(ink));
     return label;
 }
 
@@ -52,8 +48,8 @@ CarcassScanResultsSheet::CarcassScanResultsSheet(Options options, QWidget *paren
     header->addWidget(DraggableSheet::grabBar(m_dragArea), 0, Qt::AlignHCenter);
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    row->addWidget(sheetIcon(QStringLiteral("history"), 16, m_dragArea,
-                             [](const AppTheme &theme) { return theme.colors.onSurfaceVariant; }));
+    row->addWidget(
+        sheetIcon(QStringLiteral("history"), m_dragArea, BrandLook::ink(&AppColorScheme::onSurfaceVariant)));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
     m_count = new QLabel(m_dragArea);
@@ -98,7 +94,7 @@ CarcassScanResultsSheet::CarcassScanResultsSheet(Options options, QWidget *paren
     m_messageRow = new QWidget(this);
     auto *messageLine = new QHBoxLayout(m_messageRow);
     messageLine->setContentsMargins(16, 8, 16, 4);
-    messageLine->addWidget(sheetIcon(QStringLiteral("error_outline"), 16, m_messageRow, &messageColor), 0,
+    messageLine->addWidget(sheetIcon(QStringLiteral("error_outline"), m_messageRow, &messageColor), 0,
                            Qt::AlignTop);
     m_message = new QLabel(m_messageRow);
     m_message->setObjectName(QStringLiteral("carcassResultsMessage"));

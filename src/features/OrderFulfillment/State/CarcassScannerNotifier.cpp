@@ -18,23 +18,24 @@ namespace {
 
 constexpr qsizetype maxLookupResults = 20;
 
-// A whole decimal number with an optional sign; one beyond 64 bits is none.
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!digits.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
-
 QString quoted(const QString &raw)
 {
     return QLatin1Char('"') + raw + QLatin1Char('"');
 }
 
 } // namespace
+
+std::optional<qint64> parseSerial(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok); // not ok beyond 64 bits
+    if (!ok || value < 1)
+        return std::nullopt;
+    return value;
+}
 
 QList<ZURivuzeModel> mergeLookupResults(const QList<ZURivuzeModel> &existing,
                                         const QList<ZURivuzeModel> &fresh)
@@ -58,8 +59,8 @@ QCoro::Task<> CarcassScannerNotifier::lookup(QString raw, std::optional<QString>
     const QString key = raw.trimmed();
     Json request = Json::object();
     if (isBeefBison) {
-        const std::optional<qint64> serial = wholeNumber(key);
-        if (!serial || *serial < 1) {
+        const std::optional<qint64> serial = parseSerial(key);
+        if (!serial) {
             setState(state().copyWith(false, QStringLiteral("Invalid serial: ") + quoted(raw)));
             co_return;
         }

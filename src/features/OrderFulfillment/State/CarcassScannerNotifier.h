@@ -26,6 +26,10 @@ private:
     QCoro::Task<> ask(Json request, Outcome outcome, QString notFound);
 };
 
+// A serial as the register knows it: a whole decimal number (optionally signed) of at least 1 that fits
+// in 64 bits; none for anything else.
+std::optional<qint64> parseSerial(const QString &text);
+
 // Fresh records first, then the held ones whose ID is not among them, at most 20.
 QList<ZURivuzeModel> mergeLookupResults(const QList<ZURivuzeModel> &existing,
                                         const QList<ZURivuzeModel> &fresh);
