@@ -28,6 +28,7 @@
 #include "features/ManageClients/Presentation/ClientAddEdit.h"
 #include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
 #include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillment.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
@@ -59,6 +60,8 @@ void registerAppPages(AppPageFactories &factories)
     factories.add<Pages::BarCodeScanPage>(
         [](const Pages::BarCodeScanPage &) { return new ::BarCodeScanPage; });
     placeholder<TagScannerPage>(factories, QStringLiteral("OCR Scan"));
+    factories.add<Pages::CarcassBarcodeScannerPage>(
+        [](const Pages::CarcassBarcodeScannerPage &page) { return new ::CarcassBarcodeScannerPage(page); });
     factories.add<Pages::CarcassSearchPage>(
         [](const Pages::CarcassSearchPage &page) { return new ::CarcassSearchPage(page); });
     factories.add<Pages::OrderFulfillment>(

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSignalBlocker>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -18,6 +19,9 @@ DraggableSheet::DraggableSheet(QWidget *host, const Heights &heights)
     m_animation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { apply(value.toDouble()); });
+    // Interpolation may miss the target by a rounding step: a move ends exactly on it.
+    connect(m_animation, &QVariantAnimation::finished, this,
+            [this] { apply(m_animation->endValue().toDouble()); });
     host->installEventFilter(this);
     place();
 }
@@ -31,9 +35,13 @@ void DraggableSheet::setSize(double factor)
 void DraggableSheet::animateTo(double factor, std::chrono::milliseconds duration)
 {
     m_animation->stop();
-    m_animation->setDuration(int(std::max<qint64>(duration.count(), 1)));
-    m_animation->setStartValue(m_factor);
-    m_animation->setEndValue(std::clamp(factor, m_heights.min, m_heights.max));
+    {
+        // A finished move reports its value again when its ends change: the sheet would jump.
+        const QSignalBlocker quiet(m_animation);
+        m_animation->setDuration(int(std::max<qint64>(duration.count(), 1)));
+        m_animation->setStartValue(m_factor);
+        m_animation->setEndValue(std::clamp(factor, m_heights.min, m_heights.max));
+    }
     m_animation->start();
 }
 

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using TestUtils::waitUntil;
@@ -46,8 +48,23 @@ TEST(DraggableSheet, SettlesOnTheNearestSnapWithinItsBounds)
     }
     EXPECT_FALSE(sizes.isEmpty());
 
-    sheet->animateTo(0.45, std::chrono::milliseconds(1));
-    ASSERT_TRUE(waitUntil([&] { return sheet->size() == 0.45; }));
+    // Moves one after another: each goes straight from where the sheet is, never back and forth.
+    const auto moves = [&](double to) {
+        sizes.clear();
+        sheet->animateTo(to, std::chrono::milliseconds(1));
+        EXPECT_TRUE(waitUntil([&] { return sheet->size() == to; }));
+        QList<double> seen;
+        for (const QList<QVariant> &size : sizes)
+            seen << size[0].toDouble();
+        return seen;
+    };
+    for (const double to : {0.75, 0.45, 0.12, 0.45}) {
+        const double from = sheet->size();
+        const QList<double> seen = moves(to);
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end(),
+                                   [&](double a, double b) { return from < to ? a < b : a > b; }))
+            << from << " to " << to;
+    }
     host.resize(400, 600);
     ASSERT_TRUE(waitUntil([&] { return sheet->geometry() == QRect(0, 330, 400, 270); }));
 }

@@ -37,6 +37,7 @@
 #include "features/ManageClients/State/ClientForm.h"
 #include "features/ManageClients/State/ClientList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
 #include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/State/WidgetPWeekSummaryList.h"
@@ -425,6 +426,18 @@ void carcassSearched(QWidget *page)
         auto *cards = page->findChild<QAbstractItemView *>(QStringLiteral("carcassResultsList"));
         return cards->model()->rowCount() == 2 &&
                page->findChild<DraggableSheet *>(QStringLiteral("carcassSearchSheet"))->size() == 0.45;
+    });
+}
+
+// The serial scanner in built-in scanner mode once a serial was read: both sides of the carcass found.
+void carcassSerialRead(QWidget *page)
+{
+    static_cast<CarcassBarcodeScannerPage *>(page)->_onScanned(
+        {QStringLiteral("Code 128"), QStringLiteral("1234567890")});
+    runUntil([page] {
+        auto *cards = page->findChild<QAbstractItemView *>(QStringLiteral("carcassResultsList"));
+        return cards->model()->rowCount() == 2 &&
+               page->findChild<DraggableSheet *>(QStringLiteral("carcassBarcodeSheet"))->size() == 0.45;
     });
 }
 
@@ -913,6 +926,11 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
              return new CarcassSearchPage({QStringLiteral("Pork"), false});
          },
          &carcassSearched},
+        {QStringLiteral("carcass_barcode"),
+         [] {
+             return new CarcassBarcodeScannerPage({true, QStringLiteral("Beef")});
+         },
+         &carcassSerialRead},
         {QStringLiteral("order_list"), signedInShell,
          ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
         {QStringLiteral("order_table"), signedInShell,

@@ -2,14 +2,20 @@
 // the stand-in's register: what each sends, what it shows, and the record it returns.
 
 #include "../ZizirOrders/SentTexts.h"
+#include "BarcodePictures.h"
+#include "FakeBuiltInScanner.h"
+#include "FakeCamera.h"
 #include "ScreenFixture.h"
+#include "core/barcode/BarcodeFlags.h"
 #include "core/utils/RunClock.h"
+#include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
 #include "features/OrderFulfillment/Presentation/CarcassResultCardDelegate.h"
 #include "features/OrderFulfillment/Presentation/CarcassResultsModel.h"
 #include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
 #include "features/OrderFulfillment/State/CarcassLookupTimings.h"
 #include "lib/ui/CalendarDialog.h"
 #include "widgets/DraggableSheet.h"
+#include "widgets/MobileCamScanner.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -22,6 +28,14 @@ using TestUtils::await;
 using TestUtils::waitUntil;
 
 namespace {
+
+QList<qint64> recordIds(const QList<ZURivuzeModel> &list)
+{
+    QList<qint64> ids;
+    for (const ZURivuzeModel &r : list)
+        ids << r.ID;
+    return ids;
+}
 
 const QString SearchCall = QStringLiteral("dbo.sp_mb_ZURivuze_Search");
 
@@ -71,6 +85,40 @@ protected:
     }
 
     std::optional<QCoro::Task<QVariant>> result;
+    FakeBuiltInScanner &scanner = installFakeScanner(container);
+    FakeCameraService &cameras = installFakeCameras(container);
+};
+
+class CarcassBarcodePage : public CarcassPages {
+protected:
+    void openScanner(bool builtIn) { push(new CarcassBarcodeScannerPage({builtIn, QStringLiteral("Beef")})); }
+    DraggableSheet *sheet() { return on<DraggableSheet>("carcassBarcodeSheet"); }
+    // Holds a code to the camera until the page has looked `count` serials up in all.
+    bool showCode(const QString &code, int count)
+    {
+        const QImage picture = barcodePicture(QStringLiteral("code 128"), code);
+        return waitUntil([&] {
+            cameras.last()->feed(picture);
+            QTest::qWait(5);
+            return sentTexts(sim, SearchCall).size() >= count;
+        });
+    }
+    // Holds a code to the camera for a while; true when the page looked nothing more up.
+    bool ignoresCode(const QString &code)
+    {
+        const int before = int(sentTexts(sim, SearchCall).size());
+        const QImage picture = barcodePicture(QStringLiteral("code 128"), code);
+        for (int i = 0; i < 20; ++i) {
+            cameras.last()->feed(picture);
+            QTest::qWait(5);
+        }
+        return sentTexts(sim, SearchCall).size() == before &&
+               !page()->findChild<MobileCamScanner *>()->isScanning();
+    }
+    bool sheetAt(double size)
+    {
+        return waitUntil([&] { return sheet()->size() == size; });
+    }
 };
 
 } // namespace
@@ -165,4 +213,90 @@ TEST_F(CarcassPages, EnterSearchesAndSelectReturnsTheRecord)
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->ID, 1009);
     EXPECT_EQ(chosen->SideNumber, 2);
+}
+
+TEST_F(CarcassBarcodePage, TheCameraLooksUpOneCodeUntilTheUserContinuesOrDragsTheSheetDown)
+{
+    openScanner(false);
+    EXPECT_EQ(page()->findChild<QToolButton *>("carcassScannerToggle"), nullptr);
+    ASSERT_TRUE(page()->findChild<MobileCamScanner *>());
+    EXPECT_DOUBLE_EQ(sheet()->size(), 0.15);
+
+    ASSERT_TRUE(showCode(QStringLiteral("1234567890"), 1));
+    EXPECT_EQ(sentTexts(sim, SearchCall), QStringList{R"({"Serial":1234567890,"AnimalCategory":"Beef"})"});
+    ASSERT_TRUE(showsCards(2));
+    ASSERT_TRUE(sheetAt(0.45));
+    EXPECT_TRUE(ignoresCode(QStringLiteral("4821937560")));
+
+    click("carcassResultsAction");
+    ASSERT_TRUE(sheetAt(0.15));
+    ASSERT_TRUE(showCode(QStringLiteral("4821937560"), 2));
+    ASSERT_TRUE(showsCards(3));
+    ASSERT_TRUE(sheetAt(0.45));
+    EXPECT_TRUE(ignoresCode(QStringLiteral("12345678")));
+
+    // Dragged down to the lowest height, the sheet gives the camera back.
+    QWidget *handle = on("carcassResultsCount")->parentWidget();
+    const QPoint grab = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(handle, grab + QPoint(0, 2000));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grab + QPoint(0, 2000));
+    EXPECT_DOUBLE_EQ(sheet()->size(), 0.15);
+    ASSERT_TRUE(showCode(QStringLiteral("12345678"), 3));
+    ASSERT_TRUE(showsCards(4));
+    EXPECT_EQ(on<QLabel>("carcassResultsCount")->text(), "Recent Lookups (4)");
+
+    ASSERT_TRUE(sheetAt(0.45));
+    selectCard(0);
+    const std::optional<ZURivuzeModel> chosen = popped();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->ID, 1004);
+}
+
+TEST_F(CarcassBarcodePage, ACodeWithLettersSendsNothing)
+{
+    openScanner(false);
+    const QImage picture = barcodePicture(QStringLiteral("code 128"), QStringLiteral("12A45"));
+    ASSERT_TRUE(waitUntil([&] {
+        cameras.last()->feed(picture);
+        QTest::qWait(5);
+        return on<QLabel>("carcassResultsMessage")->isVisible();
+    }));
+    EXPECT_EQ(on<QLabel>("carcassResultsMessage")->text(), R"(Invalid serial: "12A45")");
+    EXPECT_TRUE(sentTexts(sim, SearchCall).isEmpty());
+    QTest::mouseClick(on("appBarBack"), Qt::LeftButton);
+    EXPECT_FALSE(popped());
+}
+
+TEST_F(CarcassBarcodePage, TheBuiltInScannerLooksUpEveryCodeAndTheLaterReplyStandsFirst)
+{
+    openScanner(true);
+    auto *toggle = on<QToolButton>("carcassScannerToggle");
+    EXPECT_EQ(toggle->toolTip(), "Switch to camera");
+    EXPECT_EQ(page()->findChild<MobileCamScanner *>(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return container.read(isBarCodeListenerEnabled).state(); }));
+
+    // Replies are merged as they arrive: the one that arrives last stands first.
+    QList<QList<qint64>> replies;
+    Watch<CarcassScannerNotifier> lookups;
+    lookups = container.watch(carcassScannerProvider, page(), [&] {
+        if (!lookups->state().isLoading)
+            replies << recordIds(lookups->state().results);
+    });
+    scanner.scan(QStringLiteral("Code 128"), QStringLiteral("1234567890"));
+    scanner.scan(QStringLiteral("Code 128"), QStringLiteral("4821937560"));
+    ASSERT_TRUE(waitUntil([&] { return replies.size() == 2; }));
+    const QList<QList<qint64>> inEitherOrder[] = {{{1001, 1002}, {1003, 1001, 1002}},
+                                                  {{1003}, {1001, 1002, 1003}}};
+    EXPECT_TRUE(replies == inEitherOrder[0] || replies == inEitherOrder[1]);
+    QStringList sent = sentTexts(sim, SearchCall);
+    sent.sort();
+    EXPECT_EQ(sent, (QStringList{R"({"Serial":1234567890,"AnimalCategory":"Beef"})",
+                                 R"({"Serial":4821937560,"AnimalCategory":"Beef"})"}));
+    ASSERT_TRUE(showsCards(3));
+    EXPECT_EQ(recordIds(cardModel()->items()), replies.last());
+
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_EQ(toggle->toolTip(), "Switch to hardware scanner");
+    EXPECT_TRUE(page()->findChild<MobileCamScanner *>());
 }

@@ -24,6 +24,12 @@ struct CarcassSearchPage {
     std::optional<QString> animalCategory;
     bool isBeefBison = false; // the serial field instead of the carcass number
 };
+// A beef or bison serial read from its barcode.
+struct CarcassBarcodeScannerPage {
+    static constexpr auto pageName = "CarcassBarcodeScannerPage";
+    bool builtInScanner = false; // the handheld's scanner answered "SUPPORTED"
+    std::optional<QString> animalCategory;
+};
 
 } // namespace Pages
 

@@ -120,6 +120,7 @@ CarcassSearchPage::CarcassSearchPage(const Pages::CarcassSearchPage &page, QWidg
     suffixRow->addStretch();
     suffixRow->addWidget(dimmed(QStringLiteral("lbs"), m_weight));
     m_weight->setTextMargins(0, 0, 36, 0);
+    m_weight->setMinimumHeight(m_identifier->sizeHint().height()); // its suffix layout would shrink it
     fields->addWidget(m_weight);
     fields->addSpacing(16);
 
