@@ -31,6 +31,7 @@
 #include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
 #include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillment.h"
+#include "features/OrderFulfillment/Presentation/TagScannerPage.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddNew.h"
 #include "features/ZizirOrders/Presentation/Orders/ZizirOrderLists.h"
@@ -59,7 +60,8 @@ void registerAppPages(AppPageFactories &factories)
 
     factories.add<Pages::BarCodeScanPage>(
         [](const Pages::BarCodeScanPage &) { return new ::BarCodeScanPage; });
-    placeholder<TagScannerPage>(factories, QStringLiteral("OCR Scan"));
+    factories.add<Pages::TagScannerPage>(
+        [](const Pages::TagScannerPage &page) { return new ::TagScannerPage(page); });
     factories.add<Pages::CarcassBarcodeScannerPage>(
         [](const Pages::CarcassBarcodeScannerPage &page) { return new ::CarcassBarcodeScannerPage(page); });
     factories.add<Pages::CarcassSearchPage>(

@@ -6,12 +6,14 @@
 #include "FakeBuiltInScanner.h"
 #include "FakeCamera.h"
 #include "ScreenFixture.h"
+#include "TagPictures.h"
 #include "core/barcode/BarcodeFlags.h"
 #include "core/utils/RunClock.h"
 #include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
 #include "features/OrderFulfillment/Presentation/CarcassResultCardDelegate.h"
 #include "features/OrderFulfillment/Presentation/CarcassResultsModel.h"
 #include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
+#include "features/OrderFulfillment/Presentation/TagScannerPage.h"
 #include "features/OrderFulfillment/State/CarcassLookupTimings.h"
 #include "lib/ui/CalendarDialog.h"
 #include "widgets/DraggableSheet.h"
@@ -299,4 +301,89 @@ TEST_F(CarcassBarcodePage, TheBuiltInScannerLooksUpEveryCodeAndTheLaterReplyStan
     QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_EQ(toggle->toolTip(), "Switch to hardware scanner");
     EXPECT_TRUE(page()->findChild<MobileCamScanner *>());
+}
+
+namespace {
+
+class TagPage : public CarcassPages {
+protected:
+    TagScannerPage *openTags(std::optional<QString> type)
+    {
+        auto *tags = new TagScannerPage({type});
+        push(tags);
+        EXPECT_TRUE(waitUntil([&] { return on("tagScanButton")->isVisible(); }));
+        return tags;
+    }
+    void press() { QTest::mousePress(on("tagScanButton"), Qt::LeftButton); }
+    // Holds the tag to the camera until the press is answered: a lookup, or the button idle again.
+    bool readTag(TagScannerPage *tags, const QImage &tag)
+    {
+        return waitUntil([&] {
+            cameras.last()->feed(tag);
+            QTest::qWait(5);
+            return !tags->isScanning();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(TagPage, ABeefTagSendsItsSerialAndPressesWaitWhileReadingOrShowingResults)
+{
+    TagScannerPage *tags = openTags(QStringLiteral("Beef"));
+    const QImage tag = tagPicture({"USDA EST 38", "SERIAL 123-456-7890", "GRADE CHOICE"});
+    cameras.last()->feed(tag);
+    QTest::qWait(0);
+    EXPECT_TRUE(sentTexts(sim, SearchCall).isEmpty()) << "no press, no reading";
+
+    press();
+    EXPECT_TRUE(tags->isScanning());
+    cameras.last()->feed(tag);
+    press(); // while the frame is read
+    ASSERT_TRUE(readTag(tags, tag));
+    ASSERT_TRUE(waitUntil([&] { return !sentTexts(sim, SearchCall).isEmpty(); }));
+    EXPECT_EQ(sentTexts(sim, SearchCall), QStringList{R"({"Serial":1234567890,"AnimalCategory":"Beef"})"});
+    EXPECT_TRUE(tags->resultsShown());
+    ASSERT_TRUE(showsCards(2));
+    ASSERT_TRUE(waitUntil([&] { return on<DraggableSheet>("tagScannerSheet")->size() == 0.45; }));
+
+    press(); // with the results shown
+    EXPECT_FALSE(tags->isScanning());
+    selectCard(0);
+    const std::optional<ZURivuzeModel> chosen = popped();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->Serial, 1234567890);
+    EXPECT_EQ(sentTexts(sim, SearchCall).size(), 1);
+}
+
+TEST_F(TagPage, WithoutATypeTheCarcassNumberIsSentAloneAndABlankTagLeavesTheButtonIdle)
+{
+    TagScannerPage *tags = openTags(std::nullopt);
+    press();
+    ASSERT_TRUE(readTag(tags, tagPicture({})));
+    EXPECT_FALSE(tags->resultsShown());
+    EXPECT_TRUE(sentTexts(sim, SearchCall).isEmpty());
+
+    press();
+    ASSERT_TRUE(readTag(tags, tagPicture({"PLANT 12", "A 4471", "KILL DATE 03/05"})));
+    ASSERT_TRUE(waitUntil([&] { return !sentTexts(sim, SearchCall).isEmpty(); }));
+    EXPECT_EQ(sentTexts(sim, SearchCall), QStringList{R"({"CarcassNumber":"4471"})"});
+    ASSERT_TRUE(showsCards(1));
+    click("carcassResultsAction");
+    EXPECT_FALSE(tags->resultsShown());
+    ASSERT_TRUE(waitUntil([&] { return on<DraggableSheet>("tagScannerSheet")->size() == 0.12; }));
+    QTest::mouseClick(on("appBarBack"), Qt::LeftButton);
+    EXPECT_FALSE(popped());
+}
+
+TEST_F(TagPage, WithoutACameraTheBarLeadsBackAndSaysWhy)
+{
+    cameras.list.clear();
+    auto *tags = new TagScannerPage({QStringLiteral("Pork")});
+    push(tags);
+    EXPECT_TRUE(on("appBarBack")->isVisible());
+    EXPECT_TRUE(on<QLabel>("tagScannerMessage")->isVisible());
+    EXPECT_EQ(on<QLabel>("tagScannerMessage")->text(), "No camera available on this device");
+    QTest::mouseClick(on("appBarBack"), Qt::LeftButton);
+    EXPECT_FALSE(popped());
 }
