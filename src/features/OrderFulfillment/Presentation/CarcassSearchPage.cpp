@@ -13,6 +13,7 @@
 #include "widgets/BrandLook.h"
 #include "widgets/DraggableSheet.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,12 +116,12 @@ CarcassSearchPage::CarcassSearchPage(const Pages::CarcassSearchPage &page, QWidg
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*")), m_weight));
     m_weight->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_weight->setPlaceholderText(QStringLiteral("e.g. 450.5"));
-    auto *suffixRow = new QHBoxLayout(m_weight);
-    suffixRow->setContentsMargins(0, 0, 12, 0);
-    suffixRow->addStretch();
-    suffixRow->addWidget(dimmed(QStringLiteral("lbs"), m_weight));
-    m_weight->setTextMargins(0, 0, 36, 0);
-    m_weight->setMinimumHeight(m_identifier->sizeHint().height()); // its suffix layout would shrink it
+    // The suffix sits inside the field's right end; a layout in the field would set its height.
+    m_weightSuffix = dimmed(QStringLiteral("lbs"), m_weight);
+    m_weightSuffix->setWordWrap(false);
+    m_weightSuffix->adjustSize();
+    m_weight->setTextMargins(0, 0, m_weightSuffix->width() + 12, 0);
+    m_weight->installEventFilter(this);
     fields->addWidget(m_weight);
     fields->addSpacing(16);
 
@@ -231,6 +232,14 @@ void CarcassSearchPage::showForm()
     m_searching->setVisible(loading);
     m_searchButton->setEnabled(_hasAnyInput() && !loading);
     m_hint->setVisible(!_hasAnyInput());
+}
+
+bool CarcassSearchPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_weight && event->type() == QEvent::Resize)
+        m_weightSuffix->move(m_weight->width() - m_weightSuffix->width() - 12,
+                             (m_weight->height() - m_weightSuffix->height()) / 2);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CarcassSearchPage::pickDate()

@@ -23,6 +23,9 @@ public:
     bool _hasAnyInput() const;
     void _search();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     CarcassSearchForm form() const;
     void showForm();
@@ -34,6 +37,7 @@ private:
     QString m_slaughterDate;
     QLineEdit *m_identifier;
     QLineEdit *m_weight;
+    QLabel *m_weightSuffix;
     QPushButton *m_date;
     QLabel *m_dateText;
     QToolButton *m_clearDate;
