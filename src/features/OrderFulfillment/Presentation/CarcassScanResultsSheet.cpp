@@ -4,6 +4,7 @@
 #include "CarcassResultsModel.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/OrderFulfillment/State/CarcassLookupTimings.h"
+#include "lib/ui/ElidedLabel.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DraggableSheet.h"
@@ -52,7 +53,7 @@ CarcassScanResultsSheet::CarcassScanResultsSheet(Options options, QWidget *paren
         sheetIcon(QStringLiteral("history"), m_dragArea, BrandLook::ink(&AppColorScheme::onSurfaceVariant)));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
-    m_count = new QLabel(m_dragArea);
+    m_count = new ElidedLabel(QString(), m_dragArea); // gives way to the header action
     m_count->setObjectName(QStringLiteral("carcassResultsCount"));
     QFont countFont = m_count->font();
     countFont.setWeight(QFont::DemiBold);
