@@ -33,7 +33,10 @@
 #include "features/ManageClients/Presentation/ClientAddEdit.h"
 #include "features/ManageClients/Presentation/ClientsList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
+#include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillment.h"
+#include "features/OrderFulfillment/Presentation/TagScannerPage.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddNew.h"
 #include "features/ZizirOrders/Presentation/Orders/ZizirOrderLists.h"
@@ -62,7 +65,12 @@ void registerAppPages(AppPageFactories &factories)
 
     factories.add<Pages::BarCodeScanPage>(
         [](const Pages::BarCodeScanPage &) { return new ::BarCodeScanPage; });
-    placeholder<TagScannerPage>(factories, QStringLiteral("OCR Scan"));
+    factories.add<Pages::TagScannerPage>(
+        [](const Pages::TagScannerPage &page) { return new ::TagScannerPage(page); });
+    factories.add<Pages::CarcassBarcodeScannerPage>(
+        [](const Pages::CarcassBarcodeScannerPage &page) { return new ::CarcassBarcodeScannerPage(page); });
+    factories.add<Pages::CarcassSearchPage>(
+        [](const Pages::CarcassSearchPage &page) { return new ::CarcassSearchPage(page); });
     factories.add<Pages::OrderFulfillment>(
         [](const Pages::OrderFulfillment &) { return new ::OrderFulfillment; });
     factories.add<Pages::ClientsList>([](const Pages::ClientsList &) { return new ::ClientsList; });

@@ -1,5 +1,6 @@
 #include "FilterSheet.h"
 
+#include "DraggableSheet.h"
 #include "core/theme/ThemeNotifier.h"
 #include "lib/zone/Zone.h"
 
@@ -14,8 +15,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 QCoro::Task<> FilterSheet::show(QWidget *context, std::function<void()> onApply,
                                 std::function<void(const Redraw &)> onClear, BuildSections buildSections)
@@ -35,7 +34,6 @@ FilterSheet::FilterSheet(QWidget *window, std::function<void()> onApply,
 {
     setObjectName(QStringLiteral("filterSheetScrim"));
     setFocusPolicy(Qt::StrongFocus);
-    const AppTheme &theme = ProviderContainer::current().read(themeProvider).theme();
     QPointer<FilterSheet> self(this);
     m_redraw = [self](const std::function<void()> &change) {
         if (change)
@@ -44,27 +42,18 @@ FilterSheet::FilterSheet(QWidget *window, std::function<void()> onApply,
             self->rebuildSections();
     };
 
-    m_sheet = new QWidget(this);
+    m_sheet = new DraggableSheet(this, {.min = minHeight, .start = startHeight, .max = maxHeight});
     m_sheet->setObjectName(QStringLiteral("filterSheet"));
-    m_sheet->setAttribute(Qt::WA_StyledBackground);
-    m_sheet->setStyleSheet(QStringLiteral("#filterSheet { background: %1; border-top-left-radius: 16px; "
-                                          "border-top-right-radius: 16px; }")
-                               .arg(theme.colors.surface.name()));
     auto *column = new QVBoxLayout(m_sheet);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(0);
 
     m_header = new QWidget(m_sheet);
     m_header->setObjectName(QStringLiteral("filterSheetHeader"));
-    m_header->setCursor(Qt::SizeVerCursor);
-    m_header->installEventFilter(this);
+    m_sheet->addDragHandle(m_header);
     auto *headerColumn = new QVBoxLayout(m_header);
     headerColumn->setContentsMargins(16, 0, 8, 0);
-    auto *grab = new QFrame(m_header);
-    grab->setFixedSize(40, 4);
-    grab->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 2px;").arg(theme.colors.outlineVariant.name()));
-    headerColumn->addWidget(grab, 0, Qt::AlignHCenter);
+    headerColumn->addWidget(DraggableSheet::grabBar(m_header), 0, Qt::AlignHCenter);
     auto *titleRow = new QHBoxLayout;
     auto *title = new QLabel(QStringLiteral("Filters & Sort"), m_header);
     QFont titleFont = title->font();
@@ -112,6 +101,16 @@ FilterSheet::FilterSheet(QWidget *window, std::function<void()> onApply,
     apply->setFocus();
 }
 
+double FilterSheet::heightFactor() const
+{
+    return m_sheet->size();
+}
+
+QWidget *FilterSheet::sheet() const
+{
+    return m_sheet;
+}
+
 void FilterSheet::rebuildSections()
 {
     // The old sections may be running the click that asked for this: they go once it has returned.
@@ -131,10 +130,7 @@ void FilterSheet::rebuildSections()
 
 void FilterSheet::place()
 {
-    QWidget *window = parentWidget();
-    setGeometry(window->rect());
-    const int height = int(window->height() * m_factor);
-    m_sheet->setGeometry(0, window->height() - height, window->width(), height);
+    setGeometry(parentWidget()->rect());
 }
 
 void FilterSheet::close(bool applied)
@@ -150,28 +146,6 @@ bool FilterSheet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         place();
-    if (watched == m_header) {
-        const auto type = event->type();
-        if (type == QEvent::MouseButtonPress) {
-            m_dragY = int(static_cast<QMouseEvent *>(event)->globalPosition().y());
-            return true;
-        }
-        if (type == QEvent::MouseMove && m_dragY >= 0) {
-            const int y = int(static_cast<QMouseEvent *>(event)->globalPosition().y());
-            const int screenHeight = parentWidget()->height();
-            if (screenHeight > 0) {
-                // Dragging down shrinks the sheet.
-                m_factor = std::clamp(m_factor - double(y - m_dragY) / screenHeight, minHeight, maxHeight);
-                place();
-            }
-            m_dragY = y;
-            return true;
-        }
-        if (type == QEvent::MouseButtonRelease) {
-            m_dragY = -1;
-            return true;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class DraggableSheet;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -29,8 +30,8 @@ public:
                               std::function<void(const Redraw &)> onClear, BuildSections buildSections);
 
     // The sheet's height as a share of the window's (0.45 to 0.92).
-    double heightFactor() const { return m_factor; }
-    QWidget *sheet() const { return m_sheet; }
+    double heightFactor() const;
+    QWidget *sheet() const;
 
 Q_SIGNALS:
     void closed();
@@ -52,12 +53,10 @@ private:
     std::function<void(const Redraw &)> m_onClear;
     BuildSections m_buildSections;
     Redraw m_redraw;
-    double m_factor = startHeight;
-    QWidget *m_sheet;
+    DraggableSheet *m_sheet;
     QWidget *m_header;
     QScrollArea *m_scroll;
     QWidget *m_sections = nullptr;
-    int m_dragY = -1;
 };
 
 // A titled group of choices in the filter sheet.

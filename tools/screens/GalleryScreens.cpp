@@ -39,6 +39,8 @@
 #include "features/ManageClients/State/ClientForm.h"
 #include "features/ManageClients/State/ClientList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
+#include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
+#include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
 #include "features/OrderFulfillment/State/BuildListRules.h"
@@ -62,6 +64,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/ActiveFilterChipsBar.h"
 #include "widgets/BHGImageUpload.h"
+#include "widgets/DraggableSheet.h"
 #include "widgets/FilterSheet.h"
 #include "widgets/FilterToolbar.h"
 #include "widgets/PlaceholderPage.h"
@@ -79,6 +82,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
@@ -472,6 +476,30 @@ void productionCodeOpen(QWidget *view)
     runUntil([view] {
         auto *dialog = view->window()->findChild<QWidget *>(QStringLiteral("productionCodeDialog"));
         return dialog && dialog->isVisible();
+    });
+}
+
+// The carcass search after the sides of one carcass number were found: the sheet raised over the form.
+void carcassSearched(QWidget *page)
+{
+    page->findChild<QLineEdit *>(QStringLiteral("carcassIdentifierField"))->setText(QStringLiteral("889"));
+    page->findChild<QPushButton *>(QStringLiteral("carcassSearchButton"))->click();
+    runUntil([page] {
+        auto *cards = page->findChild<QAbstractItemView *>(QStringLiteral("carcassResultsList"));
+        return cards->model()->rowCount() == 2 &&
+               page->findChild<DraggableSheet *>(QStringLiteral("carcassSearchSheet"))->size() == 0.45;
+    });
+}
+
+// The serial scanner in built-in scanner mode once a serial was read: both sides of the carcass found.
+void carcassSerialRead(QWidget *page)
+{
+    static_cast<CarcassBarcodeScannerPage *>(page)->_onScanned(
+        {QStringLiteral("Code 128"), QStringLiteral("1234567890")});
+    runUntil([page] {
+        auto *cards = page->findChild<QAbstractItemView *>(QStringLiteral("carcassResultsList"));
+        return cards->model()->rowCount() == 2 &&
+               page->findChild<DraggableSheet *>(QStringLiteral("carcassBarcodeSheet"))->size() == 0.45;
     });
 }
 
@@ -957,6 +985,16 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("fulfillment_assign_dialog"), &fulfillmentOrderView, &assignDialogOpen},
         {QStringLiteral("fulfillment_build_list"), &fulfillmentBuildView, &buildListOpen},
         {QStringLiteral("fulfillment_production_code"), &fulfillmentBuildView, &productionCodeOpen},
+        {QStringLiteral("carcass_search"),
+         [] {
+             return new CarcassSearchPage({QStringLiteral("Pork"), false});
+         },
+         &carcassSearched},
+        {QStringLiteral("carcass_barcode"),
+         [] {
+             return new CarcassBarcodeScannerPage({true, QStringLiteral("Beef")});
+         },
+         &carcassSerialRead},
         {QStringLiteral("order_list"), signedInShell,
          ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
         {QStringLiteral("order_table"), signedInShell,

@@ -1,6 +1,7 @@
 #include "SampleHandlers.h"
 
 #include "AuthHandlers.h"
+#include "CarcassHandlers.h"
 #include "ClientHandlers.h"
 #include "EquipmentHandlers.h"
 #include "GatewaySim.h"
@@ -13,4 +14,5 @@ void registerSampleHandlers(GatewaySim &sim)
     registerClientHandlers(sim);
     registerEquipmentHandlers(sim);
     registerOrderHandlers(sim);
+    registerCarcassHandlers(sim);
 }

@@ -18,6 +18,18 @@ struct TagScannerPage {
     static constexpr auto pageName = "TagScannerPage";
     std::optional<QString> carcassType;
 };
+// The cooler register searched by serial or carcass number, slaughter date and weight.
+struct CarcassSearchPage {
+    static constexpr auto pageName = "CarcassSearchPage";
+    std::optional<QString> animalCategory;
+    bool isBeefBison = false; // the serial field instead of the carcass number
+};
+// A beef or bison serial read from its barcode.
+struct CarcassBarcodeScannerPage {
+    static constexpr auto pageName = "CarcassBarcodeScannerPage";
+    bool builtInScanner = false; // the handheld's scanner answered "SUPPORTED"
+    std::optional<QString> animalCategory;
+};
 
 } // namespace Pages
 
