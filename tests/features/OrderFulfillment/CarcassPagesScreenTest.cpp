@@ -8,6 +8,7 @@
 #include "ScreenFixture.h"
 #include "TagPictures.h"
 #include "core/barcode/BarcodeFlags.h"
+#include "core/barcode/CameraBarcodeReader.h"
 #include "core/utils/RunClock.h"
 #include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
 #include "features/OrderFulfillment/Presentation/CarcassResultCardDelegate.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
 
 using TestUtils::await;
@@ -72,9 +74,12 @@ protected:
     }
     void selectCard(int row)
     {
-        const QRect card = cards()->visualRect(cardModel()->index(row));
-        QTest::mouseClick(cards()->viewport(), Qt::LeftButton, {},
-                          CarcassResultCardDelegate::selectRect(card).center());
+        // Cards are placed by the view's delayed layout: aim only once they stand where they will be hit.
+        cards()->doItemsLayout();
+        const QModelIndex index = cardModel()->index(row);
+        const QPoint target = CarcassResultCardDelegate::selectRect(cards()->visualRect(index)).center();
+        ASSERT_EQ(cards()->indexAt(target), index);
+        QTest::mouseClick(cards()->viewport(), Qt::LeftButton, {}, target);
     }
     // The record the page was popped with; none when it went without one.
     std::optional<ZURivuzeModel> popped()
@@ -105,16 +110,21 @@ protected:
             return sentTexts(sim, SearchCall).size() >= count;
         });
     }
-    // Holds a code to the camera for a while; true when the page looked nothing more up.
+    // Holds a code to the camera until it has been read twice more; true when the page looked nothing up.
+    // Feeding stops on a finished read, so no read is left under way to land after the test moves on.
     bool ignoresCode(const QString &code)
     {
         const int before = int(sentTexts(sim, SearchCall).size());
+        QSignalSpy reads(page()->findChild<CameraBarcodeReader *>(), &CameraBarcodeReader::detected);
         const QImage picture = barcodePicture(QStringLiteral("code 128"), code);
-        for (int i = 0; i < 20; ++i) {
+        const bool read = waitUntil([&] {
+            if (reads.count() >= 2)
+                return true;
             cameras.last()->feed(picture);
             QTest::qWait(5);
-        }
-        return sentTexts(sim, SearchCall).size() == before &&
+            return false;
+        });
+        return read && sentTexts(sim, SearchCall).size() == before &&
                !page()->findChild<MobileCamScanner *>()->isScanning();
     }
     bool sheetAt(double size)
