@@ -6,6 +6,7 @@
 #include "core/CCommon.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/ScheduleContextCard.h"
 #include "lib/ui/CalendarDialog.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
@@ -236,6 +237,7 @@ QCoro::Task<> PmScheduleForm::pickDate(QDateTime initial, std::function<void(con
 
 PmScheduleFormRules::Fields PmScheduleForm::fields() const
 {
+    const ScheduleContextCard::Context &place = m_setup.context->chosen();
     return Fields{.title = _titleCtrl->text(),
                   .summary = _summaryCtrl->text(),
                   .priority = m_priority->currentText(),
@@ -243,7 +245,13 @@ PmScheduleFormRules::Fields PmScheduleForm::fields() const
                   .recurrence = m_recurrence,
                   .startDate = m_startDate,
                   .endDate = m_hasEndDate ? m_endDate : std::nullopt,
-                  .sections = m_sections};
+                  .sections = m_sections,
+                  .locationId = place.locationId,
+                  .locationName = place.locationName,
+                  .roomId = place.roomId,
+                  .roomName = place.roomName,
+                  .equipmentId = place.equipmentId,
+                  .equipmentName = place.equipmentName};
 }
 
 bool PmScheduleForm::validate()
