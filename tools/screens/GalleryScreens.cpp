@@ -1105,6 +1105,15 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          shellOn(AppPage::of<Pages::EmWorkOrderView>(
              {.workOrder =
                   EMWorkOrderModel::fromJson(sim.data().table(QStringLiteral("em_work_orders")).at(15))}))},
+        {QStringLiteral("em_maintenance_schedule"), signedInShell,
+         shellOn(AppPage::of<Pages::EMMaintenanceSchedule>())},
+        // Saved empty: the three field messages.
+        {QStringLiteral("em_maintenance_schedule_errors"), signedInShell,
+         [](QWidget *page) {
+             shellOn(AppPage::of<Pages::EMMaintenanceSchedule>())(page);
+             if (auto *save = page->findChild<QPushButton *>(QStringLiteral("saveWorkOrderButton")))
+                 save->click();
+         }},
         {QStringLiteral("pm_schedule_add"), signedInShell,
          shellOn(
              AppPage::of<Pages::EmPMScheduleAdd>({.equipmentId = 4,
