@@ -1,11 +1,11 @@
 // What the Maintenance tab's work-order page checks and sends, without a window.
 
-#include "core/utils/Json.h"
 #include "features/EquipmentMaintenance/Model/MaintenanceScheduleRules.h"
+#include "core/utils/Json.h"
 
 #include <gtest/gtest.h>
 
-namespace R = MaintenanceScheduleRules;
+namespace Maint = MaintenanceScheduleRules;
 
 TEST(MaintenanceScheduleRules, NumbersMustBeWholeAndTheEquipmentIdNotZero)
 {
@@ -15,16 +15,26 @@ TEST(MaintenanceScheduleRules, NumbersMustBeWholeAndTheEquipmentIdNotZero)
         bool numberPasses;
     };
     const Case cases[] = {
-        {"4", true, true},        {"-4", true, true},      {" 17 ", true, true},   {"+3", true, true},
-        {"0", false, true},       {"-0", false, true},     {"", false, false},     {"  ", false, false},
-        {"12.50", false, false},  {"4.0", false, false},   {"ten", false, false},  {"1e3", false, false},
+        {"4", true, true},
+        {"-4", true, true},
+        {" 17 ", true, true},
+        {"+3", true, true},
+        {"0", false, true},
+        {"-0", false, true},
+        {"", false, false},
+        {"  ", false, false},
+        {"12.50", false, false},
+        {"4.0", false, false},
+        {"ten", false, false},
+        {"1e3", false, false},
         {"99999999999999999999", false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(R::equipmentIdError(c.text),
-                  c.equipmentIdPasses ? std::nullopt : std::optional(QStringLiteral("Enter a valid Equipment ID")));
-        EXPECT_EQ(R::wholeNumberError(c.text),
+        EXPECT_EQ(Maint::equipmentIdError(c.text),
+                  c.equipmentIdPasses ? std::nullopt
+                                      : std::optional(QStringLiteral("Enter a valid Equipment ID")));
+        EXPECT_EQ(Maint::wholeNumberError(c.text),
                   c.numberPasses ? std::nullopt : std::optional(QStringLiteral("Enter a valid number")));
     }
 }
@@ -32,28 +42,28 @@ TEST(MaintenanceScheduleRules, NumbersMustBeWholeAndTheEquipmentIdNotZero)
 TEST(MaintenanceScheduleRules, OnlyAnEmptyNumberOrIssueIsRefused)
 {
     for (const QString &text : {QStringLiteral(" "), QStringLiteral("x")}) {
-        EXPECT_EQ(R::workOrderNumberError(text), std::nullopt);
-        EXPECT_EQ(R::issueError(text), std::nullopt);
+        EXPECT_EQ(Maint::workOrderNumberError(text), std::nullopt);
+        EXPECT_EQ(Maint::issueError(text), std::nullopt);
     }
-    EXPECT_EQ(R::workOrderNumberError({}), QStringLiteral("Enter WO number"));
-    EXPECT_EQ(R::issueError({}), QStringLiteral("Enter issue description"));
+    EXPECT_EQ(Maint::workOrderNumberError({}), QStringLiteral("Enter WO number"));
+    EXPECT_EQ(Maint::issueError({}), QStringLiteral("Enter issue description"));
 }
 
 TEST(MaintenanceScheduleRules, TheRecordIsABlankWorkOrderWithThePagesValues)
 {
     const QDateTime now(QDate(2026, 3, 9), QTime(14, 5, 30, 125));
-    const QDateTime start = R::pickedStart(QDate(2026, 3, 12));
+    const QDateTime start = Maint::pickedStart(QDate(2026, 3, 12));
     EXPECT_EQ(start, QDateTime(QDate(2026, 3, 12), QTime(0, 0)));
-    const R::Fields fields{.workOrderNumber = " WO-17 ",
-                           .equipmentId = "-4",
-                           .issueDescription = "Belt\nslips ",
-                           .assignedTo = "",
-                           .scheduledStart = start,
-                           .estimatedCost = "250",
-                           .downtimeMinutes = "45",
-                           .requiresFollowup = true};
+    const Maint::Fields fields{.workOrderNumber = " WO-17 ",
+                               .equipmentId = "-4",
+                               .issueDescription = "Belt\nslips ",
+                               .assignedTo = "",
+                               .scheduledStart = start,
+                               .estimatedCost = "250",
+                               .downtimeMinutes = "45",
+                               .requiresFollowup = true};
     EXPECT_EQ(
-        JsonUtil::dump(R::record(fields, "", now).toJson()),
+        JsonUtil::dump(Maint::record(fields, "", now).toJson()),
         QStringLiteral(
             R"({"id":0,"work_order_number":" WO-17 ","equipment_id":-4,"location_id":0,"location_name":"",)"
             R"("room_id":0,"room_name":"","sections_json":"[]","maintenance_plan_id":0,"request_type_id":"1",)"
@@ -63,5 +73,5 @@ TEST(MaintenanceScheduleRules, TheRecordIsABlankWorkOrderWithThePagesValues)
             R"("scheduled_start":"2026-03-12T00:00:00.000","actual_start":"2026-03-09T14:05:30.125",)"
             R"("actual_end":null,"estimated_cost":250,"actual_cost":null,"downtime_minutes":45,)"
             R"("requires_followup":true,"closed_by":null,"closed_date":null,"created_by_id":0,"created_by":""})"));
-    EXPECT_EQ(R::record(fields, "Marta Kovac", now).requestedBy, QStringLiteral("Marta Kovac"));
+    EXPECT_EQ(Maint::record(fields, "Marta Kovac", now).requestedBy, QStringLiteral("Marta Kovac"));
 }

@@ -105,7 +105,8 @@ protected:
     Json sent() const { return sim.argumentsOf(insertProcedure).last(); }
     QDateTime sentTime(const char *key) const
     {
-        return QDateTime::fromString(QString::fromStdString(sent()[key].get<std::string>()), Qt::ISODateWithMs);
+        return QDateTime::fromString(QString::fromStdString(sent()[key].get<std::string>()),
+                                     Qt::ISODateWithMs);
     }
 };
 
@@ -170,11 +171,21 @@ TEST_F(MaintenanceScheduleScreen, TheSaveSendsWhatWasTypedOnABlankWorkOrderThenS
           .cost = QStringLiteral("250"),
           .downtime = QStringLiteral("-5"),
           .followUp = true},
-         std::nullopt, false, -4, 250, -5, QStringLiteral("Marta Kovac")},
+         std::nullopt,
+         false,
+         -4,
+         250,
+         -5,
+         QStringLiteral("Marta Kovac")},
         {"defaults, today picked", {}, QDate::currentDate(), false, 4, 0, 0, QStringLiteral("Marta Kovac")},
         {"a later day picked, nobody signed in at the save",
          {.cost = QStringLiteral("+40")},
-         QDate(2031, 5, 17), true, 4, 40, 0, QString()},
+         QDate(2031, 5, 17),
+         true,
+         4,
+         40,
+         0,
+         QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,8 +29,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace MaintenanceScheduleRules;
-
 namespace {
 
 constexpr int maintenanceFormWidth = 640;
@@ -60,24 +58,27 @@ EMMaintenanceSchedule::EMMaintenanceSchedule(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(new AppBarSubPage(QStringLiteral("Equipment Maintenance"),
-                                        QStringLiteral("Maintenance Schedule"), AppBarSubPage::withoutBack()));
+                                        QStringLiteral("Maintenance Schedule"),
+                                        AppBarSubPage::withoutBack()));
     const UserProfileAccessModel rights = CCommon::getUserProfileMenuAccessByMenuCode(
         QStringLiteral("EQM_WORK_ORDER_MANAGE"), QStringLiteral("EQM"));
     if (rights.canCreate())
         layout->addWidget(buildForm(), 1);
     else
-        layout->addWidget(new NoAccessView(QStringLiteral("You don't have permission to view this page.")), 1);
+        layout->addWidget(new NoAccessView(QStringLiteral("You don't have permission to view this page.")),
+                          1);
     layout->addWidget(new EMBottomNavbar);
 }
 
 QWidget *EMMaintenanceSchedule::buildForm()
 {
-    _woNumberController = new FormTextField(QStringLiteral("woNumberField"),
-                                            QStringLiteral("confirmation_number"),
-                                            QStringLiteral("Work Order #"), workOrderNumberError);
+    _woNumberController =
+        new FormTextField(QStringLiteral("woNumberField"), QStringLiteral("confirmation_number"),
+                          QStringLiteral("Work Order #"), MaintenanceScheduleRules::workOrderNumberError);
     _woNumberController->setCheckWhileTyping(false);
-    _equipmentIdController = maintenanceNumberField(QStringLiteral("equipmentIdField"), QStringLiteral("build"),
-                                                    QStringLiteral("Equipment ID"), equipmentIdError);
+    _equipmentIdController =
+        maintenanceNumberField(QStringLiteral("equipmentIdField"), QStringLiteral("build"),
+                               QStringLiteral("Equipment ID"), MaintenanceScheduleRules::equipmentIdError);
     _issueDescController = new FormTextArea(QStringLiteral("issueField"), QStringLiteral("description"),
                                             QStringLiteral("Issue Description"), 3);
     m_issueError = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error);
@@ -87,16 +88,16 @@ QWidget *EMMaintenanceSchedule::buildForm()
     connect(_issueDescController->textEdit(), &QPlainTextEdit::textChanged, this, [this] {
         if (m_issueError->isVisibleTo(this))
             BrandLook::showFieldError(_issueDescController, m_issueError,
-                                      issueError(_issueDescController->text()));
+                                      MaintenanceScheduleRules::issueError(_issueDescController->text()));
     });
     _assignedToController = new FormTextField(QStringLiteral("assignedToField"), QStringLiteral("person"),
                                               QStringLiteral("Assigned To"));
-    _estCostController =
-        maintenanceNumberField(QStringLiteral("estCostField"), QStringLiteral("attach_money"),
-                               QStringLiteral("Est. Cost ($)"), wholeNumberError, QStringLiteral("0"));
-    _downtimeController =
-        maintenanceNumberField(QStringLiteral("downtimeField"), QStringLiteral("timer"),
-                               QStringLiteral("Downtime (Mins)"), wholeNumberError, QStringLiteral("0"));
+    _estCostController = maintenanceNumberField(
+        QStringLiteral("estCostField"), QStringLiteral("attach_money"), QStringLiteral("Est. Cost ($)"),
+        MaintenanceScheduleRules::wholeNumberError, QStringLiteral("0"));
+    _downtimeController = maintenanceNumberField(
+        QStringLiteral("downtimeField"), QStringLiteral("timer"), QStringLiteral("Downtime (Mins)"),
+        MaintenanceScheduleRules::wholeNumberError, QStringLiteral("0"));
     auto *numbers = new QHBoxLayout;
     numbers->setSpacing(12);
     numbers->addWidget(_estCostController, 1, Qt::AlignTop);
@@ -155,7 +156,8 @@ QWidget *EMMaintenanceSchedule::buildStartTile()
     row->setSpacing(10);
     m_startText = BrandLook::label({}, BrandLook::textFont(15), &AppColorScheme::onSurface);
     m_startText->setObjectName(QStringLiteral("scheduledStartText"));
-    m_startText->setText(QStringLiteral("Scheduled Start: ") + PmScheduleFormRules::dateText(_scheduledStart));
+    m_startText->setText(QStringLiteral("Scheduled Start: ") +
+                         PmScheduleFormRules::dateText(_scheduledStart));
     row->addWidget(m_startText, 1);
     auto *icon = new QLabel;
     BrandLook::setGlyph(icon, QStringLiteral("calendar_today"), 20, BrandLook::ink(&AppColorScheme::primary));
@@ -168,18 +170,20 @@ QCoro::Task<> EMMaintenanceSchedule::pickStart()
 {
     QPointer<EMMaintenanceSchedule> self(this);
     const std::optional<QDate> chosen =
-        co_await CalendarDialog::pick(this, _scheduledStart.date(), firstDate, lastDate);
+        co_await CalendarDialog::pick(this, _scheduledStart.date(), MaintenanceScheduleRules::firstDate,
+                                      MaintenanceScheduleRules::lastDate);
     if (!self || !chosen)
         co_return;
-    _scheduledStart = pickedStart(*chosen);
-    m_startText->setText(QStringLiteral("Scheduled Start: ") + PmScheduleFormRules::dateText(_scheduledStart));
+    _scheduledStart = MaintenanceScheduleRules::pickedStart(*chosen);
+    m_startText->setText(QStringLiteral("Scheduled Start: ") +
+                         PmScheduleFormRules::dateText(_scheduledStart));
 }
 
 bool EMMaintenanceSchedule::validate()
 {
     bool valid = _woNumberController->validate();
     valid = _equipmentIdController->validate() && valid;
-    const std::optional<QString> issue = issueError(_issueDescController->text());
+    const std::optional<QString> issue = MaintenanceScheduleRules::issueError(_issueDescController->text());
     BrandLook::showFieldError(_issueDescController, m_issueError, issue);
     valid = !issue && valid;
     valid = _estCostController->validate() && valid;
@@ -193,15 +197,15 @@ QCoro::Task<> EMMaintenanceSchedule::_submitForm()
         FormTextField::revealFirstFailed(m_scroll);
         co_return;
     }
-    const EMWorkOrderModel workOrder = record(
-        Fields{.workOrderNumber = _woNumberController->text(),
-               .equipmentId = _equipmentIdController->text(),
-               .issueDescription = _issueDescController->text(),
-               .assignedTo = _assignedToController->text(),
-               .scheduledStart = _scheduledStart,
-               .estimatedCost = _estCostController->text(),
-               .downtimeMinutes = _downtimeController->text(),
-               .requiresFollowup = m_followUp->isChecked()},
+    const EMWorkOrderModel workOrder = MaintenanceScheduleRules::record(
+        MaintenanceScheduleRules::Fields{.workOrderNumber = _woNumberController->text(),
+                                         .equipmentId = _equipmentIdController->text(),
+                                         .issueDescription = _issueDescController->text(),
+                                         .assignedTo = _assignedToController->text(),
+                                         .scheduledStart = _scheduledStart,
+                                         .estimatedCost = _estCostController->text(),
+                                         .downtimeMinutes = _downtimeController->text(),
+                                         .requiresFollowup = m_followUp->isChecked()},
         CCommon::currentUserFullName(), QDateTime::currentDateTime());
     QPointer<EMMaintenanceSchedule> self(this);
     const Watch<WorkOrderAdd> add = ProviderContainer::current().watch(workOrderAddProvider);
