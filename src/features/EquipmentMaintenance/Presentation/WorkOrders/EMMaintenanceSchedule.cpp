@@ -130,17 +130,13 @@ QWidget *EMMaintenanceSchedule::buildForm()
     column->setContentsMargins(12, 16, 12, 16);
     column->addWidget(card);
     column->addStretch();
-    auto *centre = new QWidget;
-    auto *centreRow = new QHBoxLayout(centre);
-    centreRow->setContentsMargins(0, 0, 0, 0);
-    centreRow->addStretch(1);
-    centreRow->addWidget(content, 1000);
-    centreRow->addStretch(1);
     m_scroll = new QScrollArea;
     m_scroll->setObjectName(QStringLiteral("maintenanceScheduleScroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
-    m_scroll->setWidget(centre);
+    // The card keeps to its width in the middle of a wide page.
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setWidget(content);
     return m_scroll;
 }
 
