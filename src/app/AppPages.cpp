@@ -21,6 +21,7 @@
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomEdit.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomManage.h"
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomView.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EMMaintenanceSchedule.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderBatch.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderMain.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderView.h"
@@ -94,7 +95,8 @@ void registerAppPages(AppPageFactories &factories)
         [](const Pages::EmPMScheduleView &page) { return new ::EmPMScheduleView(page); });
     factories.add<Pages::EmPMScheduleEdit>(
         [](const Pages::EmPMScheduleEdit &page) { return new ::EmPMScheduleEdit(page); });
-    placeholder<EMMaintenanceSchedule>(factories, QStringLiteral("Maintenance Schedule"));
+    factories.add<Pages::EMMaintenanceSchedule>(
+        [](const Pages::EMMaintenanceSchedule &) { return new ::EMMaintenanceSchedule; });
     factories.add<Pages::EmEquipmentAdd>(
         [](const Pages::EmEquipmentAdd &page) { return new ::EmEquipmentAdd(page); });
     factories.add<Pages::EmEquipmentEdit>(

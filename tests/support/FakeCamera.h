@@ -15,6 +15,12 @@ public:
     void start() override
     {
         running = true;
+        if (!startsWhenTold)
+            finishStart();
+    }
+    // The camera answers its start: ready, or its failure.
+    void finishStart()
+    {
         if (failure)
             Q_EMIT failed(*failure);
         else
@@ -32,6 +38,8 @@ public:
     bool torchOn = false;
     int switches = 0;
     std::optional<CameraError> failure;
+    // A camera slow to start: it answers only when finishStart() is called.
+    bool startsWhenTold = false;
 };
 
 class FakeCameraService : public CameraService {
@@ -43,6 +51,7 @@ public:
         auto source = std::make_unique<FakeFrameSource>();
         source->torch = torch;
         source->failure = failure;
+        source->startsWhenTold = startsWhenTold;
         opened.append(source.get());
         highResolutions.append(highResolution);
         return source;
@@ -53,6 +62,7 @@ public:
     QList<CameraInfo> list{{"cam0", QStringLiteral("Front camera")}};
     bool torch = false;
     std::optional<CameraError> failure;
+    bool startsWhenTold = false;
     QList<QPointer<FakeFrameSource>> opened;
     QList<bool> highResolutions;
 };

@@ -1,5 +1,6 @@
 #include "GalleryScreens.h"
 
+#include "GalleryCamera.h"
 #include "RegistrySample.h"
 
 #include "GatewaySim.h"
@@ -42,6 +43,7 @@
 #include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
 #include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
+#include "features/OrderFulfillment/Presentation/TagScannerPage.h"
 #include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
 #include "features/OrderFulfillment/State/BuildListRules.h"
 #include "features/OrderFulfillment/State/WidgetPWeekSummaryList.h"
@@ -500,6 +502,19 @@ void carcassSerialRead(QWidget *page)
         auto *cards = page->findChild<QAbstractItemView *>(QStringLiteral("carcassResultsList"));
         return cards->model()->rowCount() == 2 &&
                page->findChild<DraggableSheet *>(QStringLiteral("carcassBarcodeSheet"))->size() == 0.45;
+    });
+}
+
+// The tag page with the tag held to the camera read: both sides of the carcass found. The serial is handed
+// over as recognition would hand it, which can take longer than the gallery waits on a busy machine.
+void carcassTagRead(QWidget *page)
+{
+    auto *tags = static_cast<TagScannerPage *>(page);
+    tags->lookUp(QStringLiteral("1234567890"));
+    runUntil([tags] {
+        auto *cards = tags->findChild<QAbstractItemView *>(QStringLiteral("carcassResultsList"));
+        return cards && cards->model()->rowCount() == 2 &&
+               tags->findChild<DraggableSheet *>(QStringLiteral("tagScannerSheet"))->size() == 0.45;
     });
 }
 
@@ -995,6 +1010,12 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
              return new CarcassBarcodeScannerPage({true, QStringLiteral("Beef")});
          },
          &carcassSerialRead},
+        {QStringLiteral("carcass_tag"),
+         [] {
+             installGalleryCamera(ProviderContainer::current());
+             return new TagScannerPage({QStringLiteral("Beef")});
+         },
+         &carcassTagRead},
         {QStringLiteral("order_list"), signedInShell,
          ordersOn(AppPage::of<Pages::ZizirOrderPending>(), orderChosen)},
         {QStringLiteral("order_table"), signedInShell,
@@ -1105,6 +1126,15 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          shellOn(AppPage::of<Pages::EmWorkOrderView>(
              {.workOrder =
                   EMWorkOrderModel::fromJson(sim.data().table(QStringLiteral("em_work_orders")).at(15))}))},
+        {QStringLiteral("em_maintenance_schedule"), signedInShell,
+         shellOn(AppPage::of<Pages::EMMaintenanceSchedule>())},
+        // Saved empty: the three field messages.
+        {QStringLiteral("em_maintenance_schedule_errors"), signedInShell,
+         [](QWidget *page) {
+             shellOn(AppPage::of<Pages::EMMaintenanceSchedule>())(page);
+             if (auto *save = page->findChild<QPushButton *>(QStringLiteral("saveWorkOrderButton")))
+                 save->click();
+         }},
         {QStringLiteral("pm_schedule_add"), signedInShell,
          shellOn(
              AppPage::of<Pages::EmPMScheduleAdd>({.equipmentId = 4,

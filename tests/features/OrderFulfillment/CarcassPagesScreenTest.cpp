@@ -386,6 +386,28 @@ TEST_F(TagPage, WithoutATypeTheCarcassNumberIsSentAloneAndABlankTagLeavesTheButt
     EXPECT_FALSE(popped());
 }
 
+TEST_F(TagPage, LeavingBeforeTheCameraStartsIsClean)
+{
+    cameras.startsWhenTold = true;
+    auto *tags = new TagScannerPage({QStringLiteral("Beef")});
+    const QPointer<TagScannerPage> shown(tags);
+    push(tags);
+    const QPointer<FakeFrameSource> camera = cameras.last();
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->running);
+    EXPECT_FALSE(on("tagScanButton")->isVisible()) << "still waiting for the camera";
+
+    // Esc leaves; the camera answers in the same turn, while the page is on its way out.
+    QTest::keyClick(tags, Qt::Key_Escape);
+    ASSERT_TRUE(camera);
+    camera->finishStart();
+    camera->feed(tagPicture({"SERIAL 123-456-7890"}));
+    EXPECT_FALSE(popped());
+    ASSERT_TRUE(waitUntil([&] { return shown.isNull() && camera.isNull(); }))
+        << "the page and its camera are gone";
+    EXPECT_TRUE(sentTexts(sim, SearchCall).isEmpty());
+}
+
 TEST_F(TagPage, WithoutACameraTheBarLeadsBackAndSaysWhy)
 {
     cameras.list.clear();

@@ -79,6 +79,15 @@ protected:
     {
         return waitUntil([&] { return idsOf(model->items()) == ids && model->rowCount() == ids.size(); });
     }
+    // The records whose card carries the "Latest" badge.
+    QList<qint64> badged()
+    {
+        QList<qint64> ids;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (CarcassResultCardDelegate::showsLatest(model->index(row)))
+                ids << model->items().value(row).ID;
+        return ids;
+    }
     void lookup(const char *number) { await(notifier->lookup(QString::fromLatin1(number), "Pork", false)); }
 
     Watch<CarcassScannerNotifier> notifier;
@@ -98,10 +107,12 @@ TEST_F(CarcassResultsSheet, ANewRecordOnAFullListPushesTheLastOutAndKeepsTheNote
     EXPECT_TRUE(shows(idsOf(madeUp(1, 20))));
     EXPECT_EQ(named<QLabel>("carcassResultsCount")->text(), "Recent Lookups (20)");
     EXPECT_TRUE(named<QLabel>("carcassResultsNote")->isVisible());
+    EXPECT_EQ(badged(), QList<qint64>{1});
 
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     lookup("4471");
     EXPECT_TRUE(shows(QList<qint64>{1007} + idsOf(madeUp(1, 19))));
+    EXPECT_EQ(badged(), QList<qint64>{1007});
     EXPECT_EQ(resets.count(), 0) << "slid in, not redrawn";
     EXPECT_EQ(named<QLabel>("carcassResultsCount")->text(), "Recent Lookups (20)");
     EXPECT_TRUE(named<QLabel>("carcassResultsNote")->isVisible());
@@ -115,11 +126,13 @@ TEST_F(CarcassResultsSheet, ARecordLookedUpAgainMovesUpAndTheTopOneChangesNothin
     notifier->setState({{madeUp(1), madeUp(2), older}});
     open(false);
     ASSERT_TRUE(shows({1, 2, 1007}));
+    EXPECT_EQ(badged(), QList<qint64>{1});
 
     QSignalSpy inserts(model, &QAbstractItemModel::rowsInserted);
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     lookup("4471");
     ASSERT_TRUE(shows({1007, 1, 2}));
+    EXPECT_EQ(badged(), QList<qint64>{1007}) << "the badge moves up with the record";
     EXPECT_EQ(inserts.count(), 1);
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(model->index(0).data(CarcassResultsModel::RecordRole).value<ZURivuzeModel>().VKStatus,
@@ -130,6 +143,7 @@ TEST_F(CarcassResultsSheet, ARecordLookedUpAgainMovesUpAndTheTopOneChangesNothin
     QTest::qWait(0);
     EXPECT_EQ(inserts.count(), 1) << "the top record again";
     EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(badged(), QList<qint64>{1007});
     EXPECT_FALSE(named<QLabel>("carcassResultsNote")->isVisible());
 }
 
@@ -143,6 +157,7 @@ TEST_F(CarcassResultsSheet, SeveralNewRecordsRedrawAndASearchDropsCardsItNoLonge
 
     lookup("889");
     EXPECT_TRUE(shows({1008, 1009, 1, 2, 1007}));
+    EXPECT_EQ(badged(), QList<qint64>{1008});
 
     await(notifier->search(Json{{"CarcassNumber", "4471"}, {"AnimalCategory", "Pork"}}));
     EXPECT_TRUE(shows({1007}));

@@ -53,6 +53,11 @@ QStringList CarcassResultCardDelegate::texts(const ZURivuzeModel &record)
             record.VKStatus + QStringLiteral("  ·  ") + record.slaughterDate()};
 }
 
+bool CarcassResultCardDelegate::showsLatest(const QModelIndex &index)
+{
+    return index.row() == 0 && !index.data(CarcassResultsModel::LeavingRole).toBool();
+}
+
 QRect CarcassResultCardDelegate::selectRect(const QRect &row)
 {
     constexpr int width = 64;
@@ -69,7 +74,7 @@ void CarcassResultCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &o
                                       const QModelIndex &index) const
 {
     const auto record = index.data(CarcassResultsModel::RecordRole).value<ZURivuzeModel>();
-    const bool latest = index.row() == 0 && !index.data(CarcassResultsModel::LeavingRole).toBool();
+    const bool latest = showsLatest(index);
     const RowLook look = lookOf(index);
     const AppColorScheme &colors = currentThemeColors();
     p->save();

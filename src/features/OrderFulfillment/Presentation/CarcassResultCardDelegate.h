@@ -20,6 +20,8 @@ public:
     static QStringList texts(const ZURivuzeModel &record);
     // One decimal and " lbs" above 0, otherwise "—".
     static QString weightText(double pounds);
+    // Whether the card of `index` carries the "Latest" badge: the top card, unless it is leaving.
+    static bool showsLatest(const QModelIndex &index);
     // Where the "Select" button of a card drawn in `row` lies.
     static QRect selectRect(const QRect &row);
 

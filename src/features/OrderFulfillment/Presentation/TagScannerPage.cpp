@@ -300,7 +300,12 @@ QCoro::Task<> TagScannerPage::_runOcr(QImage frame)
         co_return;
     }
     qDebug().noquote() << "[OCR] matched id: " + *id + " → triggering ZU rivuze lookup";
-    Zone::spawn(m_state->lookup(*id, m_page.carcassType, m_beefBison));
+    lookUp(*id);
+}
+
+void TagScannerPage::lookUp(const QString &id)
+{
+    Zone::spawn(m_state->lookup(id, m_page.carcassType, m_beefBison));
     showResults(true);
     m_sheet->animateTo(tagSheetRaised,
                        ProviderContainer::current().read(carcassLookupTimingsProvider).sheetRaise);

@@ -31,6 +31,8 @@ public:
     ~TagScannerPage() override;
 
     void _requestScan();
+    // Looks up the id read off a tag and raises the results sheet over the camera.
+    void lookUp(const QString &id);
     bool isScanning() const { return m_scanning; }
     bool resultsShown() const { return m_resultsShown; }
 
