@@ -106,6 +106,9 @@ void NonBHGTrackingField::fillDialog(TrackingDialog &dialog)
                                {QStringLiteral("trackingBySerialLot"), QStringLiteral("sell"),
                                 QStringLiteral("Serial / Lot #"), NonBHGTrackingRules::bySerialLot}});
     toggle->setValue(draft->selection);
+    // A layout asks the toggle's own row, not its height for a width, and would give it none; the two
+    // segments always fit side by side in the dialog.
+    toggle->setMinimumHeight(toggle->heightForWidth(QWIDGETSIZE_MAX));
     content->addWidget(toggle);
 
     QVBoxLayout *dateColumn = nullptr;
