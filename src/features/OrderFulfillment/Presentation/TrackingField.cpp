@@ -23,6 +23,17 @@ QString trackingName(const TrackingFieldLook &look, const char *part)
     return look.name + QLatin1String(part);
 }
 
+// A hidden, wrapping plain-text message in the theme's `role`.
+void setUpTrackingMessage(QLabel *label, const QString &name, int size, QColor AppColorScheme::*role)
+{
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(BrandLook::textFont(size));
+    BrandLook::setInk(label, BrandLook::ink(role));
+    label->hide();
+}
+
 int trackingHeightFor(QWidget *widget, int width)
 {
     return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
@@ -64,12 +75,7 @@ TrackingDialog::TrackingDialog(QWidget *field, const TrackingFieldLook &look)
     auto *contentColumn = new QVBoxLayout(m_content);
     contentColumn->setContentsMargins(0, 0, 0, 0);
     scrolledColumn->addWidget(m_content);
-    m_failures->setObjectName(trackingName(look, "Errors"));
-    m_failures->setTextFormat(Qt::PlainText);
-    m_failures->setWordWrap(true);
-    m_failures->setFont(BrandLook::textFont(12));
-    BrandLook::setInk(m_failures, BrandLook::ink(&AppColorScheme::onErrorContainer));
-    m_failures->hide();
+    setUpTrackingMessage(m_failures, trackingName(look, "Errors"), 12, &AppColorScheme::onErrorContainer);
     followTheme(m_failures, [this](const AppTheme &theme) {
         m_failures->setStyleSheet(
             QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 8px; }")
@@ -170,13 +176,8 @@ TrackingField::TrackingField(TrackingFieldLook look, QWidget *parent)
     line->addWidget(m_text, 1);
     connect(m_box, &QPushButton::clicked, this, &TrackingField::openDialog);
     column->addWidget(m_box);
-    m_message->setObjectName(trackingName(m_look, "Error"));
-    m_message->setTextFormat(Qt::PlainText);
-    m_message->setWordWrap(true);
-    m_message->setFont(BrandLook::textFont(11));
-    BrandLook::setInk(m_message, BrandLook::ink(&AppColorScheme::error));
+    setUpTrackingMessage(m_message, trackingName(m_look, "Error"), 11, &AppColorScheme::error);
     m_message->setText(m_look.formMessage);
-    m_message->hide();
     column->addWidget(m_message);
     followTheme(m_box, [this](const AppTheme &theme) { paintBox(theme); });
 }
