@@ -67,6 +67,7 @@ tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
   EquipmentMaintenance/PM/PmSectionContentTest.cpp)
 tarnel_add_test(features_em_pm_screen_tests SOURCES
+  EquipmentMaintenance/EmFormScreenFixture.h
   EquipmentMaintenance/PM/PmSectionsFixture.h EquipmentMaintenance/PM/PmSectionRenderTest.cpp
   EquipmentMaintenance/PM/PmSectionBuilderTest.cpp EquipmentMaintenance/PM/PmBlockTileTest.cpp
   EquipmentMaintenance/PM/WorkOrderBatchScreenTest.cpp EquipmentMaintenance/PM/PmScheduleViewScreenTest.cpp
@@ -75,4 +76,5 @@ tarnel_add_test(features_em_pm_screen_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleAddScreenTest.cpp EquipmentMaintenance/PM/PmScheduleEditScreenTest.cpp)
 tarnel_add_test(features_em_work_order_screen_tests SOURCES
   EquipmentMaintenance/WorkOrders/WorkOrderViewScreenTest.cpp
-  EquipmentMaintenance/WorkOrders/WorkOrderListScreenTest.cpp)
+  EquipmentMaintenance/WorkOrders/WorkOrderListScreenTest.cpp
+  EquipmentMaintenance/WorkOrders/WorkOrderCreateScreenTest.cpp)

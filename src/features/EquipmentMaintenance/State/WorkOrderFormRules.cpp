@@ -52,4 +52,31 @@ Json trimmedOrNull(const QString &text)
     return trimmed.isEmpty() ? Json(nullptr) : Json(JsonUtil::toStd(trimmed));
 }
 
+EMWorkOrderModel newWorkOrder(const NewOrderFields &fields, const QDateTime &now, qint64 userId,
+                              const QString &userName)
+{
+    return EMWorkOrderModel::empty(now).copyWith(
+        {.equipmentId = fields.equipmentId,
+         .locationId = fields.locationId,
+         .locationName = fields.locationName,
+         .roomId = fields.roomId,
+         .roomName = fields.roomName,
+         .requestTypeId = QString::number(EMRequestType::fromName(fields.requestType).id()),
+         .requestTypeName = fields.requestType,
+         .priorityId = EMPriorityLevel::fromName(fields.priority).id(),
+         .priorityName = fields.priority,
+         .status = fields.status,
+         .issueDescription = fields.issueDescription.trimmed(),
+         .rootCause = trimmedOrNull(fields.rootCause),
+         .correctiveAction = trimmedOrNull(fields.correctiveAction),
+         .requestedBy = fields.requestedBy.trimmed(),
+         .assignedTo = fields.assignedTo.trimmed(),
+         .scheduledStart = fields.scheduledStart,
+         .estimatedCost = readWholeNumber(fields.estimatedCost).value_or(0),
+         .downtimeMinutes = readWholeNumber(fields.downtime).value_or(0),
+         .requiresFollowup = fields.requiresFollowup,
+         .createdById = userId,
+         .createdBy = userName});
+}
+
 } // namespace WorkOrderFormRules

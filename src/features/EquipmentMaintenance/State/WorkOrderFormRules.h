@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/utils/Json.h"
+#include "features/EquipmentMaintenance/Model/EMWorkOrderModel.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -31,5 +33,30 @@ std::optional<qint64> readWholeNumber(const QString &text);
 std::optional<QString> wholeNumberError(const QString &text);
 // The text trimmed; null when nothing is left.
 Json trimmedOrNull(const QString &text);
+
+// What the create form holds when it saves, its checks passed.
+struct NewOrderFields {
+    qint64 locationId = 0;
+    QString locationName;
+    qint64 roomId = 0;
+    QString roomName;
+    qint64 equipmentId = 0;
+    QString requestType;
+    QString priority;
+    QString status;
+    QString issueDescription;
+    QString rootCause;
+    QString correctiveAction;
+    QString requestedBy;
+    QString assignedTo;
+    QDateTime scheduledStart;
+    QString estimatedCost;
+    QString downtime;
+    bool requiresFollowup = false;
+};
+// A new hand-made work order, created now by the user (`userId` 0 when nobody is signed in): no procedure,
+// nothing closed yet, optional texts null when left empty.
+EMWorkOrderModel newWorkOrder(const NewOrderFields &fields, const QDateTime &now, qint64 userId,
+                              const QString &userName);
 
 } // namespace WorkOrderFormRules
