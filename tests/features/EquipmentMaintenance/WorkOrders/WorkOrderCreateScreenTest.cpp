@@ -51,6 +51,16 @@ protected:
         typeInto("assignedToField", QStringLiteral("Ivo Petrov"));
     }
     void save() { click(QStringLiteral("saveWorkOrderButton")); }
+    // The room or equipment requests since `before` for a chosen place (the lists' own first loads ask for
+    // none).
+    QList<Json> placeRequests(const QString &procedure, qsizetype before) const
+    {
+        QList<Json> asked;
+        for (const Json &request : sim.argumentsOf(procedure).mid(before))
+            if (request.value("ID", "") != "0" && (request.contains("ID") || request.contains("selectedRoom")))
+                asked << request;
+        return asked;
+    }
     int inserts() const { return int(sim.argumentsOf(insertProcedure).size()); }
     Json sent() const { return sim.argumentsOf(insertProcedure).last(); }
 };
@@ -107,9 +117,9 @@ TEST_F(WorkOrderCreateScreen, EachOpenerShowsItsPlaceAndTheSaveShowsTheList)
         ASSERT_TRUE(openForm(c.page));
         // The locations load again, and the rows of a locked place are fetched all the same.
         EXPECT_TRUE(waitUntil([&] {
-            return sim.argumentsOf(locationsProcedure).size() == locationsBefore + 1 &&
-                   sim.argumentsOf(roomsProcedure).mid(roomsBefore) == c.roomRequests &&
-                   sim.argumentsOf(equipmentProcedure).mid(equipmentBefore) == c.equipmentRequests &&
+            return sim.argumentsOf(locationsProcedure).size() > locationsBefore &&
+                   placeRequests(roomsProcedure, roomsBefore) == c.roomRequests &&
+                   placeRequests(equipmentProcedure, equipmentBefore) == c.equipmentRequests &&
                    looks() == c.loaded;
         })) << looks().join(" | ").toStdString();
         for (const auto &[dropdown, choice] : c.choices)

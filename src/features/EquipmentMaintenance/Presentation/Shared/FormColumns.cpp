@@ -3,8 +3,8 @@
 #include <QBoxLayout>
 #include <QResizeEvent>
 
-FormColumns::FormColumns(int twoColumnWidth, int rightWidth, QWidget *parent)
-    : QWidget(parent), m_twoColumnWidth(twoColumnWidth), m_rightWidth(rightWidth)
+FormColumns::FormColumns(int splitWidth, int rightWidth, QWidget *parent)
+    : QWidget(parent), m_twoColumnWidth(splitWidth), m_rightWidth(rightWidth)
 {
     auto *leftColumn = new QWidget;
     m_left = new QVBoxLayout(leftColumn);

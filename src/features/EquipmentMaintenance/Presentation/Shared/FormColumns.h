@@ -5,12 +5,12 @@
 class QBoxLayout;
 class QVBoxLayout;
 
-// The body of a form, 16 in from its edges: from `twoColumnWidth` a flexible left column and, 16 apart, a
+// The body of a form, 16 in from its edges: from `splitWidth` a flexible left column and, 16 apart, a
 // right column `rightWidth` wide; below that width one column, the left one's cards above the right one's.
 class FormColumns : public QWidget {
     Q_OBJECT
 public:
-    FormColumns(int twoColumnWidth, int rightWidth, QWidget *parent = nullptr);
+    FormColumns(int splitWidth, int rightWidth, QWidget *parent = nullptr);
 
     QVBoxLayout *left() const { return m_left; }
     QVBoxLayout *right() const { return m_right; }

@@ -26,14 +26,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace WorkOrderFormRules;
 
 namespace {
 
-constexpr int twoColumnWidth = 900;
-constexpr int schedulingWidth = 360;
+constexpr int woCreateTwoColumnWidth = 900;
+constexpr int woCreateSchedulingWidth = 360;
 
 // A drop-down under its caption, on the first choice.
 QWidget *woCreateChoice(const QString &caption, const QString &objectName, const QStringList &choices,
@@ -53,7 +54,7 @@ QWidget *woCreateChoice(const QString &caption, const QString &objectName, const
     return box;
 }
 
-void showWorkOrderList()
+void woCreateShowList()
 {
     AppShell::show(AppPage::of<Pages::EmWorkOrderMain>());
 }
@@ -73,7 +74,7 @@ EmWorkOrderCreate::EmWorkOrderCreate(const Pages::EmWorkOrderCreate &page, QWidg
                                         ScheduleContextCard::Mode::NewWorkOrder);
     connect(m_context, &ScheduleContextCard::locationChosen, this, [this] { edited(); });
 
-    auto *columns = new FormColumns(twoColumnWidth, schedulingWidth);
+    auto *columns = new FormColumns(woCreateTwoColumnWidth, woCreateSchedulingWidth);
     columns->left()->addWidget(m_context);
     columns->left()->addWidget(_buildDetailsCard());
     columns->left()->addStretch();
@@ -91,7 +92,7 @@ EmWorkOrderCreate::EmWorkOrderCreate(const Pages::EmWorkOrderCreate &page, QWidg
     // Leaving drops what was entered, without asking.
     layout->addWidget(new AppBarSubPage(
         QStringLiteral("Equipment Maintenance"), QStringLiteral("New Work Order"),
-        AppBarSubPage::backButton(QStringLiteral("workOrderCreateBackButton"), showWorkOrderList)));
+        AppBarSubPage::backButton(QStringLiteral("workOrderCreateBackButton"), woCreateShowList)));
     layout->addWidget(m_scroll, 1);
     layout->addWidget(BrandLook::divider(this));
     layout->addWidget(_buildSaveStrip());
@@ -239,7 +240,7 @@ QCoro::Task<> EmWorkOrderCreate::_save()
     if (!self)
         co_return;
     if (result.Status == 1)
-        showWorkOrderList();
+        woCreateShowList();
     else
         CCNotifiers(this).showErrorMessage(result.Message);
 }
