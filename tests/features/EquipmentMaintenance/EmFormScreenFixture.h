@@ -24,7 +24,8 @@ inline QString contextFieldLook(QWidget *root, const QString &field)
     if (visible(field + QStringLiteral("_locked")))
         return QStringLiteral("locked ") + root->findChild<QLabel *>(field + QStringLiteral("_name"))->text();
     if (visible(field + QStringLiteral("_loading")))
-        return visible(field + QStringLiteral("_retry")) ? QStringLiteral("failed") : QStringLiteral("loading");
+        return visible(field + QStringLiteral("_retry")) ? QStringLiteral("failed")
+                                                         : QStringLiteral("loading");
     if (visible(field + QStringLiteral("_hint")))
         return root->findChild<QLabel *>(field + QStringLiteral("_hint"))->text();
     auto *combo = root->findChild<QComboBox *>(field + QStringLiteral("_dropdown"));

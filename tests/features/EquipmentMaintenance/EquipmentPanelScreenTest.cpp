@@ -175,9 +175,8 @@ TEST_F(EquipmentPanelScreen, TabsShowTheirRowsTheEmptyTextOrTheFailure)
     EmEquipmentDetailPanel *panel = openView(1);
     QWidget *schedules = panel->tabs()->widget(1);
     ASSERT_TRUE(waitUntil([&] { return !rowTitles(schedules).isEmpty(); }));
-    EXPECT_EQ(rowTitles(schedules),
-              (QStringList{"Grinder blade inspection", "Grinder full service", "PM Schedule",
-                           "Metal detector calibration"}));
+    EXPECT_EQ(rowTitles(schedules), (QStringList{"Grinder blade inspection", "Grinder full service",
+                                                 "PM Schedule", "Metal detector calibration"}));
     auto *parts = qobject_cast<QLabel *>(panel->tabs()->widget(2));
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->text(), QStringLiteral("No parts listed"));
@@ -239,7 +238,8 @@ TEST_F(EquipmentPanelScreen, WorkOrderHandsTheRecordsSixValuesToTheNewWorkOrder)
     EXPECT_FALSE(e.locationName.isEmpty());
     EXPECT_TRUE(overlays.contains(QStringLiteral("Loading...")));
     ASSERT_TRUE(waitUntil([this] { return bodyAs<EmWorkOrderCreate>() != nullptr; }));
-    EXPECT_EQ(bodyAs<EmWorkOrderCreate>()->findChild<AppBarSubPage *>()->title(), QStringLiteral("New Work Order"));
+    EXPECT_EQ(bodyAs<EmWorkOrderCreate>()->findChild<AppBarSubPage *>()->title(),
+              QStringLiteral("New Work Order"));
 }
 
 TEST_F(EquipmentPanelScreen, OnAPhoneTheActionRowWrapsInsteadOfWideningThePage)

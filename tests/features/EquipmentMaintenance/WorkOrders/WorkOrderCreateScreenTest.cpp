@@ -57,7 +57,8 @@ protected:
     {
         QList<Json> asked;
         for (const Json &request : sim.argumentsOf(procedure).mid(before))
-            if (request.value("ID", "") != "0" && (request.contains("ID") || request.contains("selectedRoom")))
+            if (request.value("ID", "") != "0" &&
+                (request.contains("ID") || request.contains("selectedRoom")))
                 asked << request;
         return asked;
     }
@@ -166,16 +167,17 @@ TEST_F(WorkOrderCreateScreen, TheWholeRecordAsTheUserComposedIt)
     container.read(runClockProvider).pin(savedAt);
     save();
     ASSERT_TRUE(waitUntil([this] { return inserts() == 1; }));
-    EXPECT_EQ(JsonUtil::dump(sent()),
-              R"({"id":0,"work_order_number":"","equipment_id":4,"location_id":1,"location_name":"Main Plant",)"
-              R"("room_id":3,"room_name":"Grinding Room","sections_json":"[]","maintenance_plan_id":0,)"
-              R"("request_type_id":"4","request_type_name":"Emergency","priority_id":3,"priority_name":"High",)"
-              R"("status":"Completed","issue_description":"Conveyor belt slipping","root_cause":"worn belt",)"
-              R"("corrective_action":null,"requested_by":"Ana Lukic","assigned_to":"Ivo Petrov",)"
-              R"("created_date":"2026-03-10T15:40:05.250","scheduled_start":"2026-03-10T14:25:30.000",)"
-              R"("actual_start":"2026-03-10T15:40:05.250","actual_end":null,"estimated_cost":-5,)"
-              R"("actual_cost":null,"downtime_minutes":30,"requires_followup":true,"closed_by":null,)"
-              R"("closed_date":null,"created_by_id":1,"created_by":"Marta Kovac"})");
+    EXPECT_EQ(
+        JsonUtil::dump(sent()),
+        R"({"id":0,"work_order_number":"","equipment_id":4,"location_id":1,"location_name":"Main Plant",)"
+        R"("room_id":3,"room_name":"Grinding Room","sections_json":"[]","maintenance_plan_id":0,)"
+        R"("request_type_id":"4","request_type_name":"Emergency","priority_id":3,"priority_name":"High",)"
+        R"("status":"Completed","issue_description":"Conveyor belt slipping","root_cause":"worn belt",)"
+        R"("corrective_action":null,"requested_by":"Ana Lukic","assigned_to":"Ivo Petrov",)"
+        R"("created_date":"2026-03-10T15:40:05.250","scheduled_start":"2026-03-10T14:25:30.000",)"
+        R"("actual_start":"2026-03-10T15:40:05.250","actual_end":null,"estimated_cost":-5,)"
+        R"("actual_cost":null,"downtime_minutes":30,"requires_followup":true,"closed_by":null,)"
+        R"("closed_date":null,"created_by_id":1,"created_by":"Marta Kovac"})");
     EXPECT_TRUE(waitUntil([this] { return shownPage() == "EmWorkOrderMain"; }));
 }
 
@@ -224,7 +226,8 @@ TEST_F(WorkOrderCreateScreen, ChecksHoldTheSaveBack)
          "Enter a valid number"},
         {"empty cost", "estimatedCostField", "", "estimatedCostField_error", "Enter a valid number"},
         {"lettered cost", "estimatedCostField", "12 EUR", "estimatedCostField_error", "Enter a valid number"},
-        {"downtime with a decimal point", "downtimeField", "1.5", "downtimeField_error", "Enter a valid number"},
+        {"downtime with a decimal point", "downtimeField", "1.5", "downtimeField_error",
+         "Enter a valid number"},
         {"emptied requester", "requestedByField", "", "requestedByField_error", "Required"},
         {"blank assignee", "assignedToField", "   ", "assignedToField_error", "Required"},
         {"blank issue", nullptr, "    ", "issueField_error", "Please describe the issue"},
@@ -252,9 +255,10 @@ TEST_F(WorkOrderCreateScreen, NoLocationIsRefusedAlsoWhileItsListHasFailed)
                          GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array({1, 2}))));
         openForm({});
         ASSERT_TRUE(waitUntil([&] {
-            return contextLook("contextLocation") == (listFails ? "failed" : "Select location *: Main Plant, "
-                                                                             "Cold Storage, Retail Store North, "
-                                                                             "Retail Store South, Main Plant");
+            return contextLook("contextLocation") == (listFails ? "failed"
+                                                                : "Select location *: Main Plant, "
+                                                                  "Cold Storage, Retail Store North, "
+                                                                  "Retail Store South, Main Plant");
         }));
         fillRequired();
         save();

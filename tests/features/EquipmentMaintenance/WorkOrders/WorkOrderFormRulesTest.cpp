@@ -21,12 +21,21 @@ TEST(WorkOrderFormRulesTest, CostsAndDowntimeTakeWholeNumbersOnly)
         QString text;
         std::optional<qint64> read;
     };
-    const Case cases[] = {{"0", 0},           {"-5", -5},          {" 42 ", 42},          {"+7", 7},
-                          {"12.50", {}},      {"", {}},            {"   ", {}},           {"12a", {}},
-                          {"abc", {}},        {"1 2", {}},         {"99999999999999999999", {}}};
+    const Case cases[] = {{"0", 0},
+                          {"-5", -5},
+                          {" 42 ", 42},
+                          {"+7", 7},
+                          {"12.50", {}},
+                          {"", {}},
+                          {"   ", {}},
+                          {"12a", {}},
+                          {"abc", {}},
+                          {"1 2", {}},
+                          {"99999999999999999999", {}}};
     for (const Case &c : cases) {
         EXPECT_EQ(readWholeNumber(c.text), c.read) << c.text.toStdString();
-        EXPECT_EQ(wholeNumberError(c.text), c.read ? std::nullopt : std::optional(QString("Enter a valid number")))
+        EXPECT_EQ(wholeNumberError(c.text),
+                  c.read ? std::nullopt : std::optional(QString("Enter a valid number")))
             << c.text.toStdString();
     }
 }

@@ -158,14 +158,15 @@ QWidget *PmScheduleForm::_buildDatesCard()
     m_startField = new FormDateField(QStringLiteral("startDateField"), QStringLiteral("Start Date *"),
                                      QStringLiteral("play_circle_outline"));
     m_startField->setDate(m_startDate);
-    connect(m_startField, &FormDateField::picked, this, [this](const QDateTime &date) { m_startDate = date; });
+    connect(m_startField, &FormDateField::picked, this,
+            [this](const QDateTime &date) { m_startDate = date; });
     card->body()->addWidget(m_startField);
     m_endSwitch = new QCheckBox(QStringLiteral("Set End Date"));
     m_endSwitch->setObjectName(QStringLiteral("endDateSwitch"));
     connect(m_endSwitch, &QCheckBox::toggled, this, [this](bool on) { setEndDateOn(on); });
     card->body()->addWidget(m_endSwitch);
-    m_endField =
-        new FormDateField(QStringLiteral("endDateField"), QStringLiteral("End Date"), QStringLiteral("stop_circle"));
+    m_endField = new FormDateField(QStringLiteral("endDateField"), QStringLiteral("End Date"),
+                                   QStringLiteral("stop_circle"));
     connect(m_endField, &FormDateField::picked, this, [this](const QDateTime &date) { m_endDate = date; });
     card->body()->addWidget(m_endField);
     m_endSwitch->setChecked(m_hasEndDate);

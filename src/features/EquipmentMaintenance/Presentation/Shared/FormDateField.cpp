@@ -45,8 +45,8 @@ FormDateField::FormDateField(const QString &objectName, const QString &label, co
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(BrandLook::label(label, BrandLook::textFont(13, QFont::DemiBold),
-                                       &AppColorScheme::onSurfaceVariant));
+    column->addWidget(
+        BrandLook::label(label, BrandLook::textFont(13, QFont::DemiBold), &AppColorScheme::onSurfaceVariant));
     column->addWidget(field);
 }
 
@@ -59,7 +59,8 @@ void FormDateField::setDate(const std::optional<QDateTime> &date)
 QCoro::Task<> FormDateField::pick()
 {
     QPointer<FormDateField> self(this);
-    const QDate initial = m_date ? m_date->date() : ProviderContainer::current().read(runClockProvider).today();
+    const QDate initial =
+        m_date ? m_date->date() : ProviderContainer::current().read(runClockProvider).today();
     const std::optional<QDate> chosen = co_await CalendarDialog::pick(
         this, initial, PmScheduleFormRules::firstDate, PmScheduleFormRules::lastDate);
     if (!self || !chosen)

@@ -178,7 +178,8 @@ qint64 idOf(const QString &text)
 
 ScheduleContextCard::ScheduleContextCard(const Context &context, Mode mode, QWidget *parent)
     : EmSectionCard(QStringLiteral("info_outline"),
-                    mode == Mode::NewWorkOrder ? QStringLiteral("Asset Context") : QStringLiteral("Schedule Context"),
+                    mode == Mode::NewWorkOrder ? QStringLiteral("Asset Context")
+                                               : QStringLiteral("Schedule Context"),
                     parent),
       m_mode(mode), m_fixed(mode == Mode::Edit ? Context{} : context), m_chosen(context)
 {

@@ -29,8 +29,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace WorkOrderFormRules;
-
 namespace {
 
 constexpr int woCreateTwoColumnWidth = 900;
@@ -103,12 +101,12 @@ QWidget *EmWorkOrderCreate::_buildDetailsCard()
 {
     auto *card = new EmSectionCard(QStringLiteral("assignment"), QStringLiteral("Work Order Details"));
     card->body()->addWidget(woCreateChoice(QStringLiteral("Request Type"), QStringLiteral("requestTypeCombo"),
-                                           requestTypeChoices(), m_requestType));
-    card->body()->addWidget(
-        woCreateChoice(QStringLiteral("Priority"), QStringLiteral("priorityCombo"), priorityChoices(), m_priority));
+                                           WorkOrderFormRules::requestTypeChoices(), m_requestType));
+    card->body()->addWidget(woCreateChoice(QStringLiteral("Priority"), QStringLiteral("priorityCombo"),
+                                           WorkOrderFormRules::priorityChoices(), m_priority));
     m_priority->setCurrentText(QStringLiteral("Medium"));
-    card->body()->addWidget(
-        woCreateChoice(QStringLiteral("Status"), QStringLiteral("statusCombo"), statusChoices(), m_status));
+    card->body()->addWidget(woCreateChoice(QStringLiteral("Status"), QStringLiteral("statusCombo"),
+                                           WorkOrderFormRules::statusChoices(), m_status));
 
     m_issue = new FormTextArea(QStringLiteral("issueField"), QStringLiteral("report_problem"),
                                QStringLiteral("Issue Description"), 4);
@@ -120,10 +118,10 @@ QWidget *EmWorkOrderCreate::_buildDetailsCard()
     m_correctiveAction = new FormTextArea(QStringLiteral("correctiveActionField"), QStringLiteral("build"),
                                           QStringLiteral("Corrective Action (optional)"), 3);
     m_requestedBy = new FormTextField(QStringLiteral("requestedByField"), QStringLiteral("person"),
-                                      QStringLiteral("Requested By"), requiredError);
+                                      QStringLiteral("Requested By"), WorkOrderFormRules::requiredError);
     m_requestedBy->setText(CCommon::currentUserFullName());
     m_assignedTo = new FormTextField(QStringLiteral("assignedToField"), QStringLiteral("engineering"),
-                                     QStringLiteral("Assigned To"), requiredError);
+                                     QStringLiteral("Assigned To"), WorkOrderFormRules::requiredError);
     for (FormTextArea *area : {m_issue, m_rootCause, m_correctiveAction})
         connect(area->textEdit(), &QPlainTextEdit::textChanged, this, [this] { edited(); });
     for (FormTextField *field : {m_requestedBy, m_assignedTo})
@@ -141,13 +139,16 @@ QWidget *EmWorkOrderCreate::_buildDetailsCard()
 QWidget *EmWorkOrderCreate::_buildSchedulingCard()
 {
     auto *card = new EmSectionCard(QStringLiteral("event"), QStringLiteral("Scheduling & Cost"));
-    m_scheduledStart = new FormDateField(QStringLiteral("scheduledStartField"), QStringLiteral("Scheduled Start"),
-                                         QStringLiteral("play_circle_outline"));
+    m_scheduledStart =
+        new FormDateField(QStringLiteral("scheduledStartField"), QStringLiteral("Scheduled Start"),
+                          QStringLiteral("play_circle_outline"));
     m_scheduledStart->setDate(ProviderContainer::current().read(runClockProvider).now());
-    m_estimatedCost = new FormTextField(QStringLiteral("estimatedCostField"), QStringLiteral("attach_money"),
-                                        QStringLiteral("Estimated Cost"), wholeNumberError);
-    m_downtime = new FormTextField(QStringLiteral("downtimeField"), QStringLiteral("timer"),
-                                   QStringLiteral("Downtime (minutes)"), wholeNumberError);
+    m_estimatedCost =
+        new FormTextField(QStringLiteral("estimatedCostField"), QStringLiteral("attach_money"),
+                          QStringLiteral("Estimated Cost"), WorkOrderFormRules::wholeNumberError);
+    m_downtime =
+        new FormTextField(QStringLiteral("downtimeField"), QStringLiteral("timer"),
+                          QStringLiteral("Downtime (minutes)"), WorkOrderFormRules::wholeNumberError);
     for (FormTextField *number : {m_estimatedCost, m_downtime}) {
         number->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         number->setText(QStringLiteral("0"));
@@ -193,7 +194,7 @@ void EmWorkOrderCreate::edited()
 bool EmWorkOrderCreate::validate()
 {
     bool valid = m_context->validate();
-    const std::optional<QString> issue = issueError(m_issue->text());
+    const std::optional<QString> issue = WorkOrderFormRules::issueError(m_issue->text());
     BrandLook::showFieldError(m_issue, m_issueError, issue);
     valid = !issue && valid;
     for (FormTextField *field : {m_requestedBy, m_assignedTo, m_estimatedCost, m_downtime})
@@ -233,8 +234,8 @@ QCoro::Task<> EmWorkOrderCreate::_save()
     CCommon::showBusyOverlay(QStringLiteral("Saving..."));
     const std::optional<UserInfoModel> &user = UserSession::current().user();
     EMWorkOrderModel record =
-        newWorkOrder(fields(), ProviderContainer::current().read(runClockProvider).now(), user ? user->ID : 0,
-                     CCommon::currentUserFullName());
+        WorkOrderFormRules::newWorkOrder(fields(), ProviderContainer::current().read(runClockProvider).now(),
+                                         user ? user->ID : 0, CCommon::currentUserFullName());
     const BaseResult result = co_await m_add->save(std::move(record));
     CCommon::dismissBusyOverlay();
     if (!self)
