@@ -23,6 +23,7 @@
 #include "features/EquipmentMaintenance/Presentation/Rooms/EmRoomView.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EMMaintenanceSchedule.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderBatch.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderCreate.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderMain.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderView.h"
 #include "features/Home/Model/HomePages.h"
@@ -85,7 +86,8 @@ void registerAppPages(AppPageFactories &factories)
     factories.add<Pages::EMEquipments>([](const Pages::EMEquipments &) { return new ::EMEquipments; });
     factories.add<Pages::EmEquipmentView>(
         [](const Pages::EmEquipmentView &page) { return new ::EmEquipmentView(page); });
-    placeholder<EmWorkOrderCreate>(factories, QStringLiteral("New Work Order"));
+    factories.add<Pages::EmWorkOrderCreate>(
+        [](const Pages::EmWorkOrderCreate &page) { return new ::EmWorkOrderCreate(page); });
     factories.add<Pages::EmPMScheduleAdd>(
         [](const Pages::EmPMScheduleAdd &page) { return new ::EmPMScheduleAdd(page); });
     factories.add<Pages::EmWorkOrderView>(

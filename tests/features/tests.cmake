@@ -10,6 +10,7 @@ tarnel_add_test(features_home_tests SOURCES
 tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentRecordsTest.cpp EquipmentMaintenance/LocationRoomRecordsTest.cpp
   EquipmentMaintenance/ScheduleSectionRecordsTest.cpp EquipmentMaintenance/WorkOrderRecordTest.cpp
+  EquipmentMaintenance/WorkOrders/WorkOrderFormRulesTest.cpp
   EquipmentMaintenance/EquipmentPaginatedStateTest.cpp EquipmentMaintenance/RecordTestSupport.h
   EquipmentMaintenance/EmGatewayFixture.h EquipmentMaintenance/EmListProvidersTest.cpp
   EquipmentMaintenance/EmRecordProvidersTest.cpp EquipmentMaintenance/EmHolidayListTest.cpp
@@ -68,6 +69,7 @@ tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
   EquipmentMaintenance/PM/PmSectionContentTest.cpp)
 tarnel_add_test(features_em_pm_screen_tests SOURCES
+  EquipmentMaintenance/EmFormScreenFixture.h
   EquipmentMaintenance/PM/PmSectionsFixture.h EquipmentMaintenance/PM/PmSectionRenderTest.cpp
   EquipmentMaintenance/PM/PmSectionBuilderTest.cpp EquipmentMaintenance/PM/PmBlockTileTest.cpp
   EquipmentMaintenance/PM/WorkOrderBatchScreenTest.cpp EquipmentMaintenance/PM/PmScheduleViewScreenTest.cpp
@@ -77,4 +79,5 @@ tarnel_add_test(features_em_pm_screen_tests SOURCES
 tarnel_add_test(features_em_work_order_screen_tests SOURCES
   EquipmentMaintenance/WorkOrders/WorkOrderViewScreenTest.cpp
   EquipmentMaintenance/WorkOrders/WorkOrderListScreenTest.cpp
-  EquipmentMaintenance/WorkOrders/MaintenanceScheduleScreenTest.cpp)
+  EquipmentMaintenance/WorkOrders/MaintenanceScheduleScreenTest.cpp
+  EquipmentMaintenance/WorkOrders/WorkOrderCreateScreenTest.cpp)

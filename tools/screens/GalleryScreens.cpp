@@ -1174,6 +1174,12 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
              if (auto *save = page->findChild<QPushButton *>(QStringLiteral("saveWorkOrderButton")))
                  save->click();
          }},
+        // Opened from a room panel: location and room locked, the room's equipment to choose from.
+        {QStringLiteral("em_work_order_create"), signedInShell,
+         shellOn(AppPage::of<Pages::EmWorkOrderCreate>({.locationId = 1,
+                                                        .locationName = QStringLiteral("Main Plant"),
+                                                        .roomId = 4,
+                                                        .roomName = QStringLiteral("Packing Hall")}))},
         {QStringLiteral("pm_schedule_add"), signedInShell,
          shellOn(
              AppPage::of<Pages::EmPMScheduleAdd>({.equipmentId = 4,

@@ -4,8 +4,10 @@
 #include "EquipmentScreenFixture.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentDetailPanel.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentView.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderCreate.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "lib/ui/MessageDialog.h"
+#include "widgets/AppBarSubPage.h"
 #include "widgets/TNPhotoGallery.h"
 
 #include <QLabel>
@@ -173,9 +175,8 @@ TEST_F(EquipmentPanelScreen, TabsShowTheirRowsTheEmptyTextOrTheFailure)
     EmEquipmentDetailPanel *panel = openView(1);
     QWidget *schedules = panel->tabs()->widget(1);
     ASSERT_TRUE(waitUntil([&] { return !rowTitles(schedules).isEmpty(); }));
-    EXPECT_EQ(rowTitles(schedules),
-              (QStringList{"Grinder blade inspection", "Grinder full service", "PM Schedule",
-                           "Metal detector calibration"}));
+    EXPECT_EQ(rowTitles(schedules), (QStringList{"Grinder blade inspection", "Grinder full service",
+                                                 "PM Schedule", "Metal detector calibration"}));
     auto *parts = qobject_cast<QLabel *>(panel->tabs()->widget(2));
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->text(), QStringLiteral("No parts listed"));
@@ -236,8 +237,9 @@ TEST_F(EquipmentPanelScreen, WorkOrderHandsTheRecordsSixValuesToTheNewWorkOrder)
               (std::tuple{e.id, e.name, e.locationID, e.locationName, e.roomID, e.roomName}));
     EXPECT_FALSE(e.locationName.isEmpty());
     EXPECT_TRUE(overlays.contains(QStringLiteral("Loading...")));
-    ASSERT_TRUE(waitUntil([this] { return bodyAs<PlaceholderPage>() != nullptr; }));
-    EXPECT_EQ(bodyAs<PlaceholderPage>()->title(), QStringLiteral("New Work Order"));
+    ASSERT_TRUE(waitUntil([this] { return bodyAs<EmWorkOrderCreate>() != nullptr; }));
+    EXPECT_EQ(bodyAs<EmWorkOrderCreate>()->findChild<AppBarSubPage *>()->title(),
+              QStringLiteral("New Work Order"));
 }
 
 TEST_F(EquipmentPanelScreen, OnAPhoneTheActionRowWrapsInsteadOfWideningThePage)

@@ -1,10 +1,9 @@
 // The schedule create form as a user meets it: opened by each opener, filled through its fields, cards and
 // date pickers, checked, and saved over HTTPS to the stand-in, which receives the record byte for byte.
 
-#include "../EmScreenFixture.h"
+#include "../EmFormScreenFixture.h"
 #include "core/utils/RunClock.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
-#include "lib/ui/CalendarDialog.h"
 #include "widgets/AppBarSubPage.h"
 
 #include <QCalendarWidget>
@@ -22,11 +21,11 @@ namespace {
 const QString insertProcedure = QStringLiteral("sp_mb_em_pm_schedule_insert");
 const QDateTime now{QDate(2026, 3, 10), QTime(14, 25, 30)};
 
-class PmScheduleAddScreen : public EmScreenFixture {
+class PmScheduleAddScreen : public EmFormScreenFixture {
 protected:
     void SetUp() override
     {
-        EmScreenFixture::SetUp();
+        EmFormScreenFixture::SetUp();
         container.read(runClockProvider).pin(now);
         signIn();
     }
@@ -35,65 +34,10 @@ protected:
     {
         return open<EmPMScheduleAdd>(AppPage::of(std::move(page)));
     }
-    template <typename W> W *in(const QString &name)
-    {
-        W *widget = body()->findChild<W *>(name);
-        EXPECT_TRUE(widget) << name.toStdString();
-        return widget;
-    }
-    void typeInto(const char *name, const QString &text)
-    {
-        auto *edit = in<QLineEdit>(QLatin1String(name));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-    }
-    void typeSummary(const QString &text)
-    {
-        auto *edit = in<QPlainTextEdit>("summaryField");
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    void click(const QString &name)
-    {
-        auto *button = in<QAbstractButton>(name);
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-    // Waits until the drop-down offers entries, then chooses `text` as the user does.
-    void pick(const char *name, const QString &text)
-    {
-        QComboBox *combo = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            combo = body()->findChild<QComboBox *>(QLatin1String(name));
-            return combo && combo->isVisibleTo(body()) && combo->findText(text) >= 0;
-        })) << name;
-        const int index = combo->findText(text);
-        combo->setCurrentIndex(index);
-        Q_EMIT combo->activated(index);
-    }
-    void pickDate(const char *field, QDate date)
-    {
-        click(QLatin1String(field));
-        CalendarDialog *picker = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            picker = app->findChild<CalendarDialog *>();
-            return picker && picker->isVisible();
-        }));
-        picker->calendar()->setSelectedDate(date);
-        QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return app->findChild<CalendarDialog *>() == nullptr; }));
-    }
-    QString textOf(const QString &name)
-    {
-        auto *label = body()->findChild<QLabel *>(name);
-        return label && label->isVisibleTo(body()) ? label->text() : QString();
-    }
     void fillInfo()
     {
         typeInto("titleField", QStringLiteral("  Coil check "));
-        typeSummary(QStringLiteral(" Clean the coils  "));
+        typeText("summaryField", QStringLiteral(" Clean the coils  "));
     }
     void save() { click(QStringLiteral("savePmScheduleButton")); }
     int inserts() const { return int(sim.argumentsOf(insertProcedure).size()); }
@@ -243,7 +187,7 @@ TEST_F(PmScheduleAddScreen, ChecksRefuseTheSaveAndARefusalKeepsTheInput)
         if (QLatin1String(c.what) != QLatin1String("no location"))
             pick("contextLocation_dropdown", "Main Plant");
         typeInto("titleField", c.title);
-        typeSummary(QStringLiteral("Clean the coils"));
+        typeText("summaryField", QStringLiteral("Clean the coils"));
         typeInto("durationField", c.duration);
         save();
         EXPECT_TRUE(waitUntil([&] { return textOf(QLatin1String(c.field)) == c.message; }));

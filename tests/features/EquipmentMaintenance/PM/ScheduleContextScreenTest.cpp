@@ -1,7 +1,7 @@
 // Where a new schedule is done, as a user meets it: what the opener fixed shown locked, the rest chosen from
 // lists the stand-in answers, each list waiting for the field above it, and late lists dropped.
 
-#include "../EmScreenFixture.h"
+#include "../EmFormScreenFixture.h"
 #include "core/connectivity/GatewayNetwork.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/ScheduleContextCard.h"
 
@@ -70,26 +70,7 @@ protected:
     {
         return card->findChild<QComboBox *>(QLatin1String(field) + QStringLiteral("_dropdown"));
     }
-    // What a field shows: its fixed name, its hint, its list (the choice on show, then the entries).
-    QString look(const char *field)
-    {
-        const QString name = QLatin1String(field);
-        if (visible(name + QStringLiteral("_locked")))
-            return QStringLiteral("locked ") +
-                   card->findChild<QLabel *>(name + QStringLiteral("_name"))->text();
-        if (visible(name + QStringLiteral("_loading")))
-            return visible(name + QStringLiteral("_retry")) ? QStringLiteral("failed")
-                                                            : QStringLiteral("loading");
-        if (visible(name + QStringLiteral("_hint")))
-            return card->findChild<QLabel *>(name + QStringLiteral("_hint"))->text();
-        QComboBox *combo = dropdown(field);
-        if (!combo || !combo->isVisibleTo(card))
-            return QStringLiteral("nothing");
-        QStringList entries;
-        for (int i = 1; i < combo->count(); ++i)
-            entries << combo->itemText(i);
-        return combo->currentText() + QStringLiteral(": ") + entries.join(QStringLiteral(", "));
-    }
+    QString look(const char *field) { return contextFieldLook(card, QLatin1String(field)); }
     QStringList looks() { return {look("contextLocation"), look("contextRoom"), look("contextEquipment")}; }
     // Chooses the entry of `text` as the user does.
     void pick(const char *field, const QString &text)

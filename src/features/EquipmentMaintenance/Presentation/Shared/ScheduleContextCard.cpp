@@ -177,8 +177,11 @@ qint64 idOf(const QString &text)
 } // namespace
 
 ScheduleContextCard::ScheduleContextCard(const Context &context, Mode mode, QWidget *parent)
-    : EmSectionCard(QStringLiteral("info_outline"), QStringLiteral("Schedule Context"), parent), m_mode(mode),
-      m_fixed(mode == Mode::Create ? context : Context{}), m_chosen(context)
+    : EmSectionCard(QStringLiteral("info_outline"),
+                    mode == Mode::NewWorkOrder ? QStringLiteral("Asset Context")
+                                               : QStringLiteral("Schedule Context"),
+                    parent),
+      m_mode(mode), m_fixed(mode == Mode::Edit ? Context{} : context), m_chosen(context)
 {
     setObjectName(QStringLiteral("scheduleContextCard"));
     if (mode == Mode::Create)
@@ -215,7 +218,7 @@ ScheduleContextCard::ScheduleContextCard(const Context &context, Mode mode, QWid
 
 void ScheduleContextCard::openingLoad()
 {
-    if (m_mode == Mode::Edit) {
+    if (m_mode != Mode::Create) {
         // Seeding goes on once the location list has loaded.
         m_seedWaits = true;
         m_locations->reload();
@@ -239,7 +242,8 @@ void ScheduleContextCard::locationsChanged()
     const AsyncValue<DropdownItems> &locations = m_locations->state();
     if (m_seedWaits && !locations.isLoading()) {
         m_seedWaits = false;
-        if (!locations.hasError())
+        // A new work order's rooms and equipment come from their own lists, whatever became of this one.
+        if (!locations.hasError() || m_mode == Mode::NewWorkOrder)
             Zone::spawn(_seedContext());
     }
     showFields();
@@ -304,7 +308,10 @@ bool ScheduleContextCard::validate()
     if (m_mode == Mode::Edit)
         return true;
     m_checked = true;
-    const bool valid = m_fixed.locationId > 0 || m_chosen.locationId > 0;
+    // A location chosen from a list that is loading again, or has failed, is not on show to be checked.
+    const AsyncValue<DropdownItems> &locations = m_locations->state();
+    const bool listed = !locations.isLoading() && !locations.hasError();
+    const bool valid = m_fixed.locationId > 0 || (listed && m_chosen.locationId > 0);
     m_location->showError(valid ? std::nullopt : std::optional(locationRequired));
     return valid;
 }
@@ -318,6 +325,7 @@ void ScheduleContextCard::_onLocationSelected(const QString &id)
     m_chosen.locationId = idOf(item->ID);
     m_chosen.locationName = item->Text;
     Zone::spawn(_loadRooms(item->ID));
+    Q_EMIT locationChosen();
 }
 
 void ScheduleContextCard::_onRoomSelected(const QString &id)

@@ -14,8 +14,10 @@ class ContextField;
 // Where a schedule or work order is done: location, room and equipment. A new record's card shows what the
 // opener fixed (an id above 0) locked and never clears it; the rest is chosen, each list loading when the
 // field above it is chosen. A stored record's card offers all three, seeded with the lists of its place,
-// which it keeps chosen (also when a list no longer offers it). A reply for an earlier location or room
-// than the one chosen now is dropped.
+// which it keeps chosen (also when a list no longer offers it). A new work order's card looks like a new
+// schedule's, but opens as a stored record's does: the locations, then the rooms, then the equipment of
+// its place, even when these are locked. A reply for an earlier location or room than the one chosen now
+// is dropped.
 class ScheduleContextCard : public EmSectionCard {
     Q_OBJECT
 public:
@@ -28,9 +30,9 @@ public:
         QString equipmentName;
     };
 
-    enum class Mode { Create, Edit };
+    enum class Mode { Create, Edit, NewWorkOrder };
 
-    // Create: `context` is what the opener fixed. Edit: the stored record's place.
+    // Create, NewWorkOrder: `context` is what the opener fixed. Edit: the stored record's place.
     explicit ScheduleContextCard(const Context &context, Mode mode = Mode::Create, QWidget *parent = nullptr);
 
     const Context &chosen() const { return m_chosen; }
@@ -40,6 +42,8 @@ public:
 Q_SIGNALS:
     // The chosen equipment's name changed.
     void equipmentNameChanged(const QString &name);
+    // The user chose a location from the list.
+    void locationChosen();
 
 private:
     void openingLoad();
