@@ -6,7 +6,7 @@
 #include "core/CCommon.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
-#include "lib/ui/CalendarDialog.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/FormDateField.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -31,13 +31,6 @@ namespace {
 
 constexpr int formWidth = 800;
 const QString summaryRequired = QStringLiteral("Summary is required");
-
-QLabel *formIcon(const QString &icon, QColor AppColorScheme::*role)
-{
-    auto *label = new QLabel;
-    BrandLook::setGlyph(label, icon, 20, BrandLook::ink(role));
-    return label;
-}
 
 QLabel *formCaption(const QString &text)
 {
@@ -159,58 +152,21 @@ QWidget *PmScheduleForm::_buildInfoCard()
     return card;
 }
 
-QWidget *PmScheduleForm::_buildDateField(const QString &name, const QString &label, const QString &icon,
-                                         QLabel *&text, std::function<QDateTime()> date,
-                                         std::function<void(const QDateTime &)> picked)
-{
-    auto *field = new QPushButton;
-    field->setObjectName(name);
-    field->setProperty("role", "outlined");
-    field->setMinimumHeight(46);
-    field->setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout(field);
-    row->setContentsMargins(12, 0, 12, 0);
-    row->setSpacing(10);
-    row->addWidget(formIcon(icon, &AppColorScheme::onSurfaceVariant));
-    text = BrandLook::label({}, BrandLook::textFont(15), &AppColorScheme::onSurface);
-    text->setObjectName(name + QStringLiteral("_text"));
-    row->addWidget(text, 1);
-    row->addWidget(formIcon(QStringLiteral("calendar_today"), &AppColorScheme::primary));
-    connect(field, &QPushButton::clicked, this, [this, date = std::move(date), picked = std::move(picked)] {
-        Zone::spawn(pickDate(date(), picked));
-    });
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(formCaption(label));
-    column->addWidget(field);
-    return box;
-}
-
 QWidget *PmScheduleForm::_buildDatesCard()
 {
     auto *card = new EmSectionCard(QStringLiteral("event"), QStringLiteral("Schedule Dates"));
-    card->body()->addWidget(_buildDateField(
-        QStringLiteral("startDateField"), QStringLiteral("Start Date *"),
-        QStringLiteral("play_circle_outline"), m_startText, [this] { return m_startDate; },
-        [this](const QDateTime &date) {
-            m_startDate = date;
-            m_startText->setText(dateText(date));
-        }));
+    auto *start = new FormDateField(QStringLiteral("startDateField"), QStringLiteral("Start Date *"),
+                                    QStringLiteral("play_circle_outline"), m_startDate);
+    connect(start, &FormDateField::picked, this, [this](const QDateTime &date) { m_startDate = date; });
+    card->body()->addWidget(start);
     m_endSwitch = new QCheckBox(QStringLiteral("Set End Date"));
     m_endSwitch->setObjectName(QStringLiteral("endDateSwitch"));
     connect(m_endSwitch, &QCheckBox::toggled, this, [this](bool on) { setEndDateOn(on); });
     card->body()->addWidget(m_endSwitch);
-    m_endField = _buildDateField(
-        QStringLiteral("endDateField"), QStringLiteral("End Date"), QStringLiteral("stop_circle"), m_endText,
-        [this] { return m_endDate.value_or(m_startDate); },
-        [this](const QDateTime &date) {
-            m_endDate = date;
-            m_endText->setText(dateText(date));
-        });
+    m_endField = new FormDateField(QStringLiteral("endDateField"), QStringLiteral("End Date"),
+                                   QStringLiteral("stop_circle"), m_endDate);
+    connect(m_endField, &FormDateField::picked, this, [this](const QDateTime &date) { m_endDate = date; });
     card->body()->addWidget(m_endField);
-    m_startText->setText(dateText(m_startDate));
     m_endSwitch->setChecked(m_hasEndDate);
     setEndDateOn(m_hasEndDate);
     return card;
@@ -221,17 +177,8 @@ void PmScheduleForm::setEndDateOn(bool on)
     m_hasEndDate = on;
     if (on && !m_endDate)
         m_endDate = defaultEndDate(m_startDate);
-    m_endText->setText(m_endDate ? dateText(*m_endDate) : QString());
+    m_endField->setValue(m_endDate);
     m_endField->setVisible(on);
-}
-
-QCoro::Task<> PmScheduleForm::pickDate(QDateTime initial, std::function<void(const QDateTime &)> picked)
-{
-    QPointer<PmScheduleForm> self(this);
-    const std::optional<QDate> chosen =
-        co_await CalendarDialog::pick(this, initial.date(), firstDate, lastDate);
-    if (self && chosen)
-        picked(QDateTime(*chosen, QTime(0, 0)));
 }
 
 PmScheduleFormRules::Fields PmScheduleForm::fields() const

@@ -9,6 +9,7 @@
 #include <functional>
 
 class AppBarSubPage;
+class FormDateField;
 class FormTextArea;
 class FormTextField;
 class QCheckBox;
@@ -53,9 +54,6 @@ protected:
 private:
     QWidget *_buildInfoCard();
     QWidget *_buildDatesCard();
-    QWidget *_buildDateField(const QString &name, const QString &label, const QString &icon, QLabel *&text,
-                             std::function<QDateTime()> date, std::function<void(const QDateTime &)> picked);
-    QCoro::Task<> pickDate(QDateTime initial, std::function<void(const QDateTime &)> picked);
     void setEndDateOn(bool on);
     bool validate();
     QCoro::Task<> _save();
@@ -73,8 +71,6 @@ private:
     QLabel *m_summaryError = nullptr;
     QComboBox *m_priority = nullptr;
     FormTextField *_durationCtrl = nullptr;
-    QLabel *m_startText = nullptr;
-    QLabel *m_endText = nullptr;
-    QWidget *m_endField = nullptr;
+    FormDateField *m_endField = nullptr;
     QCheckBox *m_endSwitch = nullptr;
 };
