@@ -18,7 +18,8 @@ tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentPanelRulesTest.cpp EquipmentMaintenance/EquipmentScreenFixture.h
   EquipmentMaintenance/EquipmentListScreenTest.cpp EquipmentMaintenance/EquipmentPanelScreenTest.cpp
   EquipmentMaintenance/EquipmentFormRulesTest.cpp EquipmentMaintenance/EquipmentFormScreenTest.cpp
-  EquipmentMaintenance/MarkupShownAsTypedTest.cpp EquipmentMaintenance/KeyboardOnlyScreenTest.cpp)
+  EquipmentMaintenance/MarkupShownAsTypedTest.cpp EquipmentMaintenance/KeyboardOnlyScreenTest.cpp
+  EquipmentMaintenance/WorkOrders/WorkOrderEditRulesTest.cpp)
 tarnel_add_test(features_zizir_orders_tests SOURCES
   ZizirOrders/OrderRecordTest.cpp ZizirOrders/ProductRecordsTest.cpp ZizirOrders/OrderEnumsAndSessionsTest.cpp
   ZizirOrders/OrderTestTexts.h ZizirOrders/ItemDetailRecordTest.cpp ZizirOrders/OrderServicesTest.cpp
@@ -74,4 +75,5 @@ tarnel_add_test(features_em_pm_screen_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleAddScreenTest.cpp EquipmentMaintenance/PM/PmScheduleEditScreenTest.cpp)
 tarnel_add_test(features_em_work_order_screen_tests SOURCES
   EquipmentMaintenance/WorkOrders/WorkOrderViewScreenTest.cpp
-  EquipmentMaintenance/WorkOrders/WorkOrderListScreenTest.cpp)
+  EquipmentMaintenance/WorkOrders/WorkOrderListScreenTest.cpp
+  EquipmentMaintenance/WorkOrders/WorkOrderEditScreenTest.cpp)

@@ -1105,6 +1105,11 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          shellOn(AppPage::of<Pages::EmWorkOrderView>(
              {.workOrder =
                   EMWorkOrderModel::fromJson(sim.data().table(QStringLiteral("em_work_orders")).at(15))}))},
+        // A preventive work order with its procedure, being closed.
+        {QStringLiteral("em_work_order_edit"), signedInShell,
+         shellOn(AppPage::of<Pages::EmWorkOrderEdit>(
+             {.workOrder =
+                  EMWorkOrderModel::fromJson(sim.data().table(QStringLiteral("em_work_orders")).at(15))}))},
         {QStringLiteral("pm_schedule_add"), signedInShell,
          shellOn(
              AppPage::of<Pages::EmPMScheduleAdd>({.equipmentId = 4,
