@@ -10,6 +10,7 @@ tarnel_add_test(features_home_tests SOURCES
 tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentRecordsTest.cpp EquipmentMaintenance/LocationRoomRecordsTest.cpp
   EquipmentMaintenance/ScheduleSectionRecordsTest.cpp EquipmentMaintenance/WorkOrderRecordTest.cpp
+  EquipmentMaintenance/WorkOrders/WorkOrderFormRulesTest.cpp
   EquipmentMaintenance/EquipmentPaginatedStateTest.cpp EquipmentMaintenance/RecordTestSupport.h
   EquipmentMaintenance/EmGatewayFixture.h EquipmentMaintenance/EmListProvidersTest.cpp
   EquipmentMaintenance/EmRecordProvidersTest.cpp EquipmentMaintenance/EmHolidayListTest.cpp
