@@ -1,7 +1,7 @@
 // What the work-order edit form opens with and what it sends back: stored choices kept, emptied fields
 // cleared, costs read, sections renumbered.
 
-#include "features/EquipmentMaintenance/Model/WorkOrderEditRules.h"
+#include "features/EquipmentMaintenance/State/WorkOrderEditRules.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/navigation/Shell.h"
-#include "features/EquipmentMaintenance/Model/PmScheduleFormRules.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionBuilderCard.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FormDateField.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/ScheduleContextCard.h"
+#include "features/EquipmentMaintenance/State/WorkOrderFormRules.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -30,8 +30,6 @@
 using namespace WorkOrderEditRules;
 
 namespace {
-
-const QString issueRequired = QStringLiteral("Please describe the issue");
 
 // A drop-down of fixed labels under its caption.
 QWidget *woEditChoice(const QString &caption, QComboBox *combo, const QStringList &choices,
@@ -66,11 +64,6 @@ FormTextField *woEditNumber(const QString &objectName, const QString &icon, cons
     field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setText(text);
     return field;
-}
-
-FormTextField::Check woEditRequired()
-{
-    return [](const QString &text) { return PmScheduleFormRules::requiredError(text, QStringLiteral("Required")); };
 }
 
 } // namespace
@@ -110,12 +103,12 @@ EmWorkOrderEdit::EmWorkOrderEdit(Pages::EmWorkOrderEdit page, QWidget *parent)
     m_scroll->setWidget(content);
     arrange(false);
 
-    const EMWorkOrderModel opened = m_page.workOrder;
+    const EMWorkOrderModel asOpened = m_page.workOrder;
     const std::optional<AppPage> returnPage = m_page.returnPage;
     auto *appBar = new AppBarSubPage(
         QStringLiteral("Equipment Maintenance"), QStringLiteral("Edit Work Order"),
-        AppBarSubPage::backButton(QStringLiteral("woEditBackButton"), [opened, returnPage] {
-            AppShell::show(AppPage::of(Pages::EmWorkOrderView{returnPage, opened}));
+        AppBarSubPage::backButton(QStringLiteral("woEditBackButton"), [asOpened, returnPage] {
+            AppShell::show(AppPage::of(Pages::EmWorkOrderView{returnPage, asOpened}));
         }));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -160,13 +153,13 @@ ScheduleContextCard *EmWorkOrderEdit::_buildDetailsCard(const Fields &initial)
     connect(_issueCtrl->textEdit(), &QPlainTextEdit::textChanged, this, [this] {
         if (m_issueError->isVisibleTo(this))
             BrandLook::showFieldError(_issueCtrl, m_issueError,
-                                      PmScheduleFormRules::requiredError(_issueCtrl->text(), issueRequired));
+                                      WorkOrderFormRules::issueError(_issueCtrl->text()));
     });
     _requestedByCtrl = new FormTextField(QStringLiteral("requestedByField"), QStringLiteral("person"),
-                                         QStringLiteral("Requested By"), woEditRequired());
+                                         QStringLiteral("Requested By"), WorkOrderFormRules::requiredError);
     _requestedByCtrl->setText(initial.requestedBy);
     _assignedToCtrl = new FormTextField(QStringLiteral("assignedToField"), QStringLiteral("engineering"),
-                                        QStringLiteral("Assigned To"), woEditRequired());
+                                        QStringLiteral("Assigned To"), WorkOrderFormRules::requiredError);
     _assignedToCtrl->setText(initial.assignedTo);
 
     for (QWidget *field : {requestType, priority, status, static_cast<QWidget *>(_issueCtrl),
@@ -178,7 +171,7 @@ ScheduleContextCard *EmWorkOrderEdit::_buildDetailsCard(const Fields &initial)
 
 QWidget *EmWorkOrderEdit::_buildSchedulingCard(const Fields &initial)
 {
-    using PmScheduleFormRules::durationError;
+    using WorkOrderFormRules::wholeNumberError;
     auto *card = new EmSectionCard(QStringLiteral("schedule"), QStringLiteral("Scheduling & Cost"));
     card->setObjectName(QStringLiteral("woEditSchedulingCard"));
     m_scheduledStart = new FormDateField(QStringLiteral("scheduledStartField"), QStringLiteral("Scheduled Start"),
@@ -188,11 +181,11 @@ QWidget *EmWorkOrderEdit::_buildSchedulingCard(const Fields &initial)
     m_actualEnd = new FormDateField(QStringLiteral("actualEndField"), QStringLiteral("Actual End (optional)"),
                                     QStringLiteral("stop_circle"), initial.actualEnd);
     _estimatedCostCtrl = woEditNumber(QStringLiteral("estimatedCostField"), QStringLiteral("attach_money"),
-                                      QStringLiteral("Estimated Cost"), durationError, initial.estimatedCost);
+                                      QStringLiteral("Estimated Cost"), wholeNumberError, initial.estimatedCost);
     _actualCostCtrl = woEditNumber(QStringLiteral("actualCostField"), QStringLiteral("payments"),
                                    QStringLiteral("Actual Cost (optional)"), actualCostError, initial.actualCost);
     _downtimeCtrl = woEditNumber(QStringLiteral("downtimeField"), QStringLiteral("timer"),
-                                 QStringLiteral("Downtime (minutes)"), durationError, initial.downtime);
+                                 QStringLiteral("Downtime (minutes)"), wholeNumberError, initial.downtime);
     m_followup = new QCheckBox(QStringLiteral("Requires Follow-up"));
     m_followup->setObjectName(QStringLiteral("followupSwitch"));
     m_followup->setChecked(initial.requiresFollowup);
@@ -303,7 +296,7 @@ Fields EmWorkOrderEdit::fields() const
 
 bool EmWorkOrderEdit::validate()
 {
-    const std::optional<QString> issue = PmScheduleFormRules::requiredError(_issueCtrl->text(), issueRequired);
+    const std::optional<QString> issue = WorkOrderFormRules::issueError(_issueCtrl->text());
     BrandLook::showFieldError(_issueCtrl, m_issueError, issue);
     bool valid = !issue;
     for (FormTextField *field :

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
-#include "features/EquipmentMaintenance/Model/WorkOrderEditRules.h"
+#include "features/EquipmentMaintenance/State/WorkOrderEditRules.h"
 #include "features/EquipmentMaintenance/State/ScheduleWorkOrderProviders.h"
 
 #include <QCoroTask>

@@ -1,8 +1,8 @@
 #include "WorkOrderEditRules.h"
 
-#include "PmScheduleFormRules.h"
-#include "StoredChoice.h"
+#include "WorkOrderFormRules.h"
 #include "core/models/EMPriorityLevel.h"
+#include "features/EquipmentMaintenance/Model/StoredChoice.h"
 
 #include <cmath>
 
@@ -10,18 +10,14 @@ namespace WorkOrderEditRules {
 
 namespace {
 
-const QStringList woEditStatuses{QStringLiteral("Open"), QStringLiteral("In Progress"),
-                                 QStringLiteral("On Hold"), QStringLiteral("Completed"),
-                                 QStringLiteral("Closed")};
-
 QString shownPriority(const EMWorkOrderModel &order)
 {
-    return StoredChoice::shown(EMPriorityLevel::labels(), order.priorityName, QStringLiteral("Medium"));
+    return StoredChoice::shown(WorkOrderFormRules::priorityChoices(), order.priorityName, QStringLiteral("Medium"));
 }
 
 QString shownStatus(const EMWorkOrderModel &order)
 {
-    return StoredChoice::shown(woEditStatuses, order.status, QStringLiteral("Open"));
+    return StoredChoice::shown(WorkOrderFormRules::statusChoices(), order.status, QStringLiteral("Open"));
 }
 
 QString woEditText(const std::optional<Json> &value)
@@ -29,11 +25,11 @@ QString woEditText(const std::optional<Json> &value)
     return value && !value->is_null() ? JsonUtil::anyAsText(*value) : QString();
 }
 
-// An emptied field clears what was stored.
-std::optional<Json> trimmedOrNull(const QString &text)
+// An emptied field clears what was stored; the record holds no value for null, as read from the server.
+std::optional<Json> woEditNullable(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional(Json(JsonUtil::toStd(trimmed)));
+    Json value = WorkOrderFormRules::trimmedOrNull(text);
+    return value.is_null() ? std::nullopt : std::optional(std::move(value));
 }
 
 std::optional<double> readActualCost(const QString &text)
@@ -78,32 +74,29 @@ bool isPreventive(const EMWorkOrderModel &order)
 
 QStringList requestTypeChoices(const EMWorkOrderModel &order)
 {
-    QStringList labels = EMRequestType::labels();
-    if (!isPreventive(order))
-        labels.removeAll(EMRequestType(EMRequestType::preventive).label());
-    return labels;
+    return isPreventive(order) ? EMRequestType::labels() : WorkOrderFormRules::requestTypeChoices();
 }
 
 QStringList priorityChoices(const EMWorkOrderModel &order)
 {
-    return StoredChoice::offered(EMPriorityLevel::labels(), shownPriority(order));
+    return StoredChoice::offered(WorkOrderFormRules::priorityChoices(), shownPriority(order));
 }
 
 QStringList statusChoices(const EMWorkOrderModel &order)
 {
-    return StoredChoice::offered(woEditStatuses, shownStatus(order));
+    return StoredChoice::offered(WorkOrderFormRules::statusChoices(), shownStatus(order));
 }
 
 std::optional<QString> actualCostError(const QString &text)
 {
     if (text.trimmed().isEmpty() || readActualCost(text))
         return std::nullopt;
-    return PmScheduleFormRules::durationInvalid;
+    return WorkOrderFormRules::numberInvalid;
 }
 
 EMWorkOrderModel applied(const EMWorkOrderModel &order, const Fields &fields)
 {
-    using PmScheduleFormRules::readDuration;
+    using WorkOrderFormRules::readWholeNumber;
     QList<EmPMSectionModel> sections;
     for (const EmPMSectionModel &section : fields.sections)
         sections << section.copyWith({.sequence = sections.size() + 1});
@@ -126,13 +119,13 @@ EMWorkOrderModel applied(const EMWorkOrderModel &order, const Fields &fields)
          .assignedTo = fields.assignedTo.trimmed(),
          .scheduledStart = fields.scheduledStart,
          .actualStart = fields.actualStart,
-         .estimatedCost = readDuration(fields.estimatedCost).value_or(0),
-         .downtimeMinutes = readDuration(fields.downtime).value_or(0),
+         .estimatedCost = readWholeNumber(fields.estimatedCost).value_or(0),
+         .downtimeMinutes = readWholeNumber(fields.downtime).value_or(0),
          .requiresFollowup = fields.requiresFollowup});
     // Set here, as copyWith keeps a value it is given none for.
-    sent.rootCause = trimmedOrNull(fields.rootCause);
-    sent.correctiveAction = trimmedOrNull(fields.correctiveAction);
-    sent.closedBy = trimmedOrNull(fields.closedBy);
+    sent.rootCause = woEditNullable(fields.rootCause);
+    sent.correctiveAction = woEditNullable(fields.correctiveAction);
+    sent.closedBy = woEditNullable(fields.closedBy);
     sent.actualEnd = fields.actualEnd;
     sent.actualCost = actualCost ? std::optional(Json(*actualCost)) : std::nullopt;
     return sent;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EMWorkOrderModel.h"
+#include "features/EquipmentMaintenance/Model/EMWorkOrderModel.h"
 
 #include <QDateTime>
 #include <QList>
