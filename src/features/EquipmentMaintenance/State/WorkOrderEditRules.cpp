@@ -12,7 +12,8 @@ namespace {
 
 QString shownPriority(const EMWorkOrderModel &order)
 {
-    return StoredChoice::shown(WorkOrderFormRules::priorityChoices(), order.priorityName, QStringLiteral("Medium"));
+    return StoredChoice::shown(WorkOrderFormRules::priorityChoices(), order.priorityName,
+                               QStringLiteral("Medium"));
 }
 
 QString shownStatus(const EMWorkOrderModel &order)

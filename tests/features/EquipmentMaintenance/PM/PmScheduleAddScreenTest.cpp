@@ -4,10 +4,8 @@
 #include "../EmScreenFixture.h"
 #include "core/utils/RunClock.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
-#include "lib/ui/CalendarDialog.h"
 #include "widgets/AppBarSubPage.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -72,18 +70,6 @@ protected:
         const int index = combo->findText(text);
         combo->setCurrentIndex(index);
         Q_EMIT combo->activated(index);
-    }
-    void pickDate(const char *field, QDate date)
-    {
-        click(QLatin1String(field));
-        CalendarDialog *picker = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            picker = app->findChild<CalendarDialog *>();
-            return picker && picker->isVisible();
-        }));
-        picker->calendar()->setSelectedDate(date);
-        QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return app->findChild<CalendarDialog *>() == nullptr; }));
     }
     QString textOf(const QString &name)
     {

@@ -4,10 +4,8 @@
 #include "../EmScreenFixture.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionBuilderCard.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderEdit.h"
-#include "lib/ui/CalendarDialog.h"
 #include "lib/ui/MessageBarHost.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,18 +83,6 @@ protected:
         auto *label = body()->findChild<QLabel *>(QLatin1String(name));
         return label && label->isVisibleTo(body()) ? label->text() : QString();
     }
-    void pickDate(const char *field, QDate date)
-    {
-        clickInBody(field);
-        CalendarDialog *picker = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            picker = app->findChild<CalendarDialog *>();
-            return picker && picker->isVisible();
-        }));
-        picker->calendar()->setSelectedDate(date);
-        QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return app->findChild<CalendarDialog *>() == nullptr; }));
-    }
     qsizetype updates() { return sim.argumentsOf(updateProcedure).size(); }
     // Saves and waits for the details page; the record the stand-in received.
     Json saveAndSent()
@@ -129,17 +115,46 @@ TEST_F(WorkOrderEditScreen, TheTypeFollowsItsIdAndStoredChoicesAreShownAndSentBa
         const char *sentTypeId;
         qint64 sentPriorityId;
     } cases[] = {
-        {"preventive", {{"request_type_id", "2"}, {"request_type_name", "Preventive"}}, "Preventive", false,
-         "High", "Open", "2", 3},
-        {"a type name in other letters", {{"request_type_id", "4"}, {"request_type_name", "EMERGENCY"}},
-         "Emergency", true, "High", "Open", "4", 3},
-        {"a type name the id contradicts", {{"request_type_id", "3"}, {"request_type_name", "Corrective"}},
-         "Predictive", true, "High", "Open", "3", 3},
-        {"priority and status in other letters", {{"priority_name", "high"}, {"status", "OPEN"}},
-         "Predictive", true, "High", "Open", "3", 3},
+        {"preventive",
+         {{"request_type_id", "2"}, {"request_type_name", "Preventive"}},
+         "Preventive",
+         false,
+         "High",
+         "Open",
+         "2",
+         3},
+        {"a type name in other letters",
+         {{"request_type_id", "4"}, {"request_type_name", "EMERGENCY"}},
+         "Emergency",
+         true,
+         "High",
+         "Open",
+         "4",
+         3},
+        {"a type name the id contradicts",
+         {{"request_type_id", "3"}, {"request_type_name", "Corrective"}},
+         "Predictive",
+         true,
+         "High",
+         "Open",
+         "3",
+         3},
+        {"priority and status in other letters",
+         {{"priority_name", "high"}, {"status", "OPEN"}},
+         "Predictive",
+         true,
+         "High",
+         "Open",
+         "3",
+         3},
         {"a status and priority outside the lists",
-         {{"priority_name", "Urgent"}, {"priority_id", 9}, {"status", "Cancelled"}}, "Predictive", true,
-         "Urgent", "Cancelled", "3", 9},
+         {{"priority_name", "Urgent"}, {"priority_id", 9}, {"status", "Cancelled"}},
+         "Predictive",
+         true,
+         "Urgent",
+         "Cancelled",
+         "3",
+         9},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,21 +195,22 @@ TEST_F(WorkOrderEditScreen, ClosingAnOrderSendsTheRecordAndShowsItsDetailsOverTh
     builder->move(2, 0);
 
     const Json sent = saveAndSent();
-    EXPECT_EQ(JsonUtil::dump(sent),
-              R"({"id":1,"work_order_number":"WO-2026-0001","equipment_id":1,"location_id":1,)"
-              R"("location_name":"Main Plant","room_id":1,"room_name":"Kill Floor","sections_json":"[)"
-              R"({\"type\":\"header\",\"sequence\":1,\"content\":\"\",\"image_data\":null,\"image_description\":null},)"
-              R"({\"type\":\"checklist\",\"sequence\":2,\"content\":\"[\\\"Inspect\\\", \\\"Repair\\\", \\\"Test\\\"]\",)"
-              R"(\"image_data\":null,\"image_description\":null},)"
-              R"({\"type\":\"text\",\"sequence\":3,\"content\":\"\",\"image_data\":null,\"image_description\":null}]",)"
-              R"("maintenance_plan_id":0,"request_type_id":"3","request_type_name":"Predictive","priority_id":4,)"
-              R"("priority_name":"Critical","status":"Completed","issue_description":"Meat Grinder 1: leak",)"
-              R"("root_cause":"Seal worn","corrective_action":"Seal swapped","requested_by":"Tomas Lindqvist",)"
-              R"("assigned_to":"Tomas Lindqvist","created_date":"2026-02-01T08:00:00.000",)"
-              R"("scheduled_start":"2026-02-02T09:00:00.000","actual_start":"2026-02-02T09:30:00.000",)"
-              R"("actual_end":"2026-02-03T00:00:00.000","estimated_cost":100,"actual_cost":12.5,)"
-              R"("downtime_minutes":20,"requires_followup":true,"closed_by":"Lena Hart","closed_date":null,)"
-              R"("created_by_id":3,"created_by":"Tomas Lindqvist"})");
+    EXPECT_EQ(
+        JsonUtil::dump(sent),
+        R"({"id":1,"work_order_number":"WO-2026-0001","equipment_id":1,"location_id":1,)"
+        R"("location_name":"Main Plant","room_id":1,"room_name":"Kill Floor","sections_json":"[)"
+        R"({\"type\":\"header\",\"sequence\":1,\"content\":\"\",\"image_data\":null,\"image_description\":null},)"
+        R"({\"type\":\"checklist\",\"sequence\":2,\"content\":\"[\\\"Inspect\\\", \\\"Repair\\\", \\\"Test\\\"]\",)"
+        R"(\"image_data\":null,\"image_description\":null},)"
+        R"({\"type\":\"text\",\"sequence\":3,\"content\":\"\",\"image_data\":null,\"image_description\":null}]",)"
+        R"("maintenance_plan_id":0,"request_type_id":"3","request_type_name":"Predictive","priority_id":4,)"
+        R"("priority_name":"Critical","status":"Completed","issue_description":"Meat Grinder 1: leak",)"
+        R"("root_cause":"Seal worn","corrective_action":"Seal swapped","requested_by":"Tomas Lindqvist",)"
+        R"("assigned_to":"Tomas Lindqvist","created_date":"2026-02-01T08:00:00.000",)"
+        R"("scheduled_start":"2026-02-02T09:00:00.000","actual_start":"2026-02-02T09:30:00.000",)"
+        R"("actual_end":"2026-02-03T00:00:00.000","estimated_cost":100,"actual_cost":12.5,)"
+        R"("downtime_minutes":20,"requires_followup":true,"closed_by":"Lena Hart","closed_date":null,)"
+        R"("created_by_id":3,"created_by":"Tomas Lindqvist"})");
     ASSERT_TRUE(details());
     EXPECT_EQ(details()->workOrder.status, "Completed");
     EXPECT_EQ(details()->workOrder.sections.size(), 3);
@@ -237,8 +253,9 @@ TEST_F(WorkOrderEditScreen, ChecksRefuseTheSave)
         SCOPED_TRACE(std::string(c.field) + " '" + c.text + "'");
         auto *field = inBody(c.field);
         ASSERT_TRUE(field);
-        const QString kept = qobject_cast<QLineEdit *>(field) ? qobject_cast<QLineEdit *>(field)->text()
-                                                              : qobject_cast<QPlainTextEdit *>(field)->toPlainText();
+        const QString kept = qobject_cast<QLineEdit *>(field)
+                                 ? qobject_cast<QLineEdit *>(field)->text()
+                                 : qobject_cast<QPlainTextEdit *>(field)->toPlainText();
         retype(c.field, QString::fromLatin1(c.text));
         clickInBody("saveWorkOrderButton");
         const std::string error = std::string(c.field) + "_error";
@@ -266,7 +283,8 @@ TEST_F(WorkOrderEditScreen, AnotherLocationClearsTheRoomAndEquipment)
 
 TEST_F(WorkOrderEditScreen, ARefusalKeepsTheInputAndBackShowsTheDetailsAsOpened)
 {
-    sim.setFault(updateProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Work order locked")));
+    sim.setFault(updateProcedure,
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Work order locked")));
     openForm(stored(0));
     retype("assignedToField", "Lena Hart");
     clickInBody("saveWorkOrderButton");

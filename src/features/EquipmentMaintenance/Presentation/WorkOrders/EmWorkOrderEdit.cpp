@@ -27,8 +27,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using namespace WorkOrderEditRules;
-
 namespace {
 
 // A drop-down of fixed labels under its caption.
@@ -73,7 +71,7 @@ EmWorkOrderEdit::EmWorkOrderEdit(Pages::EmWorkOrderEdit page, QWidget *parent)
 {
     setObjectName(QStringLiteral("emWorkOrderEdit"));
     m_update = ProviderContainer::current().watch(workOrderUpdateProvider, this);
-    const Fields initial = opened(m_page.workOrder);
+    const WorkOrderEditRules::Fields initial = WorkOrderEditRules::opened(m_page.workOrder);
     m_sections = initial.sections;
 
     m_details = _buildDetailsCard(initial);
@@ -120,7 +118,7 @@ EmWorkOrderEdit::EmWorkOrderEdit(Pages::EmWorkOrderEdit page, QWidget *parent)
     layout->addWidget(new EMBottomNavbar);
 }
 
-ScheduleContextCard *EmWorkOrderEdit::_buildDetailsCard(const Fields &initial)
+ScheduleContextCard *EmWorkOrderEdit::_buildDetailsCard(const WorkOrderEditRules::Fields &initial)
 {
     const EMWorkOrderModel &order = m_page.workOrder;
     // The place fields open the card, as the work order's own.
@@ -136,13 +134,14 @@ ScheduleContextCard *EmWorkOrderEdit::_buildDetailsCard(const Fields &initial)
 
     m_requestType = woEditCombo("requestTypeCombo");
     auto *requestType = woEditChoice(QStringLiteral("Request Type"), m_requestType,
-                                     requestTypeChoices(order), initial.requestType);
-    m_requestType->setEnabled(!isPreventive(order));
+                                     WorkOrderEditRules::requestTypeChoices(order), initial.requestType);
+    m_requestType->setEnabled(!WorkOrderEditRules::isPreventive(order));
     m_priority = woEditCombo("priorityCombo");
-    auto *priority =
-        woEditChoice(QStringLiteral("Priority"), m_priority, priorityChoices(order), initial.priority);
+    auto *priority = woEditChoice(QStringLiteral("Priority"), m_priority,
+                                  WorkOrderEditRules::priorityChoices(order), initial.priority);
     m_status = woEditCombo("statusCombo");
-    auto *status = woEditChoice(QStringLiteral("Status"), m_status, statusChoices(order), initial.status);
+    auto *status = woEditChoice(QStringLiteral("Status"), m_status, WorkOrderEditRules::statusChoices(order),
+                                initial.status);
 
     _issueCtrl = new FormTextArea(QStringLiteral("issueField"), QStringLiteral("description"),
                                   QStringLiteral("Issue Description"), 4);
@@ -169,21 +168,25 @@ ScheduleContextCard *EmWorkOrderEdit::_buildDetailsCard(const Fields &initial)
     return card;
 }
 
-QWidget *EmWorkOrderEdit::_buildSchedulingCard(const Fields &initial)
+QWidget *EmWorkOrderEdit::_buildSchedulingCard(const WorkOrderEditRules::Fields &initial)
 {
     using WorkOrderFormRules::wholeNumberError;
     auto *card = new EmSectionCard(QStringLiteral("schedule"), QStringLiteral("Scheduling & Cost"));
     card->setObjectName(QStringLiteral("woEditSchedulingCard"));
-    m_scheduledStart = new FormDateField(QStringLiteral("scheduledStartField"), QStringLiteral("Scheduled Start"),
-                                         QStringLiteral("event"), initial.scheduledStart);
-    m_actualStart = new FormDateField(QStringLiteral("actualStartField"), QStringLiteral("Actual Start (optional)"),
-                                      QStringLiteral("play_circle_outline"), initial.actualStart);
+    m_scheduledStart =
+        new FormDateField(QStringLiteral("scheduledStartField"), QStringLiteral("Scheduled Start"),
+                          QStringLiteral("event"), initial.scheduledStart);
+    m_actualStart =
+        new FormDateField(QStringLiteral("actualStartField"), QStringLiteral("Actual Start (optional)"),
+                          QStringLiteral("play_circle_outline"), initial.actualStart);
     m_actualEnd = new FormDateField(QStringLiteral("actualEndField"), QStringLiteral("Actual End (optional)"),
                                     QStringLiteral("stop_circle"), initial.actualEnd);
-    _estimatedCostCtrl = woEditNumber(QStringLiteral("estimatedCostField"), QStringLiteral("attach_money"),
-                                      QStringLiteral("Estimated Cost"), wholeNumberError, initial.estimatedCost);
+    _estimatedCostCtrl =
+        woEditNumber(QStringLiteral("estimatedCostField"), QStringLiteral("attach_money"),
+                     QStringLiteral("Estimated Cost"), wholeNumberError, initial.estimatedCost);
     _actualCostCtrl = woEditNumber(QStringLiteral("actualCostField"), QStringLiteral("payments"),
-                                   QStringLiteral("Actual Cost (optional)"), actualCostError, initial.actualCost);
+                                   QStringLiteral("Actual Cost (optional)"),
+                                   WorkOrderEditRules::actualCostError, initial.actualCost);
     _downtimeCtrl = woEditNumber(QStringLiteral("downtimeField"), QStringLiteral("timer"),
                                  QStringLiteral("Downtime (minutes)"), wholeNumberError, initial.downtime);
     m_followup = new QCheckBox(QStringLiteral("Requires Follow-up"));
@@ -197,7 +200,7 @@ QWidget *EmWorkOrderEdit::_buildSchedulingCard(const Fields &initial)
     return card;
 }
 
-QWidget *EmWorkOrderEdit::_buildResolutionCard(const Fields &initial)
+QWidget *EmWorkOrderEdit::_buildResolutionCard(const WorkOrderEditRules::Fields &initial)
 {
     auto *card = new EmSectionCard(QStringLiteral("build"), QStringLiteral("Resolution & Closure"));
     card->setObjectName(QStringLiteral("woEditResolutionCard"));
@@ -267,31 +270,32 @@ void EmWorkOrderEdit::arrange(bool twoColumns)
     m_grid->addWidget(m_procedure, 2, 0, 1, 2);
 }
 
-Fields EmWorkOrderEdit::fields() const
+WorkOrderEditRules::Fields EmWorkOrderEdit::fields() const
 {
     const ScheduleContextCard::Context &place = m_details->chosen();
-    return Fields{.locationId = place.locationId,
-                  .locationName = place.locationName,
-                  .roomId = place.roomId,
-                  .roomName = place.roomName,
-                  .equipmentId = place.equipmentId,
-                  .requestType = m_requestType->currentText(),
-                  .priority = m_priority->currentText(),
-                  .status = m_status->currentText(),
-                  .issueDescription = _issueCtrl->text(),
-                  .requestedBy = _requestedByCtrl->text(),
-                  .assignedTo = _assignedToCtrl->text(),
-                  .scheduledStart = m_scheduledStart->value().value_or(m_page.workOrder.scheduledStart),
-                  .actualStart = m_actualStart->value().value_or(m_page.workOrder.actualStart),
-                  .actualEnd = m_actualEnd->value(),
-                  .estimatedCost = _estimatedCostCtrl->text(),
-                  .actualCost = _actualCostCtrl->text(),
-                  .downtime = _downtimeCtrl->text(),
-                  .requiresFollowup = m_followup->isChecked(),
-                  .rootCause = _rootCauseCtrl->text(),
-                  .correctiveAction = _correctiveActionCtrl->text(),
-                  .closedBy = _closedByCtrl->text(),
-                  .sections = m_sections};
+    return WorkOrderEditRules::Fields{
+        .locationId = place.locationId,
+        .locationName = place.locationName,
+        .roomId = place.roomId,
+        .roomName = place.roomName,
+        .equipmentId = place.equipmentId,
+        .requestType = m_requestType->currentText(),
+        .priority = m_priority->currentText(),
+        .status = m_status->currentText(),
+        .issueDescription = _issueCtrl->text(),
+        .requestedBy = _requestedByCtrl->text(),
+        .assignedTo = _assignedToCtrl->text(),
+        .scheduledStart = m_scheduledStart->value().value_or(m_page.workOrder.scheduledStart),
+        .actualStart = m_actualStart->value().value_or(m_page.workOrder.actualStart),
+        .actualEnd = m_actualEnd->value(),
+        .estimatedCost = _estimatedCostCtrl->text(),
+        .actualCost = _actualCostCtrl->text(),
+        .downtime = _downtimeCtrl->text(),
+        .requiresFollowup = m_followup->isChecked(),
+        .rootCause = _rootCauseCtrl->text(),
+        .correctiveAction = _correctiveActionCtrl->text(),
+        .closedBy = _closedByCtrl->text(),
+        .sections = m_sections};
 }
 
 bool EmWorkOrderEdit::validate()
@@ -313,7 +317,7 @@ QCoro::Task<> EmWorkOrderEdit::_save()
     }
     QPointer<EmWorkOrderEdit> self(this);
     CCommon::showBusyOverlay(QStringLiteral("Saving..."));
-    const EMWorkOrderModel sent = applied(m_page.workOrder, fields());
+    const EMWorkOrderModel sent = WorkOrderEditRules::applied(m_page.workOrder, fields());
     const BaseResult result = co_await m_update->update(sent);
     CCommon::dismissBusyOverlay();
     if (!self)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
-#include "features/EquipmentMaintenance/State/WorkOrderEditRules.h"
 #include "features/EquipmentMaintenance/State/ScheduleWorkOrderProviders.h"
+#include "features/EquipmentMaintenance/State/WorkOrderEditRules.h"
 
 #include <QCoroTask>
 #include <QWidget>
