@@ -17,7 +17,6 @@ using TestUtils::waitUntil;
 namespace {
 
 const QString updateProcedure = QStringLiteral("dbo.sp_mb_em_work_order_update");
-const QString equipmentListProcedure = QStringLiteral("dbo.sp_em_Equipment_List_Select");
 
 class WorkOrderEditScreen : public EmScreenFixture {
 protected:
@@ -35,16 +34,15 @@ protected:
         order.update(changes);
         return order;
     }
-    // Opens the form and waits until the lists of the order's place are on show.
-    EmWorkOrderEdit *openForm(const Json &order)
+    // Opens the form and waits until the lists of the order's place are on show: `rooms` and `equipment`
+    // entries, the empty first one counted (before they load, the stored choice alone stands in them).
+    EmWorkOrderEdit *openForm(const Json &order, qsizetype rooms = 6, qsizetype equipment = 4)
     {
         original = EMWorkOrderModel::fromJson(order);
-        const qsizetype equipmentCalls = sim.argumentsOf(equipmentListProcedure).size();
         auto *form = open<EmWorkOrderEdit>(AppPage::of(Pages::EmWorkOrderEdit{returnPage, original}));
-        // The equipment of the order's room comes last, once the locations and rooms are in.
         EXPECT_TRUE(waitUntil([&] {
-            return sim.argumentsOf(equipmentListProcedure).size() > equipmentCalls &&
-                   offered("contextEquipment_dropdown") > 1;
+            return offered("contextLocation_dropdown") > 1 && offered("contextRoom_dropdown") == rooms &&
+                   offered("contextEquipment_dropdown") == equipment;
         }));
         waitForMoves();
         return form;
@@ -163,6 +161,8 @@ TEST_F(WorkOrderEditScreen, TheTypeFollowsItsIdAndStoredChoicesAreShownAndSentBa
         EXPECT_EQ(combo("requestTypeCombo")->isEnabled(), c.typeEnabled);
         EXPECT_EQ(combo("priorityCombo")->currentText(), c.priority);
         EXPECT_EQ(combo("statusCombo")->currentText(), c.status);
+        // Sections can be composed for every type.
+        EXPECT_TRUE(inBody<QAbstractButton>("add_text")->isEnabled());
         const Json sent = saveAndSent();
         EXPECT_EQ(sent["request_type_id"], c.sentTypeId);
         EXPECT_EQ(sent["request_type_name"], c.type);
@@ -186,7 +186,8 @@ TEST_F(WorkOrderEditScreen, ClosingAnOrderSendsTheRecordAndShowsItsDetailsOverTh
     retype("correctiveActionField", "Seal swapped");
     retype("actualCostField", "12.5");
     retype("closedByField", "Lena Hart");
-    clickInBody("followupSwitch");
+    auto *followup = inBody<QAbstractButton>("followupSwitch");
+    QTest::mouseClick(followup, Qt::LeftButton, {}, QPoint(8, followup->height() / 2));
     // Sections can be added to any work order; a reorder renumbers them.
     clickInBody("add_text");
     clickInBody("add_header");
@@ -196,7 +197,7 @@ TEST_F(WorkOrderEditScreen, ClosingAnOrderSendsTheRecordAndShowsItsDetailsOverTh
 
     const Json sent = saveAndSent();
     EXPECT_EQ(
-        JsonUtil::dump(sent),
+        JsonUtil::dump(sent).toStdString(),
         R"({"id":1,"work_order_number":"WO-2026-0001","equipment_id":1,"location_id":1,)"
         R"("location_name":"Main Plant","room_id":1,"room_name":"Kill Floor","sections_json":"[)"
         R"({\"type\":\"header\",\"sequence\":1,\"content\":\"\",\"image_data\":null,\"image_description\":null},)"
@@ -220,7 +221,7 @@ TEST_F(WorkOrderEditScreen, ClosingAnOrderSendsTheRecordAndShowsItsDetailsOverTh
 
 TEST_F(WorkOrderEditScreen, EmptiedFieldsSendNull)
 {
-    openForm(stored(15));
+    openForm(stored(15), 5, 3);
     EXPECT_EQ(inBody<QLineEdit>("actualCostField")->text(), "85.5");
     for (const char *field : {"rootCauseField", "correctiveActionField", "closedByField", "actualCostField"})
         retype(field, "");
