@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace WorkOrderEditRules;
-
 namespace {
 
 EMWorkOrderModel storedOrder(Json changes = Json::object())
@@ -88,27 +86,28 @@ TEST(WorkOrderEditRulesTest, TheFormOpensWithTheTypeByIdAndStoredChoicesKept)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const EMWorkOrderModel order = storedOrder(c.changes);
-        const Fields fields = opened(order);
+        const WorkOrderEditRules::Fields fields = WorkOrderEditRules::opened(order);
         EXPECT_EQ(fields.requestType, c.type);
         EXPECT_EQ(fields.priority, c.priority);
         EXPECT_EQ(fields.status, c.status);
-        EXPECT_EQ(requestTypeChoices(order).size(), c.typeChoices);
-        EXPECT_EQ(priorityChoices(order).size(), c.priorityChoices);
-        EXPECT_EQ(statusChoices(order).size(), c.statusChoices);
-        EXPECT_TRUE(priorityChoices(order).contains(fields.priority));
-        EXPECT_TRUE(statusChoices(order).contains(fields.status));
-        EXPECT_TRUE(requestTypeChoices(order).contains(fields.requestType));
+        EXPECT_EQ(WorkOrderEditRules::requestTypeChoices(order).size(), c.typeChoices);
+        EXPECT_EQ(WorkOrderEditRules::priorityChoices(order).size(), c.priorityChoices);
+        EXPECT_EQ(WorkOrderEditRules::statusChoices(order).size(), c.statusChoices);
+        EXPECT_TRUE(WorkOrderEditRules::priorityChoices(order).contains(fields.priority));
+        EXPECT_TRUE(WorkOrderEditRules::statusChoices(order).contains(fields.status));
+        EXPECT_TRUE(WorkOrderEditRules::requestTypeChoices(order).contains(fields.requestType));
     }
 }
 
 TEST(WorkOrderEditRulesTest, StoredTextsAndCostsOpenAsText)
 {
-    const Fields fields = opened(storedOrder({{"corrective_action", nullptr}, {"closed_by", 12}}));
+    const WorkOrderEditRules::Fields fields =
+        WorkOrderEditRules::opened(storedOrder({{"corrective_action", nullptr}, {"closed_by", 12}}));
     EXPECT_EQ(fields.rootCause, "Worn seal");
     EXPECT_EQ(fields.correctiveAction, "");
     EXPECT_EQ(fields.closedBy, "12");
     EXPECT_EQ(fields.actualCost, "40.5");
-    EXPECT_EQ(opened(storedOrder({{"actual_cost", nullptr}})).actualCost, "");
+    EXPECT_EQ(WorkOrderEditRules::opened(storedOrder({{"actual_cost", nullptr}})).actualCost, "");
     EXPECT_FALSE(fields.actualEnd.has_value());
 }
 
@@ -121,9 +120,10 @@ TEST(WorkOrderEditRulesTest, AnActualCostIsEmptyOrADecimalNumber)
                  {"abc", false}, {"1,5", false}, {"inf", false}, {"nan", false}, {"12.5$", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(actualCostError(QString::fromLatin1(c.text)).has_value(), !c.valid);
+        EXPECT_EQ(WorkOrderEditRules::actualCostError(QString::fromLatin1(c.text)).has_value(), !c.valid);
         if (!c.valid) {
-            EXPECT_EQ(*actualCostError(QString::fromLatin1(c.text)), "Enter a valid number");
+            EXPECT_EQ(*WorkOrderEditRules::actualCostError(QString::fromLatin1(c.text)),
+                      "Enter a valid number");
         }
     }
 }
@@ -132,13 +132,13 @@ TEST(WorkOrderEditRulesTest, TheRecordSentClearsEmptiedFieldsAndKeepsStoredChoic
 {
     const EMWorkOrderModel order =
         storedOrder({{"priority_name", "Urgent"}, {"priority_id", 9}, {"status", "Cancelled"}});
-    Fields fields = opened(order);
+    WorkOrderEditRules::Fields fields = WorkOrderEditRules::opened(order);
     fields.rootCause = QStringLiteral("  Bent shaft  ");
     fields.correctiveAction = QStringLiteral("   ");
     fields.closedBy.clear();
     fields.actualCost = QStringLiteral(" 12.5 ");
     fields.estimatedCost = QStringLiteral("-5");
-    const Json sent = applied(order, fields).toJson();
+    const Json sent = WorkOrderEditRules::applied(order, fields).toJson();
     EXPECT_EQ(sent["root_cause"], "Bent shaft");
     EXPECT_EQ(sent["corrective_action"], nullptr);
     EXPECT_EQ(sent["closed_by"], nullptr);
@@ -153,7 +153,7 @@ TEST(WorkOrderEditRulesTest, TheRecordSentClearsEmptiedFieldsAndKeepsStoredChoic
     fields.priority = QStringLiteral("Critical");
     fields.actualCost.clear();
     fields.actualEnd = QDateTime(QDate(2026, 3, 6), QTime(0, 0));
-    const Json changed = applied(order, fields).toJson();
+    const Json changed = WorkOrderEditRules::applied(order, fields).toJson();
     EXPECT_EQ(changed["priority_id"], 4);
     EXPECT_EQ(changed["actual_cost"], nullptr);
     EXPECT_EQ(changed["actual_end"], "2026-03-06T00:00:00.000");
@@ -162,10 +162,10 @@ TEST(WorkOrderEditRulesTest, TheRecordSentClearsEmptiedFieldsAndKeepsStoredChoic
 TEST(WorkOrderEditRulesTest, SectionsAreSentNumberedInListOrder)
 {
     EMWorkOrderModel order = storedOrder();
-    Fields fields = opened(order);
+    WorkOrderEditRules::Fields fields = WorkOrderEditRules::opened(order);
     for (const int stored : {7, 2, 5})
         fields.sections << EmPMSectionModel{.type = QStringLiteral("text"), .sequence = stored};
-    const EMWorkOrderModel sent = applied(order, fields);
+    const EMWorkOrderModel sent = WorkOrderEditRules::applied(order, fields);
     ASSERT_EQ(sent.sections.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(sent.sections[i].sequence, i + 1);
