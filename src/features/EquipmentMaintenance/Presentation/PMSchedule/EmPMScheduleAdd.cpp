@@ -55,16 +55,8 @@ bool EmPMScheduleAdd::validateContext()
 
 EmPMScheduleModel EmPMScheduleAdd::record(const PmScheduleFormRules::Fields &fields)
 {
-    const ScheduleContextCard::Context &place = m_context->chosen();
-    PmScheduleFormRules::Fields all = fields;
-    all.locationId = place.locationId;
-    all.locationName = place.locationName;
-    all.roomId = place.roomId;
-    all.roomName = place.roomName;
-    all.equipmentId = place.equipmentId;
-    all.equipmentName = place.equipmentName;
     const std::optional<UserInfoModel> &user = UserSession::current().user();
-    return PmScheduleFormRules::newSchedule(all, ProviderContainer::current().read(runClockProvider).now(),
+    return PmScheduleFormRules::newSchedule(fields, ProviderContainer::current().read(runClockProvider).now(),
                                             user ? user->ID : 0, CCommon::currentUserFullName());
 }
 

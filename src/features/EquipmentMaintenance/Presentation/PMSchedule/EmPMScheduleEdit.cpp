@@ -43,15 +43,7 @@ EmPMScheduleEdit::EmPMScheduleEdit(Pages::EmPMScheduleEdit page, QWidget *parent
 
 EmPMScheduleModel EmPMScheduleEdit::record(const PmScheduleFormRules::Fields &fields)
 {
-    const ScheduleContextCard::Context &place = m_context->chosen();
-    PmScheduleFormRules::Fields all = fields;
-    all.locationId = place.locationId;
-    all.locationName = place.locationName;
-    all.roomId = place.roomId;
-    all.roomName = place.roomName;
-    all.equipmentId = place.equipmentId;
-    all.equipmentName = place.equipmentName;
-    return PmScheduleFormRules::applied(m_page.schedule, all);
+    return PmScheduleFormRules::applied(m_page.schedule, fields);
 }
 
 QCoro::Task<BaseResult> EmPMScheduleEdit::send(EmPMScheduleModel record)

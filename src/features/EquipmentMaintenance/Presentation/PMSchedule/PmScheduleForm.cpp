@@ -7,6 +7,7 @@
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FormDateField.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/ScheduleContextCard.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -183,6 +184,7 @@ void PmScheduleForm::setEndDateOn(bool on)
 
 PmScheduleFormRules::Fields PmScheduleForm::fields() const
 {
+    const ScheduleContextCard::Context &place = m_setup.context->chosen();
     return Fields{.title = _titleCtrl->text(),
                   .summary = _summaryCtrl->text(),
                   .priority = m_priority->currentText(),
@@ -190,7 +192,13 @@ PmScheduleFormRules::Fields PmScheduleForm::fields() const
                   .recurrence = m_recurrence,
                   .startDate = m_startDate,
                   .endDate = m_hasEndDate ? m_endDate : std::nullopt,
-                  .sections = m_sections};
+                  .sections = m_sections,
+                  .locationId = place.locationId,
+                  .locationName = place.locationName,
+                  .roomId = place.roomId,
+                  .roomName = place.roomName,
+                  .equipmentId = place.equipmentId,
+                  .equipmentName = place.equipmentName};
 }
 
 bool PmScheduleForm::validate()

@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class ScheduleContextCard;
 
 // The frame of the schedule create and edit forms: the app bar, a scrolling column at most 800 wide of the
 // form's context card, "Schedule Info", the recurrence card, "Schedule Dates" and the procedure builder,
@@ -30,7 +31,7 @@ protected:
         QString caption;
         QString title;
         std::function<void()> back;
-        QWidget *context = nullptr;
+        ScheduleContextCard *context = nullptr;
         QLabel *saveRowText = nullptr;
         QString saveText;
         // The priorities offered: the four levels, and a stored one of none of them after them.
@@ -42,7 +43,7 @@ protected:
     void build(Setup setup);
 
     AppBarSubPage *appBar() const { return m_appBar; }
-    // The form's values; the place fields are the subclass's to fill.
+    // The form's values, with the place chosen on the context card.
     PmScheduleFormRules::Fields fields() const;
 
     virtual bool validateContext() { return true; }
