@@ -25,6 +25,7 @@
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderBatch.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderCreate.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderMain.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderEdit.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderView.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Home/Presentation/BarCodeScanPage.h"
@@ -92,7 +93,8 @@ void registerAppPages(AppPageFactories &factories)
         [](const Pages::EmPMScheduleAdd &page) { return new ::EmPMScheduleAdd(page); });
     factories.add<Pages::EmWorkOrderView>(
         [](const Pages::EmWorkOrderView &page) { return new ::EmWorkOrderView(page); });
-    placeholder<EmWorkOrderEdit>(factories, QStringLiteral("Edit Work Order"));
+    factories.add<Pages::EmWorkOrderEdit>(
+        [](const Pages::EmWorkOrderEdit &page) { return new ::EmWorkOrderEdit(page); });
     factories.add<Pages::EmPMScheduleView>(
         [](const Pages::EmPMScheduleView &page) { return new ::EmPMScheduleView(page); });
     factories.add<Pages::EmPMScheduleEdit>(

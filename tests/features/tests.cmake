@@ -20,7 +20,8 @@ tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentListScreenTest.cpp EquipmentMaintenance/EquipmentPanelScreenTest.cpp
   EquipmentMaintenance/EquipmentFormRulesTest.cpp EquipmentMaintenance/EquipmentFormScreenTest.cpp
   EquipmentMaintenance/MarkupShownAsTypedTest.cpp EquipmentMaintenance/KeyboardOnlyScreenTest.cpp
-  EquipmentMaintenance/MaintenanceScheduleRulesTest.cpp)
+  EquipmentMaintenance/MaintenanceScheduleRulesTest.cpp
+  EquipmentMaintenance/WorkOrders/WorkOrderEditRulesTest.cpp)
 tarnel_add_test(features_zizir_orders_tests SOURCES
   ZizirOrders/OrderRecordTest.cpp ZizirOrders/ProductRecordsTest.cpp ZizirOrders/OrderEnumsAndSessionsTest.cpp
   ZizirOrders/OrderTestTexts.h ZizirOrders/ItemDetailRecordTest.cpp ZizirOrders/OrderServicesTest.cpp
@@ -80,4 +81,5 @@ tarnel_add_test(features_em_work_order_screen_tests SOURCES
   EquipmentMaintenance/WorkOrders/WorkOrderViewScreenTest.cpp
   EquipmentMaintenance/WorkOrders/WorkOrderListScreenTest.cpp
   EquipmentMaintenance/WorkOrders/MaintenanceScheduleScreenTest.cpp
-  EquipmentMaintenance/WorkOrders/WorkOrderCreateScreenTest.cpp)
+  EquipmentMaintenance/WorkOrders/WorkOrderCreateScreenTest.cpp
+  EquipmentMaintenance/WorkOrders/WorkOrderEditScreenTest.cpp)

@@ -1180,6 +1180,11 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
                                                         .locationName = QStringLiteral("Main Plant"),
                                                         .roomId = 4,
                                                         .roomName = QStringLiteral("Packing Hall")}))},
+        // A preventive work order with its procedure, being closed.
+        {QStringLiteral("em_work_order_edit"), signedInShell,
+         shellOn(AppPage::of<Pages::EmWorkOrderEdit>(
+             {.workOrder =
+                  EMWorkOrderModel::fromJson(sim.data().table(QStringLiteral("em_work_orders")).at(15))}))},
         {QStringLiteral("pm_schedule_add"), signedInShell,
          shellOn(
              AppPage::of<Pages::EmPMScheduleAdd>({.equipmentId = 4,

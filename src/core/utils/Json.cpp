@@ -392,11 +392,12 @@ QList<qint64> readIntList(const Json &object, std::string_view key)
 QString readAnyAsText(const Json &object, std::string_view key, const QString &fallback)
 {
     const Json *value = find(object, key);
-    if (!value)
-        return fallback;
-    if (value->is_string())
-        return toQ(value->get_ref<const std::string &>());
-    return dump(*value);
+    return value ? anyAsText(*value) : fallback;
+}
+
+QString anyAsText(const Json &value)
+{
+    return value.is_string() ? toQ(value.get_ref<const std::string &>()) : dump(value);
 }
 
 std::optional<Json> readAnyValue(const Json &object, std::string_view key)

@@ -108,6 +108,8 @@ QList<qint64> readIntList(const Json &object, std::string_view key);
 // The text form of any value: a text as is, numbers in decimal (a real keeps its fraction: 7.0), flags as
 // true or false, arrays and objects as compact JSON text; missing or null gives `fallback`.
 QString readAnyAsText(const Json &object, std::string_view key, const QString &fallback = {});
+// The text form of a value, as readAnyAsText gives it.
+QString anyAsText(const Json &value);
 // The value as read, whatever its type; nullopt when missing or null.
 std::optional<Json> readAnyValue(const Json &object, std::string_view key);
 // The array held as non-blank JSON text under `key`; nullopt for anything else.

@@ -8,8 +8,11 @@
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/Home/State/PagesUtility.h"
 #include "lib/ui/BusyOverlay.h"
+#include "lib/ui/CalendarDialog.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QPushButton>
 
 class EmScreenFixture : public ShellScreenFixture {
 protected:
@@ -45,6 +48,19 @@ protected:
         showPage(page);
         EXPECT_TRUE(TestUtils::waitUntil([this] { return bodyAs<W>() && body()->isVisible(); }));
         return bodyAs<W>();
+    }
+    // Taps the named date field and picks `date` in the picker it opens.
+    void pickDate(const char *field, QDate date)
+    {
+        clickInBody(field);
+        CalendarDialog *picker = nullptr;
+        ASSERT_TRUE(TestUtils::waitUntil([&] {
+            picker = app->findChild<CalendarDialog *>();
+            return picker && picker->isVisible();
+        }));
+        picker->calendar()->setSelectedDate(date);
+        QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
+        ASSERT_TRUE(TestUtils::waitUntil([this] { return app->findChild<CalendarDialog *>() == nullptr; }));
     }
     void waitForMoves()
     {

@@ -1,5 +1,6 @@
 #include "PmScheduleFormRules.h"
 
+#include "StoredChoice.h"
 #include "core/models/EMPriorityLevel.h"
 
 #include <QRegularExpression>
@@ -38,21 +39,12 @@ QString dateText(const QDateTime &date)
 
 QString storedPriority(const QString &stored)
 {
-    if (stored.isEmpty())
-        return QStringLiteral("Medium");
-    for (const QString &label : EMPriorityLevel::labels())
-        if (label.compare(stored, Qt::CaseInsensitive) == 0)
-            return label;
-    return stored;
+    return StoredChoice::shown(EMPriorityLevel::labels(), stored, QStringLiteral("Medium"));
 }
 
 QStringList priorityChoices(const QString &stored)
 {
-    QStringList choices = EMPriorityLevel::labels();
-    const QString shown = storedPriority(stored);
-    if (!choices.contains(shown))
-        choices << shown;
-    return choices;
+    return StoredChoice::offered(EMPriorityLevel::labels(), storedPriority(stored));
 }
 
 EmPMScheduleModel applied(EmPMScheduleModel base, const Fields &fields)

@@ -6,7 +6,6 @@
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
 #include "widgets/AppBarSubPage.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

@@ -260,7 +260,7 @@ void ScheduleContextCard::showFields()
 void ScheduleContextCard::showEditFields()
 {
     const AsyncValue<DropdownItems> &locations = m_locations->state();
-    m_location->showEntries(QStringLiteral("Location *"), locations, m_chosen.locationId,
+    m_location->showEntries(m_locationCaption, locations, m_chosen.locationId,
                             m_chosen.locationName);
     m_room->showEntries(QStringLiteral("Room"),
                         m_roomsLoading ? AsyncValue<DropdownItems>::loading()
@@ -301,6 +301,12 @@ void ScheduleContextCard::showCreateFields()
         m_equipmentField->showDropdown(m_equipment, QStringLiteral("Select equipment"), m_chosen.equipmentId);
     if (m_checked)
         validate();
+}
+
+void ScheduleContextCard::setLocationCaption(const QString &caption)
+{
+    m_locationCaption = caption;
+    showFields();
 }
 
 bool ScheduleContextCard::validate()

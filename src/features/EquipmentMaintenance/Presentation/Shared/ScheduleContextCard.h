@@ -36,6 +36,8 @@ public:
     explicit ScheduleContextCard(const Context &context, Mode mode = Mode::Create, QWidget *parent = nullptr);
 
     const Context &chosen() const { return m_chosen; }
+    // A stored record's location caption: "Location *" unless set.
+    void setLocationCaption(const QString &caption);
     // Refuses a new record without a location (also while the location list loads or has failed).
     bool validate();
 
@@ -74,6 +76,7 @@ private:
     int m_roomsLoad = 0;
     int m_equipmentLoad = 0;
     bool m_checked = false;
+    QString m_locationCaption = QStringLiteral("Location *");
     bool m_seedWaits = false;
     Watch<EquipmentLocationDrpDwnList> m_locations;
     // Held so that a list is not let go while its call is under way.

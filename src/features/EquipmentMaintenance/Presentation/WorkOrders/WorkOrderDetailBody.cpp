@@ -28,12 +28,6 @@ QString orderDate(const QDateTime &date)
     return QLocale::c().toString(date.date(), QStringLiteral("yyyy-MM-dd"));
 }
 
-// A value the server sends in any type, as text.
-QString receivedText(const Json &value)
-{
-    return value.is_string() ? JsonUtil::toQ(value.get_ref<const std::string &>()) : JsonUtil::dump(value);
-}
-
 QLabel *serverText(const QString &text, const QFont &font, QColor AppColorScheme::*role)
 {
     auto *label = BrandLook::label(text, font, role);
@@ -180,7 +174,7 @@ QWidget *WorkOrderDetailBody::_schedulingCard(const EMWorkOrderModel &order)
     rows.add(QStringLiteral("Actual End"), order.actualEnd ? orderDate(*order.actualEnd) : noValue);
     rows.add(QStringLiteral("Estimated Cost"), QStringLiteral("$") + QString::number(order.estimatedCost));
     rows.add(QStringLiteral("Actual Cost"),
-             order.actualCost ? QStringLiteral("$") + receivedText(*order.actualCost) : noValue);
+             order.actualCost ? QStringLiteral("$") + JsonUtil::anyAsText(*order.actualCost) : noValue);
     rows.add(QStringLiteral("Downtime"), QString::number(order.downtimeMinutes) + QStringLiteral(" min"));
 
     auto *followup = new QWidget;
@@ -209,13 +203,13 @@ QWidget *WorkOrderDetailBody::_resolutionCard(const EMWorkOrderModel &order)
     card->setObjectName(QStringLiteral("woResolutionCard"));
     DetailRows rows(card);
     if (order.rootCause)
-        rows.add(QStringLiteral("Root Cause"), _detailText(receivedText(*order.rootCause)));
+        rows.add(QStringLiteral("Root Cause"), _detailText(JsonUtil::anyAsText(*order.rootCause)));
     if (order.correctiveAction)
-        rows.add(QStringLiteral("Corrective Action"), _detailText(receivedText(*order.correctiveAction)));
+        rows.add(QStringLiteral("Corrective Action"), _detailText(JsonUtil::anyAsText(*order.correctiveAction)));
     rows.add(QStringLiteral("Closed By"),
-             order.closedBy ? _detailText(receivedText(*order.closedBy)) : noValue);
+             order.closedBy ? _detailText(JsonUtil::anyAsText(*order.closedBy)) : noValue);
     rows.add(QStringLiteral("Closed Date"),
-             order.closedDate ? _detailText(receivedText(*order.closedDate)) : noValue);
+             order.closedDate ? _detailText(JsonUtil::anyAsText(*order.closedDate)) : noValue);
     return card;
 }
 

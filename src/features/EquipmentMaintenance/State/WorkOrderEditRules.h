@@ -1,0 +1,59 @@
+#pragma once
+
+#include "features/EquipmentMaintenance/Model/EMWorkOrderModel.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The state and the record of the work-order edit form.
+namespace WorkOrderEditRules {
+
+// What the form holds, as typed and chosen.
+struct Fields {
+    qint64 locationId = 0;
+    QString locationName;
+    qint64 roomId = 0;
+    QString roomName;
+    qint64 equipmentId = 0;
+    QString requestType;
+    QString priority;
+    QString status;
+    QString issueDescription;
+    QString requestedBy;
+    QString assignedTo;
+    QDateTime scheduledStart;
+    QDateTime actualStart;
+    std::optional<QDateTime> actualEnd;
+    QString estimatedCost;
+    QString actualCost;
+    QString downtime;
+    bool requiresFollowup = false;
+    QString rootCause;
+    QString correctiveAction;
+    QString closedBy;
+    QList<EmPMSectionModel> sections;
+};
+
+// The form as it opens on `order`: its type from "request_type_id"; its priority and status as the labels
+// they name ignoring case, or as stored when they name none ("Medium", "Open" when empty).
+Fields opened(const EMWorkOrderModel &order);
+
+bool isPreventive(const EMWorkOrderModel &order);
+// A preventive order shows all four types (the control stays disabled); others the three a person raises.
+QStringList requestTypeChoices(const EMWorkOrderModel &order);
+// The lists, with a stored value they do not hold after them, so it is sent back unless changed.
+QStringList priorityChoices(const EMWorkOrderModel &order);
+QStringList statusChoices(const EMWorkOrderModel &order);
+
+// Empty (no cost) or a decimal number, blanks around it allowed.
+std::optional<QString> actualCostError(const QString &text);
+
+// `order` with the form's values: texts trimmed, emptied optional texts and cost as null, sections
+// renumbered 1, 2, 3 … in list order. A priority outside the four levels goes back with its stored id.
+EMWorkOrderModel applied(const EMWorkOrderModel &order, const Fields &fields);
+
+} // namespace WorkOrderEditRules
