@@ -7,6 +7,7 @@
 
 #include <functional>
 
+struct AppTheme;
 class QLabel;
 class QPushButton;
 class QScrollArea;

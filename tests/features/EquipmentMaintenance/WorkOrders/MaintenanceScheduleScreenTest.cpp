@@ -21,7 +21,7 @@ using TestUtils::waitUntil;
 
 namespace {
 
-const QString insertProcedure = QStringLiteral("dbo.sp_mb_em_work_order_insert");
+const QString workOrderInsertCall = QStringLiteral("dbo.sp_mb_em_work_order_insert");
 
 // What the user types; a field left as none keeps what the page opened with.
 struct Entries {
@@ -101,8 +101,8 @@ protected:
         }
         return shown;
     }
-    int inserts() const { return int(sim.argumentsOf(insertProcedure).size()); }
-    Json sent() const { return sim.argumentsOf(insertProcedure).last(); }
+    int inserts() const { return int(sim.argumentsOf(workOrderInsertCall).size()); }
+    Json sent() const { return sim.argumentsOf(workOrderInsertCall).last(); }
     QDateTime sentTime(const char *key) const
     {
         return QDateTime::fromString(QString::fromStdString(sent()[key].get<std::string>()),
@@ -243,7 +243,7 @@ TEST_F(MaintenanceScheduleScreen, TheSaveSendsWhatWasTypedOnABlankWorkOrderThenS
 
 TEST_F(MaintenanceScheduleScreen, ARefusalShowsTheServersMessageAndKeepsTheEntries)
 {
-    sim.setFault(insertProcedure, GatewaySim::Fault::forcedReply(
+    sim.setFault(workOrderInsertCall, GatewaySim::Fault::forcedReply(
                                       ApiEnvelope::refusal(0, QStringLiteral("Work order number in use"))));
     signIn();
     openPage();
