@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace CarcassDialogRules;
-using Mode = CarcassDialogCopy::DialogMode;
+using CarcassCopyMode = CarcassDialogCopy::DialogMode;
 
 namespace {
 
@@ -23,7 +23,7 @@ BHGCarcassModel storedBeef()
     return value;
 }
 
-ZURivuzeModel record(const char *animal, qint64 side, double weight, double sideWeight)
+ZURivuzeModel carcassRecord(const char *animal, qint64 side, double weight, double sideWeight)
 {
     ZURivuzeModel r;
     r.ID = 1009;
@@ -57,7 +57,7 @@ TEST(CarcassDialogRules, ModeButtonsFollowTheExactCarcassType)
 TEST(CarcassDialogRules, AStoredCompleteValueOpensEditableAndAppliesUnchanged)
 {
     const CarcassDialogCopy opened = showDialog(storedBeef(), QStringLiteral("Beef"));
-    EXPECT_EQ(opened.mode, Mode::manual);
+    EXPECT_EQ(opened.mode, CarcassCopyMode::manual);
     EXPECT_EQ(opened.weight, QStringLiteral("250.0"));
     EXPECT_EQ(opened.capturedWeight, QStringLiteral("182.25"));
     EXPECT_EQ(opened.recordId, 1001);
@@ -68,7 +68,7 @@ TEST(CarcassDialogRules, AStoredCompleteValueOpensEditableAndAppliesUnchanged)
     BHGCarcassModel partial = storedBeef();
     partial.capturedWeight = 0;
     const CarcassDialogCopy buttons = showDialog(partial, QStringLiteral("Beef"));
-    EXPECT_EQ(buttons.mode, Mode::none);
+    EXPECT_EQ(buttons.mode, CarcassCopyMode::none);
     EXPECT_EQ(buttons.capturedWeight, QString());
     EXPECT_EQ(validateAndSave(buttons), QStringList{QStringLiteral("Select an input method.")});
 }
@@ -77,10 +77,10 @@ TEST(CarcassDialogRules, ManualForgetsTheRecordAndBackRestoresIt)
 {
     CarcassDialogCopy copy = showDialog(storedBeef(), QStringLiteral("Beef"));
     restore(copy, storedBeef());
-    EXPECT_EQ(copy.mode, Mode::none);
+    EXPECT_EQ(copy.mode, CarcassCopyMode::none);
     EXPECT_EQ(copy.recordId, 1001);
     chooseManual(copy);
-    EXPECT_EQ(copy.mode, Mode::manual);
+    EXPECT_EQ(copy.mode, CarcassCopyMode::manual);
     // A hand-typed carcass must not be stored under the record looked up before.
     EXPECT_EQ(copy.recordId, 0);
     EXPECT_EQ(copy.weight, QString());
@@ -97,7 +97,7 @@ TEST(CarcassDialogRules, ManualForgetsTheRecordAndBackRestoresIt)
 
     // Clear / Change after a fill brings the current value's id back, the fill's carcass type stays.
     copy = showDialog(BHGCarcassModel::empty(), QStringLiteral("Beef"));
-    populateFromModel(copy, record("PORK", 0, 210, 0), true);
+    populateFromModel(copy, carcassRecord("PORK", 0, 210, 0), true);
     EXPECT_EQ(copy.carcassType, QStringLiteral("Pork"));
     restore(copy, storedBeef());
     EXPECT_EQ(copy.recordId, 1001);
@@ -113,12 +113,12 @@ TEST(CarcassDialogRules, ARegisterRecordFillsTheDialogByTheLayoutOfThePage)
         bool beefBison;
         QString carcassType, weight, serial, custom, carcassNumber;
     } cases[] = {
-        {"BEEF names Beef", "", record("BEEF", 0, 612.5, 0), true, "Beef", "612.50", "5550001234", "CU-1", "kept"},
-        {"a side weighs its side", "Bison", record("Bison", 2, 620, 310.4), true, "Bison", "310.40", "5550001234",
+        {"BEEF names Beef", "", carcassRecord("BEEF", 0, 612.5, 0), true, "Beef", "612.50", "5550001234", "CU-1", "kept"},
+        {"a side weighs its side", "Bison", carcassRecord("Bison", 2, 620, 310.4), true, "Bison", "310.40", "5550001234",
          "CU-1", "kept"},
-        {"an unknown animal keeps the type", "Pork", record("Yak", 0, 100, 0), false, "Pork", "100.00", "kept",
+        {"an unknown animal keeps the type", "Pork", carcassRecord("Yak", 0, 100, 0), false, "Pork", "100.00", "kept",
          "kept", "889"},
-        {"no weight leaves it empty", "Lamb", record("lamb", 0, 0, 0), false, "Lamb", "", "kept", "kept", "889"},
+        {"no weight leaves it empty", "Lamb", carcassRecord("lamb", 0, 0, 0), false, "Lamb", "", "kept", "kept", "889"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,7 +126,7 @@ TEST(CarcassDialogRules, ARegisterRecordFillsTheDialogByTheLayoutOfThePage)
         copy.serialNumber = copy.customNumber = copy.carcassNumber = QStringLiteral("kept");
         copy.capturedWeight = QStringLiteral("180");
         populateFromModel(copy, c.record, c.beefBison);
-        EXPECT_EQ(copy.mode, Mode::filled);
+        EXPECT_EQ(copy.mode, CarcassCopyMode::filled);
         EXPECT_EQ(copy.recordId, 1009);
         EXPECT_EQ(copy.slaughterDate, QStringLiteral("2026-12-08"));
         EXPECT_EQ(copy.carcassType, c.carcassType);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Mode = CarcassDialogCopy::DialogMode;
+using CarcassRulesMode = CarcassDialogCopy::DialogMode;
 
 QString storedWeightText(double pounds)
 {
@@ -51,13 +51,13 @@ CarcassDialogCopy showDialog(const BHGCarcassModel &current, const QString &carc
     copy.carcassType = carcassType;
     copy.carcassNumber = current.carcassNumber;
     restore(copy, current);
-    copy.mode = current.hasValidData() ? Mode::manual : Mode::none;
+    copy.mode = current.hasValidData() ? CarcassRulesMode::manual : CarcassRulesMode::none;
     return copy;
 }
 
 void chooseManual(CarcassDialogCopy &copy)
 {
-    copy.mode = Mode::manual;
+    copy.mode = CarcassRulesMode::manual;
     copy.serialNumber.clear();
     copy.weight.clear();
     copy.customNumber.clear();
@@ -76,7 +76,7 @@ void restore(CarcassDialogCopy &copy, const BHGCarcassModel &current)
     copy.weight = storedWeightText(current.weightInLbs);
     copy.customNumber = current.customNumber;
     copy.capturedWeight = storedWeightText(current.capturedWeight);
-    copy.mode = Mode::none;
+    copy.mode = CarcassRulesMode::none;
     copy.recordWeighed = false;
 }
 
@@ -106,7 +106,7 @@ void populateFromModel(CarcassDialogCopy &copy, const ZURivuzeModel &record, boo
     }
     if (!animal.isEmpty())
         copy.carcassType = animal;
-    copy.mode = Mode::filled;
+    copy.mode = CarcassRulesMode::filled;
 }
 
 QString heldWeight(const QString &typed)
@@ -117,7 +117,7 @@ QString heldWeight(const QString &typed)
 
 bool isWeightEditable(const CarcassDialogCopy &copy)
 {
-    return copy.mode == Mode::manual || (copy.mode == Mode::filled && !copy.recordWeighed);
+    return copy.mode == CarcassRulesMode::manual || (copy.mode == CarcassRulesMode::filled && !copy.recordWeighed);
 }
 
 QStringList validateAndSave(const CarcassDialogCopy &copy)
@@ -125,7 +125,7 @@ QStringList validateAndSave(const CarcassDialogCopy &copy)
     QStringList failures;
     if (copy.carcassType.isEmpty())
         failures << QStringLiteral("Carcass type is required.");
-    if (copy.mode == Mode::none)
+    if (copy.mode == CarcassRulesMode::none)
         return failures << QStringLiteral("Select an input method.");
     if (copy.slaughterDate.isEmpty())
         failures << QStringLiteral("Slaughter date is required.");
