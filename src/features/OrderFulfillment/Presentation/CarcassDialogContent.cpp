@@ -6,6 +6,7 @@
 #include "TagScannerPage.h"
 #include "core/CCommon.h"
 #include "core/navigation/AppNavigator.h"
+#include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/RunClock.h"
 #include "lib/ui/CalendarDialog.h"
