@@ -54,13 +54,15 @@ tarnel_add_test(features_order_fulfillment_tests SOURCES
   OrderFulfillment/WeekSummaryValuesTest.cpp OrderFulfillment/WeekSummaryListTest.cpp
   OrderFulfillment/FulfillmentListRulesTest.cpp OrderFulfillment/FulfillmentOrderRulesTest.cpp
   OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h
-  OrderFulfillment/BuildListRulesTest.cpp OrderFulfillment/CarcassDialogRulesTest.cpp
+  OrderFulfillment/BuildListRulesTest.cpp OrderFulfillment/NonBHGTrackingRulesTest.cpp
+  OrderFulfillment/CarcassDialogRulesTest.cpp
   OrderFulfillment/CarcassLookupStateTest.cpp OrderFulfillment/CarcassTagRulesTest.cpp)
 tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/WeekCalendarScreenTest.cpp OrderFulfillment/FulfillmentScreenTest.cpp
   OrderFulfillment/FulfillmentListScreenTest.cpp OrderFulfillment/FulfillmentOrderViewScreenTest.cpp
   OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp
-  OrderFulfillment/BuildListScreenTest.cpp
+  OrderFulfillment/BuildListScreenFixture.h OrderFulfillment/BuildListScreenTest.cpp
+  OrderFulfillment/TrackingFieldsScreenTest.cpp
   OrderFulfillment/CarcassResultsSheetTest.cpp OrderFulfillment/CarcassPagesScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp

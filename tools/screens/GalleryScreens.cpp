@@ -74,6 +74,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QApplication>
 #include <QBuffer>
 #include <QCoroTask>
@@ -468,15 +469,45 @@ void buildListOpen(QWidget *view)
     runUntil([dialog] { return dialog->isVisible(); });
 }
 
-// The production-code dialog of the build list's first row.
-void productionCodeOpen(QWidget *view)
+// An order whose first product is tracked as fresh/frozen, in full.
+QWidget *fulfillmentFreshFrozenView()
+{
+    return new OrderFulfillmentOrderView(loadedOrder(5010));
+}
+
+// An order of one product from another supplier, in full.
+QWidget *fulfillmentOutsideView()
+{
+    return new OrderFulfillmentOrderView(loadedOrder(5008));
+}
+
+// The tracking dialog `name` of the build list's first row, opened from its box.
+void trackingDialogOpen(QWidget *view, const QString &name)
 {
     buildListOpen(view);
-    view->window()->findChild<QPushButton *>(QStringLiteral("productionCodeBox"))->click();
-    runUntil([view] {
-        auto *dialog = view->window()->findChild<QWidget *>(QStringLiteral("productionCodeDialog"));
+    view->window()->findChild<QPushButton *>(name + QStringLiteral("Box"))->click();
+    runUntil([view, name] {
+        auto *dialog = view->window()->findChild<QWidget *>(name + QStringLiteral("Dialog"));
         return dialog && dialog->isVisible();
     });
+}
+
+void productionCodeOpen(QWidget *view)
+{
+    trackingDialogOpen(view, QStringLiteral("productionCode"));
+}
+
+// The dated-lot dialog `name` with the date type `dateType` chosen, or on the serial/lot number for none.
+void lotTrackingOpen(QWidget *view, const QString &name, std::optional<int> dateType)
+{
+    trackingDialogOpen(view, name);
+    QWidget *window = view->window();
+    if (!dateType) {
+        window->findChild<QPushButton *>(QStringLiteral("trackingBySerialLot"))->click();
+        return;
+    }
+    auto *types = window->findChild<QComboBox *>(QStringLiteral("trackingDateType"));
+    types->setCurrentIndex(types->findData(*dateType));
 }
 
 // The carcass search after the sides of one carcass number were found: the sheet raised over the form.
@@ -985,6 +1016,14 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("fulfillment_assign_dialog"), &fulfillmentOrderView, &assignDialogOpen},
         {QStringLiteral("fulfillment_build_list"), &fulfillmentBuildView, &buildListOpen},
         {QStringLiteral("fulfillment_production_code"), &fulfillmentBuildView, &productionCodeOpen},
+        {QStringLiteral("fulfillment_fresh_frozen"), &fulfillmentFreshFrozenView,
+         [](QWidget *view) { trackingDialogOpen(view, QStringLiteral("freshFrozen")); }},
+        {QStringLiteral("fulfillment_fresh_frozen_date"), &fulfillmentFreshFrozenView,
+         [](QWidget *view) { lotTrackingOpen(view, QStringLiteral("freshFrozen"), 1); }},
+        {QStringLiteral("fulfillment_non_bhg_others"), &fulfillmentOutsideView,
+         [](QWidget *view) { lotTrackingOpen(view, QStringLiteral("nonBHG"), 9); }},
+        {QStringLiteral("fulfillment_non_bhg_serial"), &fulfillmentOutsideView,
+         [](QWidget *view) { lotTrackingOpen(view, QStringLiteral("nonBHG"), std::nullopt); }},
         {QStringLiteral("carcass_search"),
          [] {
              return new CarcassSearchPage({QStringLiteral("Pork"), false});

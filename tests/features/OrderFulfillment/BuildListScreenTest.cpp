@@ -1,150 +1,16 @@
 // The build list as the order's assignee meets it: product cards on the fulfillment order view, the
 // dialog with its row editors and production codes, and the save through the stand-in.
 
-#include "../Home/ShellScreenFixture.h"
-#include "../ZizirOrders/SentTexts.h"
-#include "ApiEnvelope.h"
-#include "core/session/UserSession.h"
-#include "features/OrderFulfillment/Presentation/DimmedDialog.h"
-#include "features/OrderFulfillment/Presentation/DynamicCartRowItem.h"
-#include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
-#include "features/OrderFulfillment/Presentation/ProductionCodeWidget.h"
-#include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
-#include "features/OrderFulfillment/Presentation/WidgetOrderFulfillmentCart.h"
-#include "features/ZizirOrders/State/BhgOrderView.h"
-#include "lib/ui/MessageDialog.h"
+#include "BuildListScreenFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
 using TestUtils::await;
 using TestUtils::waitUntil;
-
-namespace {
-
-const QString buildUpdateCall = QStringLiteral("dbo.sp_bhg_order_update");
-constexpr qint64 kilogramUnit = 202307004;
-constexpr qint64 poundUnit = 202307009;
-constexpr qint64 pieceUnit = 202307001;
-
-class BuildListScreen : public ShellScreenFixture {
-protected:
-    void SetUp() override
-    {
-        ShellScreenFixture::SetUp();
-        signIn(SampleProfiles::fulfillment);
-        app->resize(1400, 900);
-    }
-
-    QString me() { return QString::number(UserSession::current().user()->ID); }
-    static BHGZizirProductModel line(const char *uuid, qint64 unit, double ordered, qint64 kind = 0)
-    {
-        BHGZizirProductModel product = BHGZizirProductModel::empty();
-        product.id = 101;
-        product.name = QStringLiteral("Beef Ribeye");
-        product.categoryName = QStringLiteral("Beef");
-        product.hasScanOption = false;
-        product.selectedScanOptionID = 0;
-        product.productBHGUnitID = unit;
-        product.productBHGUnitName =
-            unit == pieceUnit ? QStringLiteral("Pieces") : QStringLiteral("Kilograms");
-        product.enteredQuantity = ordered;
-        product.orderUUID = QLatin1String(uuid);
-        product.isProcessedProduct = kind;
-        product.production_code = QStringLiteral("07");
-        product.productOrderBuild = QList<BHGBuildProductOrder>{};
-        return product;
-    }
-    static BHGBuildProductOrder row(const char *uuid, double quantity)
-    {
-        BHGBuildProductOrder r = BHGBuildProductOrder::empty();
-        r.uuid = QLatin1String(uuid);
-        r.perUnitQty = quantity;
-        return r;
-    }
-    BhgOrderModel order(QList<BHGZizirProductModel> lines, const QString &assignedTo)
-    {
-        BhgOrderModel o = BhgOrderModel::empty();
-        o.id = 9001;
-        o.referenceNumber = QStringLiteral("HMB-9001");
-        o.assignedTo = assignedTo;
-        o.products = std::move(lines);
-        return o;
-    }
-    // Stores `o` in the stand-in, loads it as a tap in the list does and shows its view.
-    OrderFulfillmentOrderView *open(const BhgOrderModel &o)
-    {
-        Json &orders = sim.data().table(QStringLiteral("orders"));
-        orders.push_back(o.toJson());
-        await(container.read(bhgOrderViewProvider).loadOrder(QStringLiteral(R"({"ID":%1})").arg(o.id)));
-        navigator().push(new OrderFulfillmentOrderView(container.read(bhgOrderViewProvider).state().value()));
-        EXPECT_TRUE(waitUntil([this] { return pageAs<OrderFulfillmentOrderView>() != nullptr; }));
-        return pageAs<OrderFulfillmentOrderView>();
-    }
-    QList<WidgetOrderFulfillmentCart *> cards()
-    {
-        return page()->findChildren<WidgetOrderFulfillmentCart *>();
-    }
-    WidgetOrderCartBuild *dialog() { return app->findChild<WidgetOrderCartBuild *>(); }
-    // Cards lay out their frame once shown.
-    WidgetOrderCartBuild *openBuildList(int card = 0)
-    {
-        const auto button = [this, card] {
-            QWidget *shown = cards().value(card);
-            return shown ? shown->findChild<QPushButton *>(QStringLiteral("buildListButton")) : nullptr;
-        };
-        EXPECT_TRUE(waitUntil([&] { return button() != nullptr; }));
-        if (!button())
-            return nullptr;
-        QTest::mouseClick(button(), Qt::LeftButton);
-        EXPECT_TRUE(waitUntil([this] { return dialog() && dialog()->isVisible(); }));
-        return dialog();
-    }
-    QList<DynamicCartRowItem *> editors()
-    {
-        QList<DynamicCartRowItem *> shown;
-        QLayout *rows = named(dialog(), "buildRows")->layout();
-        for (int i = 0; i < rows->count(); ++i) {
-            if (auto *editor = qobject_cast<DynamicCartRowItem *>(rows->itemAt(i)->widget()))
-                shown << editor;
-        }
-        return shown;
-    }
-    template <typename W = QWidget> static W *named(QWidget *parent, const char *name)
-    {
-        return parent ? parent->findChild<W *>(QLatin1String(name)) : nullptr;
-    }
-    static QString text(QWidget *parent, const char *name)
-    {
-        auto *label = named<QLabel>(parent, name);
-        return label ? label->text() : QStringLiteral("<none>");
-    }
-    static void retype(QLineEdit *field, const QString &text)
-    {
-        field->setFocus();
-        field->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(field, text);
-    }
-    QString chip() { return text(dialog(), "allocationText"); }
-    QList<BHGBuildProductOrder> heldRows(int index)
-    {
-        return container.read(bhgOrderViewProvider)
-            .state()
-            .value()
-            .products.value(index)
-            .productOrderBuild.value_or(QList<BHGBuildProductOrder>{});
-    }
-    void save() { QTest::mouseClick(named<QPushButton>(dialog(), "saveBuildList"), Qt::LeftButton); }
-};
-
-} // namespace
 
 TEST_F(BuildListScreen, OnlyTheAssigneeGetsBuildListAndCardsWarnByTheirRows)
 {
@@ -292,7 +158,7 @@ TEST_F(BuildListScreen, ProductionCodesApplyWhenCompleteAndBlockTheSaveOtherwise
     auto *field = editors()[0]->findChild<ProductionCodeWidget *>();
     ASSERT_TRUE(field);
     auto *box = named<QPushButton>(field, "productionCodeBox");
-    EXPECT_EQ(box->text(), QStringLiteral("Tap to select"));
+    EXPECT_EQ(text(field, "productionCodeBoxText"), QStringLiteral("Tap to select"));
     const auto choose = [this](const char *name, const QString &value) {
         auto *list = named<QComboBox>(app.get(), name);
         list->setCurrentIndex(list->findText(value));
@@ -333,7 +199,7 @@ TEST_F(BuildListScreen, ProductionCodesApplyWhenCompleteAndBlockTheSaveOtherwise
         choose("productionBatch", c.batch);
         QTest::mouseClick(named<QPushButton>(app.get(), "productionCodeApply"), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return codeDialog() == nullptr; }));
-        EXPECT_EQ(box->text(), c.shown);
+        EXPECT_EQ(text(field, "productionCodeBoxText"), c.shown);
     }
     save();
     ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));

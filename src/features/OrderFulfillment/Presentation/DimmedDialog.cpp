@@ -20,6 +20,12 @@ DimmedDialog::DimmedDialog(QWidget *context) : QWidget(context->window()), m_car
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void DimmedDialog::setScrimAlpha(int alpha)
+{
+    m_scrimAlpha = alpha;
+    update();
+}
+
 void DimmedDialog::dismiss()
 {
     if (isHidden())
@@ -60,7 +66,12 @@ void DimmedDialog::keyPressEvent(QKeyEvent *event)
 
 void DimmedDialog::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), currentTheme().scrim);
+    QColor scrim = currentTheme().scrim;
+    if (m_scrimAlpha) {
+        scrim = currentThemeColors().scrim;
+        scrim.setAlpha(*m_scrimAlpha);
+    }
+    QPainter(this).fillRect(rect(), scrim);
 }
 
 #include "moc_DimmedDialog.cpp"

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // A card over its window's darkened content: a press beside the card or Esc closes it. The card is placed
 // by the owner's rule whenever the window's size changes.
@@ -16,6 +17,8 @@ public:
     explicit DimmedDialog(QWidget *context);
 
     void setPlacement(Placement placement) { m_placement = std::move(placement); }
+    // The theme's scrim colour at this alpha (of 255) in place of the theme's own dimming.
+    void setScrimAlpha(int alpha);
 
     QFrame *card() const { return m_card; }
     // Hides the overlay and deletes it on a later turn.
@@ -34,4 +37,5 @@ protected:
 private:
     Placement m_placement;
     QFrame *m_card;
+    std::optional<int> m_scrimAlpha;
 };

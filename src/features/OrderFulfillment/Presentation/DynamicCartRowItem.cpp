@@ -1,5 +1,7 @@
 #include "DynamicCartRowItem.h"
 
+#include "BHGFreshFrozenProductsWidget.h"
+#include "NonBHGProductsWidget.h"
 #include "ProductionCodeWidget.h"
 #include "core/CCommon.h"
 #include "core/theme/ThemeNotifier.h"
@@ -168,7 +170,8 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
     m_pallet = numberList("rowPallet", start.palletNumber, this);
     connect(m_pallet, &QComboBox::activated, this,
             [this] { numberChosen(m_pallet, &BHGBuildProductOrder::palletNumber); });
-    QWidget *tracking = trackingField(start);
+    m_tracking = trackingField(start);
+    QWidget *tracking = m_tracking;
 
     m_remove->setObjectName(QStringLiteral("rowRemove"));
     m_remove->setToolTip(QStringLiteral("Remove row"));
@@ -291,7 +294,7 @@ void DynamicCartRowItem::paintEvent(QPaintEvent *)
 
 bool DynamicCartRowItem::validate()
 {
-    return !m_code || m_code->validate();
+    return !m_tracking || m_tracking->validate();
 }
 
 std::optional<BHGBuildProductOrder> DynamicCartRowItem::row() const
@@ -354,23 +357,44 @@ void DynamicCartRowItem::numberChosen(QComboBox *list, qint64 BHGBuildProductOrd
     store(*edited);
 }
 
-QWidget *DynamicCartRowItem::trackingField(const BHGBuildProductOrder &row)
+template <typename Record>
+void DynamicCartRowItem::storeTracking(Record BHGBuildProductOrder::*field, const Record &record)
 {
-    // The tracking field of the product's kind; the other kinds' fields join here.
-    if (m_line.isProcessedProduct == 1) {
-        m_code = new ProductionCodeWidget(
+    std::optional<BHGBuildProductOrder> edited = row();
+    if (!edited)
+        return;
+    (*edited).*field = record;
+    store(*edited);
+}
+
+TrackingField *DynamicCartRowItem::trackingField(const BHGBuildProductOrder &row)
+{
+    switch (m_line.isProcessedProduct) {
+    case 1:
+        return new ProductionCodeWidget(
             row.buildItemProductionCode, m_line.production_code,
             [this](const ProductProductionCodeModel &code) {
-                std::optional<BHGBuildProductOrder> edited = this->row();
-                if (!edited)
-                    return;
-                edited->buildItemProductionCode = code;
-                store(*edited);
+                storeTracking(&BHGBuildProductOrder::buildItemProductionCode, code);
             },
             this);
-        return m_code;
+    case 2:
+        return new NonBHGProductsWidget(
+            row.buildItemNonBHGTracking,
+            [this](const NonBHGTrackingModel &tracking) {
+                storeTracking(&BHGBuildProductOrder::buildItemNonBHGTracking, tracking);
+            },
+            this);
+    case 3:
+        return new BHGFreshFrozenProductsWidget(
+            row.buildItemNonBHGTracking,
+            [this](const NonBHGTrackingModel &tracking) {
+                storeTracking(&BHGBuildProductOrder::buildItemNonBHGTracking, tracking);
+            },
+            this);
+    default:
+        // Kind 4, the carcass, joins here.
+        return nullptr;
     }
-    return nullptr;
 }
 
 QCoro::Task<> DynamicCartRowItem::confirmRemoval()

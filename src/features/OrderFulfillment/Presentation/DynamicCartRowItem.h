@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class ProductionCodeWidget;
+class TrackingField;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -41,7 +41,9 @@ private:
     void quantityTyped(const QString &text);
     void weightTyped(const QString &text);
     void numberChosen(QComboBox *list, qint64 BHGBuildProductOrder::*field);
-    QWidget *trackingField(const BHGBuildProductOrder &row);
+    TrackingField *trackingField(const BHGBuildProductOrder &row);
+    // Stores a tracking record applied by the row's field.
+    template <typename Record> void storeTracking(Record BHGBuildProductOrder::*field, const Record &record);
     QCoro::Task<> confirmRemoval();
 
     QString m_uuid;
@@ -58,5 +60,5 @@ private:
     QComboBox *m_box;
     QComboBox *m_pallet;
     QPushButton *m_remove;
-    ProductionCodeWidget *m_code = nullptr;
+    TrackingField *m_tracking = nullptr;
 };

@@ -1,0 +1,235 @@
+#include "TrackingField.h"
+
+#include "core/theme/ThemeNotifier.h"
+#include "lib/ui/ElidedLabel.h"
+#include "lib/ui/MaterialIcon.h"
+#include "widgets/BrandLook.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int trackingScrimAlpha = 90;
+constexpr int trackingBoxHeight = 36;
+constexpr int trackingWindowMargin = 24;
+
+QString trackingName(const TrackingFieldLook &look, const char *part)
+{
+    return look.name + QLatin1String(part);
+}
+
+int trackingHeightFor(QWidget *widget, int width)
+{
+    return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+}
+
+} // namespace
+
+TrackingDialog::TrackingDialog(QWidget *field, const TrackingFieldLook &look)
+    : DimmedDialog(field), m_look(look), m_scroll(new QScrollArea), m_scrolled(new QWidget),
+      m_content(new QWidget), m_failures(new QLabel)
+{
+    setObjectName(trackingName(look, "Dialog"));
+    setScrimAlpha(trackingScrimAlpha);
+    setPlacement([this](const QSize &window, const QFrame &) { return placeCard(window); });
+    // The dialog lives on the window: it goes with the field it edits.
+    connect(field, &QObject::destroyed, this, &DimmedDialog::dismiss);
+
+    auto *column = new QVBoxLayout(card());
+    auto *title = new QHBoxLayout;
+    auto *icon = new QLabel;
+    BrandLook::setGlyph(icon, look.titleIcon, 20, BrandLook::ink(&AppColorScheme::primary));
+    title->addWidget(icon);
+    QLabel *heading =
+        BrandLook::label(look.title, BrandLook::textFont(16, QFont::Bold), &AppColorScheme::onSurface);
+    heading->setObjectName(trackingName(look, "Title"));
+    title->addWidget(heading, 1);
+    auto *close = new QPushButton;
+    close->setObjectName(trackingName(look, "Close"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setProperty("role", "text");
+    BrandLook::setIcon(close, QStringLiteral("close"), BrandLook::ink(&AppColorScheme::onSurfaceVariant));
+    connect(close, &QPushButton::clicked, this, &DimmedDialog::dismiss);
+    title->addWidget(close);
+    column->addLayout(title);
+    column->addWidget(BrandLook::divider(card()));
+
+    auto *scrolledColumn = new QVBoxLayout(m_scrolled);
+    scrolledColumn->setContentsMargins(0, 4, 0, 4);
+    auto *contentColumn = new QVBoxLayout(m_content);
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    scrolledColumn->addWidget(m_content);
+    m_failures->setObjectName(trackingName(look, "Errors"));
+    m_failures->setTextFormat(Qt::PlainText);
+    m_failures->setWordWrap(true);
+    m_failures->setFont(BrandLook::textFont(12));
+    BrandLook::setInk(m_failures, BrandLook::ink(&AppColorScheme::onErrorContainer));
+    m_failures->hide();
+    followTheme(m_failures, [this](const AppTheme &theme) {
+        m_failures->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 8px; }")
+                                      .arg(theme.colors.errorContainer.name()));
+    });
+    scrolledColumn->addWidget(m_failures);
+    scrolledColumn->addStretch();
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(m_scrolled);
+    column->addWidget(m_scroll, 1);
+    column->addWidget(BrandLook::divider(card()));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(trackingName(look, "Cancel"));
+    cancel->setProperty("role", "outlined");
+    connect(cancel, &QPushButton::clicked, this, &DimmedDialog::dismiss);
+    buttons->addWidget(cancel);
+    auto *applyButton = new QPushButton(QStringLiteral("Apply"));
+    applyButton->setObjectName(trackingName(look, "Apply"));
+    applyButton->setProperty("role", "filled");
+    BrandLook::setIcon(applyButton, QStringLiteral("check"), BrandLook::ink(&AppColorScheme::onPrimary));
+    connect(applyButton, &QPushButton::clicked, this, &TrackingDialog::apply);
+    buttons->addWidget(applyButton);
+    column->addLayout(buttons);
+}
+
+QVBoxLayout *TrackingDialog::contentLayout() const
+{
+    return static_cast<QVBoxLayout *>(m_content->layout());
+}
+
+void TrackingDialog::setApply(Check check, Store store)
+{
+    m_check = std::move(check);
+    m_store = std::move(store);
+}
+
+void TrackingDialog::changed()
+{
+    showFailures({});
+}
+
+void TrackingDialog::apply()
+{
+    const QStringList failures = m_check ? m_check() : QStringList();
+    if (!failures.isEmpty()) {
+        showFailures(failures);
+        return;
+    }
+    if (m_store)
+        m_store();
+    dismiss();
+}
+
+void TrackingDialog::showFailures(const QStringList &failures)
+{
+    m_failureList = failures;
+    m_failures->setText(failures.isEmpty() ? QString()
+                                           : m_look.failuresHeading + QStringLiteral("\n• ") +
+                                                 failures.join(QStringLiteral("\n• ")));
+    m_failures->setVisible(!failures.isEmpty());
+    // Shown or hidden editors and failures take their height once laid out: measured again then.
+    QTimer::singleShot(0, this, &DimmedDialog::place);
+}
+
+QRect TrackingDialog::placeCard(const QSize &window) const
+{
+    const int width = qMin(m_look.dialogWidth, window.width() - trackingWindowMargin);
+    const QMargins margins = card()->layout()->contentsMargins();
+    const int inner = width - margins.left() - margins.right();
+    // The card's own rows plus what the scrolled editors need at this width.
+    const int chrome = card()->layout()->sizeHint().height() - m_scroll->sizeHint().height();
+    const int wanted = chrome + trackingHeightFor(m_scrolled, inner) + 2;
+    const int height = qMin(wanted, window.height() - trackingWindowMargin);
+    return QRect((window.width() - width) / 2, (window.height() - height) / 2, width, height);
+}
+
+TrackingField::TrackingField(TrackingFieldLook look, QWidget *parent)
+    : QWidget(parent), m_look(std::move(look)), m_box(new QPushButton(this)), m_icon(new QLabel),
+      m_text(new ElidedLabel), m_message(new QLabel(this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    m_box->setObjectName(trackingName(m_look, "Box"));
+    m_box->setMinimumHeight(trackingBoxHeight);
+    auto *line = new QHBoxLayout(m_box);
+    line->setContentsMargins(8, 4, 8, 4);
+    line->setSpacing(6);
+    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->addWidget(m_icon);
+    m_text->setObjectName(trackingName(m_look, "BoxText"));
+    m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->addWidget(m_text, 1);
+    connect(m_box, &QPushButton::clicked, this, &TrackingField::openDialog);
+    column->addWidget(m_box);
+    m_message->setObjectName(trackingName(m_look, "Error"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setWordWrap(true);
+    m_message->setFont(BrandLook::textFont(11));
+    BrandLook::setInk(m_message, BrandLook::ink(&AppColorScheme::error));
+    m_message->setText(m_look.formMessage);
+    m_message->hide();
+    column->addWidget(m_message);
+    followTheme(m_box, [this](const AppTheme &theme) { paintBox(theme); });
+}
+
+void TrackingField::showValue()
+{
+    m_complete = isComplete();
+    m_iconName = boxIcon();
+    m_text->setText(m_complete ? valueText() : QStringLiteral("Tap to select"));
+    paintBox(currentTheme());
+}
+
+void TrackingField::paintBox(const AppTheme &theme)
+{
+    const AppColorScheme &c = theme.colors;
+    const QColor ink = m_complete ? c.primary : c.onSurfaceVariant;
+    const QColor border = m_failed ? c.error : m_complete ? c.primary : c.outline;
+    const QColor fill = m_complete ? BrandLook::withAlpha(c.primary, 0.08) : QColor(Qt::transparent);
+    m_box->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                             .arg(fill.name(QColor::HexArgb), border.name()));
+    m_text->setFont(BrandLook::textFont(13, m_complete ? QFont::DemiBold : QFont::Normal));
+    QPalette pal = m_text->palette();
+    pal.setColor(QPalette::WindowText, ink);
+    m_text->setPalette(pal);
+    if (!m_iconName.isEmpty())
+        m_icon->setPixmap(MaterialIcon::pixmap(m_iconName, ink, 18, devicePixelRatioF()));
+}
+
+bool TrackingField::validate()
+{
+    m_failed = !isComplete();
+    m_message->setVisible(m_failed);
+    showValue();
+    return !m_failed;
+}
+
+void TrackingField::openDialog()
+{
+    if (!isVisible())
+        return;
+    auto *dialog = new TrackingDialog(this, m_look);
+    fillDialog(*dialog);
+    dialog->place();
+    dialog->show();
+    dialog->raise();
+    // Shown, the editors take their style's height: measured again.
+    QTimer::singleShot(0, dialog, &DimmedDialog::place);
+    // The first editor takes the keys; Esc still reaches the dialog.
+    for (QWidget *editor : dialog->content()->findChildren<QWidget *>()) {
+        if (editor->isVisibleTo(dialog) && (editor->focusPolicy() & Qt::TabFocus)) {
+            editor->setFocus();
+            break;
+        }
+    }
+}
+
+#include "moc_TrackingField.cpp"
