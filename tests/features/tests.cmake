@@ -63,7 +63,8 @@ tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp
   OrderFulfillment/BuildListScreenFixture.h OrderFulfillment/BuildListScreenTest.cpp
   OrderFulfillment/TrackingFieldsScreenTest.cpp
-  OrderFulfillment/CarcassResultsSheetTest.cpp OrderFulfillment/CarcassPagesScreenTest.cpp)
+  OrderFulfillment/CarcassResultsSheetTest.cpp OrderFulfillment/CarcassPagesScreenTest.cpp
+  OrderFulfillment/CarcassFieldScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
   EquipmentMaintenance/PM/PmSectionContentTest.cpp)
