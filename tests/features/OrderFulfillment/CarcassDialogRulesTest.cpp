@@ -12,15 +12,13 @@ namespace {
 
 BHGCarcassModel storedBeef()
 {
-    BHGCarcassModel value;
-    value.carcassType = QStringLiteral("Beef");
-    value.slaughterDate = QStringLiteral("2026-12-01");
-    value.serialNumber = QStringLiteral("1234567890");
-    value.weightInLbs = 250;
-    value.customNumber = QStringLiteral("C-7");
-    value.capturedWeight = 182.25;
-    value.zuRivuzeId = 1001;
-    return value;
+    return {.carcassType = QStringLiteral("Beef"),
+            .slaughterDate = QStringLiteral("2026-12-01"),
+            .serialNumber = QStringLiteral("1234567890"),
+            .weightInLbs = 250,
+            .customNumber = QStringLiteral("C-7"),
+            .capturedWeight = 182.25,
+            .zuRivuzeId = 1001};
 }
 
 ZURivuzeModel carcassRecord(const char *animal, qint64 side, double weight, double sideWeight)

@@ -25,15 +25,13 @@ namespace {
 
 BHGCarcassModel storedCarcass()
 {
-    BHGCarcassModel value;
-    value.carcassType = QStringLiteral("Beef");
-    value.slaughterDate = QStringLiteral("2026-12-01");
-    value.serialNumber = QStringLiteral("1234567890");
-    value.weightInLbs = 250;
-    value.customNumber = QStringLiteral("C-17");
-    value.capturedWeight = 248.5;
-    value.zuRivuzeId = 1001;
-    return value;
+    return {.carcassType = QStringLiteral("Beef"),
+            .slaughterDate = QStringLiteral("2026-12-01"),
+            .serialNumber = QStringLiteral("1234567890"),
+            .weightInLbs = 250,
+            .customNumber = QStringLiteral("C-17"),
+            .capturedWeight = 248.5,
+            .zuRivuzeId = 1001};
 }
 
 class CarcassFieldScreen : public BuildListScreen {
@@ -179,7 +177,7 @@ TEST_F(CarcassFieldScreen, TheCarcassTypeDecidesTheButtonsAndAnEntryWithoutOneIs
         ASSERT_TRUE(openBuildList(i));
         auto *field = editors().value(0)->findChild<BHGCarcassWidget *>();
         ASSERT_TRUE(field);
-        EXPECT_EQ(named<QPushButton>(field, "carcassInfoBox")->text(), QStringLiteral("Tap to select"));
+        EXPECT_EQ(text(field, "carcassInfoBoxText"), QStringLiteral("Tap to select"));
         openDialog(field);
         EXPECT_EQ(visibleModeButtons(), cases[i].buttons);
         press("carcassInfoManual");
@@ -236,13 +234,12 @@ TEST_F(CarcassFieldScreen, AStoredValueOpensEditableAndAHandTypedCarcassIsNoReco
     typeIn("carcassInfoCaptured", QStringLiteral("5"));
     EXPECT_TRUE(carcassDialog()->failures().isEmpty()) << "a change empties the failures";
     ASSERT_TRUE(applied());
-    BHGCarcassModel typed = BHGCarcassModel::empty();
-    typed.carcassType = QStringLiteral("Beef");
-    typed.slaughterDate = QStringLiteral("2026-12-10");
-    typed.serialNumber = QStringLiteral("42");
-    typed.weightInLbs = 300;
-    typed.customNumber = QStringLiteral("X-1");
-    typed.capturedWeight = 0.5;
+    const BHGCarcassModel typed{.carcassType = QStringLiteral("Beef"),
+                                .slaughterDate = QStringLiteral("2026-12-10"),
+                                .serialNumber = QStringLiteral("42"),
+                                .weightInLbs = 300,
+                                .customNumber = QStringLiteral("X-1"),
+                                .capturedWeight = 0.5};
     EXPECT_EQ(rowCarcass(), typed);
     EXPECT_EQ(text(field, "carcassInfoBoxText"), typed.displayText());
 }
@@ -276,14 +273,13 @@ TEST_F(CarcassFieldScreen, ARegisterRecordFillsTheDialogLockedAndLeavingAPageCha
     EXPECT_EQ(applyFails(), QStringList{"Captured weight must be greater than 0."});
     typeIn("carcassInfoCaptured", QStringLiteral("690"));
     ASSERT_TRUE(applied());
-    BHGCarcassModel found = BHGCarcassModel::empty();
-    found.carcassType = QStringLiteral("Beef");
-    found.slaughterDate = QStringLiteral("2026-12-03");
-    found.serialNumber = QStringLiteral("4821937560");
-    found.weightInLbs = 698.2;
-    found.customNumber = QStringLiteral("C-21");
-    found.capturedWeight = 690;
-    found.zuRivuzeId = 1003;
+    const BHGCarcassModel found{.carcassType = QStringLiteral("Beef"),
+                                .slaughterDate = QStringLiteral("2026-12-03"),
+                                .serialNumber = QStringLiteral("4821937560"),
+                                .weightInLbs = 698.2,
+                                .customNumber = QStringLiteral("C-21"),
+                                .capturedWeight = 690,
+                                .zuRivuzeId = 1003};
     EXPECT_EQ(rowCarcass(), found);
 }
 
@@ -326,10 +322,9 @@ TEST_F(CarcassFieldScreen, TheBuildListSavesOnlyACompleteCarcass)
     save();
     ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     const Json sent = JsonUtil::parse(sentTexts(sim, buildUpdateCall).value(0));
-    BHGCarcassModel typed = BHGCarcassModel::empty();
-    typed.carcassType = QStringLiteral("Pork");
-    typed.slaughterDate = QStringLiteral("2026-12-07");
-    typed.weightInLbs = 212.3;
-    typed.carcassNumber = QStringLiteral("4471");
+    const BHGCarcassModel typed{.carcassType = QStringLiteral("Pork"),
+                                .slaughterDate = QStringLiteral("2026-12-07"),
+                                .weightInLbs = 212.3,
+                                .carcassNumber = QStringLiteral("4471")};
     EXPECT_EQ(sent["productOrder"]["productOrderBuild"][0]["buildItemCarcass"], typed.toJson());
 }

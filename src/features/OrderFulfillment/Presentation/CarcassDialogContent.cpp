@@ -228,6 +228,8 @@ void CarcassDialogContent::buildModeButtons()
             });
             connect(button, &QPushButton::clicked, this, [this, which] { modeChosen(which); });
             m_buttonGrid->addWidget(button, r, c, 1, rows[r].size() == 1 ? 2 : 1);
+            // A layout shows a new child of a shown box only on a later turn.
+            button->show();
         }
     }
 }
