@@ -77,7 +77,8 @@ protected:
     {
         Json &orders = sim.data().table(QStringLiteral("orders"));
         orders.push_back(o.toJson());
-        TestUtils::await(container.read(bhgOrderViewProvider).loadOrder(QStringLiteral(R"({"ID":%1})").arg(o.id)));
+        TestUtils::await(
+            container.read(bhgOrderViewProvider).loadOrder(QStringLiteral(R"({"ID":%1})").arg(o.id)));
         navigator().push(new OrderFulfillmentOrderView(container.read(bhgOrderViewProvider).state().value()));
         EXPECT_TRUE(TestUtils::waitUntil([this] { return pageAs<OrderFulfillmentOrderView>() != nullptr; }));
         return pageAs<OrderFulfillmentOrderView>();
@@ -140,4 +141,3 @@ protected:
     }
     void save() { QTest::mouseClick(named<QPushButton>(dialog(), "saveBuildList"), Qt::LeftButton); }
 };
-

@@ -6,22 +6,6 @@
 
 using namespace NonBHGTrackingRules;
 
-namespace {
-
-NonBHGTrackingModel tracking(qint64 selection, qint64 dateType, const char *date, const char *description,
-                             const char *serialLot)
-{
-    NonBHGTrackingModel value;
-    value.selectionType = selection;
-    value.productionDateType = dateType;
-    value.selectedDate = QLatin1String(date);
-    value.dateDescription = QLatin1String(description);
-    value.serialLotNumber = QLatin1String(serialLot);
-    return value;
-}
-
-} // namespace
-
 TEST(NonBHGTrackingRules, ApplyReportsOneFailureOrKeepsOnlyTheChosenKind)
 {
     const struct {
@@ -32,23 +16,29 @@ TEST(NonBHGTrackingRules, ApplyReportsOneFailureOrKeepsOnlyTheChosenKind)
     } cases[] = {
         {"nothing chosen", {}, "Please select a date type.", {}},
         {"a type without its date", {byDate, 1, "", "", "L-1"}, "Please select a date.", {}},
-        {"a description of blanks", {byDate, 9, "2026-03-14", "   ", ""}, "Date description is required.", {}},
+        {"a description of blanks",
+         {byDate, 9, "2026-03-14", "   ", ""},
+         "Date description is required.",
+         {}},
         {"a serial of blanks", {bySerialLot, 1, "2026-03-14", "x", " \t"}, "Serial / Lot # is required.", {}},
         {"best before keeps the date alone",
          {byDate, 2, "2026-04-01", "fresh", "L-9"},
          "",
-         tracking(0, 2, "2026-04-01", "", "")},
+         NonBHGTrackingModel{0, 2, "", "2026-04-01", ""}},
         {"others keep the description, trimmed, and no date",
          {byDate, 9, "2026-04-01", "  thaw day ", "L-9"},
          "",
-         tracking(0, 9, "", "thaw day", "")},
+         NonBHGTrackingModel{0, 9, "thaw day", "", ""}},
         {"a serial keeps only the number, trimmed",
          {bySerialLot, 2, "2026-04-01", "fresh", "  LOT-7 "},
          "",
-         tracking(1, 0, "", "", "LOT-7")},
+         NonBHGTrackingModel{1, 0, "", "", "LOT-7"}},
         // A stored type the list lacks is checked like any dated type.
         {"an unlisted type needs its date", {byDate, 5, "", "", ""}, "Please select a date.", {}},
-        {"an unlisted type keeps its date", {byDate, 5, "2026-01-02", "", ""}, "", tracking(0, 5, "2026-01-02", "", "")},
+        {"an unlisted type keeps its date",
+         {byDate, 5, "2026-01-02", "", ""},
+         "",
+         NonBHGTrackingModel{0, 5, "", "2026-01-02", ""}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,7 +53,7 @@ TEST(NonBHGTrackingRules, ApplyReportsOneFailureOrKeepsOnlyTheChosenKind)
 
 TEST(NonBHGTrackingRules, TheDialogStartsFromTheValueAndOffersAnUnlistedType)
 {
-    const Draft draft = Draft::of(tracking(1, 2, "2026-04-01", "words", "L-3"));
+    const Draft draft = Draft::of(NonBHGTrackingModel{1, 2, "words", "2026-04-01", "L-3"});
     EXPECT_EQ(draft.selection, bySerialLot);
     EXPECT_EQ(draft.dateType, 2);
     EXPECT_EQ(draft.date, QStringLiteral("2026-04-01"));

@@ -16,18 +16,6 @@ namespace {
 constexpr qint64 outsideKind = 2;
 constexpr qint64 freshFrozenKind = 3;
 
-NonBHGTrackingModel trackingOf(qint64 selection, qint64 dateType, const char *date, const char *description,
-                               const char *serialLot)
-{
-    NonBHGTrackingModel value;
-    value.selectionType = selection;
-    value.productionDateType = dateType;
-    value.selectedDate = QLatin1String(date);
-    value.dateDescription = QLatin1String(description);
-    value.serialLotNumber = QLatin1String(serialLot);
-    return value;
-}
-
 class TrackingFields : public BuildListScreen {
 protected:
     void SetUp() override
@@ -76,7 +64,10 @@ protected:
         QTest::mouseClick(qobject_cast<QAbstractButton *>(onApp(name)), Qt::LeftButton);
     }
     void apply() { press(prefixed("Apply")); }
-    bool closed() { return waitUntil([this] { return trackingDialog() == nullptr; }); }
+    bool closed()
+    {
+        return waitUntil([this] { return trackingDialog() == nullptr; });
+    }
     // The failures shown at the foot of the dialog; "" when there are none.
     QString failures()
     {
@@ -112,7 +103,8 @@ protected:
         CalendarDialog *picker = openPicker();
         ASSERT_TRUE(picker);
         picker->calendar()->setSelectedDate(date);
-        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("calendarOkButton")), Qt::LeftButton);
+        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("calendarOkButton")),
+                          Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return app->findChild<CalendarDialog *>() == nullptr; }));
     }
     NonBHGTrackingModel heldTracking()
@@ -168,7 +160,7 @@ TEST_F(TrackingFields, FreshFrozenAppliesTheChosenKindAlone)
     }
     ASSERT_TRUE(closed());
     // The date was picked under "Production Date" and kept.
-    EXPECT_EQ(heldTracking(), trackingOf(0, 1, "2026-03-14", "", ""));
+    EXPECT_EQ(heldTracking(), (NonBHGTrackingModel{0, 1, "", "2026-03-14", ""}));
     EXPECT_EQ(boxText(), QStringLiteral("Prod: 2026-03-14"));
 
     // The date stays through a change of type; a typed serial is dropped by applying a date.
@@ -183,7 +175,7 @@ TEST_F(TrackingFields, FreshFrozenAppliesTheChosenKindAlone)
               QStringLiteral("2026-03-14"));
     apply();
     ASSERT_TRUE(closed());
-    EXPECT_EQ(heldTracking(), trackingOf(0, 2, "2026-03-14", "", ""));
+    EXPECT_EQ(heldTracking(), (NonBHGTrackingModel{0, 2, "", "2026-03-14", ""}));
     EXPECT_EQ(boxText(), QStringLiteral("BB: 2026-03-14"));
 
     // "Others" keeps the description without the date; a padded serial is kept trimmed.
@@ -195,12 +187,12 @@ TEST_F(TrackingFields, FreshFrozenAppliesTheChosenKindAlone)
                         chooseType(QStringLiteral("Others"));
                         typeInto("trackingDescription", QStringLiteral(" thaw day "));
                     },
-                    trackingOf(0, 9, "", "thaw day", ""), QStringLiteral("Other: thaw day")},
+                    NonBHGTrackingModel{0, 9, "thaw day", "", ""}, QStringLiteral("Other: thaw day")},
                    {[this] {
                         press("trackingBySerialLot");
                         typeInto("trackingSerialLot", QStringLiteral("  LOT-7 "));
                     },
-                    trackingOf(1, 0, "", "", "LOT-7"), QStringLiteral("LOT-7")}};
+                    NonBHGTrackingModel{1, 0, "", "", "LOT-7"}, QStringLiteral("LOT-7")}};
     for (const auto &e : entries) {
         SCOPED_TRACE(e.box.toStdString());
         openDialog();
@@ -214,7 +206,7 @@ TEST_F(TrackingFields, FreshFrozenAppliesTheChosenKindAlone)
 
 TEST_F(TrackingFields, LeavingTheDialogChangesNothing)
 {
-    const NonBHGTrackingModel stored = trackingOf(0, 2, "2026-04-01", "", "");
+    const NonBHGTrackingModel stored{0, 2, "", "2026-04-01", ""};
     openRow(freshFrozenKind, stored);
     EXPECT_EQ(boxText(), QStringLiteral("BB: 2026-04-01"));
     const struct {
@@ -242,7 +234,7 @@ TEST_F(TrackingFields, LeavingTheDialogChangesNothing)
 
 TEST_F(TrackingFields, TheDatePickerKeepsItsBounds)
 {
-    openRow(freshFrozenKind, trackingOf(0, 1, "", "", ""));
+    openRow(freshFrozenKind, NonBHGTrackingModel{0, 1, "", "", ""});
     openDialog();
     const struct {
         QDate shown;
@@ -255,7 +247,8 @@ TEST_F(TrackingFields, TheDatePickerKeepsItsBounds)
         // Today without a date, else the date.
         EXPECT_EQ(picker->calendar()->selectedDate(), start.shown);
         picker->calendar()->setSelectedDate(QDate(2001, 2, 3));
-        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("calendarOkButton")), Qt::LeftButton);
+        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("calendarOkButton")),
+                          Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return app->findChild<CalendarDialog *>() == nullptr; }));
     }
     EXPECT_EQ(qobject_cast<QPushButton *>(onApp(QStringLiteral("trackingDateButton")))->text(),
@@ -264,7 +257,7 @@ TEST_F(TrackingFields, TheDatePickerKeepsItsBounds)
 
 TEST_F(TrackingFields, AStoredUnlistedDateTypeOpensAndIsChecked)
 {
-    openRow(freshFrozenKind, trackingOf(0, 5, "", "", ""));
+    openRow(freshFrozenKind, NonBHGTrackingModel{0, 5, "", "", ""});
     openDialog();
     EXPECT_EQ(qobject_cast<QComboBox *>(onApp(QStringLiteral("trackingDateType")))->currentText(),
               QStringLiteral("Date type 5"));
@@ -274,7 +267,7 @@ TEST_F(TrackingFields, AStoredUnlistedDateTypeOpensAndIsChecked)
     pickDate(QDate(2026, 5, 6));
     apply();
     ASSERT_TRUE(closed());
-    EXPECT_EQ(heldTracking(), trackingOf(0, 5, "2026-05-06", "", ""));
+    EXPECT_EQ(heldTracking(), (NonBHGTrackingModel{0, 5, "", "2026-05-06", ""}));
 }
 
 TEST_F(TrackingFields, OutsideProductScanButtonsDoNothingAndEntriesMatchFreshFrozen)
@@ -319,7 +312,7 @@ TEST_F(TrackingFields, OutsideProductScanButtonsDoNothingAndEntriesMatchFreshFro
     EXPECT_TRUE(qobject_cast<BHGFreshFrozenProductsWidget *>(field()));
     openDialog();
     EXPECT_EQ(enter(), outside);
-    EXPECT_EQ(outside.first, trackingOf(0, 1, "2026-03-14", "", ""));
+    EXPECT_EQ(outside.first, (NonBHGTrackingModel{0, 1, "", "2026-03-14", ""}));
     EXPECT_EQ(outside.second, QStringLiteral("Prod: 2026-03-14"));
 }
 
@@ -353,5 +346,5 @@ TEST_F(BuildListScreen, AnIncompleteTrackingFieldBlocksTheSaveAndACompleteOneIsS
         R"("buildItemNonBHGTracking":{"selectionType":1,"productionDateType":0,"dateDescription":"",)"
         R"("selectedDate":"","serialLotNumber":"LOT-7"})")))
         << sent[0].toStdString();
-    EXPECT_EQ(heldRows(0).value(0).buildItemNonBHGTracking, trackingOf(1, 0, "", "", "LOT-7"));
+    EXPECT_EQ(heldRows(0).value(0).buildItemNonBHGTracking, (NonBHGTrackingModel{1, 0, "", "", "LOT-7"}));
 }

@@ -1,7 +1,7 @@
 #include "BHGFreshFrozenProductsWidget.h"
 
-BHGFreshFrozenProductsWidget::BHGFreshFrozenProductsWidget(const NonBHGTrackingModel &value, Changed onChanged,
-                                                           QWidget *parent)
+BHGFreshFrozenProductsWidget::BHGFreshFrozenProductsWidget(const NonBHGTrackingModel &value,
+                                                           Changed onChanged, QWidget *parent)
     : NonBHGTrackingField(value, std::move(onChanged), QStringLiteral("freshFrozen"),
                           QStringLiteral("Fresh / Frozen Tracking"), QStringLiteral("ac_unit"), false, parent)
 {

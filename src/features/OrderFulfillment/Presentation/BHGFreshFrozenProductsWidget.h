@@ -6,5 +6,6 @@
 class BHGFreshFrozenProductsWidget : public NonBHGTrackingField {
     Q_OBJECT
 public:
-    BHGFreshFrozenProductsWidget(const NonBHGTrackingModel &value, Changed onChanged, QWidget *parent = nullptr);
+    BHGFreshFrozenProductsWidget(const NonBHGTrackingModel &value, Changed onChanged,
+                                 QWidget *parent = nullptr);
 };

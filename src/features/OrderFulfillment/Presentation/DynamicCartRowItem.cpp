@@ -379,19 +379,14 @@ TrackingField *DynamicCartRowItem::trackingField(const BHGBuildProductOrder &row
             },
             this);
     case 2:
-        return new NonBHGProductsWidget(
-            row.buildItemNonBHGTracking,
-            [this](const NonBHGTrackingModel &tracking) {
-                storeTracking(&BHGBuildProductOrder::buildItemNonBHGTracking, tracking);
-            },
-            this);
-    case 3:
-        return new BHGFreshFrozenProductsWidget(
-            row.buildItemNonBHGTracking,
-            [this](const NonBHGTrackingModel &tracking) {
-                storeTracking(&BHGBuildProductOrder::buildItemNonBHGTracking, tracking);
-            },
-            this);
+    case 3: {
+        auto stored = [this](const NonBHGTrackingModel &tracking) {
+            storeTracking(&BHGBuildProductOrder::buildItemNonBHGTracking, tracking);
+        };
+        if (m_line.isProcessedProduct == 2)
+            return new NonBHGProductsWidget(row.buildItemNonBHGTracking, std::move(stored), this);
+        return new BHGFreshFrozenProductsWidget(row.buildItemNonBHGTracking, std::move(stored), this);
+    }
     case 4:
         return new BHGCarcassWidget(
             row.buildItemCarcass, m_line.isProcessedAnimalCategory,

@@ -1,8 +1,9 @@
 #include "NonBHGProductsWidget.h"
 
-NonBHGProductsWidget::NonBHGProductsWidget(const NonBHGTrackingModel &value, Changed onChanged, QWidget *parent)
-    : NonBHGTrackingField(value, std::move(onChanged), QStringLiteral("nonBHG"), QStringLiteral("Non-BHG Tracking"),
-                          QStringLiteral("inventory_2"), true, parent)
+NonBHGProductsWidget::NonBHGProductsWidget(const NonBHGTrackingModel &value, Changed onChanged,
+                                           QWidget *parent)
+    : NonBHGTrackingField(value, std::move(onChanged), QStringLiteral("nonBHG"),
+                          QStringLiteral("Non-BHG Tracking"), QStringLiteral("inventory_2"), true, parent)
 {
 }
 

@@ -52,8 +52,8 @@ QCoro::Task<> pickTrackingDate(QPointer<TrackingDialog> dialog, std::shared_ptr<
 {
     const QDate set = QDate::fromString(draft->date, QStringLiteral("yyyy-MM-dd"));
     const QDate initial = set.isValid() ? set : ProviderContainer::current().read(runClockProvider).today();
-    QCoro::Task<std::optional<QDate>> picking =
-        CalendarDialog::pick(dialog, initial, NonBHGTrackingRules::firstDate(), NonBHGTrackingRules::lastDate());
+    QCoro::Task<std::optional<QDate>> picking = CalendarDialog::pick(
+        dialog, initial, NonBHGTrackingRules::firstDate(), NonBHGTrackingRules::lastDate());
     const std::optional<QDate> picked = co_await std::move(picking);
     if (dialog && picked) {
         draft->date = NonBHGTrackingRules::dateText(*picked);
@@ -63,9 +63,9 @@ QCoro::Task<> pickTrackingDate(QPointer<TrackingDialog> dialog, std::shared_ptr<
 
 } // namespace
 
-NonBHGTrackingField::NonBHGTrackingField(const NonBHGTrackingModel &value, Changed onChanged, const QString &name,
-                                         const QString &title, const QString &titleIcon, bool scanButtons,
-                                         QWidget *parent)
+NonBHGTrackingField::NonBHGTrackingField(const NonBHGTrackingModel &value, Changed onChanged,
+                                         const QString &name, const QString &title, const QString &titleIcon,
+                                         bool scanButtons, QWidget *parent)
     : TrackingFieldOf(value, std::move(onChanged),
                       {.name = name,
                        .title = title,
@@ -89,8 +89,9 @@ QString NonBHGTrackingField::valueText() const
 
 QString NonBHGTrackingField::boxIcon() const
 {
-    return currentValue().selectionType == NonBHGTrackingRules::bySerialLot ? QStringLiteral("sell")
-                                                                           : QStringLiteral("calendar_today");
+    return currentValue().selectionType == NonBHGTrackingRules::bySerialLot
+               ? QStringLiteral("sell")
+               : QStringLiteral("calendar_today");
 }
 
 void NonBHGTrackingField::fillDialog(TrackingDialog &dialog)
@@ -99,26 +100,30 @@ void NonBHGTrackingField::fillDialog(TrackingDialog &dialog)
     QVBoxLayout *content = dialog.contentLayout();
     content->setSpacing(10);
 
-    auto *toggle = new SegmentedSelector(
-        {{QStringLiteral("trackingByDate"), QStringLiteral("calendar_today"), QStringLiteral("Date"),
-          NonBHGTrackingRules::byDate},
-         {QStringLiteral("trackingBySerialLot"), QStringLiteral("sell"), QStringLiteral("Serial / Lot #"),
-          NonBHGTrackingRules::bySerialLot}});
+    auto *toggle =
+        new SegmentedSelector({{QStringLiteral("trackingByDate"), QStringLiteral("calendar_today"),
+                                QStringLiteral("Date"), NonBHGTrackingRules::byDate},
+                               {QStringLiteral("trackingBySerialLot"), QStringLiteral("sell"),
+                                QStringLiteral("Serial / Lot #"), NonBHGTrackingRules::bySerialLot}});
     toggle->setValue(draft->selection);
+    // A layout asks the toggle's own row, not its height for a width, and would give it none; the two
+    // segments always fit side by side in the dialog.
+    toggle->setMinimumHeight(toggle->heightForWidth(QWIDGETSIZE_MAX));
     content->addWidget(toggle);
 
     QVBoxLayout *dateColumn = nullptr;
     QWidget *datePart = trackingPart(dateColumn);
     auto *dateType = new QComboBox;
     dateType->setObjectName(QStringLiteral("trackingDateType"));
-    for (const NonBHGTrackingRules::DateTypeChoice &choice : NonBHGTrackingRules::dateTypeChoices(draft->dateType))
+    for (const NonBHGTrackingRules::DateTypeChoice &choice :
+         NonBHGTrackingRules::dateTypeChoices(draft->dateType))
         dateType->addItem(choice.label, choice.code);
     dateType->setCurrentIndex(dateType->findData(draft->dateType));
     addCaptioned(dateColumn, QStringLiteral("Date Type"), dateType);
     QVBoxLayout *descriptionColumn = nullptr;
     QWidget *descriptionPart = trackingPart(descriptionColumn);
-    QLineEdit *description = trackingLine("trackingDescription", QStringLiteral("Enter date description"),
-                                          draft->description);
+    QLineEdit *description =
+        trackingLine("trackingDescription", QStringLiteral("Enter date description"), draft->description);
     addCaptioned(descriptionColumn, QStringLiteral("Description"), description);
     dateColumn->addWidget(descriptionPart);
     QVBoxLayout *pickColumn = nullptr;
@@ -126,7 +131,8 @@ void NonBHGTrackingField::fillDialog(TrackingDialog &dialog)
     auto *dateButton = new QPushButton;
     dateButton->setObjectName(QStringLiteral("trackingDateButton"));
     dateButton->setProperty("role", "outlined");
-    BrandLook::setIcon(dateButton, QStringLiteral("calendar_today"), BrandLook::ink(&AppColorScheme::primary));
+    BrandLook::setIcon(dateButton, QStringLiteral("calendar_today"),
+                       BrandLook::ink(&AppColorScheme::primary));
     addCaptioned(pickColumn, QStringLiteral("Date"), dateButton);
     dateColumn->addWidget(pickPart);
     content->addWidget(datePart);

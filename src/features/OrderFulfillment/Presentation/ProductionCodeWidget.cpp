@@ -114,7 +114,8 @@ void ProductionCodeWidget::fillDialog(TrackingDialog &dialog)
             batch->currentData().toString());
     };
     // The failures stay until the next Apply, as the lists change.
-    setApply(dialog, [chosen] { return BuildListRules::productionCodeMessages(chosen()); }, chosen);
+    setApply(
+        dialog, [chosen] { return BuildListRules::productionCodeMessages(chosen()); }, chosen);
 }
 
 #include "moc_ProductionCodeWidget.cpp"

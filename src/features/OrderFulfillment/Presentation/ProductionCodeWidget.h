@@ -8,8 +8,8 @@
 class ProductionCodeWidget : public TrackingFieldOf<ProductProductionCodeModel> {
     Q_OBJECT
 public:
-    ProductionCodeWidget(const ProductProductionCodeModel &code, QString defaultProductCode, Changed onChanged,
-                         QWidget *parent = nullptr);
+    ProductionCodeWidget(const ProductProductionCodeModel &code, QString defaultProductCode,
+                         Changed onChanged, QWidget *parent = nullptr);
 
 protected:
     bool isComplete() const override;

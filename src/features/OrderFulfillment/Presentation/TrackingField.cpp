@@ -71,8 +71,9 @@ TrackingDialog::TrackingDialog(QWidget *field, const TrackingFieldLook &look)
     BrandLook::setInk(m_failures, BrandLook::ink(&AppColorScheme::onErrorContainer));
     m_failures->hide();
     followTheme(m_failures, [this](const AppTheme &theme) {
-        m_failures->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 8px; }")
-                                      .arg(theme.colors.errorContainer.name()));
+        m_failures->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 8px; }")
+                .arg(theme.colors.errorContainer.name()));
     });
     scrolledColumn->addWidget(m_failures);
     scrolledColumn->addStretch();
@@ -194,8 +195,9 @@ void TrackingField::paintBox(const AppTheme &theme)
     const QColor ink = m_complete ? c.primary : c.onSurfaceVariant;
     const QColor border = m_failed ? c.error : m_complete ? c.primary : c.outline;
     const QColor fill = m_complete ? BrandLook::withAlpha(c.primary, 0.08) : QColor(Qt::transparent);
-    m_box->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                             .arg(fill.name(QColor::HexArgb), border.name()));
+    m_box->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; }")
+            .arg(fill.name(QColor::HexArgb), border.name()));
     m_text->setFont(BrandLook::textFont(13, m_complete ? QFont::DemiBold : QFont::Normal));
     QPalette pal = m_text->palette();
     pal.setColor(QPalette::WindowText, ink);

@@ -108,7 +108,8 @@ public:
 
 protected:
     TrackingFieldOf(Value initial, Changed onChanged, TrackingFieldLook look, QWidget *parent)
-        : TrackingField(std::move(look), parent), m_value(std::move(initial)), m_onChanged(std::move(onChanged))
+        : TrackingField(std::move(look), parent), m_value(std::move(initial)),
+          m_onChanged(std::move(onChanged))
     {
     }
 

@@ -16,8 +16,8 @@ QList<DateTypeChoice> dateTypeChoices(qint64 stored)
                                   {NonBHGTrackingModel::productionDate, QStringLiteral("Production Date")},
                                   {NonBHGTrackingModel::bestBeforeDate, QStringLiteral("Best Before")},
                                   {NonBHGTrackingModel::otherDate, QStringLiteral("Others")}};
-    const bool offered =
-        std::any_of(choices.cbegin(), choices.cend(), [stored](const DateTypeChoice &c) { return c.code == stored; });
+    const bool offered = std::any_of(choices.cbegin(), choices.cend(),
+                                     [stored](const DateTypeChoice &c) { return c.code == stored; });
     if (!offered)
         choices.append({stored, QStringLiteral("Date type %1").arg(stored)});
     return choices;
