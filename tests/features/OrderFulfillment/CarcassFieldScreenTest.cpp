@@ -138,11 +138,15 @@ protected:
         ASSERT_TRUE(waitUntil([&] {
             return cards->model()->rowCount() == 1 && on<DraggableSheet>("carcassSearchSheet")->size() == 0.45;
         }));
-        // Cards are placed by the view's delayed layout: aim only once they stand where they will be hit.
-        cards->doItemsLayout();
+        // Cards are placed by the view's delayed layout and the sheet's rise: aim only once the card stands
+        // where it will be hit.
         const QModelIndex first = cards->model()->index(0, 0);
-        const QPoint target = CarcassResultCardDelegate::selectRect(cards->visualRect(first)).center();
-        ASSERT_EQ(cards->indexAt(target), first);
+        QPoint target;
+        ASSERT_TRUE(waitUntil([&] {
+            cards->doItemsLayout();
+            target = CarcassResultCardDelegate::selectRect(cards->visualRect(first)).center();
+            return cards->indexAt(target) == first;
+        }));
         QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, target);
         ASSERT_TRUE(waitUntil([this] { return carcassDialog() && carcassDialog()->isVisible(); }));
     }
