@@ -58,6 +58,7 @@ tarnel_add_test(features_order_fulfillment_tests SOURCES
   OrderFulfillment/FulfillmentListRulesTest.cpp OrderFulfillment/FulfillmentOrderRulesTest.cpp
   OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h
   OrderFulfillment/BuildListRulesTest.cpp OrderFulfillment/NonBHGTrackingRulesTest.cpp
+  OrderFulfillment/CarcassDialogRulesTest.cpp
   OrderFulfillment/CarcassLookupStateTest.cpp OrderFulfillment/CarcassTagRulesTest.cpp)
 tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/WeekCalendarScreenTest.cpp OrderFulfillment/FulfillmentScreenTest.cpp
@@ -65,7 +66,8 @@ tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp
   OrderFulfillment/BuildListScreenFixture.h OrderFulfillment/BuildListScreenTest.cpp
   OrderFulfillment/TrackingFieldsScreenTest.cpp
-  OrderFulfillment/CarcassResultsSheetTest.cpp OrderFulfillment/CarcassPagesScreenTest.cpp)
+  OrderFulfillment/CarcassResultsSheetTest.cpp OrderFulfillment/CarcassPagesScreenTest.cpp
+  OrderFulfillment/CarcassFieldScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
   EquipmentMaintenance/PM/PmSectionContentTest.cpp)

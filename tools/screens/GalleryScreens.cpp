@@ -41,6 +41,7 @@
 #include "features/ManageClients/State/ClientList.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
+#include "features/OrderFulfillment/Presentation/CarcassDialogContent.h"
 #include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/Presentation/TagScannerPage.h"
@@ -497,6 +498,37 @@ void trackingDialogOpen(QWidget *view, const QString &name)
 void productionCodeOpen(QWidget *view)
 {
     trackingDialogOpen(view, QStringLiteral("productionCode"));
+}
+
+// An order whose first product is a bison carcass, in full.
+QWidget *fulfillmentCarcassView()
+{
+    return new OrderFulfillmentOrderView(loadedOrder(5023));
+}
+
+void carcassDialogOpen(QWidget *view)
+{
+    trackingDialogOpen(view, QStringLiteral("carcassInfo"));
+}
+
+void carcassDialogManual(QWidget *view)
+{
+    carcassDialogOpen(view);
+    view->window()->findChild<QPushButton *>(QStringLiteral("carcassInfoManual"))->click();
+}
+
+// Filled from a side of the register, as a lookup page returns it.
+void carcassDialogFilled(QWidget *view)
+{
+    carcassDialogOpen(view);
+    ZURivuzeModel side;
+    side.ID = 1005;
+    side.Serial = 5550001234;
+    side.AnimalType = QStringLiteral("Bison");
+    side.SideNumber = 1;
+    side.SideWeight = 301.5;
+    side.DateLogged = QStringLiteral("2026-12-05T06:30:00");
+    view->window()->findChild<CarcassDialogContent *>()->populateFromModel(side, true);
 }
 
 // The dated-lot dialog `name` with the date type `dateType` chosen, or on the serial/lot number for none.
@@ -1031,6 +1063,9 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("fulfillment_assign_dialog"), &fulfillmentOrderView, &assignDialogOpen},
         {QStringLiteral("fulfillment_build_list"), &fulfillmentBuildView, &buildListOpen},
         {QStringLiteral("fulfillment_production_code"), &fulfillmentBuildView, &productionCodeOpen},
+        {QStringLiteral("fulfillment_carcass_none"), &fulfillmentCarcassView, &carcassDialogOpen},
+        {QStringLiteral("fulfillment_carcass_manual"), &fulfillmentCarcassView, &carcassDialogManual},
+        {QStringLiteral("fulfillment_carcass_filled"), &fulfillmentCarcassView, &carcassDialogFilled},
         {QStringLiteral("fulfillment_fresh_frozen"), &fulfillmentFreshFrozenView,
          [](QWidget *view) { trackingDialogOpen(view, QStringLiteral("freshFrozen")); }},
         {QStringLiteral("fulfillment_fresh_frozen_date"), &fulfillmentFreshFrozenView,

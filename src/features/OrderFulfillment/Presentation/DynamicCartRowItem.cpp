@@ -1,5 +1,6 @@
 #include "DynamicCartRowItem.h"
 
+#include "BHGCarcassWidget.h"
 #include "BHGFreshFrozenProductsWidget.h"
 #include "NonBHGProductsWidget.h"
 #include "ProductionCodeWidget.h"
@@ -386,8 +387,14 @@ TrackingField *DynamicCartRowItem::trackingField(const BHGBuildProductOrder &row
             return new NonBHGProductsWidget(row.buildItemNonBHGTracking, std::move(stored), this);
         return new BHGFreshFrozenProductsWidget(row.buildItemNonBHGTracking, std::move(stored), this);
     }
+    case 4:
+        return new BHGCarcassWidget(
+            row.buildItemCarcass, m_line.isProcessedAnimalCategory,
+            [this](const BHGCarcassModel &carcass) {
+                storeTracking(&BHGBuildProductOrder::buildItemCarcass, carcass);
+            },
+            this);
     default:
-        // Kind 4, the carcass, joins here.
         return nullptr;
     }
 }

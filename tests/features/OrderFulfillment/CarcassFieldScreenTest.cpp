@@ -1,0 +1,334 @@
+// The carcass field of a build row as the order's assignee uses it: the box, the "Carcass Info" dialog in
+// its modes, the lookup pages of the stand-in's cooler register above it, and the build list's save.
+
+#include "BuildListScreenFixture.h"
+#include "features/OrderFulfillment/Presentation/CarcassResultCardDelegate.h"
+#include "features/OrderFulfillment/Presentation/CarcassResultsModel.h"
+#include "FakeCamera.h"
+#include "core/utils/RunClock.h"
+#include "features/OrderFulfillment/Presentation/BHGCarcassWidget.h"
+#include "features/OrderFulfillment/Presentation/CarcassBarcodeScannerPage.h"
+#include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
+#include "features/OrderFulfillment/Presentation/TrackingField.h"
+#include "features/OrderFulfillment/State/CarcassLookupTimings.h"
+#include "lib/ui/CalendarDialog.h"
+#include "widgets/DraggableSheet.h"
+#include "widgets/MobileCamScanner.h"
+
+#include <QListView>
+
+#include <QCalendarWidget>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+BHGCarcassModel storedCarcass()
+{
+    return {.carcassType = QStringLiteral("Beef"),
+            .slaughterDate = QStringLiteral("2026-12-01"),
+            .serialNumber = QStringLiteral("1234567890"),
+            .weightInLbs = 250,
+            .customNumber = QStringLiteral("C-17"),
+            .capturedWeight = 248.5,
+            .zuRivuzeId = 1001};
+}
+
+class CarcassFieldScreen : public BuildListScreen {
+protected:
+    void SetUp() override
+    {
+        BuildListScreen::SetUp();
+        container.read(runClockProvider).pin(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+        CarcassLookupTimings &timings = container.read(carcassLookupTimingsProvider);
+        timings.cardEnter = timings.cardDrop = timings.cardLift = timings.sheetRaise = timings.sheetCollapse =
+            std::chrono::milliseconds(1);
+    }
+    static BHGZizirProductModel carcassLine(const char *uuid, const QString &type)
+    {
+        BHGZizirProductModel product = line(uuid, poundUnit, 1, 4);
+        product.isProcessedAnimalCategory = type;
+        return product;
+    }
+    // One carcass line of `type`, its first row holding `stored`; the build list open on it.
+    BHGCarcassWidget *openField(const QString &type, const BHGCarcassModel &stored = BHGCarcassModel::empty())
+    {
+        BHGZizirProductModel carcass = carcassLine("L-1", type);
+        BHGBuildProductOrder first = row("r1", 1);
+        first.weightInLbs = 250;
+        first.buildItemCarcass = stored;
+        carcass.productOrderBuild = QList<BHGBuildProductOrder>{first};
+        open(order({carcass}, me()));
+        openBuildList();
+        EXPECT_EQ(editors().size(), 1);
+        return editors().value(0) ? editors()[0]->findChild<BHGCarcassWidget *>() : nullptr;
+    }
+    TrackingDialog *carcassDialog() { return named<TrackingDialog>(app.get(), "carcassInfoDialog"); }
+    template <typename W = QWidget> W *inDialog(const char *name) { return named<W>(carcassDialog(), name); }
+    void openDialog(BHGCarcassWidget *field)
+    {
+        QTest::mouseClick(named<QPushButton>(field, "carcassInfoBox"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return carcassDialog() && carcassDialog()->isVisible(); }));
+    }
+    void press(const char *name)
+    {
+        auto *button = inDialog<QPushButton>(name);
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void typeIn(const char *name, const QString &text)
+    {
+        auto *field = inDialog<QLineEdit>(name);
+        ASSERT_TRUE(field && field->isEnabled()) << name;
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+    void retypeIn(const char *name, const QString &text)
+    {
+        auto *field = inDialog<QLineEdit>(name);
+        ASSERT_TRUE(field && field->isEnabled()) << name;
+        retype(field, text);
+    }
+    QString fieldText(const char *name) { return inDialog<QLineEdit>(name)->text(); }
+    bool isLocked(const char *name) { return !inDialog(name)->isEnabled(); }
+    QStringList visibleModeButtons()
+    {
+        QStringList shown;
+        for (const char *name : {"carcassInfoSearch", "carcassInfoBarcode", "carcassInfoScanOcr", "carcassInfoManual"}) {
+            auto *button = inDialog<QPushButton>(name);
+            if (button && button->isVisibleTo(carcassDialog()))
+                shown << button->text();
+        }
+        return shown;
+    }
+    // Picks `date` in the slaughter date's picker; the picker's bounds are checked on the way.
+    void pickDate(QDate date)
+    {
+        press("carcassInfoDate");
+        CalendarDialog *picker = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            picker = app->findChild<CalendarDialog *>();
+            return picker && picker->isVisible();
+        }));
+        EXPECT_EQ(picker->calendar()->minimumDate(), QDate(2000, 1, 1));
+        EXPECT_EQ(picker->calendar()->maximumDate(), QDate(2026, 12, 15));
+        picker->calendar()->setSelectedDate(date);
+        QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
+        const QString shown = date.toString(QStringLiteral("yyyy-MM-dd"));
+        ASSERT_TRUE(waitUntil([&] { return inDialog<QPushButton>("carcassInfoDate")->text() == shown; }));
+    }
+    QStringList applyFails()
+    {
+        press("carcassInfoApply");
+        return carcassDialog() ? carcassDialog()->failures() : QStringList{QStringLiteral("<closed>")};
+    }
+    bool applied()
+    {
+        press("carcassInfoApply");
+        return waitUntil([this] { return carcassDialog() == nullptr; });
+    }
+    // Looks `identifier` up on the search page and selects the first card, which pops the page.
+    void searchAndSelect(const QString &identifier)
+    {
+        ASSERT_TRUE(waitUntil([this] { return pageAs<CarcassSearchPage>() && page()->isVisible(); }));
+        EXPECT_FALSE(carcassDialog()->isVisible()) << "the page stands above the dialog";
+        type("carcassIdentifierField", identifier);
+        click("carcassSearchButton");
+        auto *cards = on<QListView>("carcassResultsList");
+        ASSERT_TRUE(waitUntil([&] {
+            return cards->model()->rowCount() == 1 && on<DraggableSheet>("carcassSearchSheet")->size() == 0.45;
+        }));
+        // Cards are placed by the view's delayed layout and the sheet's rise: aim only once the card stands
+        // where it will be hit.
+        const QModelIndex first = cards->model()->index(0, 0);
+        QPoint target;
+        ASSERT_TRUE(waitUntil([&] {
+            cards->doItemsLayout();
+            target = CarcassResultCardDelegate::selectRect(cards->visualRect(first)).center();
+            return cards->indexAt(target) == first;
+        }));
+        QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, target);
+        ASSERT_TRUE(waitUntil([this] { return carcassDialog() && carcassDialog()->isVisible(); }));
+    }
+    BHGCarcassModel rowCarcass()
+    {
+        return container.read(widgetPCartBuildListProvider).state().value(0).buildItemCarcass;
+    }
+
+    FakeCameraService &cameras = installFakeCameras(container);
+};
+
+} // namespace
+
+TEST_F(CarcassFieldScreen, TheCarcassTypeDecidesTheButtonsAndAnEntryWithoutOneIsRefused)
+{
+    const QStringList beefButtons{"Search", "Barcode", "Scan OCR", "Manual"};
+    const QStringList otherButtons{"Search", "Scan OCR", "Manual"};
+    BHGZizirProductModel lines[] = {carcassLine("L-0", QString()), carcassLine("L-1", QStringLiteral("beef")),
+                                    carcassLine("L-2", QStringLiteral("Bison")),
+                                    carcassLine("L-3", QStringLiteral("Pork"))};
+    open(order({lines[0], lines[1], lines[2], lines[3]}, me()));
+    const struct {
+        const char *type;
+        QStringList buttons;
+        const char *identifier;
+    } cases[] = {{"", otherButtons, "carcassInfoNumber"},
+                 {"beef", otherButtons, "carcassInfoNumber"},
+                 {"Bison", beefButtons, "carcassInfoSerial"},
+                 {"Pork", otherButtons, "carcassInfoNumber"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].type);
+        ASSERT_TRUE(openBuildList(i));
+        auto *field = editors().value(0)->findChild<BHGCarcassWidget *>();
+        ASSERT_TRUE(field);
+        EXPECT_EQ(text(field, "carcassInfoBoxText"), QStringLiteral("Tap to select"));
+        openDialog(field);
+        EXPECT_EQ(visibleModeButtons(), cases[i].buttons);
+        press("carcassInfoManual");
+        EXPECT_TRUE(inDialog(cases[i].identifier)->isVisible());
+        if (i == 0) {
+            // Complete but for the type: only a register record can name it.
+            typeIn("carcassInfoNumber", QStringLiteral("4471"));
+            pickDate(QDate(2026, 12, 7));
+            typeIn("carcassInfoWeight", QStringLiteral("212.3"));
+            EXPECT_EQ(applyFails(), QStringList{"Carcass type is required."});
+        }
+        QTest::mouseClick(inDialog<QPushButton>("carcassInfoCancel"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return carcassDialog() == nullptr; }));
+        QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    }
+}
+
+TEST_F(CarcassFieldScreen, AStoredValueOpensEditableAndAHandTypedCarcassIsNoRecords)
+{
+    BHGCarcassWidget *field = openField(QStringLiteral("Beef"), storedCarcass());
+    ASSERT_TRUE(field);
+    EXPECT_EQ(text(field, "carcassInfoBoxText"), storedCarcass().displayText());
+    openDialog(field);
+    EXPECT_EQ(inDialog<QPushButton>("carcassInfoBack")->text(), QStringLiteral("Back"));
+    EXPECT_EQ(fieldText("carcassInfoWeight"), QStringLiteral("250.0"));
+    EXPECT_EQ(fieldText("carcassInfoCaptured"), QStringLiteral("248.5"));
+    ASSERT_TRUE(applied());
+    EXPECT_EQ(rowCarcass(), storedCarcass());
+
+    // Cancel after editing changes neither the box nor the row; the next opening starts again.
+    openDialog(field);
+    retypeIn("carcassInfoWeight", QStringLiteral("12.5kg"));
+    EXPECT_EQ(fieldText("carcassInfoWeight"), QStringLiteral("12.5"));
+    QTest::mouseClick(inDialog<QPushButton>("carcassInfoCancel"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return carcassDialog() == nullptr; }));
+    EXPECT_EQ(rowCarcass(), storedCarcass());
+    EXPECT_EQ(text(field, "carcassInfoBoxText"), storedCarcass().displayText());
+    openDialog(field);
+    EXPECT_EQ(fieldText("carcassInfoWeight"), QStringLiteral("250.0"));
+
+    // Back, Manual and a full entry: the hand-typed carcass keeps no register record.
+    press("carcassInfoBack");
+    EXPECT_EQ(visibleModeButtons(), (QStringList{"Search", "Barcode", "Scan OCR", "Manual"}));
+    press("carcassInfoManual");
+    EXPECT_EQ(fieldText("carcassInfoSerial"), QString());
+    EXPECT_EQ(inDialog<QPushButton>("carcassInfoDate")->text(), QStringLiteral("Select Date"));
+    typeIn("carcassInfoSerial", QStringLiteral(" 42 "));
+    pickDate(QDate(2026, 12, 10));
+    typeIn("carcassInfoWeight", QStringLiteral("300"));
+    typeIn("carcassInfoCustom", QStringLiteral("X-1"));
+    typeIn("carcassInfoCaptured", QStringLiteral("."));
+    EXPECT_EQ(applyFails(), QStringList{"Captured weight must be greater than 0."});
+    typeIn("carcassInfoCaptured", QStringLiteral("5"));
+    EXPECT_TRUE(carcassDialog()->failures().isEmpty()) << "a change empties the failures";
+    ASSERT_TRUE(applied());
+    const BHGCarcassModel typed{.carcassType = QStringLiteral("Beef"),
+                                .slaughterDate = QStringLiteral("2026-12-10"),
+                                .serialNumber = QStringLiteral("42"),
+                                .weightInLbs = 300,
+                                .customNumber = QStringLiteral("X-1"),
+                                .capturedWeight = 0.5};
+    EXPECT_EQ(rowCarcass(), typed);
+    EXPECT_EQ(text(field, "carcassInfoBoxText"), typed.displayText());
+}
+
+TEST_F(CarcassFieldScreen, ARegisterRecordFillsTheDialogLockedAndLeavingAPageChangesNothing)
+{
+    BHGCarcassWidget *field = openField(QStringLiteral("Beef"));
+    ASSERT_TRUE(field);
+    openDialog(field);
+
+    // On the desktop there is no built-in scanner: "Barcode" opens the camera page.
+    press("carcassInfoBarcode");
+    ASSERT_TRUE(waitUntil([this] { return pageAs<CarcassBarcodeScannerPage>() && page()->isVisible(); }));
+    EXPECT_FALSE(pageAs<CarcassBarcodeScannerPage>()->usesHardware());
+    EXPECT_TRUE(page()->findChild<MobileCamScanner *>());
+    QTest::mouseClick(on("appBarBack"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return carcassDialog() && carcassDialog()->isVisible(); }));
+    EXPECT_EQ(visibleModeButtons(), (QStringList{"Search", "Barcode", "Scan OCR", "Manual"}));
+
+    // The search's record fills the dialog; only the scale reading stays to be typed.
+    press("carcassInfoSearch");
+    searchAndSelect(QStringLiteral("4821937560"));
+    EXPECT_EQ(inDialog<QPushButton>("carcassInfoBack")->text(), QStringLiteral("Clear / Change"));
+    EXPECT_EQ(fieldText("carcassInfoSerial"), QStringLiteral("4821937560"));
+    EXPECT_EQ(fieldText("carcassInfoWeight"), QStringLiteral("698.20"));
+    EXPECT_EQ(fieldText("carcassInfoCustom"), QStringLiteral("C-21"));
+    EXPECT_EQ(inDialog<QPushButton>("carcassInfoDate")->text(), QStringLiteral("2026-12-03"));
+    for (const char *name : {"carcassInfoSerial", "carcassInfoWeight", "carcassInfoCustom", "carcassInfoDate"})
+        EXPECT_TRUE(isLocked(name)) << name;
+    EXPECT_EQ(fieldText("carcassInfoCaptured"), QString());
+    EXPECT_EQ(applyFails(), QStringList{"Captured weight must be greater than 0."});
+    typeIn("carcassInfoCaptured", QStringLiteral("690"));
+    ASSERT_TRUE(applied());
+    const BHGCarcassModel found{.carcassType = QStringLiteral("Beef"),
+                                .slaughterDate = QStringLiteral("2026-12-03"),
+                                .serialNumber = QStringLiteral("4821937560"),
+                                .weightInLbs = 698.2,
+                                .customNumber = QStringLiteral("C-21"),
+                                .capturedWeight = 690,
+                                .zuRivuzeId = 1003};
+    EXPECT_EQ(rowCarcass(), found);
+}
+
+TEST_F(CarcassFieldScreen, ARecordWithoutWeightTakesATypedOneAndKeepsItsRecord)
+{
+    BHGCarcassWidget *field = openField(QStringLiteral("Lamb"));
+    ASSERT_TRUE(field);
+    openDialog(field);
+    press("carcassInfoSearch");
+    searchAndSelect(QStringLiteral("121"));
+    EXPECT_EQ(fieldText("carcassInfoNumber"), QStringLiteral("121"));
+    EXPECT_TRUE(isLocked("carcassInfoNumber"));
+    EXPECT_EQ(fieldText("carcassInfoWeight"), QString());
+    EXPECT_EQ(applyFails(), QStringList{"Weight must be greater than 0."});
+    typeIn("carcassInfoWeight", QStringLiteral("48.5"));
+    ASSERT_TRUE(applied());
+    EXPECT_EQ(rowCarcass().zuRivuzeId, 1011);
+    EXPECT_EQ(rowCarcass().weightInLbs, 48.5);
+    EXPECT_EQ(rowCarcass().carcassNumber, QStringLiteral("121"));
+    EXPECT_EQ(rowCarcass().slaughterDate, QStringLiteral("2026-12-09"));
+}
+
+TEST_F(CarcassFieldScreen, TheBuildListSavesOnlyACompleteCarcass)
+{
+    BHGCarcassWidget *field = openField(QStringLiteral("Pork"));
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(named(field, "carcassInfoError")->isVisible()) << "checked only when the form is";
+    save();
+    EXPECT_TRUE(named(field, "carcassInfoError")->isVisible());
+    EXPECT_EQ(text(field, "carcassInfoError"), QStringLiteral("Carcass info is required"));
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+
+    openDialog(field);
+    press("carcassInfoManual");
+    typeIn("carcassInfoNumber", QStringLiteral(" 4471 "));
+    pickDate(QDate(2026, 12, 7));
+    typeIn("carcassInfoWeight", QStringLiteral("212.3"));
+    ASSERT_TRUE(applied());
+    save();
+    ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    const Json sent = JsonUtil::parse(sentTexts(sim, buildUpdateCall).value(0));
+    const BHGCarcassModel typed{.carcassType = QStringLiteral("Pork"),
+                                .slaughterDate = QStringLiteral("2026-12-07"),
+                                .weightInLbs = 212.3,
+                                .carcassNumber = QStringLiteral("4471")};
+    EXPECT_EQ(sent["productOrder"]["productOrderBuild"][0]["buildItemCarcass"], typed.toJson());
+}
