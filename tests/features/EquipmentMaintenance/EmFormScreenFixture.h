@@ -1,12 +1,10 @@
 #pragma once
 
 // The equipment-maintenance forms as a user fills them: typing into fields, choosing from drop-downs,
-// picking days from the date picker and reading what the fields show.
+// picking days from the date picker (the base fixture's step) and reading what the fields show.
 
 #include "EmScreenFixture.h"
-#include "lib/ui/CalendarDialog.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,18 +77,6 @@ protected:
         const int index = combo->findText(text);
         combo->setCurrentIndex(index);
         Q_EMIT combo->activated(index);
-    }
-    void pickDate(const char *field, QDate date)
-    {
-        click(QLatin1String(field));
-        CalendarDialog *picker = nullptr;
-        ASSERT_TRUE(TestUtils::waitUntil([&] {
-            picker = app->findChild<CalendarDialog *>();
-            return picker && picker->isVisible();
-        }));
-        picker->calendar()->setSelectedDate(date);
-        QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
-        ASSERT_TRUE(TestUtils::waitUntil([&] { return app->findChild<CalendarDialog *>() == nullptr; }));
     }
     // The label's text while it is on show, else "".
     QString textOf(const QString &name)
