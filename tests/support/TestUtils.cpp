@@ -3,9 +3,11 @@
 #include "core/logging/AppLogNotifier.h"
 #include "core/settings/SharedPreferences.h"
 #include "core/theme/ColorContrast.h"
+#include "lib/ui/CalendarDialog.h"
 #include "lib/ui/MessageDialog.h"
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,9 +18,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QThread>
 #include <QWheelEvent>
+#include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
 
@@ -130,6 +134,28 @@ bool chooseInFilePicker(const QString &file)
     dialog->selectFile(file);
     QMetaObject::invokeMethod(dialog, "accept");
     return true;
+}
+
+CalendarDialog *shownCalendar()
+{
+    CalendarDialog *picker = nullptr;
+    waitUntil([&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<CalendarDialog *>(window);
+            if (!dialog)
+                dialog = window->findChild<CalendarDialog *>();
+            if (dialog && dialog->isVisible())
+                picker = dialog;
+        }
+        return picker != nullptr;
+    });
+    return picker;
+}
+
+void confirmDate(CalendarDialog *picker, const QDate &date)
+{
+    picker->calendar()->setSelectedDate(date);
+    QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("calendarOkButton")), Qt::LeftButton);
 }
 
 double drawnContrast(QWidget &widget, const QRect &area)

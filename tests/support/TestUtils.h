@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 class AppLogNotifier;
+class CalendarDialog;
+class QDate;
 class MessageDialog;
 class SharedPreferences;
 class QRect;
@@ -86,5 +88,10 @@ QString detailText(const QWidget *parent, const QString &label);
 
 // Chooses `file` in the picture file dialog ("galleryImagePicker") once it shows; false when none shows.
 bool chooseInFilePicker(const QString &file);
+
+// The date picker once it is on show; null when none shows.
+CalendarDialog *shownCalendar();
+// Chooses `date` in `picker` and confirms it, as the user does.
+void confirmDate(CalendarDialog *picker, const QDate &date);
 
 } // namespace TestUtils

@@ -53,13 +53,9 @@ protected:
     void pickDate(const char *field, QDate date)
     {
         clickInBody(field);
-        CalendarDialog *picker = nullptr;
-        ASSERT_TRUE(TestUtils::waitUntil([&] {
-            picker = app->findChild<CalendarDialog *>();
-            return picker && picker->isVisible();
-        }));
-        picker->calendar()->setSelectedDate(date);
-        QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
+        CalendarDialog *picker = TestUtils::shownCalendar();
+        ASSERT_TRUE(picker);
+        TestUtils::confirmDate(picker, date);
         ASSERT_TRUE(TestUtils::waitUntil([this] { return app->findChild<CalendarDialog *>() == nullptr; }));
     }
     void waitForMoves()

@@ -105,15 +105,11 @@ protected:
     void pickDate(QDate date)
     {
         press("carcassInfoDate");
-        CalendarDialog *picker = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            picker = app->findChild<CalendarDialog *>();
-            return picker && picker->isVisible();
-        }));
+        CalendarDialog *picker = TestUtils::shownCalendar();
+        ASSERT_TRUE(picker);
         EXPECT_EQ(picker->calendar()->minimumDate(), QDate(2000, 1, 1));
         EXPECT_EQ(picker->calendar()->maximumDate(), QDate(2026, 12, 15));
-        picker->calendar()->setSelectedDate(date);
-        QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
+        TestUtils::confirmDate(picker, date);
         const QString shown = date.toString(QStringLiteral("yyyy-MM-dd"));
         ASSERT_TRUE(waitUntil([&] { return inDialog<QPushButton>("carcassInfoDate")->text() == shown; }));
     }

@@ -184,16 +184,12 @@ TEST_F(CarcassPages, TheDateIsPickedWithinItsBoundsAndACleardDateIsNotSent)
     EXPECT_EQ(on<QLabel>("carcassDateText")->text(), "Select Date");
     EXPECT_FALSE(on("carcassDateClear")->isVisible());
     click("carcassDateButton");
-    CalendarDialog *picker = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        picker = app->findChild<CalendarDialog *>();
-        return picker && picker->isVisible();
-    }));
+    CalendarDialog *picker = TestUtils::shownCalendar();
+    ASSERT_TRUE(picker);
     EXPECT_EQ(picker->calendar()->minimumDate(), QDate(2000, 1, 1));
     EXPECT_EQ(picker->calendar()->maximumDate(), QDate(2026, 12, 15));
     EXPECT_EQ(picker->calendar()->selectedDate(), QDate(2026, 12, 15));
-    picker->calendar()->setSelectedDate(QDate(2026, 12, 8));
-    QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
+    TestUtils::confirmDate(picker, QDate(2026, 12, 8));
     ASSERT_TRUE(waitUntil([&] { return on<QLabel>("carcassDateText")->text() == "2026-12-08"; }));
     EXPECT_TRUE(on<QPushButton>("carcassSearchButton")->isEnabled());
 

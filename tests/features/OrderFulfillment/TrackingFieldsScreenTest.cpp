@@ -91,20 +91,15 @@ protected:
     CalendarDialog *openPicker()
     {
         press("trackingDateButton");
-        CalendarDialog *picker = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            picker = app->findChild<CalendarDialog *>();
-            return picker && picker->isVisible();
-        }));
+        CalendarDialog *picker = TestUtils::shownCalendar();
+        EXPECT_TRUE(picker);
         return picker;
     }
     void pickDate(QDate date)
     {
         CalendarDialog *picker = openPicker();
         ASSERT_TRUE(picker);
-        picker->calendar()->setSelectedDate(date);
-        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("calendarOkButton")),
-                          Qt::LeftButton);
+        TestUtils::confirmDate(picker, date);
         ASSERT_TRUE(waitUntil([this] { return app->findChild<CalendarDialog *>() == nullptr; }));
     }
     NonBHGTrackingModel heldTracking()
@@ -246,9 +241,7 @@ TEST_F(TrackingFields, TheDatePickerKeepsItsBounds)
         EXPECT_EQ(picker->calendar()->maximumDate(), QDate(2100, 1, 1));
         // Today without a date, else the date.
         EXPECT_EQ(picker->calendar()->selectedDate(), start.shown);
-        picker->calendar()->setSelectedDate(QDate(2001, 2, 3));
-        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("calendarOkButton")),
-                          Qt::LeftButton);
+        TestUtils::confirmDate(picker, QDate(2001, 2, 3));
         ASSERT_TRUE(waitUntil([this] { return app->findChild<CalendarDialog *>() == nullptr; }));
     }
     EXPECT_EQ(qobject_cast<QPushButton *>(onApp(QStringLiteral("trackingDateButton")))->text(),

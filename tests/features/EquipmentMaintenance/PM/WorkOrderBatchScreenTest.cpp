@@ -183,23 +183,16 @@ TEST_F(WorkOrderBatchScreen, PickingADayShowsItsWeek)
     schedules(Json::array());
     openBatch();
     clickInBody("changeWeekButton");
-    CalendarDialog *picker = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        picker = app->findChild<CalendarDialog *>();
-        return picker && picker->isVisible();
-    }));
+    CalendarDialog *picker = TestUtils::shownCalendar();
+    ASSERT_TRUE(picker);
     EXPECT_EQ(picker->calendar()->minimumDate(), QDate(2020, 1, 1));
     EXPECT_EQ(picker->calendar()->maximumDate(), QDate(2100, 1, 1));
-    picker->calendar()->setSelectedDate(QDate(2026, 1, 18));
-    QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
+    TestUtils::confirmDate(picker, QDate(2026, 1, 18));
     ASSERT_TRUE(waitUntil([&] { return text("batchWeek") == QStringLiteral("Jan 12 \u2013 Jan 18, 2026"); }));
     clickInBody("changeWeekButton");
-    ASSERT_TRUE(waitUntil([&] {
-        picker = app->findChild<CalendarDialog *>();
-        return picker && picker->isVisible();
-    }));
-    picker->calendar()->setSelectedDate(QDate(2026, 1, 11));
-    QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
+    picker = TestUtils::shownCalendar();
+    ASSERT_TRUE(picker);
+    TestUtils::confirmDate(picker, QDate(2026, 1, 11));
     ASSERT_TRUE(waitUntil([&] { return text("batchWeek") == QStringLiteral("Jan 5 \u2013 Jan 11, 2026"); }));
 }
 

@@ -78,15 +78,11 @@ protected:
     void pickDate(QDate date)
     {
         clickInBody("scheduledStartTile");
-        CalendarDialog *picker = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            picker = app->findChild<CalendarDialog *>();
-            return picker && picker->isVisible();
-        }));
+        CalendarDialog *picker = TestUtils::shownCalendar();
+        ASSERT_TRUE(picker);
         EXPECT_EQ(picker->calendar()->minimumDate(), QDate(2000, 1, 1));
         EXPECT_EQ(picker->calendar()->maximumDate(), QDate(2101, 1, 1));
-        picker->calendar()->setSelectedDate(date);
-        QTest::mouseClick(picker->findChild<QPushButton *>("calendarOkButton"), Qt::LeftButton);
+        TestUtils::confirmDate(picker, date);
         ASSERT_TRUE(waitUntil([&] { return app->findChild<CalendarDialog *>() == nullptr; }));
     }
     // The field messages on show, by field.
