@@ -68,14 +68,17 @@ void RouteStack::replace(QWidget *page, int fadeMs)
 {
     // The page below fades out over the new one. An opacity effect on the new page instead would draw the
     // whole page into a fresh window-sized picture on every frame, the first of them the longest event of
-    // the start-up.
-    const QPixmap before = fadeMs > 0 && m_stack && m_stack->isVisible() ? m_stack->grab() : QPixmap();
+    // the start-up. A page that has already faded itself out and hidden leaves only the background to fade
+    // from, which needs no window-sized picture.
+    const bool fades = fadeMs > 0 && m_stack && m_stack->isVisible();
+    QWidget *below = currentPage();
+    const QPixmap before = fades && below && below->isVisible() ? m_stack->grab() : QPixmap();
     const int top = int(m_entries.size()) - 1;
     pushEntry(page, QString());
     if (top >= 0)
         removeEntry(top, QVariant());
     showTop();
-    if (!before.isNull())
+    if (fades)
         CrossFade::fadeOut(m_stack, before, fadeMs);
 }
 

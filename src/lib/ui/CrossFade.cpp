@@ -6,7 +6,8 @@
 
 namespace {
 
-// The old look, painted at a falling opacity; unstyled so the new style sheet cannot touch it.
+// The old look, painted at a falling opacity; unstyled so the new style sheet cannot touch it. Without a
+// picture it is the window's plain background.
 class Snapshot : public QWidget {
 public:
     Snapshot(QWidget *window, QPixmap pixmap) : QWidget(window), m_pixmap(std::move(pixmap))
@@ -26,7 +27,10 @@ protected:
     {
         QPainter p(this);
         p.setOpacity(m_opacity);
-        p.drawPixmap(0, 0, m_pixmap);
+        if (m_pixmap.isNull())
+            p.fillRect(rect(), palette().window());
+        else
+            p.drawPixmap(0, 0, m_pixmap);
     }
 
 private:

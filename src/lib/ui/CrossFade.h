@@ -12,7 +12,8 @@ public:
     CrossFade() = delete;
 
     static void run(QWidget *window, int ms, const std::function<void()> &change);
-    // For a change already made: `before` (a grab of `window` from before it) is laid over the window and
-    // fades out over `ms`. Nothing happens without a visible window.
+    // For a change already made: `before` (a grab of `window` from before it, or none for the window's
+    // plain background) is laid over the window and fades out over `ms`. Nothing happens without a visible
+    // window.
     static void fadeOut(QWidget *window, const QPixmap &before, int ms);
 };

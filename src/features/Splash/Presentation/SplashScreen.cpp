@@ -69,16 +69,16 @@ SplashScreen::SplashScreen(QCoro::Task<BaseResult> startupResult, SplashTimings 
     m_exitRun->setEasingCurve(QEasingCurve::InCubic);
     m_shimmer = animation(std::chrono::milliseconds(1800), 0, 1, true);
     m_dots = animation(std::chrono::milliseconds(1200), 0, 1, true);
-    connect(m_logoRun, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_logoOpacity->setOpacity(QEasingCurve(QEasingCurve::OutCubic).valueForProgress(value.toReal()));
+    connect(m_logoRun, &QVariantAnimation::valueChanged, this, [this] {
+        showLogo();
         placeLogo();
     });
+    // The exit fades what the splash paints, not the whole widget through an opacity effect: that would
+    // draw the window-sized splash into a fresh picture on every frame, and once more for the page's
+    // cross-fade.
     connect(m_exitRun, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        if (!m_exitOpacity) {
-            m_exitOpacity = new QGraphicsOpacityEffect(this);
-            setGraphicsEffect(m_exitOpacity);
-        }
-        m_exitOpacity->setOpacity(value.toReal());
+        m_shown = value.toReal();
+        showLogo();
     });
     m_shimmer->start();
     m_dots->start();
@@ -136,6 +136,8 @@ QCoro::Task<> SplashScreen::startSequence(QCoro::Task<BaseResult> startupResult)
     auto *navigator = AppNavigator::navigatorKey();
     if (!self || !navigator)
         co_return;
+    // Faded out: only the window shows, and the next page fades in over it.
+    hide();
     navigator->replaceNamed(result && result->Status == 1 ? Routes::login : Routes::serverSetup,
                             int(t.transition.count()));
 }
@@ -144,6 +146,12 @@ void SplashScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeLogo();
+}
+
+void SplashScreen::showLogo()
+{
+    const qreal logo = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(m_logoRun->currentValue().toReal());
+    m_logoOpacity->setOpacity(logo * m_shown);
 }
 
 void SplashScreen::placeLogo()
@@ -200,6 +208,13 @@ void SplashScreen::paintEvent(QPaintEvent *event)
     const QColor accent = theme.colors.secondary;
     QPainter p(this);
     const QRectF area = rect();
+    if (m_shown < 1) {
+        // Leaving: the window shows through what the splash paints.
+        p.fillRect(event->rect(), palette().window());
+        if (m_shown <= 0)
+            return;
+        p.setOpacity(m_shown);
+    }
     if (m_painted) {
         // Only the part that changed is copied; the backdrop is drawn once per size and colours.
         p.drawImage(event->rect(), backdrop(theme), QRectF(event->rect()));

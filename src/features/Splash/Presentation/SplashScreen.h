@@ -42,6 +42,7 @@ private:
     QCoro::Task<> startSequence(QCoro::Task<BaseResult> startupResult);
     static QCoro::Task<std::optional<BaseResult>> resolveInit(QCoro::Task<BaseResult> startupResult);
     QVariantAnimation *animation(std::chrono::milliseconds duration, qreal from, qreal to, bool repeat);
+    void showLogo();
     void placeLogo();
     // The gradient, lines and circles behind everything.
     static void drawBackdrop(QPainter &p, const QRectF &area, const AppTheme &theme, qreal dpr);
@@ -51,7 +52,7 @@ private:
     SplashTimings m_timings;
     QWidget *m_logo;
     QGraphicsOpacityEffect *m_logoOpacity;
-    QGraphicsOpacityEffect *m_exitOpacity = nullptr;
+    qreal m_shown = 1; // falls to 0 as the splash leaves
     QVariantAnimation *m_logoRun;
     QVariantAnimation *m_textRun;
     QVariantAnimation *m_exitRun;
