@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -83,6 +84,9 @@ WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProduct
         column->addWidget(DynamicCartRowItem::headings(m_line));
     m_rows = new QWidget;
     m_rows->setObjectName(QStringLiteral("buildRows"));
+    // The column grows a row at a time while a long list is built: only what the growth uncovers is
+    // painted, not every shown row again.
+    m_rows->setAttribute(Qt::WA_StaticContents);
     m_rowsColumn = new QVBoxLayout(m_rows);
     const int inner = m_wide ? 0 : narrowMargin;
     m_rowsColumn->setContentsMargins(inner, inner, inner, inner);
@@ -196,8 +200,10 @@ void WidgetOrderCartBuild::showRows(int newEditors)
     if (uuids == m_shownUuids)
         return;
     // Editors are kept by uuid: an added or removed row leaves every other editor and its typed text.
+    // Each turn of a long list's build passes here: no step may cost rows times rows.
+    const QSet<QString> listed(uuids.cbegin(), uuids.cend());
     for (auto it = m_editors.begin(); it != m_editors.end();) {
-        if (!uuids.contains(it.key())) {
+        if (!listed.contains(it.key())) {
             delete it.value();
             it = m_editors.erase(it);
         } else {
@@ -215,7 +221,7 @@ void WidgetOrderCartBuild::showRows(int newEditors)
             }
             editor = new DynamicCartRowItem(uuids[i], m_line, i, m_wide, m_rows);
             m_editors.insert(uuids[i], editor);
-        } else if (m_rowsColumn->indexOf(editor) == i) {
+        } else if (const QLayoutItem *at = m_rowsColumn->itemAt(i); at && at->widget() == editor) {
             if (editor->index() != i)
                 editor->setIndex(i);
             continue;
