@@ -112,12 +112,32 @@ void RouteStack::pushNamed(const QString &name)
 
 QCoro::Task<QVariant> RouteStack::pushForResult(QWidget *page)
 {
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     // Owned by this task, not by the navigator: its resumption is queued on it, so it must outlive the
     // page and the navigator alike.
     RouteCompletion completion;
     pushEntry(page, QString()).completion = &completion;
     showTop();
-    co_return co_await qCoro(&completion, &RouteCompletion::finished);
+    // The page is shown within the stack, under the window's overlays: those on show step aside for it.
+    QList<QPointer<QWidget>> overlays;
+    if (m_stack) {
+        for (QWidget *child : m_stack->window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->property(windowOverlayProperty).toBool() && child->isVisible())
+                overlays << child;
+        }
+    }
+    for (const QPointer<QWidget> &overlay : std::as_const(overlays))
+        overlay->hide();
+    const QVariant result = co_await qCoro(&completion, &RouteCompletion::finished);
+    // The navigator may be gone by now: only what was kept here is used.
+    for (const QPointer<QWidget> &overlay : std::as_const(overlays)) {
+        if (!overlay)
+            continue;
+        overlay->show();
+        if (focus && overlay->isAncestorOf(focus))
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+    co_return result;
 }
 
 bool RouteStack::pop(const QVariant &result)

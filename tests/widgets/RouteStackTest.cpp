@@ -1,12 +1,16 @@
 #include "widgets/RouteStack.h"
 
 #include "TestUtils.h"
+#include "features/OrderFulfillment/Presentation/DimmedDialog.h"
+#include "lib/state/ProviderContainer.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -206,4 +210,48 @@ TEST(NavigatorLifetime, NavigatorGoingAwayEndsItsPushersWithNoValue)
     nav.reset();
     ASSERT_TRUE(TestUtils::waitUntil([&] { return result.done; }));
     EXPECT_FALSE(result.value.isValid());
+}
+
+// A lookup opened from a dialog over the window (a carcass's search) is the one the user sees and taps; the
+// dialog is back as it was once the lookup has answered.
+TEST(NavigatorOverlays, APagePushedForAResultStandsAboveTheWindowsDialogUntilItIsGone)
+{
+    ProviderContainer container;
+    QWidget window;
+    auto *stack = new QStackedWidget;
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(stack);
+    RouteStack nav(stack);
+    nav.replace(page(QStringLiteral("order")));
+    window.resize(400, 300);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    auto *dialog = new DimmedDialog(nav.currentPage());
+    dialog->setPlacement(
+        [](const QSize &size, const QFrame &) { return QRect(QPoint(), size).adjusted(40, 40, -40, -40); });
+    auto *search = new QPushButton(QStringLiteral("Search"), dialog->card());
+    dialog->place();
+    dialog->show();
+    search->setFocus();
+    const QPoint centre = window.rect().center();
+    ASSERT_TRUE(dialog->isAncestorOf(window.childAt(centre)));
+
+    auto *lookup = new QPushButton(QStringLiteral("Carcass 17"));
+    QObject::connect(lookup, &QPushButton::clicked, [&nav] { nav.pop(QStringLiteral("17")); });
+    PendingResult result;
+    awaitInto(nav.pushForResult(lookup), result);
+    EXPECT_TRUE(lookup->isVisible());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(window.childAt(centre), lookup);
+    // Pressed on the window where the lookup is, not on the button itself: whatever is on top takes it.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return result.done; }));
+
+    EXPECT_EQ(result.value.toString(), QStringLiteral("17"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isAncestorOf(window.childAt(centre)));
+    EXPECT_TRUE(search->hasFocus());
 }

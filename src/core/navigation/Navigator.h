@@ -9,6 +9,10 @@
 
 class QWidget;
 
+// The property, set true, by which a widget covering its window (a dimmed dialog) marks itself a window
+// overlay that a page pushed for a result stands above.
+inline constexpr char windowOverlayProperty[] = "windowOverlay";
+
 // What screens ask of navigation: the root window's route stack answers (RouteStack). The top page is
 // the one on show; pages below it stay alive (their state is kept) until they are removed.
 class Navigator {
@@ -24,7 +28,8 @@ public:
     virtual void push(QWidget *page) = 0;
     virtual void pushNamed(const QString &name) = 0;
     // As push(); the task ends with the value handed to pop() (an invalid QVariant when the page is
-    // removed any other way).
+    // removed any other way). The page stands above the window's overlays: those on show step aside until
+    // the page is gone, then show again, the focus back where it was in them.
     virtual QCoro::Task<QVariant> pushForResult(QWidget *page) = 0;
     // Removes the top page, handing `result` to whoever awaits it. False (and nothing happens) when only
     // one page is left: the navigator never empties itself.

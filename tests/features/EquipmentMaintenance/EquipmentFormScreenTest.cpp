@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using TestUtils::await;
@@ -633,5 +635,35 @@ TEST_F(EquipmentFormScreen, AfterASaveInOneLocationTheListAndTheNextFormOfferEve
         QTest::mouseClick(body()->findChild<QPushButton *>("addEquipmentButton"), Qt::LeftButton);
         ASSERT_TRUE(waitUntil(
             [this] { return form<EmEquipmentAdd>() && pickersReady() && roomsOffered("roomPicker") == 22; }));
+    }
+}
+
+// The specifications stand beside the details from a form 900 wide, also when a short form shows its scroll
+// bar (which narrows what it scrolls).
+TEST_F(EquipmentFormScreen, TheSpecificationsStandBesideTheDetailsFromAForm900Wide)
+{
+    EmEquipmentAdd add(Pages::EmEquipmentAdd{});
+    add.show();
+    auto *name = add.findChild<QWidget *>(QStringLiteral("Equipment Name"));
+    auto *specs = add.findChild<ElectricalSpecsEdit *>();
+    auto *scroll = add.findChild<QScrollArea *>(QStringLiteral("equipmentFormScroll"));
+    ASSERT_TRUE(name && specs && scroll);
+    const auto at = [&add](QWidget *w) { return w->mapTo(&add, QPoint()); };
+    const struct {
+        int width;
+        bool scrolls;
+        bool beside;
+    } cases[] = {{899, false, false}, {900, true, true},  {899, true, false},
+                 {1440, true, true},  {900, false, true}, {360, true, false}};
+    for (const auto &c : cases) {
+        add.resize(c.width, c.scrolls ? 400 : 3000);
+        EXPECT_TRUE(waitUntil([&] {
+            if (c.scrolls && !scroll->verticalScrollBar()->isVisible())
+                return false;
+            if (c.beside)
+                return at(specs).x() > at(name).x() + name->width() && at(specs).y() < at(name).y();
+            return at(specs).x() < at(name).x() + name->width() && at(specs).y() > at(name).y();
+        })) << c.width
+            << (c.scrolls ? " scrolling" : " whole");
     }
 }

@@ -1,6 +1,5 @@
 #include "WorkOrderEditRules.h"
 
-#include "WorkOrderFormRules.h"
 #include "core/models/EMPriorityLevel.h"
 #include "features/EquipmentMaintenance/Model/StoredChoice.h"
 
@@ -44,28 +43,28 @@ std::optional<double> readActualCost(const QString &text)
 
 Fields opened(const EMWorkOrderModel &order)
 {
-    return Fields{.locationId = order.locationId,
-                  .locationName = order.locationName,
-                  .roomId = order.roomId,
-                  .roomName = order.roomName,
-                  .equipmentId = order.equipmentId,
-                  .requestType = order.requestType().label(),
-                  .priority = shownPriority(order),
-                  .status = shownStatus(order),
-                  .issueDescription = order.issueDescription,
-                  .requestedBy = order.requestedBy,
-                  .assignedTo = order.assignedTo,
-                  .scheduledStart = order.scheduledStart,
-                  .actualStart = order.actualStart,
-                  .actualEnd = order.actualEnd,
-                  .estimatedCost = QString::number(order.estimatedCost),
-                  .actualCost = woEditText(order.actualCost),
-                  .downtime = QString::number(order.downtimeMinutes),
-                  .requiresFollowup = order.requiresFollowup,
-                  .rootCause = woEditText(order.rootCause),
-                  .correctiveAction = woEditText(order.correctiveAction),
-                  .closedBy = woEditText(order.closedBy),
-                  .sections = order.sections};
+    return Fields{{.locationId = order.locationId,
+                   .locationName = order.locationName,
+                   .roomId = order.roomId,
+                   .roomName = order.roomName,
+                   .equipmentId = order.equipmentId,
+                   .requestType = order.requestType().label(),
+                   .priority = shownPriority(order),
+                   .status = shownStatus(order),
+                   .issueDescription = order.issueDescription,
+                   .rootCause = woEditText(order.rootCause),
+                   .correctiveAction = woEditText(order.correctiveAction),
+                   .requestedBy = order.requestedBy,
+                   .assignedTo = order.assignedTo,
+                   .scheduledStart = order.scheduledStart,
+                   .estimatedCost = QString::number(order.estimatedCost),
+                   .downtime = QString::number(order.downtimeMinutes),
+                   .requiresFollowup = order.requiresFollowup},
+                  order.actualStart,
+                  order.actualEnd,
+                  woEditText(order.actualCost),
+                  woEditText(order.closedBy),
+                  order.sections};
 }
 
 bool isPreventive(const EMWorkOrderModel &order)

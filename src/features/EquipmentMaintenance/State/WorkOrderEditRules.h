@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/EquipmentMaintenance/Model/EMWorkOrderModel.h"
+#include "features/EquipmentMaintenance/State/WorkOrderFormRules.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,28 +13,12 @@
 // The state and the record of the work-order edit form.
 namespace WorkOrderEditRules {
 
-// What the form holds, as typed and chosen.
-struct Fields {
-    qint64 locationId = 0;
-    QString locationName;
-    qint64 roomId = 0;
-    QString roomName;
-    qint64 equipmentId = 0;
-    QString requestType;
-    QString priority;
-    QString status;
-    QString issueDescription;
-    QString requestedBy;
-    QString assignedTo;
-    QDateTime scheduledStart;
+// What the form holds, as typed and chosen: the fields it shares with the create form, then those only a
+// stored order has.
+struct Fields : WorkOrderFormRules::OrderFields {
     QDateTime actualStart;
     std::optional<QDateTime> actualEnd;
-    QString estimatedCost;
     QString actualCost;
-    QString downtime;
-    bool requiresFollowup = false;
-    QString rootCause;
-    QString correctiveAction;
     QString closedBy;
     QList<EmPMSectionModel> sections;
 };

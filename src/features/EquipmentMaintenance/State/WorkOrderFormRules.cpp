@@ -52,7 +52,16 @@ Json trimmedOrNull(const QString &text)
     return trimmed.isEmpty() ? Json(nullptr) : Json(JsonUtil::toStd(trimmed));
 }
 
-EMWorkOrderModel newWorkOrder(const NewOrderFields &fields, const QDateTime &now, qint64 userId,
+OrderFields opening(const QDateTime &now, const QString &userName)
+{
+    return OrderFields{.priority = QStringLiteral("Medium"),
+                       .requestedBy = userName,
+                       .scheduledStart = now,
+                       .estimatedCost = QStringLiteral("0"),
+                       .downtime = QStringLiteral("0")};
+}
+
+EMWorkOrderModel newWorkOrder(const OrderFields &fields, const QDateTime &now, qint64 userId,
                               const QString &userName)
 {
     return EMWorkOrderModel::empty(now).copyWith(

@@ -34,8 +34,8 @@ std::optional<QString> wholeNumberError(const QString &text);
 // The text trimmed; null when nothing is left.
 Json trimmedOrNull(const QString &text);
 
-// What the create form holds when it saves, its checks passed.
-struct NewOrderFields {
+// What both work-order forms hold, as typed and chosen: the place, the details, the schedule and the costs.
+struct OrderFields {
     qint64 locationId = 0;
     QString locationName;
     qint64 roomId = 0;
@@ -54,9 +54,12 @@ struct NewOrderFields {
     QString downtime;
     bool requiresFollowup = false;
 };
+// The create form as it opens: "Medium", requested by the signed-in user (`userName`), starting `now`, no
+// cost and no downtime; the first request type and status.
+OrderFields opening(const QDateTime &now, const QString &userName);
 // A new hand-made work order, created now by the user (`userId` 0 when nobody is signed in): no procedure,
 // nothing closed yet, optional texts null when left empty.
-EMWorkOrderModel newWorkOrder(const NewOrderFields &fields, const QDateTime &now, qint64 userId,
+EMWorkOrderModel newWorkOrder(const OrderFields &fields, const QDateTime &now, qint64 userId,
                               const QString &userName);
 
 } // namespace WorkOrderFormRules

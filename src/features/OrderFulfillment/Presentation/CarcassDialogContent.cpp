@@ -2,7 +2,6 @@
 
 #include "CarcassBarcodeScannerPage.h"
 #include "CarcassSearchPage.h"
-#include "DimmedDialog.h"
 #include "TagScannerPage.h"
 #include "core/CCommon.h"
 #include "core/navigation/AppNavigator.h"
@@ -75,29 +74,6 @@ QWidget *withPoundsSuffix(QLineEdit *field)
     row->addWidget(field, 1);
     row->addWidget(BrandLook::label(QStringLiteral("lbs"), BrandLook::textFont(13), &AppColorScheme::onSurfaceVariant));
     return line;
-}
-
-// Pages opened from the dialog stand above it: the window's overlays step aside until the page is gone.
-QCoro::Task<QVariant> pushAboveOverlays(QWidget *context, QWidget *page)
-{
-    Navigator *navigator = AppNavigator::navigatorKey();
-    if (!navigator) {
-        delete page;
-        co_return QVariant();
-    }
-    QList<QPointer<DimmedDialog>> hidden;
-    for (DimmedDialog *overlay : context->window()->findChildren<DimmedDialog *>(Qt::FindDirectChildrenOnly)) {
-        if (overlay->isVisible()) {
-            overlay->hide();
-            hidden << overlay;
-        }
-    }
-    const QVariant result = co_await navigator->pushForResult(page);
-    for (const QPointer<DimmedDialog> &overlay : hidden) {
-        if (overlay)
-            overlay->show();
-    }
-    co_return result;
 }
 
 } // namespace
@@ -313,7 +289,12 @@ QCoro::Task<> CarcassDialogContent::lookUp(ModeButton button)
     case ModeButton::Manual:
         co_return;
     }
-    const QVariant chosen = co_await pushAboveOverlays(this, page);
+    Navigator *navigator = AppNavigator::navigatorKey();
+    if (!navigator) {
+        delete page;
+        co_return;
+    }
+    const QVariant chosen = co_await navigator->pushForResult(page);
     if (self && chosen.metaType() == QMetaType::fromType<ZURivuzeModel>())
         self->populateFromModel(chosen.value<ZURivuzeModel>(), beefBison);
 }

@@ -1,5 +1,6 @@
 #include "DimmedDialog.h"
 
+#include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
 
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 DimmedDialog::DimmedDialog(QWidget *context) : QWidget(context->window()), m_card(new QFrame(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setProperty(windowOverlayProperty, true);
     m_card->setObjectName(QStringLiteral("dimmedDialogCard"));
     m_card->setAutoFillBackground(true);
     followTheme(m_card, [this](const AppTheme &theme) {

@@ -9,6 +9,7 @@
 #include "features/EquipmentMaintenance/Model/RecordImages.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FilterDropdownField.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/FormColumns.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/RecordImagesSection.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -89,32 +89,19 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
                                 [this](const QList<EmMechanicalSpecsModel> &rows) { m_mechanical = rows; });
     mechanical->body()->addWidget(mechanicalEdit);
 
-    auto *left = new QWidget;
-    auto *leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setSpacing(16);
-    leftColumn->addWidget(details);
-    leftColumn->addWidget(m_imagesSection);
-    leftColumn->addStretch();
-    m_right = new QWidget;
-    auto *rightColumn = new QVBoxLayout(m_right);
-    rightColumn->setContentsMargins(0, 0, 0, 0);
-    rightColumn->setSpacing(16);
-    rightColumn->addWidget(electrical);
-    rightColumn->addWidget(mechanical);
-    rightColumn->addStretch();
-
-    auto *content = new QWidget;
-    m_columns = new QBoxLayout(QBoxLayout::TopToBottom, content);
-    m_columns->setContentsMargins(16, 16, 16, 16);
-    m_columns->setSpacing(16);
-    m_columns->addWidget(left, 1);
-    m_columns->addWidget(m_right);
+    auto *columns = new FormColumns(twoColumnWidth, rightColumnWidth);
+    columns->splitBy(this);
+    columns->left()->addWidget(details);
+    columns->left()->addWidget(m_imagesSection);
+    columns->left()->addStretch();
+    columns->right()->addWidget(electrical);
+    columns->right()->addWidget(mechanical);
+    columns->right()->addStretch();
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("equipmentFormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
+    scroll->setWidget(columns);
 
     m_imageCount = BrandLook::label(QString(), BrandLook::textFont(13), &AppColorScheme::onSurface);
     m_imageCount->setObjectName(QStringLiteral("imageCountLabel"));
@@ -339,15 +326,6 @@ void EquipmentForm::evictPictures(const EmEquipmentModel &sent)
 void EquipmentForm::showList(std::optional<AppPage> page)
 {
     AppShell::show(page.value_or(AppPage::of<Pages::EMEquipments>()));
-}
-
-void EquipmentForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    const bool wide = event->size().width() >= twoColumnWidth;
-    m_columns->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    m_right->setMinimumWidth(wide ? rightColumnWidth : 0);
-    m_right->setMaximumWidth(wide ? rightColumnWidth : QWIDGETSIZE_MAX);
 }
 
 #include "moc_EquipmentForm.cpp"

@@ -13,7 +13,6 @@
 
 class FilterDropdownField;
 class FormTextField;
-class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -30,8 +29,6 @@ public:
 protected:
     // `existing` set: the edit form of that record.
     EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEquipmentModel> existing, QWidget *parent);
-
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool isEdit() const { return m_existing.has_value(); }
@@ -74,8 +71,6 @@ private:
     FormTextField *m_serial = nullptr;
     FormTextField *m_model = nullptr;
     RecordImagesSection *m_imagesSection = nullptr;
-    QBoxLayout *m_columns = nullptr;
-    QWidget *m_right = nullptr;
     QLabel *m_imageCount = nullptr;
     QPushButton *m_save = nullptr;
 };

@@ -21,10 +21,30 @@ FormColumns::FormColumns(int splitWidth, int rightWidth, QWidget *parent)
     m_columns->addWidget(m_rightColumn);
 }
 
+void FormColumns::splitBy(QWidget *form)
+{
+    m_measured = form;
+    form->installEventFilter(this);
+    arrange(form->width());
+}
+
+bool FormColumns::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_measured && event->type() == QEvent::Resize)
+        arrange(static_cast<QResizeEvent *>(event)->size().width());
+    return QWidget::eventFilter(watched, event);
+}
+
 void FormColumns::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const bool wide = event->size().width() >= m_twoColumnWidth;
+    if (m_measured == this)
+        arrange(event->size().width());
+}
+
+void FormColumns::arrange(int width)
+{
+    const bool wide = width >= m_twoColumnWidth;
     m_columns->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_rightColumn->setMinimumWidth(wide ? m_rightWidth : 0);
     m_rightColumn->setMaximumWidth(wide ? m_rightWidth : QWIDGETSIZE_MAX);

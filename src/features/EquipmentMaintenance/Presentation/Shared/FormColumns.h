@@ -14,11 +14,17 @@ public:
 
     QVBoxLayout *left() const { return m_left; }
     QVBoxLayout *right() const { return m_right; }
+    // Splits by `form`'s width instead of its own, so that the form's scroll bar does not move the split.
+    void splitBy(QWidget *form);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void arrange(int width);
+
+    QWidget *m_measured = this;
     int m_twoColumnWidth;
     int m_rightWidth;
     QBoxLayout *m_columns;

@@ -10,6 +10,7 @@
 #include "features/EquipmentMaintenance/Presentation/Shared/FormColumns.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FormDateField.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/ScheduleContextCard.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/WorkOrderEditors.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -18,11 +19,8 @@
 #include "widgets/FormTextField.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -33,24 +31,6 @@ namespace {
 
 constexpr int woCreateTwoColumnWidth = 900;
 constexpr int woCreateSchedulingWidth = 360;
-
-// A drop-down under its caption, on the first choice.
-QWidget *woCreateChoice(const QString &caption, const QString &objectName, const QStringList &choices,
-                        QComboBox *&combo)
-{
-    combo = new QComboBox;
-    combo->setObjectName(objectName);
-    combo->setMinimumHeight(44);
-    combo->addItems(choices);
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(BrandLook::label(caption, BrandLook::textFont(13, QFont::DemiBold),
-                                       &AppColorScheme::onSurfaceVariant));
-    column->addWidget(combo);
-    return box;
-}
 
 void woCreateShowList()
 {
@@ -71,6 +51,17 @@ EmWorkOrderCreate::EmWorkOrderCreate(const Pages::EmWorkOrderCreate &page, QWidg
                                          .equipmentName = page.equipmentName},
                                         ScheduleContextCard::Mode::NewWorkOrder);
     connect(m_context, &ScheduleContextCard::locationChosen, this, [this] { edited(); });
+    m_editors = new WorkOrderEditors(
+        {.requestTypes = WorkOrderFormRules::requestTypeChoices(),
+         .priorities = WorkOrderFormRules::priorityChoices(),
+         .statuses = WorkOrderFormRules::statusChoices(),
+         .issueIcon = QStringLiteral("report_problem"),
+         .scheduledStartIcon = QStringLiteral("play_circle_outline"),
+         .followUpName = QStringLiteral("followUpSwitch")},
+        WorkOrderFormRules::opening(ProviderContainer::current().read(runClockProvider).now(),
+                                    CCommon::currentUserFullName()),
+        this);
+    connect(m_editors, &WorkOrderEditors::edited, this, [this] { edited(); });
 
     auto *columns = new FormColumns(woCreateTwoColumnWidth, woCreateSchedulingWidth);
     columns->left()->addWidget(m_context);
@@ -100,67 +91,21 @@ EmWorkOrderCreate::EmWorkOrderCreate(const Pages::EmWorkOrderCreate &page, QWidg
 QWidget *EmWorkOrderCreate::_buildDetailsCard()
 {
     auto *card = new EmSectionCard(QStringLiteral("assignment"), QStringLiteral("Work Order Details"));
-    card->body()->addWidget(woCreateChoice(QStringLiteral("Request Type"), QStringLiteral("requestTypeCombo"),
-                                           WorkOrderFormRules::requestTypeChoices(), m_requestType));
-    card->body()->addWidget(woCreateChoice(QStringLiteral("Priority"), QStringLiteral("priorityCombo"),
-                                           WorkOrderFormRules::priorityChoices(), m_priority));
-    m_priority->setCurrentText(QStringLiteral("Medium"));
-    card->body()->addWidget(woCreateChoice(QStringLiteral("Status"), QStringLiteral("statusCombo"),
-                                           WorkOrderFormRules::statusChoices(), m_status));
-
-    m_issue = new FormTextArea(QStringLiteral("issueField"), QStringLiteral("report_problem"),
-                               QStringLiteral("Issue Description"), 4);
-    m_issueError = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error);
-    m_issueError->setObjectName(QStringLiteral("issueField_error"));
-    m_issueError->hide();
-    m_rootCause = new FormTextArea(QStringLiteral("rootCauseField"), QStringLiteral("search"),
-                                   QStringLiteral("Root Cause (optional)"), 3);
-    m_correctiveAction = new FormTextArea(QStringLiteral("correctiveActionField"), QStringLiteral("build"),
-                                          QStringLiteral("Corrective Action (optional)"), 3);
-    m_requestedBy = new FormTextField(QStringLiteral("requestedByField"), QStringLiteral("person"),
-                                      QStringLiteral("Requested By"), WorkOrderFormRules::requiredError);
-    m_requestedBy->setText(CCommon::currentUserFullName());
-    m_assignedTo = new FormTextField(QStringLiteral("assignedToField"), QStringLiteral("engineering"),
-                                     QStringLiteral("Assigned To"), WorkOrderFormRules::requiredError);
-    for (FormTextArea *area : {m_issue, m_rootCause, m_correctiveAction})
-        connect(area->textEdit(), &QPlainTextEdit::textChanged, this, [this] { edited(); });
-    for (FormTextField *field : {m_requestedBy, m_assignedTo})
-        connect(field, &FormTextField::edited, this, [this] { edited(); });
-
-    card->body()->addWidget(m_issue);
-    card->body()->addWidget(m_issueError);
-    card->body()->addWidget(m_rootCause);
-    card->body()->addWidget(m_correctiveAction);
-    card->body()->addWidget(m_requestedBy);
-    card->body()->addWidget(m_assignedTo);
+    const WorkOrderEditors &e = *m_editors;
+    for (QWidget *field : std::initializer_list<QWidget *>{
+             e.requestTypeChoice(), e.priorityChoice(), e.statusChoice(), e.issue(), e.issueError(),
+             e.rootCause(), e.correctiveAction(), e.requestedBy(), e.assignedTo()})
+        card->body()->addWidget(field);
     return card;
 }
 
 QWidget *EmWorkOrderCreate::_buildSchedulingCard()
 {
     auto *card = new EmSectionCard(QStringLiteral("event"), QStringLiteral("Scheduling & Cost"));
-    m_scheduledStart =
-        new FormDateField(QStringLiteral("scheduledStartField"), QStringLiteral("Scheduled Start"),
-                          QStringLiteral("play_circle_outline"));
-    m_scheduledStart->setDate(ProviderContainer::current().read(runClockProvider).now());
-    m_estimatedCost =
-        new FormTextField(QStringLiteral("estimatedCostField"), QStringLiteral("attach_money"),
-                          QStringLiteral("Estimated Cost"), WorkOrderFormRules::wholeNumberError);
-    m_downtime =
-        new FormTextField(QStringLiteral("downtimeField"), QStringLiteral("timer"),
-                          QStringLiteral("Downtime (minutes)"), WorkOrderFormRules::wholeNumberError);
-    for (FormTextField *number : {m_estimatedCost, m_downtime}) {
-        number->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        number->setText(QStringLiteral("0"));
-        connect(number, &FormTextField::edited, this, [this] { edited(); });
-    }
-    m_followUp = new QCheckBox(QStringLiteral("Requires Follow-up"));
-    m_followUp->setObjectName(QStringLiteral("followUpSwitch"));
-
-    card->body()->addWidget(m_scheduledStart);
-    card->body()->addWidget(m_estimatedCost);
-    card->body()->addWidget(m_downtime);
-    card->body()->addWidget(m_followUp);
+    const WorkOrderEditors &e = *m_editors;
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{e.scheduledStart(), e.estimatedCost(), e.downtime(), e.followUp()})
+        card->body()->addWidget(field);
     return card;
 }
 
@@ -193,35 +138,8 @@ void EmWorkOrderCreate::edited()
 
 bool EmWorkOrderCreate::validate()
 {
-    bool valid = m_context->validate();
-    const std::optional<QString> issue = WorkOrderFormRules::issueError(m_issue->text());
-    BrandLook::showFieldError(m_issue, m_issueError, issue);
-    valid = !issue && valid;
-    for (FormTextField *field : {m_requestedBy, m_assignedTo, m_estimatedCost, m_downtime})
-        valid = field->validate() && valid;
-    return valid;
-}
-
-WorkOrderFormRules::NewOrderFields EmWorkOrderCreate::fields() const
-{
-    const ScheduleContextCard::Context &place = m_context->chosen();
-    return {.locationId = place.locationId,
-            .locationName = place.locationName,
-            .roomId = place.roomId,
-            .roomName = place.roomName,
-            .equipmentId = place.equipmentId,
-            .requestType = m_requestType->currentText(),
-            .priority = m_priority->currentText(),
-            .status = m_status->currentText(),
-            .issueDescription = m_issue->text(),
-            .rootCause = m_rootCause->text(),
-            .correctiveAction = m_correctiveAction->text(),
-            .requestedBy = m_requestedBy->text(),
-            .assignedTo = m_assignedTo->text(),
-            .scheduledStart = *m_scheduledStart->date(),
-            .estimatedCost = m_estimatedCost->text(),
-            .downtime = m_downtime->text(),
-            .requiresFollowup = m_followUp->isChecked()};
+    const bool placed = m_context->validate();
+    return m_editors->validate() && placed;
 }
 
 QCoro::Task<> EmWorkOrderCreate::_save()
@@ -233,9 +151,9 @@ QCoro::Task<> EmWorkOrderCreate::_save()
     QPointer<EmWorkOrderCreate> self(this);
     CCommon::showBusyOverlay(QStringLiteral("Saving..."));
     const std::optional<UserInfoModel> &user = UserSession::current().user();
-    EMWorkOrderModel record =
-        WorkOrderFormRules::newWorkOrder(fields(), ProviderContainer::current().read(runClockProvider).now(),
-                                         user ? user->ID : 0, CCommon::currentUserFullName());
+    EMWorkOrderModel record = WorkOrderFormRules::newWorkOrder(
+        m_editors->read(m_context->chosen()), ProviderContainer::current().read(runClockProvider).now(),
+        user ? user->ID : 0, CCommon::currentUserFullName());
     const BaseResult result = co_await m_add->save(std::move(record));
     CCommon::dismissBusyOverlay();
     if (!self)

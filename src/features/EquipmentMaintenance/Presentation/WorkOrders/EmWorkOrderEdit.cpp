@@ -7,7 +7,7 @@
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionBuilderCard.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FormDateField.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/ScheduleContextCard.h"
-#include "features/EquipmentMaintenance/State/WorkOrderFormRules.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/WorkOrderEditors.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
@@ -20,51 +20,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// A drop-down of fixed labels under its caption.
-QWidget *woEditChoice(const QString &caption, QComboBox *combo, const QStringList &choices,
-                      const QString &chosen)
-{
-    combo->setMinimumHeight(44);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(8);
-    combo->addItems(choices);
-    combo->setCurrentIndex(std::max<qsizetype>(0, choices.indexOf(chosen)));
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(BrandLook::label(caption, BrandLook::textFont(13, QFont::DemiBold),
-                                       &AppColorScheme::onSurfaceVariant));
-    column->addWidget(combo);
-    return box;
-}
-
-QComboBox *woEditCombo(const char *objectName)
-{
-    auto *combo = new QComboBox;
-    combo->setObjectName(QLatin1String(objectName));
-    return combo;
-}
-
-FormTextField *woEditNumber(const QString &objectName, const QString &icon, const QString &label,
-                            FormTextField::Check check, const QString &text)
-{
-    auto *field = new FormTextField(objectName, icon, label, std::move(check));
-    field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    field->setText(text);
-    return field;
-}
-
-} // namespace
 
 EmWorkOrderEdit::EmWorkOrderEdit(Pages::EmWorkOrderEdit page, QWidget *parent)
     : QWidget(parent), m_page(std::move(page))
@@ -73,6 +34,15 @@ EmWorkOrderEdit::EmWorkOrderEdit(Pages::EmWorkOrderEdit page, QWidget *parent)
     m_update = ProviderContainer::current().watch(workOrderUpdateProvider, this);
     const WorkOrderEditRules::Fields initial = WorkOrderEditRules::opened(m_page.workOrder);
     m_sections = initial.sections;
+    const EMWorkOrderModel &order = m_page.workOrder;
+    m_editors = new WorkOrderEditors({.requestTypes = WorkOrderEditRules::requestTypeChoices(order),
+                                      .priorities = WorkOrderEditRules::priorityChoices(order),
+                                      .statuses = WorkOrderEditRules::statusChoices(order),
+                                      .issueIcon = QStringLiteral("description"),
+                                      .scheduledStartIcon = QStringLiteral("event"),
+                                      .followUpName = QStringLiteral("followupSwitch")},
+                                     initial, this);
+    m_editors->requestType()->setEnabled(!WorkOrderEditRules::isPreventive(order));
 
     m_details = _buildDetailsCard(initial);
     m_procedure = new PmSectionBuilderCard(
@@ -120,7 +90,6 @@ EmWorkOrderEdit::EmWorkOrderEdit(Pages::EmWorkOrderEdit page, QWidget *parent)
 
 ScheduleContextCard *EmWorkOrderEdit::_buildDetailsCard(const WorkOrderEditRules::Fields &initial)
 {
-    const EMWorkOrderModel &order = m_page.workOrder;
     // The place fields open the card, as the work order's own.
     auto *card = new ScheduleContextCard({.locationId = initial.locationId,
                                           .locationName = initial.locationName,
@@ -131,46 +100,16 @@ ScheduleContextCard *EmWorkOrderEdit::_buildDetailsCard(const WorkOrderEditRules
     card->setObjectName(QStringLiteral("woEditDetailsCard"));
     card->setTitle(QStringLiteral("Work Order Details"));
     card->setLocationCaption(QStringLiteral("Location"));
-
-    m_requestType = woEditCombo("requestTypeCombo");
-    auto *requestType = woEditChoice(QStringLiteral("Request Type"), m_requestType,
-                                     WorkOrderEditRules::requestTypeChoices(order), initial.requestType);
-    m_requestType->setEnabled(!WorkOrderEditRules::isPreventive(order));
-    m_priority = woEditCombo("priorityCombo");
-    auto *priority = woEditChoice(QStringLiteral("Priority"), m_priority,
-                                  WorkOrderEditRules::priorityChoices(order), initial.priority);
-    m_status = woEditCombo("statusCombo");
-    auto *status = woEditChoice(QStringLiteral("Status"), m_status, WorkOrderEditRules::statusChoices(order),
-                                initial.status);
-
-    _issueCtrl = new FormTextArea(QStringLiteral("issueField"), QStringLiteral("description"),
-                                  QStringLiteral("Issue Description"), 4);
-    _issueCtrl->setText(initial.issueDescription);
-    m_issueError = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error);
-    m_issueError->setObjectName(QStringLiteral("issueField_error"));
-    m_issueError->hide();
-    connect(_issueCtrl->textEdit(), &QPlainTextEdit::textChanged, this, [this] {
-        if (m_issueError->isVisibleTo(this))
-            BrandLook::showFieldError(_issueCtrl, m_issueError,
-                                      WorkOrderFormRules::issueError(_issueCtrl->text()));
-    });
-    _requestedByCtrl = new FormTextField(QStringLiteral("requestedByField"), QStringLiteral("person"),
-                                         QStringLiteral("Requested By"), WorkOrderFormRules::requiredError);
-    _requestedByCtrl->setText(initial.requestedBy);
-    _assignedToCtrl = new FormTextField(QStringLiteral("assignedToField"), QStringLiteral("engineering"),
-                                        QStringLiteral("Assigned To"), WorkOrderFormRules::requiredError);
-    _assignedToCtrl->setText(initial.assignedTo);
-
-    for (QWidget *field : {requestType, priority, status, static_cast<QWidget *>(_issueCtrl),
-                           static_cast<QWidget *>(m_issueError), static_cast<QWidget *>(_requestedByCtrl),
-                           static_cast<QWidget *>(_assignedToCtrl)})
+    const WorkOrderEditors &e = *m_editors;
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{e.requestTypeChoice(), e.priorityChoice(), e.statusChoice(),
+                                          e.issue(), e.issueError(), e.requestedBy(), e.assignedTo()})
         card->body()->addWidget(field);
     return card;
 }
 
 QWidget *EmWorkOrderEdit::_buildSchedulingCard(const WorkOrderEditRules::Fields &initial)
 {
-    using WorkOrderFormRules::wholeNumberError;
     auto *card = new EmSectionCard(QStringLiteral("schedule"), QStringLiteral("Scheduling & Cost"));
     card->setObjectName(QStringLiteral("woEditSchedulingCard"));
     const auto dateField = [](const QString &name, const QString &caption, const QString &icon,
@@ -179,27 +118,19 @@ QWidget *EmWorkOrderEdit::_buildSchedulingCard(const WorkOrderEditRules::Fields 
         field->setDate(value);
         return field;
     };
-    m_scheduledStart = dateField(QStringLiteral("scheduledStartField"), QStringLiteral("Scheduled Start"),
-                                 QStringLiteral("event"), initial.scheduledStart);
     m_actualStart = dateField(QStringLiteral("actualStartField"), QStringLiteral("Actual Start (optional)"),
                               QStringLiteral("play_circle_outline"), initial.actualStart);
     m_actualEnd = dateField(QStringLiteral("actualEndField"), QStringLiteral("Actual End (optional)"),
                             QStringLiteral("stop_circle"), initial.actualEnd);
-    _estimatedCostCtrl =
-        woEditNumber(QStringLiteral("estimatedCostField"), QStringLiteral("attach_money"),
-                     QStringLiteral("Estimated Cost"), wholeNumberError, initial.estimatedCost);
-    _actualCostCtrl = woEditNumber(QStringLiteral("actualCostField"), QStringLiteral("payments"),
-                                   QStringLiteral("Actual Cost (optional)"),
-                                   WorkOrderEditRules::actualCostError, initial.actualCost);
-    _downtimeCtrl = woEditNumber(QStringLiteral("downtimeField"), QStringLiteral("timer"),
-                                 QStringLiteral("Downtime (minutes)"), wholeNumberError, initial.downtime);
-    m_followup = new QCheckBox(QStringLiteral("Requires Follow-up"));
-    m_followup->setObjectName(QStringLiteral("followupSwitch"));
-    m_followup->setChecked(initial.requiresFollowup);
-    for (QWidget *field : {static_cast<QWidget *>(m_scheduledStart), static_cast<QWidget *>(m_actualStart),
-                           static_cast<QWidget *>(m_actualEnd), static_cast<QWidget *>(_estimatedCostCtrl),
-                           static_cast<QWidget *>(_actualCostCtrl), static_cast<QWidget *>(_downtimeCtrl),
-                           static_cast<QWidget *>(m_followup)})
+    m_actualCost =
+        new FormTextField(QStringLiteral("actualCostField"), QStringLiteral("payments"),
+                          QStringLiteral("Actual Cost (optional)"), WorkOrderEditRules::actualCostError);
+    m_actualCost->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_actualCost->setText(initial.actualCost);
+    const WorkOrderEditors &e = *m_editors;
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{e.scheduledStart(), m_actualStart, m_actualEnd, e.estimatedCost(),
+                                          m_actualCost, e.downtime(), e.followUp()})
         card->body()->addWidget(field);
     return card;
 }
@@ -208,18 +139,12 @@ QWidget *EmWorkOrderEdit::_buildResolutionCard(const WorkOrderEditRules::Fields 
 {
     auto *card = new EmSectionCard(QStringLiteral("build"), QStringLiteral("Resolution & Closure"));
     card->setObjectName(QStringLiteral("woEditResolutionCard"));
-    _rootCauseCtrl = new FormTextArea(QStringLiteral("rootCauseField"), QStringLiteral("search"),
-                                      QStringLiteral("Root Cause (optional)"), 3);
-    _rootCauseCtrl->setText(initial.rootCause);
-    _correctiveActionCtrl = new FormTextArea(QStringLiteral("correctiveActionField"), QStringLiteral("build"),
-                                             QStringLiteral("Corrective Action (optional)"), 3);
-    _correctiveActionCtrl->setText(initial.correctiveAction);
-    _closedByCtrl = new FormTextField(QStringLiteral("closedByField"), QStringLiteral("person_outline"),
-                                      QStringLiteral("Closed By (optional)"));
-    _closedByCtrl->setText(initial.closedBy);
-    card->body()->addWidget(_rootCauseCtrl);
-    card->body()->addWidget(_correctiveActionCtrl);
-    card->body()->addWidget(_closedByCtrl);
+    m_closedBy = new FormTextField(QStringLiteral("closedByField"), QStringLiteral("person_outline"),
+                                   QStringLiteral("Closed By (optional)"));
+    m_closedBy->setText(initial.closedBy);
+    card->body()->addWidget(m_editors->rootCause());
+    card->body()->addWidget(m_editors->correctiveAction());
+    card->body()->addWidget(m_closedBy);
     return card;
 }
 
@@ -276,41 +201,18 @@ void EmWorkOrderEdit::arrange(bool twoColumns)
 
 WorkOrderEditRules::Fields EmWorkOrderEdit::fields() const
 {
-    const ScheduleContextCard::Context &place = m_details->chosen();
-    return WorkOrderEditRules::Fields{
-        .locationId = place.locationId,
-        .locationName = place.locationName,
-        .roomId = place.roomId,
-        .roomName = place.roomName,
-        .equipmentId = place.equipmentId,
-        .requestType = m_requestType->currentText(),
-        .priority = m_priority->currentText(),
-        .status = m_status->currentText(),
-        .issueDescription = _issueCtrl->text(),
-        .requestedBy = _requestedByCtrl->text(),
-        .assignedTo = _assignedToCtrl->text(),
-        .scheduledStart = m_scheduledStart->date().value_or(m_page.workOrder.scheduledStart),
-        .actualStart = m_actualStart->date().value_or(m_page.workOrder.actualStart),
-        .actualEnd = m_actualEnd->date(),
-        .estimatedCost = _estimatedCostCtrl->text(),
-        .actualCost = _actualCostCtrl->text(),
-        .downtime = _downtimeCtrl->text(),
-        .requiresFollowup = m_followup->isChecked(),
-        .rootCause = _rootCauseCtrl->text(),
-        .correctiveAction = _correctiveActionCtrl->text(),
-        .closedBy = _closedByCtrl->text(),
-        .sections = m_sections};
+    return WorkOrderEditRules::Fields{m_editors->read(m_details->chosen()),
+                                      m_actualStart->date().value_or(m_page.workOrder.actualStart),
+                                      m_actualEnd->date(),
+                                      m_actualCost->text(),
+                                      m_closedBy->text(),
+                                      m_sections};
 }
 
 bool EmWorkOrderEdit::validate()
 {
-    const std::optional<QString> issue = WorkOrderFormRules::issueError(_issueCtrl->text());
-    BrandLook::showFieldError(_issueCtrl, m_issueError, issue);
-    bool valid = !issue;
-    for (FormTextField *field :
-         {_requestedByCtrl, _assignedToCtrl, _estimatedCostCtrl, _actualCostCtrl, _downtimeCtrl})
-        valid = field->validate() && valid;
-    return valid;
+    const bool shared = m_editors->validate();
+    return m_actualCost->validate() && shared;
 }
 
 QCoro::Task<> EmWorkOrderEdit::_save()

@@ -8,14 +8,11 @@
 #include <QWidget>
 
 class FormDateField;
-class FormTextArea;
 class FormTextField;
-class QCheckBox;
-class QComboBox;
 class QGridLayout;
-class QLabel;
 class QScrollArea;
 class ScheduleContextCard;
+class WorkOrderEditors;
 
 // A stored work order changed, of any request type: its place, details, dates, costs, resolution and
 // procedure sections. A save sends the order with the changes under "Saving..." and shows the details of
@@ -54,21 +51,9 @@ private:
     QWidget *m_sideColumn = nullptr;
     ScheduleContextCard *m_details = nullptr;
     QWidget *m_procedure = nullptr;
-    QComboBox *m_requestType = nullptr;
-    QComboBox *m_priority = nullptr;
-    QComboBox *m_status = nullptr;
-    FormTextArea *_issueCtrl = nullptr;
-    QLabel *m_issueError = nullptr;
-    FormTextField *_requestedByCtrl = nullptr;
-    FormTextField *_assignedToCtrl = nullptr;
-    FormDateField *m_scheduledStart = nullptr;
+    WorkOrderEditors *m_editors = nullptr;
     FormDateField *m_actualStart = nullptr;
     FormDateField *m_actualEnd = nullptr;
-    FormTextField *_estimatedCostCtrl = nullptr;
-    FormTextField *_actualCostCtrl = nullptr;
-    FormTextField *_downtimeCtrl = nullptr;
-    QCheckBox *m_followup = nullptr;
-    FormTextArea *_rootCauseCtrl = nullptr;
-    FormTextArea *_correctiveActionCtrl = nullptr;
-    FormTextField *_closedByCtrl = nullptr;
+    FormTextField *m_actualCost = nullptr;
+    FormTextField *m_closedBy = nullptr;
 };
