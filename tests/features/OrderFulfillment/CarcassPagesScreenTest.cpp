@@ -74,11 +74,15 @@ protected:
     }
     void selectCard(int row)
     {
-        // Cards are placed by the view's delayed layout: aim only once they stand where they will be hit.
-        cards()->doItemsLayout();
+        // Cards are placed by the view's delayed layout and grow to their height as they enter: aim only
+        // once the card stands where it will be hit.
         const QModelIndex index = cardModel()->index(row);
-        const QPoint target = CarcassResultCardDelegate::selectRect(cards()->visualRect(index)).center();
-        ASSERT_EQ(cards()->indexAt(target), index);
+        QPoint target;
+        ASSERT_TRUE(waitUntil([&] {
+            cards()->doItemsLayout();
+            target = CarcassResultCardDelegate::selectRect(cards()->visualRect(index)).center();
+            return cards()->indexAt(target) == index;
+        }));
         QTest::mouseClick(cards()->viewport(), Qt::LeftButton, {}, target);
     }
     // The record the page was popped with; none when it went without one.
