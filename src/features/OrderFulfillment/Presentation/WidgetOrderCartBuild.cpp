@@ -88,6 +88,9 @@ WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProduct
     // painted, not every shown row again.
     m_rows->setAttribute(Qt::WA_StaticContents);
     m_rowsColumn = new QVBoxLayout(m_rows);
+    // The column takes its new height in the same pass that places a new row: waiting for the scroll area
+    // would first squeeze every row into the old height, then stretch them back, moving and repainting all.
+    m_rowsColumn->setSizeConstraint(QLayout::SetMinimumSize);
     const int inner = m_wide ? 0 : narrowMargin;
     m_rowsColumn->setContentsMargins(inner, inner, inner, inner);
     m_rowsColumn->setSpacing(m_wide ? 0 : 8);
