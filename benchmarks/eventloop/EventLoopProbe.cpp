@@ -3,9 +3,10 @@
 // change, a build list of 300 rows, a theme switch) and prints, for each, the longest gap of the event loop
 // and the slowest single event with the processor time it took (on a busy machine the wall time also counts
 // waiting for a core). A zero-interval timer ticks on every turn of the loop; the gap is the longest time
-// between ticks.
+// between ticks. The flow's processor time adds up all its turns, a figure that a busy machine disturbs less.
 //
-//   eventloop_probe   (run by scripts/bench)
+//   eventloop_probe                        (run by scripts/bench)
+//   TARNEL_PROBE_TRACE=8 eventloop_probe   also lists each event that took 8 ms or more
 #include "GatewaySimServer.h"
 #include "TestDeployment.h"
 #include "app/AppStartup.h"
@@ -83,9 +84,13 @@ public:
         ++m_depth;
         const bool handled = GuardedApplication::notify(receiver, event);
         --m_depth;
-        if (const qint64 ns = m_clock.nsecsElapsed() - start; start >= m_flowStart && ns > m_slowest.ns)
+        const qint64 ns = m_clock.nsecsElapsed() - start;
+        if (start >= m_flowStart && ns > m_slowest.ns)
             m_slowest = {ns, threadCpuNs() - cpuStart,
                          QStringLiteral("event %1 to %2").arg(eventType).arg(QLatin1String(className))};
+        if (m_traceNs > 0 && ns >= m_traceNs)
+            std::printf("    %7.1f ms, cpu %5.1f ms: event %d to %s\n", ns / 1e6, (threadCpuNs() - cpuStart) / 1e6,
+                        eventType, className);
         return handled;
     }
 
@@ -96,6 +101,8 @@ private:
         return clock;
     }();
     qint64 m_flowStart = 0;
+    // TARNEL_PROBE_TRACE=<ms> lists every event that took at least that long.
+    qint64 m_traceNs = qEnvironmentVariableIntValue("TARNEL_PROBE_TRACE") * 1000000LL;
     int m_depth = 0;
     Slowest m_slowest;
 };
@@ -129,10 +136,12 @@ private:
 struct Probe {
     ProbeApplication &app;
     LoopGaps gaps;
+    qint64 flowCpuStart = 0;
 
     // Starts a flow on a fresh turn of the loop, so its first step counts as an event of its own.
     QCoro::Task<> begin()
     {
+        flowCpuStart = threadCpuNs();
         gaps.takeLongestNs();
         app.takeSlowest();
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
@@ -141,8 +150,9 @@ struct Probe {
     {
         const qint64 gap = gaps.takeLongestNs();
         const auto slowest = app.takeSlowest();
-        std::printf("%-44s longest gap %7.1f ms   slowest event %7.1f ms, cpu %5.1f ms (%s)\n", flow,
-                    gap / 1e6, slowest.ns / 1e6, slowest.cpuNs / 1e6, qPrintable(slowest.what));
+        std::printf("%-44s longest gap %7.1f ms   slowest event %7.1f ms, cpu %5.1f ms (%s); flow cpu %.0f ms\n",
+                    flow, gap / 1e6, slowest.ns / 1e6, slowest.cpuNs / 1e6, qPrintable(slowest.what),
+                    (threadCpuNs() - flowCpuStart) / 1e6);
         std::fflush(stdout);
     }
 };
