@@ -1,6 +1,7 @@
 #include "NetworkImagePaint.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -86,8 +87,27 @@ void drawContained(QPainter &painter, const QRectF &box, const QImage &picture)
 
 void drawContained(QPainter &painter, const QRectF &box, Asset which)
 {
-    const QPixmap pixmap = asset(which);
-    drawScaled(painter, contained(pixmap.size(), box), assetPath(which), pixmap);
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize boxPixels = (box.size() * dpr).toSize();
+    if (boxPixels.isEmpty() || painter.transform().isScaling() || painter.transform().isRotating()) {
+        const QPixmap pixmap = asset(which);
+        drawScaled(painter, contained(pixmap.size(), box), assetPath(which), pixmap);
+        return;
+    }
+    // The stand-in is decoded at the size it is drawn: the first decode of the whole picture and its smooth
+    // scale took longer than a frame, in the first paint of every list or dialog that shows it.
+    const QString key =
+        QStringLiteral("%1@box%2x%3").arg(assetPath(which)).arg(boxPixels.width()).arg(boxPixels.height());
+    QPixmap shown;
+    if (!QPixmapCache::find(key, &shown)) {
+        QImageReader reader(assetPath(which));
+        reader.setScaledSize(contained(reader.size(), QRectF(QPointF(), QSizeF(boxPixels))).size().toSize());
+        shown = QPixmap::fromImage(reader.read());
+        shown.setDevicePixelRatio(dpr);
+        QPixmapCache::insert(key, shown);
+    }
+    const QSizeF drawn = shown.deviceIndependentSize();
+    painter.drawPixmap(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), shown);
 }
 
 } // namespace NetworkImagePaint

@@ -118,6 +118,16 @@ TEST_F(NetworkPictures, EmptyUrlShowsNoImageWithoutDownloading)
     EXPECT_EQ(image.shown(), Shown::NoImage);
     EXPECT_TRUE(sim.requests().isEmpty());
     EXPECT_FALSE(container.exists(networkImageCacheProvider));
+    // The square grey stand-in, fitted and centred: a 120 x 60 box shows it in its middle 60 x 60.
+    image.resize(120, 60);
+    QImage painted(image.size(), QImage::Format_RGB32);
+    painted.fill(Qt::magenta);
+    image.render(&painted, {}, {}, QWidget::DrawChildren);
+    for (const QPoint inside : {QPoint(32, 2), QPoint(87, 57)})
+        EXPECT_LT(qAbs(painted.pixelColor(inside).lightness() - QColor(0xee, 0xee, 0xee).lightness()), 8)
+            << inside.x() << "," << inside.y();
+    for (const QPoint outside : {QPoint(28, 30), QPoint(92, 30)})
+        EXPECT_EQ(painted.pixelColor(outside), QColor(Qt::magenta)) << outside.x() << "," << outside.y();
 }
 
 TEST_F(NetworkPictures, EmptyGalleryShowsTheServersPlaceholderAlone)
