@@ -1,4 +1,5 @@
 tarnel_add_test(gateway_sim_tests SOURCES
   gateway-sim/GatewaySimTest.cpp gateway-sim/HttpConnectionTest.cpp gateway-sim/SimCertificatesTest.cpp
   gateway-sim/SampleDataTest.cpp gateway-sim/SimHubTest.cpp)
-tarnel_add_test(screen_width_tests SOURCES screens/ScreenWidthTest.cpp LIBS screen_gallery)
+# Each look of the gallery (light or dark, sample or long values) takes about a minute: one shard each.
+tarnel_add_test(screen_width_tests SOURCES screens/ScreenWidthTest.cpp LIBS screen_gallery SHARDS 4 COST 200)
