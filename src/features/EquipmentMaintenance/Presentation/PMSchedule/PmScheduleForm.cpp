@@ -186,7 +186,6 @@ void PmScheduleForm::setEndDateOn(bool on)
 
 PmScheduleFormRules::Fields PmScheduleForm::fields() const
 {
-    const ScheduleContextCard::Context &place = m_setup.context->chosen();
     return Fields{.title = _titleCtrl->text(),
                   .summary = _summaryCtrl->text(),
                   .priority = m_priority->currentText(),
@@ -195,12 +194,7 @@ PmScheduleFormRules::Fields PmScheduleForm::fields() const
                   .startDate = m_startDate,
                   .endDate = m_hasEndDate ? m_endDate : std::nullopt,
                   .sections = m_sections,
-                  .locationId = place.locationId,
-                  .locationName = place.locationName,
-                  .roomId = place.roomId,
-                  .roomName = place.roomName,
-                  .equipmentId = place.equipmentId,
-                  .equipmentName = place.equipmentName};
+                  .place = m_setup.context->chosen()};
 }
 
 bool PmScheduleForm::validate()

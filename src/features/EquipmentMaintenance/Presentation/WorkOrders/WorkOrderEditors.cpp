@@ -111,13 +111,9 @@ WorkOrderEditors::WorkOrderEditors(const Look &look, const WorkOrderFormRules::O
         connect(field, &FormTextField::edited, this, &WorkOrderEditors::edited);
 }
 
-WorkOrderFormRules::OrderFields WorkOrderEditors::read(const ScheduleContextCard::Context &place) const
+WorkOrderFormRules::OrderFields WorkOrderEditors::read(const EmPlace &place) const
 {
-    return {.locationId = place.locationId,
-            .locationName = place.locationName,
-            .roomId = place.roomId,
-            .roomName = place.roomName,
-            .equipmentId = place.equipmentId,
+    return {.place = place,
             .requestType = m_requestType->currentText(),
             .priority = m_priority->currentText(),
             .status = m_status->currentText(),
