@@ -133,12 +133,7 @@ QWidget *PmScheduleForm::_buildInfoCard()
     m_priority->setMinimumHeight(44);
     m_priority->addItems(m_setup.priorities);
     m_priority->setCurrentIndex(std::max<qsizetype>(0, m_setup.priorities.indexOf(initial.priority)));
-    auto *priority = new QWidget;
-    auto *priorityColumn = new QVBoxLayout(priority);
-    priorityColumn->setContentsMargins(0, 0, 0, 0);
-    priorityColumn->setSpacing(4);
-    priorityColumn->addWidget(formCaption(QStringLiteral("Priority")));
-    priorityColumn->addWidget(m_priority);
+    QWidget *priority = BrandLook::labelled(formCaption(QStringLiteral("Priority")), m_priority);
 
     _durationCtrl = new FormTextField(QStringLiteral("durationField"), QStringLiteral("timer"),
                                       QStringLiteral("Estimated Duration (minutes)"), durationError);
