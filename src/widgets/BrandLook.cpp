@@ -144,6 +144,22 @@ void setGlyph(QLabel *label, const QString &icon, int size, Ink ink)
     });
 }
 
+QWidget *labelled(QWidget *label, QWidget *editor, int spacing)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    column->addWidget(label);
+    column->addWidget(editor);
+    return box;
+}
+
+QWidget *labelled(const QString &caption, const QFont &font, QWidget *editor, int spacing)
+{
+    return labelled(label(caption, font, &AppColorScheme::onSurfaceVariant), editor, spacing);
+}
+
 QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);

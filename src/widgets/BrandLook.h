@@ -52,6 +52,10 @@ void setIcon(QAction *action, const QString &icon, Ink ink);
 void setGlyph(QLabel *label, const QString &icon, int size, Ink ink);
 // Shows `error` under a field (the label hidden when there is none) and the field's error border with it.
 void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error);
+// `label` over `editor`, `spacing` pixels apart (-1 for the style's spacing), in a box without margins.
+QWidget *labelled(QWidget *label, QWidget *editor, int spacing = 4);
+// The same under a caption in `font` and the theme's onSurfaceVariant.
+QWidget *labelled(const QString &caption, const QFont &font, QWidget *editor, int spacing = 4);
 // A thin horizontal rule in the theme's divider colour.
 QFrame *divider(QWidget *parent);
 // The centred header of a card: the title, the subtitle below it, a divider and a gap of 8. Returns the

@@ -1211,23 +1211,24 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
          }},
         // Opened from a room panel: location and room locked, the room's equipment to choose from.
         {QStringLiteral("em_work_order_create"), signedInShell,
-         shellOn(AppPage::of<Pages::EmWorkOrderCreate>({.locationId = 1,
-                                                        .locationName = QStringLiteral("Main Plant"),
-                                                        .roomId = 4,
-                                                        .roomName = QStringLiteral("Packing Hall")}))},
+         shellOn(
+             AppPage::of<Pages::EmWorkOrderCreate>({.place = {.locationId = 1,
+                                                              .locationName = QStringLiteral("Main Plant"),
+                                                              .roomId = 4,
+                                                              .roomName = QStringLiteral("Packing Hall")}}))},
         // A preventive work order with its procedure, being closed.
         {QStringLiteral("em_work_order_edit"), signedInShell,
          shellOn(AppPage::of<Pages::EmWorkOrderEdit>(
              {.workOrder =
                   EMWorkOrderModel::fromJson(sim.data().table(QStringLiteral("em_work_orders")).at(15))}))},
         {QStringLiteral("pm_schedule_add"), signedInShell,
-         shellOn(
-             AppPage::of<Pages::EmPMScheduleAdd>({.equipmentId = 4,
-                                                  .equipmentName = QStringLiteral("Walk-in Chiller Unit 1"),
-                                                  .locationId = 1,
-                                                  .locationName = QStringLiteral("Main Plant"),
-                                                  .roomId = 3,
-                                                  .roomName = QStringLiteral("Grinding Room")}))},
+         shellOn(AppPage::of<Pages::EmPMScheduleAdd>(
+             {.place = {.locationId = 1,
+                        .locationName = QStringLiteral("Main Plant"),
+                        .roomId = 3,
+                        .roomName = QStringLiteral("Grinding Room"),
+                        .equipmentId = 4,
+                        .equipmentName = QStringLiteral("Walk-in Chiller Unit 1")}}))},
         {QStringLiteral("pm_schedule_edit"), signedInShell,
          shellOn(AppPage::of<Pages::EmPMScheduleEdit>(
              {.schedule =

@@ -232,8 +232,8 @@ TEST_F(EquipmentPanelScreen, WorkOrderHandsTheRecordsSixValuesToTheNewWorkOrder)
     QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("workOrderButton")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmWorkOrderCreate>(); }));
     const auto *sent = shownPage().as<Pages::EmWorkOrderCreate>();
-    EXPECT_EQ((std::tuple{sent->equipmentId, sent->equipmentName, sent->locationId, sent->locationName,
-                          sent->roomId, sent->roomName}),
+    EXPECT_EQ((std::tuple{sent->place.equipmentId, sent->place.equipmentName, sent->place.locationId,
+                          sent->place.locationName, sent->place.roomId, sent->place.roomName}),
               (std::tuple{e.id, e.name, e.locationID, e.locationName, e.roomID, e.roomName}));
     EXPECT_FALSE(e.locationName.isEmpty());
     EXPECT_TRUE(overlays.contains(QStringLiteral("Loading...")));

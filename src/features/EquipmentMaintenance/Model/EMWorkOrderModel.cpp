@@ -131,3 +131,21 @@ EMWorkOrderModel EMWorkOrderModel::copyWith(const Changes &c) const
     replaceIfGiven(copy.createdBy, c.createdBy);
     return copy;
 }
+
+EmPlace EMWorkOrderModel::place() const
+{
+    return {.locationId = locationId,
+            .locationName = locationName,
+            .roomId = roomId,
+            .roomName = roomName,
+            .equipmentId = equipmentId};
+}
+
+void EMWorkOrderModel::setPlace(const EmPlace &place)
+{
+    locationId = place.locationId;
+    locationName = place.locationName;
+    roomId = place.roomId;
+    roomName = place.roomName;
+    equipmentId = place.equipmentId;
+}

@@ -2,6 +2,7 @@
 
 #include "EMRequestType.h"
 #include "EmPMSectionModel.h"
+#include "EmPlace.h"
 #include "core/utils/Json.h"
 
 #include <QDateTime>
@@ -54,6 +55,9 @@ struct EMWorkOrderModel {
 
     // From "request_type_id"; a text that is not a whole number counts as 1.
     EMRequestType requestType() const;
+    // Where it is done; an order keeps no equipment name.
+    EmPlace place() const;
+    void setPlace(const EmPlace &place);
 
     struct Changes {
         std::optional<QString> workOrderNumber{};

@@ -73,3 +73,13 @@ EmEquipmentModel EmEquipmentModel::copyWith(QList<EMImageModel> images) const
     copy.bresp.reset();
     return copy;
 }
+
+EmPlace EmEquipmentModel::place() const
+{
+    return {.locationId = locationID,
+            .locationName = locationName,
+            .roomId = roomID,
+            .roomName = roomName,
+            .equipmentId = id,
+            .equipmentName = name};
+}

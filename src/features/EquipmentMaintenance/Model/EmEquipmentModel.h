@@ -3,6 +3,7 @@
 #include "EMImageModel.h"
 #include "EmElectricalSpecsModel.h"
 #include "EmMechanicalSpecsModel.h"
+#include "EmPlace.h"
 #include "core/models/BaseResult.h"
 #include "core/utils/Json.h"
 
@@ -43,6 +44,8 @@ struct EmEquipmentModel {
 
     // The same equipment with other pictures; the outcome is not carried over.
     EmEquipmentModel copyWith(QList<EMImageModel> images) const;
+    // Where it stands, with itself as the equipment.
+    EmPlace place() const;
 
     bool operator==(const EmEquipmentModel &) const = default;
 };

@@ -13,9 +13,6 @@
 namespace EmHolidayFormRules {
 
 inline const QString nameRequired = QStringLiteral("Name is required");
-// The picker's bounds.
-inline const QDate firstDate{2020, 1, 1};
-inline const QDate lastDate{2100, 1, 1};
 
 // "Name is required" for an empty or blank name.
 std::optional<QString> nameError(const QString &name);

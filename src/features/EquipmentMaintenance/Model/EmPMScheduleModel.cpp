@@ -110,3 +110,23 @@ EmPMScheduleModel EmPMScheduleModel::copyWith(const Changes &c) const
     replaceIfGiven(copy.createdBy, c.createdBy);
     return copy;
 }
+
+EmPlace EmPMScheduleModel::place() const
+{
+    return {.locationId = locationID,
+            .locationName = locationName,
+            .roomId = roomID,
+            .roomName = roomName,
+            .equipmentId = equipmentId,
+            .equipmentName = equipmentName};
+}
+
+void EmPMScheduleModel::setPlace(const EmPlace &place)
+{
+    locationID = place.locationId;
+    locationName = place.locationName;
+    roomID = place.roomId;
+    roomName = place.roomName;
+    equipmentId = place.equipmentId;
+    equipmentName = place.equipmentName;
+}

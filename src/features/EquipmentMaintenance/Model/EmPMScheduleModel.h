@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmPMSectionModel.h"
+#include "EmPlace.h"
 #include "core/utils/Json.h"
 
 #include <QDateTime>
@@ -44,6 +45,9 @@ struct EmPMScheduleModel {
     // 22 keys; "week_days" and "sections_json" as strings holding JSON text.
     Json toJson() const;
     static EmPMScheduleModel empty(const QDateTime &now = QDateTime::currentDateTime());
+
+    EmPlace place() const;
+    void setPlace(const EmPlace &place);
 
     struct Changes {
         std::optional<qint64> equipmentId{};

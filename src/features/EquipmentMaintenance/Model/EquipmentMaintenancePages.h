@@ -99,21 +99,11 @@ struct EmEquipmentView {
 // What a new work order or schedule is fixed to: 0 and "" for what is not.
 struct EmWorkOrderCreate {
     static constexpr auto pageName = "EmWorkOrderCreate";
-    qint64 equipmentId = 0;
-    QString equipmentName;
-    qint64 locationId = 0;
-    QString locationName;
-    qint64 roomId = 0;
-    QString roomName;
+    EmPlace place;
 };
 struct EmPMScheduleAdd {
     static constexpr auto pageName = "EmPMScheduleAdd";
-    qint64 equipmentId = 0;
-    QString equipmentName;
-    qint64 locationId = 0;
-    QString locationName;
-    qint64 roomId = 0;
-    QString roomName;
+    EmPlace place;
     std::optional<AppPage> returnPage;
 };
 struct EmWorkOrderView {

@@ -50,14 +50,9 @@ QStringList priorityChoices(const QString &stored)
 EmPMScheduleModel applied(EmPMScheduleModel base, const Fields &fields)
 {
     EmPMScheduleModel schedule = fields.recurrence.appliedTo(std::move(base));
-    schedule.equipmentId = fields.equipmentId;
-    schedule.equipmentName = fields.equipmentName;
+    schedule.setPlace(fields.place);
     schedule.title = fields.title.trimmed();
     schedule.summary = fields.summary.trimmed();
-    schedule.locationID = fields.locationId;
-    schedule.locationName = fields.locationName;
-    schedule.roomID = fields.roomId;
-    schedule.roomName = fields.roomName;
     schedule.priority = fields.priority;
     schedule.estimatedDurationMinutes = readDuration(fields.duration).value_or(0);
     schedule.startDate = fields.startDate;

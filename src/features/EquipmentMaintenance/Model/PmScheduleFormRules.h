@@ -44,12 +44,7 @@ struct Fields {
     QDateTime startDate;
     std::optional<QDateTime> endDate; // none while "Set End Date" is off
     QList<EmPMSectionModel> sections;
-    qint64 locationId = 0;
-    QString locationName;
-    qint64 roomId = 0;
-    QString roomName;
-    qint64 equipmentId = 0;
-    QString equipmentName;
+    EmPlace place;
 };
 
 // `base` with the form's values: texts trimmed, sections renumbered 1, 2, 3 … in list order.

@@ -33,11 +33,7 @@ EMWorkOrderModel workOrder(const EmPMScheduleModel &schedule, const QDateTime &d
                            const QDateTime &now)
 {
     EMWorkOrderModel order = EMWorkOrderModel::empty(now);
-    order.equipmentId = schedule.equipmentId;
-    order.locationId = schedule.locationID;
-    order.locationName = schedule.locationName;
-    order.roomId = schedule.roomID;
-    order.roomName = schedule.roomName;
+    order.setPlace(schedule.place());
     order.sections = schedule.sections;
     order.maintenancePlanId = schedule.id;
     order.requestTypeId = QStringLiteral("2");

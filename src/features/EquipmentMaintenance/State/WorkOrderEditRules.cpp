@@ -43,11 +43,7 @@ std::optional<double> readActualCost(const QString &text)
 
 Fields opened(const EMWorkOrderModel &order)
 {
-    return Fields{{.locationId = order.locationId,
-                   .locationName = order.locationName,
-                   .roomId = order.roomId,
-                   .roomName = order.roomName,
-                   .equipmentId = order.equipmentId,
+    return Fields{{.place = order.place(),
                    .requestType = order.requestType().label(),
                    .priority = shownPriority(order),
                    .status = shownStatus(order),
@@ -103,12 +99,7 @@ EMWorkOrderModel applied(const EMWorkOrderModel &order, const Fields &fields)
     const bool levelChosen = EMPriorityLevel::labels().contains(fields.priority);
     const std::optional<double> actualCost = readActualCost(fields.actualCost);
     EMWorkOrderModel sent = order.copyWith(
-        {.equipmentId = fields.equipmentId,
-         .locationId = fields.locationId,
-         .locationName = fields.locationName,
-         .roomId = fields.roomId,
-         .roomName = fields.roomName,
-         .sections = sections,
+        {.sections = sections,
          .requestTypeId = QString::number(EMRequestType::fromName(fields.requestType).id()),
          .requestTypeName = fields.requestType,
          .priorityId = levelChosen ? EMPriorityLevel::fromName(fields.priority).id() : order.priorityId,
@@ -122,6 +113,7 @@ EMWorkOrderModel applied(const EMWorkOrderModel &order, const Fields &fields)
          .estimatedCost = readWholeNumber(fields.estimatedCost).value_or(0),
          .downtimeMinutes = readWholeNumber(fields.downtime).value_or(0),
          .requiresFollowup = fields.requiresFollowup});
+    sent.setPlace(fields.place);
     // Set here, as copyWith keeps a value it is given none for.
     sent.rootCause = woEditNullable(fields.rootCause);
     sent.correctiveAction = woEditNullable(fields.correctiveAction);

@@ -64,13 +64,8 @@ OrderFields opening(const QDateTime &now, const QString &userName)
 EMWorkOrderModel newWorkOrder(const OrderFields &fields, const QDateTime &now, qint64 userId,
                               const QString &userName)
 {
-    return EMWorkOrderModel::empty(now).copyWith(
-        {.equipmentId = fields.equipmentId,
-         .locationId = fields.locationId,
-         .locationName = fields.locationName,
-         .roomId = fields.roomId,
-         .roomName = fields.roomName,
-         .requestTypeId = QString::number(EMRequestType::fromName(fields.requestType).id()),
+    EMWorkOrderModel order = EMWorkOrderModel::empty(now).copyWith(
+        {.requestTypeId = QString::number(EMRequestType::fromName(fields.requestType).id()),
          .requestTypeName = fields.requestType,
          .priorityId = EMPriorityLevel::fromName(fields.priority).id(),
          .priorityName = fields.priority,
@@ -86,6 +81,8 @@ EMWorkOrderModel newWorkOrder(const OrderFields &fields, const QDateTime &now, q
          .requiresFollowup = fields.requiresFollowup,
          .createdById = userId,
          .createdBy = userName});
+    order.setPlace(fields.place);
+    return order;
 }
 
 } // namespace WorkOrderFormRules

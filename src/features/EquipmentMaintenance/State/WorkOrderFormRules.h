@@ -2,6 +2,7 @@
 
 #include "core/utils/Json.h"
 #include "features/EquipmentMaintenance/Model/EMWorkOrderModel.h"
+#include "features/EquipmentMaintenance/Model/EmPlace.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,11 +37,7 @@ Json trimmedOrNull(const QString &text);
 
 // What both work-order forms hold, as typed and chosen: the place, the details, the schedule and the costs.
 struct OrderFields {
-    qint64 locationId = 0;
-    QString locationName;
-    qint64 roomId = 0;
-    QString roomName;
-    qint64 equipmentId = 0;
+    EmPlace place;
     QString requestType;
     QString priority;
     QString status;

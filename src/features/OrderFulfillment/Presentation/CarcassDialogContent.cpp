@@ -55,17 +55,6 @@ QLabel *carcassFieldLabel(const QString &text)
 }
 
 // A labelled editor in its own box, so a layout shows or hides both together.
-QWidget *carcassLabelled(QWidget *label, QWidget *editor)
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(label);
-    column->addWidget(editor);
-    return box;
-}
-
 QWidget *withPoundsSuffix(QLineEdit *field)
 {
     auto *line = new QWidget;
@@ -107,10 +96,10 @@ QWidget *CarcassDialogContent::buildFields()
     column->addWidget(m_back, 0, Qt::AlignLeft);
 
     m_serial = textField("carcassInfoSerial", QStringLiteral("Enter serial number"), &CarcassDialogCopy::serialNumber);
-    m_serialRow = carcassLabelled(carcassFieldLabel(QStringLiteral("Serial Number")), m_serial);
+    m_serialRow = BrandLook::labelled(carcassFieldLabel(QStringLiteral("Serial Number")), m_serial);
     column->addWidget(m_serialRow);
     m_number = textField("carcassInfoNumber", QStringLiteral("Enter carcass #"), &CarcassDialogCopy::carcassNumber);
-    m_numberRow = carcassLabelled(carcassFieldLabel(QStringLiteral("Carcass #")), m_number);
+    m_numberRow = BrandLook::labelled(carcassFieldLabel(QStringLiteral("Carcass #")), m_number);
     column->addWidget(m_numberRow);
 
     m_date = new QPushButton(fields);
@@ -119,17 +108,18 @@ QWidget *CarcassDialogContent::buildFields()
     m_date->setMinimumHeight(carcassDateHeight);
     BrandLook::setIcon(m_date, QStringLiteral("calendar_today"), BrandLook::ink(&AppColorScheme::primary));
     connect(m_date, &QPushButton::clicked, this, [this] { Zone::spawn(pickDate()); });
-    column->addWidget(carcassLabelled(carcassFieldLabel(QStringLiteral("Slaughter Date")), m_date));
+    column->addWidget(BrandLook::labelled(carcassFieldLabel(QStringLiteral("Slaughter Date")), m_date));
 
     m_weight = weightField("carcassInfoWeight", QString(), &CarcassDialogCopy::weight);
-    column->addWidget(carcassLabelled(carcassFieldLabel(QStringLiteral("Weight (lbs)")), withPoundsSuffix(m_weight)));
+    column->addWidget(
+        BrandLook::labelled(carcassFieldLabel(QStringLiteral("Weight (lbs)")), withPoundsSuffix(m_weight)));
 
     m_beefRows = new QWidget(fields);
     auto *beef = new QVBoxLayout(m_beefRows);
     beef->setContentsMargins(0, 0, 0, 0);
     beef->setSpacing(10);
     m_custom = textField("carcassInfoCustom", QStringLiteral("Enter custom number"), &CarcassDialogCopy::customNumber);
-    beef->addWidget(carcassLabelled(carcassFieldLabel(QStringLiteral("Custom Number")), m_custom));
+    beef->addWidget(BrandLook::labelled(carcassFieldLabel(QStringLiteral("Custom Number")), m_custom));
     auto *capturedHeading = new QWidget;
     auto *headingRow = new QHBoxLayout(capturedHeading);
     headingRow->setContentsMargins(0, 0, 0, 0);
@@ -145,7 +135,7 @@ QWidget *CarcassDialogContent::buildFields()
     headingRow->addStretch();
     m_captured = weightField("carcassInfoCaptured", QStringLiteral("Enter scale reading"),
                              &CarcassDialogCopy::capturedWeight);
-    beef->addWidget(carcassLabelled(capturedHeading, withPoundsSuffix(m_captured)));
+    beef->addWidget(BrandLook::labelled(capturedHeading, withPoundsSuffix(m_captured)));
     column->addWidget(m_beefRows);
     return fields;
 }

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -98,14 +97,8 @@ void ProductionCodeWidget::fillDialog(TrackingDialog &dialog)
                                                       {QStringLiteral("Day"), day},
                                                       {QStringLiteral("Code"), product},
                                                       {QStringLiteral("Batch #"), batch}};
-    for (const auto &[label, list] : fields) {
-        auto *cell = new QWidget;
-        auto *cellColumn = new QVBoxLayout(cell);
-        cellColumn->setContentsMargins(0, 0, 0, 0);
-        cellColumn->addWidget(FieldLabel(label));
-        cellColumn->addWidget(list);
-        flow->addWidget(cell);
-    }
+    for (const auto &[label, list] : fields)
+        flow->addWidget(BrandLook::labelled(FieldLabel(label), list, -1));
     dialog.contentLayout()->addWidget(lists);
 
     const auto chosen = [month, day, product, batch] {

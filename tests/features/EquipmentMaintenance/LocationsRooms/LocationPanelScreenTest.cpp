@@ -125,7 +125,8 @@ TEST_F(LocationPanelScreen, WorkOrderAndEditHandOnTheLocation)
     press("workOrderButton");
     ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmWorkOrderCreate>(); }));
     const auto *order = shownPage().as<Pages::EmWorkOrderCreate>();
-    EXPECT_EQ((std::tuple{order->equipmentId, order->locationId, order->locationName, order->roomId}),
+    EXPECT_EQ((std::tuple{order->place.equipmentId, order->place.locationId, order->place.locationName,
+                          order->place.roomId}),
               (std::tuple{qint64(0), qint64(2), QString("Cold Storage"), qint64(0)}));
 
     ASSERT_TRUE(openView(coldStorage()));

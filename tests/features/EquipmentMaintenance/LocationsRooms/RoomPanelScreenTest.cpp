@@ -106,8 +106,8 @@ TEST_F(RoomPanelScreen, WorkOrderAndEditHandOnTheRoom)
     press("workOrderButton");
     ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmWorkOrderCreate>(); }));
     const auto *order = shownPage().as<Pages::EmWorkOrderCreate>();
-    EXPECT_EQ((std::tuple{order->equipmentId, order->locationId, order->locationName, order->roomId,
-                          order->roomName}),
+    EXPECT_EQ((std::tuple{order->place.equipmentId, order->place.locationId, order->place.locationName,
+                          order->place.roomId, order->place.roomName}),
               (std::tuple{qint64(0), qint64(1), QString("Main Plant"), qint64(2), QString("Cutting Room")}));
     ASSERT_TRUE(openView(cutting()));
     press("editButton");

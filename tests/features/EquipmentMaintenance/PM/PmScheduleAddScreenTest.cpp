@@ -55,7 +55,7 @@ TEST_F(PmScheduleAddScreen, EachOpenerSavesItsPlaceAndReturnsToItsPage)
         QString returnedTo;
     } cases[] = {
         {"equipment",
-         {4, "Walk-in Chiller Unit 1", 1, "Main Plant", 3, "Grinding Room",
+         {{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"},
           AppPage::of<Pages::EMEquipments>()},
          "New PM Schedule — Walk-in Chiller Unit 1",
          nullptr,
@@ -63,14 +63,14 @@ TEST_F(PmScheduleAddScreen, EachOpenerSavesItsPlaceAndReturnsToItsPage)
          R"("equipment_id":4,"equipment_name":"Walk-in Chiller Unit 1",)",
          "EMEquipments"},
         {"room",
-         {0, "", 1, "Main Plant", 4, "Packing Hall", AppPage::of<Pages::EmRoomManage>()},
+         {{1, "Main Plant", 4, "Packing Hall", 0, ""}, AppPage::of<Pages::EmRoomManage>()},
          "New PM Schedule — Scald Tank 1",
          "contextEquipment_dropdown",
          "Scald Tank 1",
          R"("equipment_id":6,"equipment_name":"Scald Tank 1",)",
          "EmRoomManage"},
         {"schedule list, nothing but the location",
-         {0, "", 0, "", 0, "", AppPage::of<Pages::EmPMScheduleManage>()},
+         {{0, "", 0, "", 0, ""}, AppPage::of<Pages::EmPMScheduleManage>()},
          "New PM Schedule",
          "contextLocation_dropdown",
          "Cold Storage",
@@ -89,8 +89,8 @@ TEST_F(PmScheduleAddScreen, EachOpenerSavesItsPlaceAndReturnsToItsPage)
         save();
         ASSERT_TRUE(waitUntil([&] { return shownPage() == c.returnedTo; }));
         ASSERT_EQ(inserts(), before + 1);
-        const QString location = c.page.locationId > 0
-                                     ? R"("location_id":1,"room_id":)" + QString::number(c.page.roomId)
+        const QString location = c.page.place.locationId > 0
+                                     ? R"("location_id":1,"room_id":)" + QString::number(c.page.place.roomId)
                                      : QStringLiteral(R"("location_id":2,"room_id":0)");
         EXPECT_EQ(sent(),
                   R"({"id":0,)" + c.place + R"("title":"Coil check","summary":"Clean the coils",)" +
@@ -107,7 +107,7 @@ TEST_F(PmScheduleAddScreen, EachOpenerSavesItsPlaceAndReturnsToItsPage)
 
 TEST_F(PmScheduleAddScreen, TheWholeRecordAsTheUserComposedIt)
 {
-    openForm({4, "Walk-in Chiller Unit 1", 1, "Main Plant", 3, "Grinding Room", {}});
+    openForm({{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"}, {}});
     fillInfo();
     typeInto("durationField", QStringLiteral(" -5 "));
     pick("priorityCombo", "High");
@@ -141,7 +141,7 @@ TEST_F(PmScheduleAddScreen, TheWholeRecordAsTheUserComposedIt)
 
 TEST_F(PmScheduleAddScreen, TheEndDateSwitchKeepsTheDateItHolds)
 {
-    openForm({4, "Walk-in Chiller Unit 1", 1, "Main Plant", 3, "Grinding Room", {}});
+    openForm({{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"}, {}});
     fillInfo();
     EXPECT_FALSE(in<QWidget>("endDateField")->isVisibleTo(body()));
     click(QStringLiteral("endDateSwitch"));
@@ -180,7 +180,7 @@ TEST_F(PmScheduleAddScreen, ChecksRefuseTheSaveAndARefusalKeepsTheInput)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        openForm({0, "", 0, "", 0, "", {}});
+        openForm({{0, "", 0, "", 0, ""}, {}});
         ASSERT_TRUE(waitUntil(
             [this] { return body()->findChild<QComboBox *>("contextLocation_dropdown")->count() > 1; }));
         if (QLatin1String(c.what) != QLatin1String("no location"))

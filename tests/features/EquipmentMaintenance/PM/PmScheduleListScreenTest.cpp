@@ -166,7 +166,7 @@ TEST_F(PmScheduleListScreen, RightsDecideThePageAndTheNewScheduleButton)
     press("addScheduleButton");
     ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmPMScheduleAdd>(); }));
     const auto *add = shownPage().as<Pages::EmPMScheduleAdd>();
-    EXPECT_EQ(add->equipmentId, 0);
+    EXPECT_EQ(add->place.equipmentId, 0);
     ASSERT_TRUE(add->returnPage && add->returnPage->is<Pages::EmPMScheduleManage>());
     EXPECT_FALSE(add->returnPage->as<Pages::EmPMScheduleManage>()->selectedId);
 }

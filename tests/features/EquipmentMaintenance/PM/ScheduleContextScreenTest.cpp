@@ -16,7 +16,6 @@
 
 #include <algorithm>
 
-using Context = ScheduleContextCard::Context;
 using TestUtils::waitUntil;
 
 namespace {
@@ -44,7 +43,7 @@ protected:
     }
 
     // The card as its form opens it, not yet shown.
-    ScheduleContextCard *make(const Context &fixed)
+    ScheduleContextCard *make(const EmPlace &fixed)
     {
         card = new ScheduleContextCard(fixed);
         return card;
@@ -96,17 +95,11 @@ protected:
     qsizetype requestsBefore = 0;
 };
 
-bool operator==(const Context &a, const Context &b)
-{
-    return a.locationId == b.locationId && a.locationName == b.locationName && a.roomId == b.roomId &&
-           a.roomName == b.roomName && a.equipmentId == b.equipmentId && a.equipmentName == b.equipmentName;
-}
-
 TEST_F(ScheduleContextScreen, EachOpenerShowsWhatItFixedAndLoadsTheFirstOpenField)
 {
     const struct {
         const char *opener;
-        Context fixed;
+        EmPlace fixed;
         QStringList first;
         QStringList loaded;
     } cases[] = {
@@ -150,10 +143,10 @@ TEST_F(ScheduleContextScreen, AnotherChoiceEmptiesWhatDependsOnItButNeverWhatWas
     ASSERT_TRUE(
         waitUntil([this] { return look("contextEquipment").startsWith("Select equipment: Slicer 1"); }));
     pick("contextEquipment", "Slicer 1");
-    EXPECT_TRUE(card->chosen() == (Context{1, "Main Plant", 3, "Grinding Room", 3, "Slicer 1"}));
+    EXPECT_TRUE(card->chosen() == (EmPlace{1, "Main Plant", 3, "Grinding Room", 3, "Slicer 1"}));
 
     pick("contextLocation", "Cold Storage");
-    EXPECT_TRUE(card->chosen() == (Context{2, "Cold Storage", 0, "", 0, ""}));
+    EXPECT_TRUE(card->chosen() == (EmPlace{2, "Cold Storage", 0, "", 0, ""}));
     EXPECT_EQ(look("contextEquipment"), "Select a room first");
     ASSERT_TRUE(waitUntil([this] {
         return look("contextRoom") == "Select room: Chiller A, Chiller B, Blast Freezer, Loading Dock";
@@ -170,7 +163,7 @@ TEST_F(ScheduleContextScreen, AnotherChoiceEmptiesWhatDependsOnItButNeverWhatWas
     ASSERT_TRUE(waitUntil([this] { return look("contextEquipment").startsWith("Select equipment: "); }));
     pick("contextEquipment", "Walk-in Chiller Unit 1");
     pick("contextRoom", "Packing Hall");
-    EXPECT_TRUE(card->chosen() == (Context{1, "Main Plant", 4, "Packing Hall", 0, ""}));
+    EXPECT_TRUE(card->chosen() == (EmPlace{1, "Main Plant", 4, "Packing Hall", 0, ""}));
     EXPECT_TRUE(waitUntil([this] {
         return look("contextEquipment") == "Select equipment: Vacuum Packer 1, Scald Tank 1, Scald Tank 3";
     }));
@@ -204,7 +197,7 @@ TEST_F(ScheduleContextScreen, AListForAnEarlierChoiceIsDropped)
         const char *list;
         const QString &procedure;
         const char *field;
-        Context fixed;
+        EmPlace fixed;
         const char *earlier;
         Json earlierRequest;
         const char *later;

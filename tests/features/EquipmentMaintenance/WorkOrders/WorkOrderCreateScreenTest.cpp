@@ -87,7 +87,7 @@ TEST_F(WorkOrderCreateScreen, EachOpenerShowsItsPlaceAndTheSaveShowsTheList)
          {{"contextLocation_dropdown", "Cold Storage"}},
          R"("equipment_id":0,"location_id":2,"location_name":"Cold Storage","room_id":0,"room_name":"",)"},
         {"equipment panel",
-         {4, "Walk-in Chiller Unit 1", 1, "Main Plant", 3, "Grinding Room"},
+         {{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"}},
          {"locked Main Plant", "locked Grinding Room", "locked Walk-in Chiller Unit 1"},
          {mainPlantRooms},
          {equipmentOfRoom(3)},
@@ -95,7 +95,7 @@ TEST_F(WorkOrderCreateScreen, EachOpenerShowsItsPlaceAndTheSaveShowsTheList)
          R"("equipment_id":4,"location_id":1,"location_name":"Main Plant","room_id":3,)"
          R"("room_name":"Grinding Room",)"},
         {"location panel",
-         {0, "", 1, "", 0, ""},
+         {{1, "", 0, "", 0, ""}},
          {"locked —", "Select room: Kill Floor, Cutting Room, Grinding Room, Packing Hall, Boiler Room",
           "Select a room first"},
          {mainPlantRooms},
@@ -103,7 +103,7 @@ TEST_F(WorkOrderCreateScreen, EachOpenerShowsItsPlaceAndTheSaveShowsTheList)
          {{"contextRoom_dropdown", "Packing Hall"}, {"contextEquipment_dropdown", "Scald Tank 1"}},
          R"("equipment_id":6,"location_id":1,"location_name":"","room_id":4,"room_name":"Packing Hall",)"},
         {"room panel",
-         {0, "", 1, "Main Plant", 4, ""},
+         {{1, "Main Plant", 4, "", 0, ""}},
          {"locked Main Plant", "locked —", "Select equipment: Vacuum Packer 1, Scald Tank 1, Scald Tank 3"},
          {mainPlantRooms},
          {equipmentOfRoom(4)},
@@ -141,7 +141,7 @@ TEST_F(WorkOrderCreateScreen, EachOpenerShowsItsPlaceAndTheSaveShowsTheList)
 
 TEST_F(WorkOrderCreateScreen, TheWholeRecordAsTheUserComposedIt)
 {
-    openForm({4, "Walk-in Chiller Unit 1", 1, "Main Plant", 3, "Grinding Room"});
+    openForm({{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"}});
     auto *types = in<QComboBox>("requestTypeCombo");
     QStringList offered;
     for (int i = 0; i < types->count(); ++i)
@@ -183,7 +183,7 @@ TEST_F(WorkOrderCreateScreen, TheWholeRecordAsTheUserComposedIt)
 
 TEST_F(WorkOrderCreateScreen, APickedDayStartsAtMidnightAndAnEmptyRootCauseIsNull)
 {
-    openForm({0, "", 1, "Main Plant", 0, ""});
+    openForm({{1, "Main Plant", 0, "", 0, ""}});
     pickDate("scheduledStartField", QDate(2026, 4, 1));
     EXPECT_EQ(textOf("scheduledStartField_text"), "2026-04-01");
     fillRequired();
@@ -234,7 +234,7 @@ TEST_F(WorkOrderCreateScreen, ChecksHoldTheSaveBack)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        openForm({0, "", 1, "Main Plant", 0, ""});
+        openForm({{1, "Main Plant", 0, "", 0, ""}});
         fillRequired();
         if (c.field)
             typeInto(c.field, c.text);
@@ -270,7 +270,7 @@ TEST_F(WorkOrderCreateScreen, NoLocationIsRefusedAlsoWhileItsListHasFailed)
 TEST_F(WorkOrderCreateScreen, ARefusalKeepsTheInputAndTheBackArrowShowsTheList)
 {
     app->messageBars()->setDurationOverride(1);
-    openForm({0, "", 1, "Main Plant", 4, "Packing Hall"});
+    openForm({{1, "Main Plant", 4, "Packing Hall", 0, ""}});
     pick("contextEquipment_dropdown", "Scald Tank 1");
     pick("statusCombo", "On Hold");
     fillRequired();

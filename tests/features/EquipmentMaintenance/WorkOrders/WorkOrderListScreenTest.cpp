@@ -136,7 +136,8 @@ TEST_F(WorkOrderListScreen, RightsDecideThePageAndTheCreateButton)
                              .value(container.read(selectedAppDrawerMenuProvider).state());
     const auto *fixed = form.as<Pages::EmWorkOrderCreate>();
     ASSERT_TRUE(fixed);
-    EXPECT_EQ(std::tuple(fixed->equipmentId, fixed->locationId, fixed->roomId), std::tuple(0, 0, 0));
+    EXPECT_EQ(std::tuple(fixed->place.equipmentId, fixed->place.locationId, fixed->place.roomId),
+              std::tuple(0, 0, 0));
 }
 
 TEST_F(WorkOrderListScreen, WidthAndStoredModeChooseTheLayout)

@@ -117,13 +117,7 @@ QWidget *EmEquipmentDetailPanel::content()
 void EmEquipmentDetailPanel::openWorkOrder()
 {
     CCommon::showBusyOverlay(QStringLiteral("Loading..."));
-    const EmEquipmentModel &e = m_equipment;
-    AppShell::show(AppPage::of<Pages::EmWorkOrderCreate>({.equipmentId = e.id,
-                                                          .equipmentName = e.name,
-                                                          .locationId = e.locationID,
-                                                          .locationName = e.locationName,
-                                                          .roomId = e.roomID,
-                                                          .roomName = e.roomName}));
+    AppShell::show(AppPage::of<Pages::EmWorkOrderCreate>({.place = m_equipment.place()}));
     CCommon::dismissBusyOverlay();
 }
 

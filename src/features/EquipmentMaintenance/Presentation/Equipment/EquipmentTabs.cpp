@@ -183,13 +183,7 @@ QWidget *emptyTab(const QString &message)
 
 AppPage scheduleAddPage(const EmEquipmentModel &e, const AppPage &returnTo)
 {
-    return AppPage::of<Pages::EmPMScheduleAdd>({.equipmentId = e.id,
-                                                .equipmentName = e.name,
-                                                .locationId = e.locationID,
-                                                .locationName = e.locationName,
-                                                .roomId = e.roomID,
-                                                .roomName = e.roomName,
-                                                .returnPage = returnTo});
+    return AppPage::of<Pages::EmPMScheduleAdd>({.place = e.place(), .returnPage = returnTo});
 }
 
 QWidget *workOrders(qint64 equipmentId, const AppPage &returnTo)

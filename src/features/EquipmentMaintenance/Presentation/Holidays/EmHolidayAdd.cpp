@@ -6,8 +6,8 @@
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/EmHolidayFormRules.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/FormDateField.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
-#include "lib/ui/CalendarDialog.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -42,7 +42,12 @@ QLabel *caption(const QString &text)
 
 EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     : QWidget(parent), m_returnTo(page.returnPage.value_or(AppPage::of<Pages::EmHolidayManage>())),
-      m_date(QDate::currentDate())
+      m_date(new FormDateField(QStringLiteral("holidayDateField"), QStringLiteral("Holiday Date *"),
+                               {.icon = QStringLiteral("calendar_today"),
+                                .pickIcon = QStringLiteral("edit_calendar"),
+                                .captionSize = 12,
+                                .textName = QStringLiteral("holidayDateText"),
+                                .dateText = &EmHolidayFormRules::dateText}))
 {
     setObjectName(QStringLiteral("emHolidayAdd"));
 
@@ -72,7 +77,8 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     fields->setContentsMargins(16, 0, 16, 0);
     fields->setSpacing(14);
     fields->addWidget(m_name);
-    fields->addWidget(buildDateField());
+    m_date->setDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    fields->addWidget(m_date);
     auto *notes = new QVBoxLayout;
     notes->setSpacing(4);
     notes->addLayout(notesCaption);
@@ -117,42 +123,9 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     layout->addWidget(new EMBottomNavbar);
 }
 
-QWidget *EmHolidayAdd::buildDateField()
+QDate EmHolidayAdd::date() const
 {
-    auto *field = new QPushButton;
-    field->setObjectName(QStringLiteral("holidayDateField"));
-    field->setProperty("role", "outlined");
-    field->setMinimumHeight(46);
-    field->setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout(field);
-    row->setContentsMargins(12, 0, 12, 0);
-    row->setSpacing(10);
-    row->addWidget(holidayIcon(QStringLiteral("calendar_today"), &AppColorScheme::onSurfaceVariant, 20));
-    m_dateText = BrandLook::label(EmHolidayFormRules::dateText(m_date), BrandLook::textFont(15),
-                                  &AppColorScheme::onSurface);
-    m_dateText->setObjectName(QStringLiteral("holidayDateText"));
-    row->addWidget(m_dateText, 1);
-    row->addWidget(holidayIcon(QStringLiteral("edit_calendar"), &AppColorScheme::primary, 20));
-    connect(field, &QPushButton::clicked, this, [this] { Zone::spawn(pickDate()); });
-
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(caption(QStringLiteral("Holiday Date *")));
-    column->addWidget(field);
-    return box;
-}
-
-QCoro::Task<> EmHolidayAdd::pickDate()
-{
-    QPointer<EmHolidayAdd> self(this);
-    const std::optional<QDate> chosen = co_await CalendarDialog::pick(
-        this, m_date, EmHolidayFormRules::firstDate, EmHolidayFormRules::lastDate);
-    if (!self || !chosen)
-        co_return;
-    m_date = *chosen;
-    m_dateText->setText(EmHolidayFormRules::dateText(m_date));
+    return m_date->date().value_or(QDateTime()).date();
 }
 
 QCoro::Task<> EmHolidayAdd::save()
@@ -162,7 +135,7 @@ QCoro::Task<> EmHolidayAdd::save()
     QPointer<EmHolidayAdd> self(this);
     CCommon::showBusyOverlay(QStringLiteral("Saving..."));
     EmHolidayList &list = ProviderContainer::current().read(emHolidayListProvider);
-    EmHolidayList::Fields holiday = EmHolidayFormRules::fields(m_name->text(), m_date, m_notes->toPlainText(),
+    EmHolidayList::Fields holiday = EmHolidayFormRules::fields(m_name->text(), date(), m_notes->toPlainText(),
                                                                CCommon::currentUserFullName());
     const BaseResult result = co_await list.addHoliday(std::move(holiday));
     CCommon::dismissBusyOverlay();

@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QWidget>
 
+class FormDateField;
 class FormTextField;
-class QLabel;
 class QPlainTextEdit;
 
 // The form that adds one holiday: a name (required), a date (today at first, chosen in a calendar from
@@ -18,17 +18,14 @@ class EmHolidayAdd : public QWidget {
 public:
     explicit EmHolidayAdd(const Pages::EmHolidayAdd &page = {}, QWidget *parent = nullptr);
 
-    QDate date() const { return m_date; }
+    QDate date() const;
 
 private:
-    QWidget *buildDateField();
-    QCoro::Task<> pickDate();
     QCoro::Task<> save();
     void showReturnPage() const;
 
     AppPage m_returnTo;
-    QDate m_date;
+    FormDateField *m_date;
     FormTextField *m_name;
-    QLabel *m_dateText;
     QPlainTextEdit *m_notes;
 };

@@ -29,13 +29,13 @@ PlaceDetailPanel::Setup locationSetup(const EmLocationModel &l, const std::optio
             },
         .workOrder =
             [l] {
-                AppShell::show(
-                    AppPage::of<Pages::EmWorkOrderCreate>({.locationId = l.id, .locationName = l.name}));
+                AppShell::show(AppPage::of<Pages::EmWorkOrderCreate>(
+                    {.place = {.locationId = l.id, .locationName = l.name}}));
             },
         .schedule =
             [l, returnTo] {
                 AppShell::show(AppPage::of<Pages::EmPMScheduleAdd>(
-                    {.locationId = l.id, .locationName = l.name, .returnPage = returnTo}));
+                    {.place = {.locationId = l.id, .locationName = l.name}, .returnPage = returnTo}));
             },
         .deleteTitle = QStringLiteral("Delete Location"),
         .deleteMessage = QStringLiteral("Are you sure you want to delete \"") + l.name +

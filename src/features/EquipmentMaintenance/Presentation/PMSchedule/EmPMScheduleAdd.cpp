@@ -18,12 +18,7 @@ EmPMScheduleAdd::EmPMScheduleAdd(Pages::EmPMScheduleAdd page, QWidget *parent)
 {
     ProviderContainer &run = ProviderContainer::current();
     m_add = run.watch(pmScheduleAddProvider, this);
-    m_context = new ScheduleContextCard({.locationId = m_page.locationId,
-                                         .locationName = m_page.locationName,
-                                         .roomId = m_page.roomId,
-                                         .roomName = m_page.roomName,
-                                         .equipmentId = m_page.equipmentId,
-                                         .equipmentName = m_page.equipmentName});
+    m_context = new ScheduleContextCard(m_page.place);
     connect(m_context, &ScheduleContextCard::equipmentNameChanged, this,
             [this](const QString &name) { showTitle(name); });
     auto *hint = BrandLook::label(QStringLiteral("Fill all required fields"), BrandLook::textFont(13),

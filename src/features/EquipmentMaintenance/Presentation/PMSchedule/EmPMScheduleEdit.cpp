@@ -13,13 +13,7 @@ EmPMScheduleEdit::EmPMScheduleEdit(Pages::EmPMScheduleEdit page, QWidget *parent
 {
     const EmPMScheduleModel &schedule = m_page.schedule;
     m_update = ProviderContainer::current().watch(pmScheduleUpdateProvider, this);
-    m_context = new ScheduleContextCard({.locationId = schedule.locationID,
-                                         .locationName = schedule.locationName,
-                                         .roomId = schedule.roomID,
-                                         .roomName = schedule.roomName,
-                                         .equipmentId = schedule.equipmentId,
-                                         .equipmentName = schedule.equipmentName},
-                                        ScheduleContextCard::Mode::Edit);
+    m_context = new ScheduleContextCard(schedule.place(), ScheduleContextCard::Mode::Edit);
     auto *title = BrandLook::label(schedule.title.isEmpty() ? QStringLiteral("PM Schedule") : schedule.title,
                                    BrandLook::textFont(14, QFont::Bold), &AppColorScheme::onSurface);
     title->setObjectName(QStringLiteral("pmScheduleEditTitle"));

@@ -109,17 +109,6 @@ QWidget *slot()
     return place;
 }
 
-QWidget *labelled(const QString &label, QWidget *field)
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    column->addWidget(BrandLook::label(label, BrandLook::textFont(12), &AppColorScheme::onSurfaceVariant));
-    column->addWidget(field);
-    return box;
-}
-
 } // namespace
 
 PmRecurrenceCard::PmRecurrenceCard(const PmRecurrenceState &state, Changed onChanged, QWidget *parent)
@@ -218,8 +207,10 @@ QWidget *PmRecurrenceCard::yearlyOptions()
         m_yearMonth->addItem(english.monthName(month, QLocale::LongFormat));
     connect(m_yearMonth, &QComboBox::activated, this,
             [this](int index) { report(m_state.copyWith({.yearMonth = index + 1})); });
-    return flowRow({optionText(QStringLiteral("On")), labelled(QStringLiteral("Month"), m_yearMonth),
-                    labelled(QStringLiteral("Day"), _yearDayCtrl)});
+    const QFont captionFont = BrandLook::textFont(12);
+    return flowRow({optionText(QStringLiteral("On")),
+                    BrandLook::labelled(QStringLiteral("Month"), captionFont, m_yearMonth, 2),
+                    BrandLook::labelled(QStringLiteral("Day"), captionFont, _yearDayCtrl, 2)});
 }
 
 void PmRecurrenceCard::onInterval(qint64 number)

@@ -133,12 +133,7 @@ QWidget *PmScheduleForm::_buildInfoCard()
     m_priority->setMinimumHeight(44);
     m_priority->addItems(m_setup.priorities);
     m_priority->setCurrentIndex(std::max<qsizetype>(0, m_setup.priorities.indexOf(initial.priority)));
-    auto *priority = new QWidget;
-    auto *priorityColumn = new QVBoxLayout(priority);
-    priorityColumn->setContentsMargins(0, 0, 0, 0);
-    priorityColumn->setSpacing(4);
-    priorityColumn->addWidget(formCaption(QStringLiteral("Priority")));
-    priorityColumn->addWidget(m_priority);
+    QWidget *priority = BrandLook::labelled(formCaption(QStringLiteral("Priority")), m_priority);
 
     _durationCtrl = new FormTextField(QStringLiteral("durationField"), QStringLiteral("timer"),
                                       QStringLiteral("Estimated Duration (minutes)"), durationError);
@@ -186,7 +181,6 @@ void PmScheduleForm::setEndDateOn(bool on)
 
 PmScheduleFormRules::Fields PmScheduleForm::fields() const
 {
-    const ScheduleContextCard::Context &place = m_setup.context->chosen();
     return Fields{.title = _titleCtrl->text(),
                   .summary = _summaryCtrl->text(),
                   .priority = m_priority->currentText(),
@@ -195,12 +189,7 @@ PmScheduleFormRules::Fields PmScheduleForm::fields() const
                   .startDate = m_startDate,
                   .endDate = m_hasEndDate ? m_endDate : std::nullopt,
                   .sections = m_sections,
-                  .locationId = place.locationId,
-                  .locationName = place.locationName,
-                  .roomId = place.roomId,
-                  .roomName = place.roomName,
-                  .equipmentId = place.equipmentId,
-                  .equipmentName = place.equipmentName};
+                  .place = m_setup.context->chosen()};
 }
 
 bool PmScheduleForm::validate()

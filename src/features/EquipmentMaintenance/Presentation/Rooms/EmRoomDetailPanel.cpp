@@ -17,6 +17,8 @@ QCoro::Task<BaseResult> deleteRoom(qint64 id)
 PlaceDetailPanel::Setup roomSetup(const EmRoomModel &r, bool embedded, std::function<void()> onClose)
 {
     const AppPage list = AppPage::of<Pages::EmRoomManage>();
+    const EmPlace here{
+        .locationId = r.locationID, .locationName = r.locationName, .roomId = r.id, .roomName = r.name};
     return {.rightsMenu = QStringLiteral("EQM_EM_ROOMS_MANAGE"),
             .embedded = embedded,
             .onClose = std::move(onClose),
@@ -26,20 +28,10 @@ PlaceDetailPanel::Setup roomSetup(const EmRoomModel &r, bool embedded, std::func
                     AppShell::show(AppPage::of<Pages::EmRoomEdit>(
                         {.returnPage = AppPage::of<Pages::EmRoomView>({.room = r}), .room = r}));
                 },
-            .workOrder =
-                [r] {
-                    AppShell::show(AppPage::of<Pages::EmWorkOrderCreate>({.locationId = r.locationID,
-                                                                          .locationName = r.locationName,
-                                                                          .roomId = r.id,
-                                                                          .roomName = r.name}));
-                },
+            .workOrder = [here] { AppShell::show(AppPage::of<Pages::EmWorkOrderCreate>({.place = here})); },
             .schedule =
-                [r, list] {
-                    AppShell::show(AppPage::of<Pages::EmPMScheduleAdd>({.locationId = r.locationID,
-                                                                        .locationName = r.locationName,
-                                                                        .roomId = r.id,
-                                                                        .roomName = r.name,
-                                                                        .returnPage = list}));
+                [here, list] {
+                    AppShell::show(AppPage::of<Pages::EmPMScheduleAdd>({.place = here, .returnPage = list}));
                 },
             .deleteTitle = QStringLiteral("Delete Room"),
             .deleteMessage = QStringLiteral("Are you sure you want to delete \"") + r.name +

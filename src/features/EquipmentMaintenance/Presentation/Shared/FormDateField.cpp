@@ -25,7 +25,13 @@ QLabel *dateFieldIcon(const QString &icon, QColor AppColorScheme::*role)
 
 FormDateField::FormDateField(const QString &objectName, const QString &label, const QString &icon,
                              QWidget *parent)
-    : QWidget(parent)
+    : FormDateField(objectName, label, Look{.icon = icon}, parent)
+{
+}
+
+FormDateField::FormDateField(const QString &objectName, const QString &label, const Look &look,
+                             QWidget *parent)
+    : QWidget(parent), m_dateText(look.dateText)
 {
     auto *field = new QPushButton;
     field->setObjectName(objectName);
@@ -35,25 +41,28 @@ FormDateField::FormDateField(const QString &objectName, const QString &label, co
     auto *row = new QHBoxLayout(field);
     row->setContentsMargins(12, 0, 12, 0);
     row->setSpacing(10);
-    row->addWidget(dateFieldIcon(icon, &AppColorScheme::onSurfaceVariant));
+    row->addWidget(dateFieldIcon(look.icon, &AppColorScheme::onSurfaceVariant));
     m_text = BrandLook::label(QStringLiteral("Not set"), BrandLook::textFont(15), &AppColorScheme::onSurface);
-    m_text->setObjectName(objectName + QStringLiteral("_text"));
+    m_text->setObjectName(look.textName.isEmpty() ? objectName + QStringLiteral("_text") : look.textName);
     row->addWidget(m_text, 1);
-    row->addWidget(dateFieldIcon(QStringLiteral("calendar_today"), &AppColorScheme::primary));
+    row->addWidget(dateFieldIcon(look.pickIcon, &AppColorScheme::primary));
     connect(field, &QPushButton::clicked, this, [this] { Zone::spawn(pick()); });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(
-        BrandLook::label(label, BrandLook::textFont(13, QFont::DemiBold), &AppColorScheme::onSurfaceVariant));
+    column->addWidget(BrandLook::label(label, BrandLook::textFont(look.captionSize, QFont::DemiBold),
+                                       &AppColorScheme::onSurfaceVariant));
     column->addWidget(field);
 }
 
 void FormDateField::setDate(const std::optional<QDateTime> &date)
 {
     m_date = date;
-    m_text->setText(date ? PmScheduleFormRules::dateText(*date) : QStringLiteral("Not set"));
+    if (!date)
+        m_text->setText(QStringLiteral("Not set"));
+    else
+        m_text->setText(m_dateText ? m_dateText(date->date()) : PmScheduleFormRules::dateText(*date));
 }
 
 QCoro::Task<> FormDateField::pick()

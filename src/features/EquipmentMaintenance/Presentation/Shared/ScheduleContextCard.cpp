@@ -176,12 +176,12 @@ qint64 idOf(const QString &text)
 
 } // namespace
 
-ScheduleContextCard::ScheduleContextCard(const Context &context, Mode mode, QWidget *parent)
+ScheduleContextCard::ScheduleContextCard(const EmPlace &context, Mode mode, QWidget *parent)
     : EmSectionCard(QStringLiteral("info_outline"),
                     mode == Mode::NewWorkOrder ? QStringLiteral("Asset Context")
                                                : QStringLiteral("Schedule Context"),
                     parent),
-      m_mode(mode), m_fixed(mode == Mode::Edit ? Context{} : context), m_chosen(context)
+      m_mode(mode), m_fixed(mode == Mode::Edit ? EmPlace{} : context), m_chosen(context)
 {
     setObjectName(QStringLiteral("scheduleContextCard"));
     if (mode == Mode::Create)

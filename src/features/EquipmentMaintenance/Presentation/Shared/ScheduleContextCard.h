@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/EquipmentMaintenance/Model/EmPlace.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
 #include "features/EquipmentMaintenance/State/RegistryPickers.h"
 
@@ -21,21 +22,12 @@ class ContextField;
 class ScheduleContextCard : public EmSectionCard {
     Q_OBJECT
 public:
-    struct Context {
-        qint64 locationId = 0;
-        QString locationName;
-        qint64 roomId = 0;
-        QString roomName;
-        qint64 equipmentId = 0;
-        QString equipmentName;
-    };
-
     enum class Mode { Create, Edit, NewWorkOrder };
 
     // Create, NewWorkOrder: `context` is what the opener fixed. Edit: the stored record's place.
-    explicit ScheduleContextCard(const Context &context, Mode mode = Mode::Create, QWidget *parent = nullptr);
+    explicit ScheduleContextCard(const EmPlace &context, Mode mode = Mode::Create, QWidget *parent = nullptr);
 
-    const Context &chosen() const { return m_chosen; }
+    const EmPlace &chosen() const { return m_chosen; }
     // A stored record's location caption: "Location *" unless set.
     void setLocationCaption(const QString &caption);
     // Refuses a new record without a location (also while the location list loads or has failed).
@@ -66,8 +58,8 @@ private:
     qint64 roomInForce() const;
 
     Mode m_mode;
-    Context m_fixed;
-    Context m_chosen;
+    EmPlace m_fixed;
+    EmPlace m_chosen;
     DropdownItems m_rooms;
     DropdownItems m_equipment;
     bool m_roomsLoading = false;

@@ -43,13 +43,7 @@ EmWorkOrderCreate::EmWorkOrderCreate(const Pages::EmWorkOrderCreate &page, QWidg
 {
     setObjectName(QStringLiteral("emWorkOrderCreate"));
     m_add = ProviderContainer::current().watch(workOrderAddProvider, this);
-    m_context = new ScheduleContextCard({.locationId = page.locationId,
-                                         .locationName = page.locationName,
-                                         .roomId = page.roomId,
-                                         .roomName = page.roomName,
-                                         .equipmentId = page.equipmentId,
-                                         .equipmentName = page.equipmentName},
-                                        ScheduleContextCard::Mode::NewWorkOrder);
+    m_context = new ScheduleContextCard(page.place, ScheduleContextCard::Mode::NewWorkOrder);
     connect(m_context, &ScheduleContextCard::locationChosen, this, [this] { edited(); });
     m_editors = new WorkOrderEditors(
         {.requestTypes = WorkOrderFormRules::requestTypeChoices(),

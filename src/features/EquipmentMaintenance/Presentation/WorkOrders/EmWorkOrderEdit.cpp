@@ -91,12 +91,7 @@ EmWorkOrderEdit::EmWorkOrderEdit(Pages::EmWorkOrderEdit page, QWidget *parent)
 ScheduleContextCard *EmWorkOrderEdit::_buildDetailsCard(const WorkOrderEditRules::Fields &initial)
 {
     // The place fields open the card, as the work order's own.
-    auto *card = new ScheduleContextCard({.locationId = initial.locationId,
-                                          .locationName = initial.locationName,
-                                          .roomId = initial.roomId,
-                                          .roomName = initial.roomName,
-                                          .equipmentId = initial.equipmentId},
-                                         ScheduleContextCard::Mode::Edit);
+    auto *card = new ScheduleContextCard(initial.place, ScheduleContextCard::Mode::Edit);
     card->setObjectName(QStringLiteral("woEditDetailsCard"));
     card->setTitle(QStringLiteral("Work Order Details"));
     card->setLocationCaption(QStringLiteral("Location"));

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -23,14 +22,7 @@ QWidget *woEditorsChoice(const QString &caption, QComboBox *combo, const QString
     combo->setMinimumContentsLength(8);
     combo->addItems(choices);
     combo->setCurrentIndex(std::max<qsizetype>(0, choices.indexOf(chosen)));
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(BrandLook::label(caption, BrandLook::textFont(13, QFont::DemiBold),
-                                       &AppColorScheme::onSurfaceVariant));
-    column->addWidget(combo);
-    return box;
+    return BrandLook::labelled(caption, BrandLook::textFont(13, QFont::DemiBold), combo);
 }
 
 FormTextArea *woEditorsArea(const QString &objectName, const QString &icon, const QString &label, int lines,
@@ -111,13 +103,9 @@ WorkOrderEditors::WorkOrderEditors(const Look &look, const WorkOrderFormRules::O
         connect(field, &FormTextField::edited, this, &WorkOrderEditors::edited);
 }
 
-WorkOrderFormRules::OrderFields WorkOrderEditors::read(const ScheduleContextCard::Context &place) const
+WorkOrderFormRules::OrderFields WorkOrderEditors::read(const EmPlace &place) const
 {
-    return {.locationId = place.locationId,
-            .locationName = place.locationName,
-            .roomId = place.roomId,
-            .roomName = place.roomName,
-            .equipmentId = place.equipmentId,
+    return {.place = place,
             .requestType = m_requestType->currentText(),
             .priority = m_priority->currentText(),
             .status = m_status->currentText(),

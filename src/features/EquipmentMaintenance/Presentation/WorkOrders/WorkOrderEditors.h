@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/EquipmentMaintenance/Presentation/Shared/ScheduleContextCard.h"
+#include "features/EquipmentMaintenance/Model/EmPlace.h"
 #include "features/EquipmentMaintenance/State/WorkOrderFormRules.h"
 
 #include <QObject>
@@ -49,7 +49,7 @@ public:
     QCheckBox *followUp() const { return m_followUp; }
 
     // The fields as shown, at `place`. A scheduled start with no date keeps the one the editors opened on.
-    WorkOrderFormRules::OrderFields read(const ScheduleContextCard::Context &place) const;
+    WorkOrderFormRules::OrderFields read(const EmPlace &place) const;
     // Checks the issue, the people and the numbers, showing each failure; true when all pass.
     bool validate();
 
