@@ -14,6 +14,16 @@
 
 namespace {
 
+// The home as a new process finds it: its folders there and empty.
+void emptyHome(const QString &home)
+{
+    QDir(home).removeRecursively();
+    for (const char *sub : {"config", "data", "cache", "Documents", "runtime"})
+        QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub));
+    QFile::setPermissions(home + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 QString makePrivateHome(const char *argv0)
 {
     QString root = qEnvironmentVariable("TARNEL_TEST_ROOT");
@@ -22,11 +32,7 @@ QString makePrivateHome(const char *argv0)
     const QString home = QStringLiteral("%1/%2-%3")
                              .arg(root, QFileInfo(QString::fromLocal8Bit(argv0)).fileName())
                              .arg(QCoreApplication::applicationPid());
-    QDir(home).removeRecursively();
-    for (const char *sub : {"config", "data", "cache", "Documents", "runtime"})
-        QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub));
-    QFile::setPermissions(home + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    emptyHome(home);
     qputenv("HOME", home.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit());
@@ -37,15 +43,22 @@ QString makePrivateHome(const char *argv0)
 }
 
 // A fixture's own container, made after this one, is the test's current run. A test's image work on
-// worker threads ends with it, before the next test or the application's end.
+// worker threads ends with it, before the next test or the application's end. What the test stored in
+// the home (boxes, preferences, pictures) goes with it too: the next test finds the home a new process would.
 class FreshRunPerTest : public ::testing::EmptyTestEventListener {
+public:
+    explicit FreshRunPerTest(QString home) : m_home(std::move(home)) {}
+
+private:
     void OnTestStart(const ::testing::TestInfo &) override { m_run = std::make_unique<ProviderContainer>(); }
     void OnTestEnd(const ::testing::TestInfo &) override
     {
         QThreadPool::globalInstance()->waitForDone();
         m_run.reset();
+        emptyHome(m_home);
     }
 
+    QString m_home;
     std::unique_ptr<ProviderContainer> m_run;
 };
 
@@ -60,7 +73,7 @@ int main(int argc, char **argv)
     GuardedApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarnel"));
     QApplication::setApplicationName(QStringLiteral("tarnel"));
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRunPerTest);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRunPerTest(home));
     const int rc = RUN_ALL_TESTS();
     if (rc == 0)
         QDir(home).removeRecursively();
