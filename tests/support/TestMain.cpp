@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QLocale>
+#include <QPalette>
 #include <QStandardPaths>
 #include <QThreadPool>
 
@@ -42,9 +45,30 @@ QString makePrivateHome(const char *argv0)
     return home;
 }
 
+// What the root window sets for the whole application (its theme's palette, font and dates), which a test
+// that builds one would otherwise hand on to the next.
+struct ApplicationLooks {
+    QPalette palette = QApplication::palette();
+    QFont font = QApplication::font();
+    QString styleSheet = qApp->styleSheet();
+    QLocale locale;
+
+    void restore() const
+    {
+        if (QApplication::palette() != palette)
+            QApplication::setPalette(palette);
+        if (QApplication::font() != font)
+            QApplication::setFont(font);
+        if (qApp->styleSheet() != styleSheet)
+            qApp->setStyleSheet(styleSheet);
+        QLocale::setDefault(locale);
+    }
+};
+
 // A fixture's own container, made after this one, is the test's current run. A test's image work on
 // worker threads ends with it, before the next test or the application's end. What the test stored in
-// the home (boxes, preferences, pictures) goes with it too: the next test finds the home a new process would.
+// the home (boxes, preferences, pictures) and the application's looks go with it too: the next test finds
+// the process as a new one would be.
 class FreshRunPerTest : public ::testing::EmptyTestEventListener {
 public:
     explicit FreshRunPerTest(QString home) : m_home(std::move(home)) {}
@@ -56,9 +80,11 @@ private:
         QThreadPool::globalInstance()->waitForDone();
         m_run.reset();
         emptyHome(m_home);
+        m_looks.restore();
     }
 
     QString m_home;
+    const ApplicationLooks m_looks;
     std::unique_ptr<ProviderContainer> m_run;
 };
 
