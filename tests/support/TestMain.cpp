@@ -3,6 +3,8 @@
 // offscreen (with the rules it installs for every widget), and
 // every test a run of its own (a fresh ProviderContainer), so no test inherits another's state.
 #include "app/GuardedApplication.h"
+#include "core/logging/AppLogger.h"
+#include "lib/zone/Zone.h"
 #include "lib/state/ProviderContainer.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,11 @@ private:
     {
         QThreadPool::globalInstance()->waitForDone();
         m_run.reset();
+        // The log file and the Zone reporter are the process's, which start-up opens: a test that opened
+        // them leaves them closed, as it found them, even when it ended early.
+        if (!AppLogger::filePath().isEmpty())
+            AppLogger::shutdown();
+        Zone::setReporter({});
         emptyHome(m_home);
         m_looks.restore();
     }
