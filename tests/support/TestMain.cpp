@@ -4,8 +4,8 @@
 // every test a run of its own (a fresh ProviderContainer), so no test inherits another's state.
 #include "app/GuardedApplication.h"
 #include "core/logging/AppLogger.h"
-#include "lib/zone/Zone.h"
 #include "lib/state/ProviderContainer.h"
+#include "lib/zone/Zone.h"
 
 #include <gtest/gtest.h>
 
