@@ -212,9 +212,10 @@ class HeldLockTest : public StartupFixture, public ::testing::WithParamInterface
 TEST_P(HeldLockTest, LockHeldByAnotherRunningProcessEndsStartUpWithAClearMessage)
 {
     const QString lock = lockPath(GetParam());
+    // The lock passes to flock's command, so the command must end with the case: cat ends when its input
+    // closes, which the process object does when it goes (a sleep would outlive a killed flock, lock held).
     QProcess holder;
-    holder.start(QStringLiteral("flock"),
-                 {QStringLiteral("-x"), lock, QStringLiteral("sleep"), QStringLiteral("60")});
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-x"), lock, QStringLiteral("cat")});
     ASSERT_TRUE(holder.waitForStarted());
     ASSERT_TRUE(TestUtils::waitUntil([&] { return BoxFileLock::isHeld(lock); }));
 
@@ -240,8 +241,9 @@ TEST_P(HeldLockTest, LockHeldByAnotherRunningProcessEndsStartUpWithAClearMessage
         if (other != GetParam()) {
             EXPECT_FALSE(BoxFileLock::isHeld(lockPath(other))) << qPrintable(other);
         }
-    holder.kill();
-    holder.waitForFinished();
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished());
+    EXPECT_FALSE(BoxFileLock::isHeld(lock));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, HeldLockTest,

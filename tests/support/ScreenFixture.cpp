@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+ScreenFixture::ScreenFixture() : m_foundSubmitDelay(LoginPageForm::wideSubmitDelay) {}
+
 ScreenFixture::~ScreenFixture()
 {
     app.reset();
@@ -20,6 +22,7 @@ ScreenFixture::~ScreenFixture()
         leftOver << w;
     for (const QPointer<QWidget> &w : leftOver)
         delete w.data();
+    LoginPageForm::wideSubmitDelay = m_foundSubmitDelay;
 }
 
 void ScreenFixture::SetUp()

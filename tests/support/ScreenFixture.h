@@ -17,6 +17,7 @@ class MessageDialog;
 
 class ScreenFixture : public ClientFixture {
 protected:
+    ScreenFixture();
     ~ScreenFixture() override;
 
     // Opens the root window (1024 x 768), which starts on the splash.
@@ -44,4 +45,8 @@ protected:
     QStringList bars;
     // The status text of each showing of the global busy overlay, in order.
     QStringList overlays;
+
+private:
+    // The sign-in page's delay as the fixture found it, given back when it goes.
+    std::chrono::milliseconds m_foundSubmitDelay;
 };

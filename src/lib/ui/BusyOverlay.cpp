@@ -1,6 +1,7 @@
 #include "BusyOverlay.h"
 
 #include "ProgressRing.h"
+#include "lib/state/ProviderContainer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,11 +13,13 @@
 
 namespace {
 
-BusyOverlay::Style &configuredGlobalStyle()
-{
-    static BusyOverlay::Style style = BusyOverlay::darkStyle();
-    return style;
-}
+// The run's style of its global overlays: start-up sets it, and each new run starts from the dark one.
+const Provider<StateNotifier<BusyOverlay::Style>> busyOverlayGlobalStyleProvider{
+    "busyOverlayGlobalStyle",
+    [](ProviderContainer &) {
+        return std::make_unique<StateNotifier<BusyOverlay::Style>>(BusyOverlay::darkStyle());
+    },
+    ProviderLifetime::KeepAlive};
 
 const char *objectNameOf(BusyOverlay::Kind kind)
 {
@@ -50,7 +53,7 @@ bool isUserInput(QEvent::Type type)
 
 void BusyOverlay::setGlobalStyle(const Style &style)
 {
-    configuredGlobalStyle() = style;
+    ProviderContainer::current().read(busyOverlayGlobalStyleProvider).setState(style);
     for (QWidget *top : QApplication::topLevelWidgets())
         if (auto *overlay = top->findChild<BusyOverlay *>(QLatin1String(objectNameOf(Kind::Global)),
                                                           Qt::FindDirectChildrenOnly)) {
@@ -61,7 +64,9 @@ void BusyOverlay::setGlobalStyle(const Style &style)
 
 BusyOverlay::Style BusyOverlay::globalStyle()
 {
-    return configuredGlobalStyle();
+    if (ProviderContainer *run = ProviderContainer::currentOrNull())
+        return run->read(busyOverlayGlobalStyleProvider).state();
+    return darkStyle();
 }
 
 BusyOverlay::Style BusyOverlay::darkStyle()

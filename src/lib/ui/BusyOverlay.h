@@ -25,7 +25,8 @@ public:
         int fadeInMs = 0; // how long the overlay takes to fade in
     };
 
-    // The style of every global overlay; start-up sets the dark one (configBusyOverlay), the default.
+    // The style of the run's global overlays; start-up sets the dark one (configBusyOverlay), with which
+    // each run starts.
     static void setGlobalStyle(const Style &style);
     static Style globalStyle();
     // The shadow colour over the window and the box with the indicator and text.

@@ -16,11 +16,15 @@ bool multimediaMapped()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
 }
 
+// A loaded library stays mapped for the rest of the process, so whether the process started without it is
+// read once, before any case (or a repeat of this one) can load the module.
+const bool multimediaMappedAtStart = multimediaMapped();
+
 } // namespace
 
 TEST(CameraModule, LoadsOnFirstUseAndReportsAMissingCameraAsAFailure)
 {
-    ASSERT_FALSE(multimediaMapped());
+    ASSERT_FALSE(multimediaMappedAtStart);
     QtCameraService service;
     const QList<CameraInfo> cameras = service.cameras();
     EXPECT_TRUE(multimediaMapped());

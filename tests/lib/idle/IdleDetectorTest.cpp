@@ -75,8 +75,13 @@ TEST_P(IdleInputTest, InputIsIgnoredWhilePausedAndResumeRestarts)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, IdleInputTest,
+    // Qt drops a move to where the pointer already is, which may be where an earlier case left it: of two
+    // moves to different points, at least one is a move.
     ::testing::Values(InputCase{"MouseMoveWithoutButton",
-                                [](QWidget &w) { QTest::mouseMove(&w, QPoint(50, 60)); }},
+                                [](QWidget &w) {
+                                    QTest::mouseMove(&w, QPoint(50, 60));
+                                    QTest::mouseMove(&w, QPoint(60, 50));
+                                }},
                       InputCase{"Click", [](QWidget &w) { QTest::mouseClick(&w, Qt::LeftButton); }},
                       InputCase{"KeyPress", [](QWidget &w) { QTest::keyClick(&w, Qt::Key_A); }},
                       InputCase{"ReturnToForeground",

@@ -146,4 +146,7 @@ TEST(BusyOverlayStyle, ConfiguredGlobalStyleReachesExistingAndNewOverlays)
     EXPECT_NE(BusyOverlay::of(&other, BusyOverlay::Kind::Global), nullptr);
     EXPECT_EQ(BusyOverlay::screenStyle().fadeInMs, 3000);
     EXPECT_NEAR(BusyOverlay::screenStyle().maskOpacity, 0.4, 0.01);
+
+    ProviderContainer nextRun;
+    EXPECT_TRUE(BusyOverlay::globalStyle().box) << "a new run starts from the dark style";
 }
