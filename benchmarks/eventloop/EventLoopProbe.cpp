@@ -1,6 +1,6 @@
 // Event-loop stall probe: drives the client offscreen through scripted flows (start-up to the sign-in
 // page, choosing a 24-megapixel background picture, a sign-in against the in-process stand-in, a settings
-// change, a build list of 300 rows, a theme switch) and prints, for each, the longest gap of the event loop
+// change, a build list of 300 rows opened and closed, a theme switch) and prints, for each, the longest gap of the event loop
 // and the slowest single event with the processor time it took (on a busy machine the wall time also counts
 // waiting for a core). A zero-interval timer ticks on every turn of the loop; the gap is the longest time
 // between ticks. The flow's processor time adds up all its turns, a figure that a busy machine disturbs less.
@@ -241,7 +241,15 @@ QCoro::Task<> buildList(MyApp &app, ProviderContainer &container)
     co_await type(field, typed);
     QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("addRowButton")), Qt::LeftButton);
     co_await QCoro::sleepFor(std::chrono::milliseconds(300));
-    dialog->dialog()->dismiss();
+}
+
+// The same dialog closed: it goes with its 300 row editors.
+QCoro::Task<> closeBuildList(MyApp &app)
+{
+    QPointer<DimmedDialog> dialog = app.findChild<DimmedDialog *>(QStringLiteral("buildListDialog"));
+    dialog->dismiss();
+    co_await until([&dialog] { return dialog.isNull(); }, "the dialog's end");
+    co_await QCoro::sleepFor(std::chrono::milliseconds(100));
 }
 
 QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString &scratch)
@@ -325,6 +333,10 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
     co_await probe.begin();
     co_await buildList(app, container);
     probe.report("a build list of 300 rows (open, type, add)");
+
+    co_await probe.begin();
+    co_await closeBuildList(app);
+    probe.report("closing the build list of 300 rows");
 
     co_await probe.begin();
     const bool stored = co_await container.read(themeProvider).setDarkMode(true);
