@@ -11,15 +11,36 @@ namespace NetworkImagePaint {
 
 namespace {
 
-// Draws `picture` into `target`, smoothly scaled once per picture and size: list rows repaint their
-// thumbnails on every scroll and append, and a smooth scale of a 400-pixel stand-in on each paint cost
-// more than the rest of the row. `key` names the picture (the same key, the same pixels).
+// `size` in the painter's device pixels; empty when the painter scales or turns, where a picture made at
+// device pixels would not be drawn as made.
+QSize devicePixels(const QPainter &painter, QSizeF size)
+{
+    if (painter.transform().isScaling() || painter.transform().isRotating())
+        return {};
+    return (size * (painter.device() ? painter.device()->devicePixelRatioF() : 1.0)).toSize();
+}
+
+// The picture named `key` at `pixels`, made by `make` once per key and size: list rows repaint their
+// thumbnails on every scroll and append, and a smooth scale on each paint cost more than the rest of the row.
+template <typename Make> QPixmap madeOnce(const QPainter &painter, const QString &key, QSize pixels, Make make)
+{
+    const QString sizedKey = QStringLiteral("%1@%2x%3").arg(key).arg(pixels.width()).arg(pixels.height());
+    QPixmap made;
+    if (!QPixmapCache::find(sizedKey, &made)) {
+        made = make(pixels);
+        made.setDevicePixelRatio(painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+        QPixmapCache::insert(sizedKey, made);
+    }
+    return made;
+}
+
+// Draws `picture` into `target`, smoothly scaled once per picture and size. `key` names the picture (the
+// same key, the same pixels).
 template <typename Picture>
 void drawScaled(QPainter &painter, const QRectF &target, const QString &key, const Picture &picture)
 {
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize pixels = (target.size() * dpr).toSize();
-    if (pixels.isEmpty() || painter.transform().isScaling() || painter.transform().isRotating()) {
+    const QSize pixels = devicePixels(painter, target.size());
+    if (pixels.isEmpty()) {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if constexpr (std::is_same_v<Picture, QImage>)
@@ -29,19 +50,14 @@ void drawScaled(QPainter &painter, const QRectF &target, const QString &key, con
         painter.restore();
         return;
     }
-    const QString sizedKey =
-        QStringLiteral("%1@%2x%3").arg(key).arg(pixels.width()).arg(pixels.height());
-    QPixmap scaled;
-    if (!QPixmapCache::find(sizedKey, &scaled)) {
-        const auto resized = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if constexpr (std::is_same_v<Picture, QImage>)
-            scaled = QPixmap::fromImage(resized);
-        else
-            scaled = resized;
-        scaled.setDevicePixelRatio(dpr);
-        QPixmapCache::insert(sizedKey, scaled);
-    }
-    painter.drawPixmap(target.topLeft(), scaled);
+    painter.drawPixmap(target.topLeft(), madeOnce(painter, key, pixels, [&picture](QSize size) {
+                           const auto resized =
+                               picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                           if constexpr (std::is_same_v<Picture, QImage>)
+                               return QPixmap::fromImage(resized);
+                           else
+                               return resized;
+                       }));
 }
 
 QString assetPath(Asset which)
@@ -87,25 +103,21 @@ void drawContained(QPainter &painter, const QRectF &box, const QImage &picture)
 
 void drawContained(QPainter &painter, const QRectF &box, Asset which)
 {
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize boxPixels = (box.size() * dpr).toSize();
-    if (boxPixels.isEmpty() || painter.transform().isScaling() || painter.transform().isRotating()) {
+    const QSize boxPixels = devicePixels(painter, box.size());
+    if (boxPixels.isEmpty()) {
         const QPixmap pixmap = asset(which);
         drawScaled(painter, contained(pixmap.size(), box), assetPath(which), pixmap);
         return;
     }
-    // The stand-in is decoded at the size it is drawn: the first decode of the whole picture and its smooth
-    // scale took longer than a frame, in the first paint of every list or dialog that shows it.
-    const QString key =
-        QStringLiteral("%1@box%2x%3").arg(assetPath(which)).arg(boxPixels.width()).arg(boxPixels.height());
-    QPixmap shown;
-    if (!QPixmapCache::find(key, &shown)) {
-        QImageReader reader(assetPath(which));
-        reader.setScaledSize(contained(reader.size(), QRectF(QPointF(), QSizeF(boxPixels))).size().toSize());
-        shown = QPixmap::fromImage(reader.read());
-        shown.setDevicePixelRatio(dpr);
-        QPixmapCache::insert(key, shown);
-    }
+    // The stand-in is decoded at the size it is drawn, cached by the box it fills: the first decode of the
+    // whole picture and its smooth scale took longer than a frame, in the first paint of every list or
+    // dialog that shows it.
+    const QPixmap shown =
+        madeOnce(painter, assetPath(which) + QStringLiteral("@box"), boxPixels, [which](QSize fill) {
+            QImageReader reader(assetPath(which));
+            reader.setScaledSize(contained(reader.size(), QRectF(QPointF(), QSizeF(fill))).size().toSize());
+            return QPixmap::fromImage(reader.read());
+        });
     const QSizeF drawn = shown.deviceIndependentSize();
     painter.drawPixmap(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), shown);
 }
