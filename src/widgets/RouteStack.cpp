@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QCoroSignal>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <stdexcept>
+#include <utility>
 
 // Tells an awaiting pushForResult() how its page ended.
 class RouteCompletion : public QObject {
@@ -64,6 +67,35 @@ QWidget *RouteStack::build(const QString &name)
     return (*it)();
 }
 
+QWidget *RouteStack::pageFor(const QString &name)
+{
+    if (m_prepared && m_preparedName == name)
+        return std::exchange(m_prepared, nullptr);
+    return build(name);
+}
+
+void RouteStack::prepareNamed(const QString &name)
+{
+    if (m_prepared && m_preparedName == name)
+        return;
+    delete m_prepared;
+    QWidget *page = build(name);
+    m_prepared = page;
+    m_preparedName = name;
+    if (!m_stack)
+        return;
+    // A hidden child of the stack, polished and sized as it will be shown.
+    page->setParent(m_stack);
+    page->setGeometry(m_stack->contentsRect());
+    page->ensurePolished();
+    // On a later turn it is laid out: a hidden widget gets its resize events (on which a responsive page
+    // builds its frame) only when shown or rendered, and rendering one pixel paints next to nothing.
+    QTimer::singleShot(0, page, [page] {
+        QPixmap pixel(1, 1);
+        page->render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
+    });
+}
+
 void RouteStack::replace(QWidget *page, int fadeMs)
 {
     // The page below fades out over the new one. An opacity effect on the new page instead would draw the
@@ -84,14 +116,14 @@ void RouteStack::replace(QWidget *page, int fadeMs)
 
 void RouteStack::replaceNamed(const QString &name, int fadeMs)
 {
-    QWidget *page = build(name);
+    QWidget *page = pageFor(name);
     replace(page, fadeMs);
     m_entries.last()->name = name;
 }
 
 void RouteStack::resetToNamed(const QString &name)
 {
-    QWidget *page = build(name);
+    QWidget *page = pageFor(name);
     pushEntry(page, name);
     while (m_entries.size() > 1)
         removeEntry(0, QVariant());
@@ -106,7 +138,7 @@ void RouteStack::push(QWidget *page)
 
 void RouteStack::pushNamed(const QString &name)
 {
-    pushEntry(build(name), name);
+    pushEntry(pageFor(name), name);
     showTop();
 }
 

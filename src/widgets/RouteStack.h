@@ -32,6 +32,7 @@ public:
     // Navigator
     void replace(QWidget *page, int fadeMs = 0) override;
     void replaceNamed(const QString &name, int fadeMs = 0) override;
+    void prepareNamed(const QString &name) override;
     void resetToNamed(const QString &name) override;
     void push(QWidget *page) override;
     void pushNamed(const QString &name) override;
@@ -58,8 +59,12 @@ private:
     void removeEntry(int index, const QVariant &result);
     void showTop();
     QWidget *build(const QString &name);
+    // The prepared page of `name`, or a new one.
+    QWidget *pageFor(const QString &name);
 
     QPointer<QStackedWidget> m_stack;
     QHash<QString, PageBuilder> m_routes;
+    QPointer<QWidget> m_prepared;
+    QString m_preparedName;
     QList<Entry *> m_entries;
 };

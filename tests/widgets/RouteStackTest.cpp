@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -37,6 +38,20 @@ struct NavigatorFixture : ::testing::Test {
     }
 
     QString shown() const { return stack.currentWidget() ? stack.currentWidget()->objectName() : QString(); }
+};
+
+// Notes the size of its first resize event: a responsive page builds its frame on it.
+class SizedPage : public QLabel {
+public:
+    QSize firstResize;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        if (!firstResize.isValid())
+            firstResize = event->size();
+        QLabel::resizeEvent(event);
+    }
 };
 
 // Takes every key pressed on the object it watches, as a page that handles Esc itself does.
@@ -91,6 +106,52 @@ TEST_F(NavigatorFixture, UnknownRouteThrowsAndLeavesTheStackAlone)
 {
     EXPECT_THROW(nav.replaceNamed(QStringLiteral("/nowhere")), std::invalid_argument);
     EXPECT_EQ(shown(), QStringLiteral("splash"));
+    EXPECT_EQ(nav.depth(), 1);
+}
+
+TEST_F(NavigatorFixture, APreparedPageIsLaidOutUnseenAndTheNextNavigationToItsNameShowsIt)
+{
+    int builds = 0;
+    QPointer<SizedPage> built;
+    nav.registerRoute(QStringLiteral("/ahead"), [&] {
+        ++builds;
+        built = new SizedPage;
+        built->setObjectName(QStringLiteral("ahead"));
+        return built.data();
+    });
+    stack.resize(300, 200);
+    stack.show();
+    nav.prepareNamed(QStringLiteral("/ahead"));
+    nav.prepareNamed(QStringLiteral("/ahead"));
+    ASSERT_EQ(builds, 1);
+    EXPECT_EQ(shown(), QStringLiteral("splash"));
+    EXPECT_FALSE(built->isVisible());
+    // On a later turn it is laid out at the stack's size, still unseen.
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return built->firstResize.isValid(); }));
+    EXPECT_EQ(built->firstResize, stack.contentsRect().size());
+    EXPECT_FALSE(built->isVisible());
+
+    nav.replaceNamed(QStringLiteral("/ahead"));
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(nav.currentPage(), built.data());
+    EXPECT_TRUE(built->isVisible());
+    EXPECT_EQ(nav.currentRouteName(), QStringLiteral("/ahead"));
+    // A prepared page serves one navigation.
+    nav.pushNamed(QStringLiteral("/ahead"));
+    EXPECT_EQ(builds, 2);
+}
+
+TEST_F(NavigatorFixture, APreparedPageWaitsForItsOwnNameAndGoesWhenAnotherIsPrepared)
+{
+    nav.prepareNamed(QStringLiteral("/login"));
+    QPointer<QWidget> login = stack.findChild<QWidget *>(QStringLiteral("login"));
+    ASSERT_TRUE(login);
+    nav.resetToNamed(QStringLiteral("/home"));
+    EXPECT_EQ(shown(), QStringLiteral("home"));
+    EXPECT_TRUE(login && !login->isVisible());
+    nav.prepareNamed(QStringLiteral("/home"));
+    EXPECT_TRUE(login.isNull());
+    EXPECT_THROW(nav.prepareNamed(QStringLiteral("/nowhere")), std::invalid_argument);
     EXPECT_EQ(nav.depth(), 1);
 }
 

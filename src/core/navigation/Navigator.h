@@ -22,6 +22,10 @@ public:
     // Replaces the top page (or sets the first one). With `fadeMs` > 0 the old page fades out over the new one.
     virtual void replace(QWidget *page, int fadeMs = 0) = 0;
     virtual void replaceNamed(const QString &name, int fadeMs = 0) = 0;
+    // Builds the named route's page ahead, unseen and laid out at the window's size, so that the next
+    // replaceNamed(), pushNamed() or resetToNamed() of that name only shows it. Building a page takes a loop
+    // turn of its own; a hand-over that both built and first painted its page would stall an animation.
+    virtual void prepareNamed(const QString &name) = 0;
     // Removes every page, then shows the named route.
     virtual void resetToNamed(const QString &name) = 0;
     // Shows `page` above the current one; pop() returns to the page below.

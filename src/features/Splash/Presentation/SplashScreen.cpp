@@ -125,6 +125,12 @@ QCoro::Task<> SplashScreen::startSequence(QCoro::Task<BaseResult> startupResult)
     since.start();
     m_textRun->start();
     const std::optional<BaseResult> result = co_await resolveInit(std::move(startupResult));
+    if (!self)
+        co_return;
+    const QString next = result && result->Status == 1 ? Routes::login : Routes::serverSetup;
+    // Built during the hold, the next page is only shown at the hand-over.
+    if (auto *navigator = AppNavigator::navigatorKey())
+        navigator->prepareNamed(next);
     const auto rest = std::max(t.hold, t.text) - std::chrono::milliseconds(since.elapsed());
     if (rest.count() > 0)
         co_await QCoro::sleepFor(rest);
@@ -138,8 +144,7 @@ QCoro::Task<> SplashScreen::startSequence(QCoro::Task<BaseResult> startupResult)
         co_return;
     // Faded out: only the window shows, and the next page fades in over it.
     hide();
-    navigator->replaceNamed(result && result->Status == 1 ? Routes::login : Routes::serverSetup,
-                            int(t.transition.count()));
+    navigator->replaceNamed(next, int(t.transition.count()));
 }
 
 void SplashScreen::resizeEvent(QResizeEvent *event)
