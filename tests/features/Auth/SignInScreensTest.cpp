@@ -136,6 +136,24 @@ TEST_F(SignInScreens, SplashWaitsForTheStartUpResult)
     ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
 }
 
+TEST_F(SignInScreens, SplashBuildsTheSignInPageUnseenDuringItsHold)
+{
+    storeServer();
+    SplashTimings longHold = quick;
+    longHold.hold = std::chrono::hours(1);
+    navigator().replace(new SplashScreen(resultNow(1), longHold));
+    // Built and laid out (its frame chosen for the window's width) while the splash still shows.
+    LoginPage *ahead = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        ahead = app->findChild<LoginPage *>();
+        auto *frames = ahead ? ahead->findChild<ResponsiveBuilder *>() : nullptr;
+        return frames && frames->screenSize() == screenSizeOf(app->width());
+    }));
+    EXPECT_TRUE(pageAs<SplashScreen>());
+    EXPECT_FALSE(ahead->isVisible());
+    EXPECT_EQ(navigator().depth(), 1);
+}
+
 TEST_F(SignInScreens, SplashLeadsToSignInWhenAnAddressIsStored)
 {
     storeServer();
