@@ -1,9 +1,10 @@
 // Event-loop stall probe: drives the client offscreen through scripted flows (start-up to the sign-in
 // page, choosing a 24-megapixel background picture, a sign-in against the in-process stand-in, a settings
-// change, a build list of 300 rows opened and closed, a theme switch) and prints, for each, the longest gap of the event loop
-// and the slowest single event with the processor time it took (on a busy machine the wall time also counts
-// waiting for a core). A zero-interval timer ticks on every turn of the loop; the gap is the longest time
-// between ticks. The flow's processor time adds up all its turns, a figure that a busy machine disturbs less.
+// change, a build list of 300 rows opened and closed, a theme switch) and prints, for each, the longest gap
+// of the event loop and the slowest single event with the processor time it took (on a busy machine the
+// wall time also counts waiting for a core). A zero-interval timer ticks on every turn of the loop; the gap
+// is the longest time between ticks. The flow's processor time adds up all its turns, a figure that a busy
+// machine disturbs less.
 //
 //   eventloop_probe                        (run by scripts/bench)
 //   TARNEL_PROBE_TRACE=8 eventloop_probe   also lists each event that took 8 ms or more
@@ -89,8 +90,8 @@ public:
             m_slowest = {ns, threadCpuNs() - cpuStart,
                          QStringLiteral("event %1 to %2").arg(eventType).arg(QLatin1String(className))};
         if (m_traceNs > 0 && ns >= m_traceNs)
-            std::printf("    %7.1f ms, cpu %5.1f ms: event %d to %s\n", ns / 1e6, (threadCpuNs() - cpuStart) / 1e6,
-                        eventType, className);
+            std::printf("    %7.1f ms, cpu %5.1f ms: event %d to %s\n", ns / 1e6,
+                        (threadCpuNs() - cpuStart) / 1e6, eventType, className);
         return handled;
     }
 
@@ -150,7 +151,8 @@ struct Probe {
     {
         const qint64 gap = gaps.takeLongestNs();
         const auto slowest = app.takeSlowest();
-        std::printf("%-44s longest gap %7.1f ms   slowest event %7.1f ms, cpu %5.1f ms (%s); flow cpu %.0f ms\n",
+        std::printf("%-44s longest gap %7.1f ms   slowest event %7.1f ms, cpu %5.1f ms (%s); "
+                    "flow cpu %.0f ms\n",
                     flow, gap / 1e6, slowest.ns / 1e6, slowest.cpuNs / 1e6, qPrintable(slowest.what),
                     (threadCpuNs() - flowCpuStart) / 1e6);
         std::fflush(stdout);

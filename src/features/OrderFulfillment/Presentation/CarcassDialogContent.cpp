@@ -54,7 +54,7 @@ QLabel *carcassFieldLabel(const QString &text)
     return BrandLook::label(text, BrandLook::textFont(12, QFont::DemiBold), &AppColorScheme::onSurfaceVariant);
 }
 
-// A labelled editor in its own box, so a layout shows or hides both together.
+// `field` with "lbs" after it.
 QWidget *withPoundsSuffix(QLineEdit *field)
 {
     auto *line = new QWidget;
