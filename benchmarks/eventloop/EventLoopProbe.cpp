@@ -90,8 +90,8 @@ public:
             m_slowest = {ns, threadCpuNs() - cpuStart,
                          QStringLiteral("event %1 to %2").arg(eventType).arg(QLatin1String(className))};
         if (m_traceNs > 0 && ns >= m_traceNs)
-            std::printf("    %7.1f ms, cpu %5.1f ms: event %d to %s\n", ns / 1e6,
-                        (threadCpuNs() - cpuStart) / 1e6, eventType, className);
+            std::printf("    %7.1f ms, cpu %5.1f ms: event %d to %s, %.1f ms into the flow\n", ns / 1e6,
+                        (threadCpuNs() - cpuStart) / 1e6, eventType, className, (start - m_flowStart) / 1e6);
         return handled;
     }
 

@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,6 +29,8 @@ public:
     explicit Shadow(LoginCard *card) : QWidget(card->parentWidget()), m_card(card)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_ahead.setSingleShot(true);
+        connect(&m_ahead, &QTimer::timeout, this, &Shadow::picture);
         follow();
     }
 
@@ -39,19 +42,28 @@ public:
         setGeometry(m_spread.intersected(parentWidget()->rect()));
         setVisible(!m_card->isHidden());
         stackUnder(m_card);
+        // The picture is made on a turn of its own once the card has its size in a shown window (a page
+        // built ahead is laid out there unseen), so that the first paint only draws it.
+        if (window()->isVisible())
+            m_ahead.start();
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        QPainter(this).drawImage(QPointF(m_spread.topLeft() - pos()), picture());
+    }
+
+private:
+    const QImage &picture()
+    {
         const qreal dpr = devicePixelRatioF();
         if (m_picture.deviceIndependentSize().toSize() != m_spread.size() ||
             m_picture.devicePixelRatio() != dpr)
             m_picture = blurred(dpr);
-        QPainter(this).drawImage(QPointF(m_spread.topLeft() - pos()), m_picture);
+        return m_picture;
     }
 
-private:
     // Blurred at a quarter of the size and scaled up: a blurred rounded rectangle has no detail to lose,
     // and the blur costs a sixteenth.
     QImage blurred(qreal dpr) const
@@ -88,6 +100,7 @@ private:
     LoginCard *m_card;
     QRect m_spread; // the whole shadow, in the parent's coordinates
     QImage m_picture;
+    QTimer m_ahead;
 };
 
 LoginCard::LoginCard(qreal topRadius, qreal bottomRadius, int stripHeight, QWidget *parent)

@@ -10,11 +10,31 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <tuple>
 
 namespace {
+
+// One cell of the panel's grid (lines every 28 pixels), which fills the panel as a brush: each line drawn
+// the panel's whole length was filled row by row across Qt's painting threads, ten times as slow.
+QPixmap gridCell(const AppColorScheme &c, qreal dpr)
+{
+    constexpr int side = 28;
+    QPixmap cell((QSizeF(side, side) * dpr).toSize());
+    cell.setDevicePixelRatio(dpr);
+    cell.fill(c.primary);
+    QPainter p(&cell);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(BrandLook::withAlpha(c.onPrimary, 0.04), 1));
+    // Each line straddles a cell edge: its halves on either side are drawn at both edges.
+    for (const int at : {0, side}) {
+        p.drawLine(QPointF(at, 0), QPointF(at, side));
+        p.drawLine(QPointF(0, at), QPointF(side, at));
+    }
+    return cell;
+}
 
 // `_BrandPanel`: the primary colour with a grid pattern, a circle and the brand column.
 class BrandPanel : public QWidget {
@@ -37,9 +57,19 @@ public:
                                               this);
         company->setAlignment(Qt::AlignHCenter);
         column->addStretch();
+        m_ahead.setSingleShot(true);
+        connect(&m_ahead, &QTimer::timeout, this, &BrandPanel::pattern);
     }
 
 protected:
+    // The pattern is made on a turn of its own once the panel has its size in a shown window (a page built
+    // ahead is laid out there unseen), so that the first paint only draws it.
+    void resizeEvent(QResizeEvent *) override
+    {
+        if (window()->isVisible())
+            m_ahead.start();
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         QPainter p(this);
@@ -50,7 +80,7 @@ protected:
 
 private:
     // Drawn once per size and colours: the panel repaints under every frame of what moves above it (the
-    // busy overlay's spinner), and its clipped antialiased lines are slow to draw.
+    // busy overlay's spinner).
     const QPixmap &pattern()
     {
         const auto c = currentThemeColors();
@@ -69,12 +99,7 @@ private:
         QPainterPath corners;
         corners.addRoundedRect(area.adjusted(0, -4, 24, 0), 20, 20);
         p.setClipPath(corners);
-        p.fillRect(area, c.primary);
-        p.setPen(QPen(BrandLook::withAlpha(c.onPrimary, 0.04), 1));
-        for (qreal x = 0; x < area.width(); x += 28)
-            p.drawLine(QPointF(x, 0), QPointF(x, area.height()));
-        for (qreal y = 0; y < area.height(); y += 28)
-            p.drawLine(QPointF(0, y), QPointF(area.width(), y));
+        p.fillRect(area, QBrush(gridCell(c, dpr)));
         BrandLook::paintDiagonalLines(p, area, 56, BrandLook::withAlpha(c.onPrimary, 0.025));
         p.setPen(Qt::NoPen);
         p.setBrush(BrandLook::withAlpha(c.secondary, 0.18));
@@ -84,6 +109,7 @@ private:
 
     QPixmap m_pattern;
     std::tuple<QSize, qreal, QColor, QColor, QColor> m_patternKey;
+    QTimer m_ahead;
 };
 
 } // namespace
