@@ -2,6 +2,7 @@
 
 #include "core/theme/ThemeNotifier.h"
 #include "widgets/BrandLook.h"
+#include "widgets/PictureAhead.h"
 
 #include <QEvent>
 #include <QGraphicsBlurEffect>
@@ -9,7 +10,6 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,8 +29,6 @@ public:
     explicit Shadow(LoginCard *card) : QWidget(card->parentWidget()), m_card(card)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_ahead.setSingleShot(true);
-        connect(&m_ahead, &QTimer::timeout, this, &Shadow::picture);
         follow();
     }
 
@@ -42,10 +40,7 @@ public:
         setGeometry(m_spread.intersected(parentWidget()->rect()));
         setVisible(!m_card->isHidden());
         stackUnder(m_card);
-        // The picture is made on a turn of its own once the card has its size in a shown window (a page
-        // built ahead is laid out there unseen), so that the first paint only draws it.
-        if (window()->isVisible())
-            m_ahead.start();
+        m_ahead.sizeChanged();
     }
 
 protected:
@@ -100,7 +95,7 @@ private:
     LoginCard *m_card;
     QRect m_spread; // the whole shadow, in the parent's coordinates
     QImage m_picture;
-    QTimer m_ahead;
+    PictureAhead m_ahead{this, [this] { picture(); }};
 };
 
 LoginCard::LoginCard(qreal topRadius, qreal bottomRadius, int stripHeight, QWidget *parent)

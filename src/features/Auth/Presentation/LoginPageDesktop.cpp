@@ -4,13 +4,13 @@
 #include "LoginPageForm.h"
 #include "core/theme/ThemeNotifier.h"
 #include "widgets/BrandLook.h"
+#include "widgets/PictureAhead.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -57,18 +57,10 @@ public:
                                               this);
         company->setAlignment(Qt::AlignHCenter);
         column->addStretch();
-        m_ahead.setSingleShot(true);
-        connect(&m_ahead, &QTimer::timeout, this, &BrandPanel::pattern);
     }
 
 protected:
-    // The pattern is made on a turn of its own once the panel has its size in a shown window (a page built
-    // ahead is laid out there unseen), so that the first paint only draws it.
-    void resizeEvent(QResizeEvent *) override
-    {
-        if (window()->isVisible())
-            m_ahead.start();
-    }
+    void resizeEvent(QResizeEvent *) override { m_ahead.sizeChanged(); }
 
     void paintEvent(QPaintEvent *event) override
     {
@@ -109,7 +101,7 @@ private:
 
     QPixmap m_pattern;
     std::tuple<QSize, qreal, QColor, QColor, QColor> m_patternKey;
-    QTimer m_ahead;
+    PictureAhead m_ahead{this, [this] { pattern(); }};
 };
 
 } // namespace
