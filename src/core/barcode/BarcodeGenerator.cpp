@@ -1,5 +1,7 @@
 #include "BarcodeGenerator.h"
 
+#include "core/theme/AppThemeBuilder.h"
+
 #include <QRegularExpression>
 
 #include <zint.h>
@@ -117,8 +119,7 @@ QString svgOf(const zint_vector &vector, const Symbology &s)
                       .arg(s.height)
                       .arg(svgNumber(vector.width), svgNumber(vector.height),
                            s.square ? QStringLiteral("xMidYMid meet") : QStringLiteral("none"));
-    // Black whatever the theme: scanners read black bars on white.
-    svg += QStringLiteral("<g fill=\"#000000\">");
+    svg += QStringLiteral("<g fill=\"%1\">").arg(AppThemeBuilder::symbolInk().name());
     for (const zint_vector_rect *r = vector.rectangles; r; r = r->next) {
         svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>")
                    .arg(svgNumber(r->x), svgNumber(r->y), svgNumber(r->width), svgNumber(r->height));

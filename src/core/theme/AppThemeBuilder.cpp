@@ -103,6 +103,11 @@ QColor AppThemeBuilder::inkOn(const QColor &fill)
     return ColorContrast::ratio(white, fill) >= ColorContrast::ratio(black, fill) ? white : black;
 }
 
+QColor AppThemeBuilder::symbolInk()
+{
+    return black;
+}
+
 QColor AppThemeBuilder::lighten(const QColor &color, double amount)
 {
     return shiftLightness(color, amount);

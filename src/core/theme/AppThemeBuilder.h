@@ -108,6 +108,9 @@ public:
                              double minimum = ColorContrast::bodyText);
     // White or black, whichever reads better on the opaque `fill`.
     static QColor inkOn(const QColor &fill);
+    // The ink of a symbol read by scanners (a barcode's bars and digits): black in both themes, since
+    // scanners read dark bars on a light ground.
+    static QColor symbolInk();
 
 private:
     static AppColorScheme buildLight(const QColor &p, const QColor &a);
