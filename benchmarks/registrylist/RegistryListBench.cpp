@@ -5,6 +5,7 @@
 // slowest), and the longest gap of the event loop while the list scrolls from top to bottom.
 //
 //   registrylist_bench   (run by scripts/bench, offscreen)
+#include "core/models/PaginatedState.h"
 #include "core/settings/SharedPreferences.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EquipmentDelegate.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/ScheduleDelegate.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -129,8 +131,8 @@ struct Result {
     double stall = 0;
 };
 
-// The frame over `model`, its rows shown `pageSize` at a time by `showRows(count)`.
-Result measureFrame(RegistryListFrame::Setup setup, const std::function<void(int)> &showRows, int pageSize)
+// The frame over `model`, its rows shown a page of `pageSize` at a time by `showNextPage()`.
+Result measureFrame(RegistryListFrame::Setup setup, const std::function<void()> &showNextPage, int pageSize)
 {
     RegistryListFrame frame(setup);
     frame.resize(600, 800); // narrow: the plain list
@@ -141,15 +143,14 @@ Result measureFrame(RegistryListFrame::Setup setup, const std::function<void(int
 
     Result r;
     r.firstPaint = untilPainted(counter, [&] {
-        showRows(pageSize);
+        showNextPage();
         frame.setLoadState(false);
     });
     double sum = 0;
     int pages = 0;
     for (int shown = pageSize; shown < total; shown += pageSize) {
-        // The provider's list grown by the new page where it is, as the list notifiers append.
         const double ms = untilPainted(counter, [&] {
-            showRows(shown + pageSize);
+            showNextPage();
             frame.listView()->scrollToBottom();
         });
         sum += ms;
@@ -159,6 +160,26 @@ Result measureFrame(RegistryListFrame::Setup setup, const std::function<void(int
     r.meanAppend = pages ? sum / pages : 0;
     r.stall = scrollStallMs(frame.listView());
     return r;
+}
+
+// The rows handed over as the paged list notifiers do: each page read beforehand and moved onto the
+// provider's list, which the model then shows.
+template <typename Model, typename Record>
+Result measurePaged(const RegistryListFrame::Setup &setup, Model &model, const QList<Record> &rows,
+                    int pageSize)
+{
+    QList<QList<Record>> pages;
+    for (qsizetype at = 0; at < rows.size(); at += pageSize)
+        pages.append(rows.sliced(at, std::min<qsizetype>(pageSize, rows.size() - at)));
+    PaginatedState<Record> provided;
+    qsizetype next = 0;
+    return measureFrame(
+        setup,
+        [&] {
+            provided.appendPage(std::move(pages[next++]));
+            model.setItems(provided.items, provided.revision);
+        },
+        pageSize);
 }
 
 Result measureEquipment(const QList<EmEquipmentModel> &rows, int pageSize)
@@ -176,14 +197,7 @@ Result measureEquipment(const QList<EmEquipmentModel> &rows, int pageSize)
         .tableDelegate = new EquipmentDelegate(EquipmentDelegate::Kind::TableCell),
         .tableColumns = {{36, 0}, {0, 3}, {0, 2}, {0, 2}, {0, 2}},
         .modes = {RegistryViewMode::grid, RegistryViewMode::list, RegistryViewMode::table}};
-    QList<EmEquipmentModel> provided;
-    return measureFrame(
-        setup,
-        [&](int count) {
-            provided += rows.sliced(provided.size(), count - provided.size());
-            model.setItems(provided);
-        },
-        pageSize);
+    return measurePaged(setup, model, rows, pageSize);
 }
 
 QList<BhgOrderModel> sampleOrders()
@@ -217,14 +231,7 @@ Result measureOrders(const QList<BhgOrderModel> &orders, int pageSize)
         .tableDelegate = new OrderDelegate(OrderDelegate::Kind::TableCell),
         .tableColumns = {{0, 2}, {0, 2}, {0, 2}, {0, 1}, {0, 2}, {0, 2}, {0, 2}},
         .modes = {RegistryViewMode::list, RegistryViewMode::table}};
-    QList<BhgOrderModel> provided;
-    return measureFrame(
-        setup,
-        [&](int count) {
-            provided += orders.sliced(provided.size(), count - provided.size());
-            model.setItems(provided);
-        },
-        pageSize);
+    return measurePaged(setup, model, orders, pageSize);
 }
 
 QList<EMWorkOrderModel> sampleWorkOrders()
@@ -259,14 +266,7 @@ Result measureWorkOrders(const QList<EMWorkOrderModel> &orders, int pageSize)
         .tableDelegate = new WorkOrderDelegate(WorkOrderDelegate::Kind::TableCell),
         .tableColumns = {{0, 3}, {0, 2}, {0, 2}, {0, 3}, {0, 2}},
         .modes = {RegistryViewMode::list, RegistryViewMode::table}};
-    QList<EMWorkOrderModel> provided;
-    return measureFrame(
-        setup,
-        [&](int count) {
-            provided += orders.sliced(provided.size(), count - provided.size());
-            model.setItems(provided);
-        },
-        pageSize);
+    return measurePaged(setup, model, orders, pageSize);
 }
 
 QList<EmPMScheduleModel> sampleSchedules()
@@ -304,14 +304,7 @@ Result measureSchedules(const QList<EmPMScheduleModel> &schedules, int pageSize)
         .tableDelegate = new ScheduleDelegate(ScheduleDelegate::Kind::TableCell),
         .tableColumns = {{0, 3}, {0, 3}, {0, 2}, {0, 3}, {0, 2}, {0, 2}},
         .modes = {RegistryViewMode::list, RegistryViewMode::table}};
-    QList<EmPMScheduleModel> provided;
-    return measureFrame(
-        setup,
-        [&](int count) {
-            provided += schedules.sliced(provided.size(), count - provided.size());
-            model.setItems(provided);
-        },
-        pageSize);
+    return measurePaged(setup, model, schedules, pageSize);
 }
 
 Result measureBare(const QList<EmEquipmentModel> &rows, int pageSize)

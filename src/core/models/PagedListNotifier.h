@@ -101,10 +101,11 @@ protected:
             this->setState(this->state().copyWith({.isLoadingMore = false}));
             co_return;
         }
+        const bool full = rows->size() == pageSize;
         this->updateState([&](State &state) {
-            state.items += *rows;
+            state.appendPage(std::move(*rows));
             state.isLoadingMore = false;
-            state.hasMore = rows->size() == pageSize;
+            state.hasMore = full;
             state.page = page;
         });
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/models/ListRevision.h"
 #include "core/utils/Json.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The state of one paged list. T offers `toJson()` (its map form) when `toMap` is used.
 template <typename T> struct PaginatedState {
@@ -16,6 +18,14 @@ template <typename T> struct PaginatedState {
     int page = 1;
     std::optional<QString> error{};
     int totalCount = 0;
+    ListRevision revision;
+
+    // Adds a further page, naming the grown list as only an extension of this one.
+    void appendPage(QList<T> rows)
+    {
+        items.append(std::move(rows));
+        revision = revision.appended();
+    }
 
     // Fields to change; `copyWith({.isLoading = false})`.
     struct Changes {
@@ -28,12 +38,15 @@ template <typename T> struct PaginatedState {
         std::optional<int> totalCount{};
     };
 
-    // Every field not given keeps its value, except `error`: an update that names no error clears it.
+    // Every field not given keeps its value, except `error`: an update that names no error clears it. New
+    // items start a new line of revisions.
     PaginatedState copyWith(Changes changes) const
     {
         PaginatedState next = *this;
-        if (changes.items)
+        if (changes.items) {
             next.items = std::move(*changes.items);
+            next.revision = {};
+        }
         if (changes.isLoading)
             next.isLoading = *changes.isLoading;
         if (changes.isLoadingMore)

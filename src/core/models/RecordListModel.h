@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/models/ListRevision.h"
+
 #include <QAbstractTableModel>
 #include <QList>
-
-#include <functional>
 
 #include <algorithm>
 #include <utility>
@@ -11,8 +11,9 @@
 // A table model over a list of records with an `id`, replaced by each newer list of the provider. A list
 // that goes on from the shown one (the same ids in the same places) inserts only its new rows and repaints
 // only the shown rows that changed, so a further page leaves the views where they are; any other list
-// resets the model. While a further page loads, one more row stands after the records for its progress
-// indicator.
+// resets the model. A list whose revision extends the one shown is taken as going on from it unchecked, so a
+// further page costs its own rows, not the whole list's. While a further page loads, one more row stands
+// after the records for its progress indicator.
 template <typename Record> class RecordListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
@@ -48,10 +49,16 @@ public:
     }
 
 protected:
-    // `same(a, b)` tells whether a shown row still draws the same; the rows' columns are `columns`.
-    template <typename Same> void replaceItems(const QList<Record> &items, int columns, Same same)
+    // The rows' columns are `columns`.
+    void replaceItems(const QList<Record> &items, ListRevision revision, int columns)
     {
         const qsizetype shown = m_rows.size();
+        const quint64 seen = std::exchange(m_revision, revision.id);
+        if (revision.extends != 0 && revision.extends == seen && items.size() >= shown &&
+            (shown == 0 || items[shown - 1].id == m_rows[shown - 1].id)) {
+            appendFrom(items, shown);
+            return;
+        }
         bool extends = items.size() >= shown;
         for (qsizetype i = 0; extends && i < shown; ++i)
             extends = items[i].id == m_rows[i].id;
@@ -65,17 +72,13 @@ protected:
         // stays unshared and grows by a page in place.
         qsizetype first = shown, last = -1;
         for (qsizetype i = 0; i < shown; ++i) {
-            if (!same(items[i], std::as_const(m_rows)[i])) {
+            if (items[i] != std::as_const(m_rows)[i]) {
                 m_rows[i] = items[i];
                 first = std::min(first, i);
                 last = i;
             }
         }
-        if (items.size() > shown) {
-            beginInsertRows({}, int(shown), int(items.size() - 1));
-            m_rows.append(items.sliced(shown));
-            endInsertRows();
-        }
+        appendFrom(items, shown);
         if (last >= 0)
             Q_EMIT dataChanged(index(int(first), 0), index(int(last), columns - 1));
     }
@@ -83,5 +86,16 @@ protected:
     QList<Record> m_rows;
 
 private:
+    void appendFrom(const QList<Record> &items, qsizetype shown)
+    {
+        if (items.size() == shown)
+            return;
+        beginInsertRows({}, int(shown), int(items.size() - 1));
+        for (qsizetype i = shown; i < items.size(); ++i)
+            m_rows.append(items[i]);
+        endInsertRows();
+    }
+
     bool m_loadingMore = false;
+    quint64 m_revision = 0; // of the list last shown
 };

@@ -133,15 +133,19 @@ TEST_F(EmListProvidersTest, LoadMoreAppendsUntilAShortPage)
     TestUtils::await(rooms->loadMore(QStringLiteral("{}")));
     EXPECT_EQ(callsOf(RoomList), 2);
 
+    // A full further page leaves the list open for the next; an empty one closes it.
     forceRows(RoomList, roomRows(20));
     TestUtils::await(rooms->loadInitial(QStringLiteral(R"({"SearchKey":"R"})")));
+    TestUtils::await(rooms->loadMore(QStringLiteral(R"({"SearchKey":"R"})")));
+    EXPECT_EQ(rooms->state().items.size(), 40);
+    EXPECT_TRUE(rooms->state().hasMore);
     forceRows(RoomList, Json::array());
     TestUtils::await(rooms->loadMore(QStringLiteral(R"({"SearchKey":"R"})")));
     EXPECT_EQ(lastArgument(RoomList),
-              QStringLiteral(R"({"SearchKey":"R","paging_page":2,"paging_limit":20})"));
-    EXPECT_EQ(rooms->state().items.size(), 20);
+              QStringLiteral(R"({"SearchKey":"R","paging_page":3,"paging_limit":20})"));
+    EXPECT_EQ(rooms->state().items.size(), 40);
     EXPECT_FALSE(rooms->state().hasMore);
-    EXPECT_EQ(rooms->state().page, 2);
+    EXPECT_EQ(rooms->state().page, 3);
     EXPECT_FALSE(rooms->state().isLoadingMore);
 
     const int calls = callsOf(RoomList);

@@ -145,6 +145,61 @@ TEST(EquipmentListModel, AFurtherPageInsertsRowsAndAnotherListResets)
     EXPECT_EQ(model.rowOf(1), -1);
 }
 
+// A page appended to the shown list is taken without comparing the shown rows again; a list the model has
+// not seen the revision before, or one that names the shown list but does not go on from it, is checked as
+// any other list.
+TEST(EquipmentListModel, AnAppendedPageOfTheShownListIsTakenAsItsNewRows)
+{
+    EquipmentListModel model;
+    EmEquipmentPaginatedState state;
+    state.appendPage({namedEquipment(1, "Grinder"), namedEquipment(2, "Saw")});
+    model.setItems(state.items, state.revision);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    state.appendPage({namedEquipment(3, "Slicer")});
+    model.setItems(state.items, state.revision);
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.last().at(1).toInt(), 2);
+    EXPECT_EQ(model.rowOf(3), 2);
+
+    // Two pages on from the shown list, a shown row changed on the way: the model compares and redraws it.
+    state.items[0].name = QStringLiteral("Mincer");
+    state.appendPage({namedEquipment(4, "Scale")});
+    state.appendPage({namedEquipment(5, "Sealer")});
+    model.setItems(state.items, state.revision);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.last().at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changed.last().at(1).toModelIndex().row(), 0);
+    EXPECT_EQ(model.items()[0].name, QStringLiteral("Mincer"));
+    EXPECT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(reset.size(), 0);
+
+    // A page said to go on from the shown list whose rows are another list's: the model starts over.
+    state.items = {namedEquipment(7, "Oven"), namedEquipment(8, "Smoker"), namedEquipment(9, "Tumbler"),
+                   namedEquipment(10, "Injector"), namedEquipment(11, "Tenderizer")};
+    state.appendPage({namedEquipment(12, "Press")});
+    model.setItems(state.items, state.revision);
+    EXPECT_EQ(reset.size(), 1);
+    EXPECT_EQ(model.rowOf(7), 0);
+    EXPECT_EQ(model.rowCount(), 6);
+}
+
+// New items start a new line of revisions, so a model cannot take them as a page of the list before.
+TEST(EquipmentListModel, NewItemsAreNeverTakenAsAnAppendedPage)
+{
+    EmEquipmentPaginatedState state;
+    state.appendPage({namedEquipment(1, "Grinder")});
+    const quint64 first = state.revision.id;
+    state.appendPage({namedEquipment(2, "Saw")});
+    EXPECT_EQ(state.revision.extends, first);
+    EXPECT_EQ(state.copyWith({.isLoadingMore = true}).revision.id, state.revision.id);
+    EXPECT_EQ(state.copyWith({.items = state.items}).revision.extends, 0u);
+    PaginatedState<EmEquipmentModel> plain = state;
+    EXPECT_EQ(plain.copyWith({.items = plain.items}).revision.extends, 0u);
+}
+
 TEST(EquipmentListModel, RowsShowTheirTexts)
 {
     EquipmentListModel model;

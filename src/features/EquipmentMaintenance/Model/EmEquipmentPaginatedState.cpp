@@ -10,6 +10,8 @@
 EmEquipmentPaginatedState EmEquipmentPaginatedState::copyWith(Changes c) const
 {
     EmEquipmentPaginatedState next = *this;
+    if (c.items)
+        next.revision = {};
     replaceIfGiven(next.items, c.items);
     replaceIfGiven(next.isLoading, c.isLoading);
     replaceIfGiven(next.isLoadingMore, c.isLoadingMore);

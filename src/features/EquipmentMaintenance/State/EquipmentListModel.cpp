@@ -26,9 +26,9 @@ QString EquipmentListModel::placeText(const EmEquipmentModel &record)
     return record.locationName + QStringLiteral("  ·  ") + record.roomName;
 }
 
-void EquipmentListModel::setItems(const QList<EmEquipmentModel> &items)
+void EquipmentListModel::setItems(const QList<EmEquipmentModel> &items, ListRevision revision)
 {
-    replaceItems(items, ColumnCount, std::equal_to<>());
+    replaceItems(items, revision, ColumnCount);
 }
 
 int EquipmentListModel::columnCount(const QModelIndex &parent) const

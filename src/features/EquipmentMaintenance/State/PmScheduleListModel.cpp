@@ -37,9 +37,9 @@ QList<EmPMScheduleModel> PmScheduleListModel::placeholders(const QDateTime &now)
     return QList<EmPMScheduleModel>(6, schedule);
 }
 
-void PmScheduleListModel::setItems(const QList<EmPMScheduleModel> &items)
+void PmScheduleListModel::setItems(const QList<EmPMScheduleModel> &items, ListRevision revision)
 {
-    replaceItems(items, ColumnCount, std::equal_to<>());
+    replaceItems(items, revision, ColumnCount);
 }
 
 int PmScheduleListModel::columnCount(const QModelIndex &parent) const

@@ -14,9 +14,9 @@ QList<EMWorkOrderModel> WorkOrderListModel::placeholders(const QDateTime &now)
     return QList<EMWorkOrderModel>(6, record);
 }
 
-void WorkOrderListModel::setItems(const QList<EMWorkOrderModel> &items)
+void WorkOrderListModel::setItems(const QList<EMWorkOrderModel> &items, ListRevision revision)
 {
-    replaceItems(items, ColumnCount, std::equal_to<>());
+    replaceItems(items, revision, ColumnCount);
 }
 
 int WorkOrderListModel::columnCount(const QModelIndex &parent) const

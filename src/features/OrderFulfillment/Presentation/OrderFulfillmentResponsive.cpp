@@ -206,7 +206,7 @@ void OrderFulfillmentResponsive::showState()
     m_skeleton->setActive(loading);
     m_rows->setModel(loading ? m_placeholders : m_model);
     if (!loading)
-        m_model->setItems(state.items);
+        m_model->setItems(state.items, state.revision);
     // A failed load's rows belong to the scope before it: the error stands in their place.
     if (loading)
         m_listArea->setCurrentIndex(RowsPage);

@@ -93,17 +93,18 @@ template <typename State> QCoro::Task<> BhgOrderList<State>::loadMore(QString fi
     this->setState(this->state().copyWith({.isLoadingMore = true, .error = this->state().error}));
     const int next = this->state().page + 1;
     QCoro::Task<OrderPage> fetch = fetchPage(m_service, filterText, next, m_pageSize, m_statusFilter);
-    const OrderPage page = co_await std::move(fetch);
+    OrderPage page = co_await std::move(fetch);
     if (!self)
         co_return;
     if (page.error) {
         this->setState(this->state().copyWith({.isLoadingMore = false, .error = this->state().error}));
         co_return;
     }
+    const bool full = page.orders.size() == m_pageSize;
     this->updateState([&](State &state) {
-        state.items += page.orders;
+        state.appendPage(std::move(page.orders));
         state.isLoadingMore = false;
-        state.hasMore = page.orders.size() == m_pageSize;
+        state.hasMore = full;
         state.page = next;
     });
 }

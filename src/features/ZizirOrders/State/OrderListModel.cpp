@@ -5,19 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Whether two versions of an order draw the same row (a whole-record comparison costs too much for each
-// shown row at every further page).
-bool sameRow(const BhgOrderModel &a, const BhgOrderModel &b)
-{
-    return a.referenceNumber == b.referenceNumber && a.orderStatus == b.orderStatus &&
-           a.itemCount == b.itemCount && a.shipDate == b.shipDate && a.createdDate == b.createdDate &&
-           a.assignedToName == b.assignedToName && a.customerInfo == b.customerInfo;
-}
-
-} // namespace
-
 QList<BhgOrderModel> OrderListModel::placeholders(qint64 status)
 {
     BhgOrderModel order = BhgOrderModel::empty();
@@ -26,9 +13,9 @@ QList<BhgOrderModel> OrderListModel::placeholders(qint64 status)
     return QList<BhgOrderModel>(5, order);
 }
 
-void OrderListModel::setItems(const QList<BhgOrderModel> &items)
+void OrderListModel::setItems(const QList<BhgOrderModel> &items, ListRevision revision)
 {
-    replaceItems(items, ColumnCount, sameRow);
+    replaceItems(items, revision, ColumnCount);
 }
 
 int OrderListModel::columnCount(const QModelIndex &parent) const

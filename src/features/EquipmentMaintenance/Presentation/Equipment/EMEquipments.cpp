@@ -63,7 +63,7 @@ RegistryPage::Kind equipmentKind(std::shared_ptr<EquipmentFilters> filters)
             equipmentMainProvider, model, placeholders,
             [model](const EquipmentMain &list) {
                 const EmEquipmentPaginatedState &state = list.state();
-                model->setItems(state.isLoading ? QList<EmEquipmentModel>() : state.items);
+                model->setItems(state.isLoading ? QList<EmEquipmentModel>() : state.items, state.revision);
                 model->setLoadingMore(!state.isLoading && state.isLoadingMore);
             },
             [model](qint64 id) { return model->rowOf(id); }),

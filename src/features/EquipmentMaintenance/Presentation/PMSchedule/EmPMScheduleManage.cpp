@@ -191,7 +191,7 @@ RegistryPage::Kind scheduleKind(std::optional<qint64> selectedId)
             pmScheduleMainListProvider, model, placeholders,
             [model](const PmScheduleMainList &list) {
                 const PaginatedState<EmPMScheduleModel> &state = list.state();
-                model->setItems(state.isLoading ? QList<EmPMScheduleModel>() : state.items);
+                model->setItems(state.isLoading ? QList<EmPMScheduleModel>() : state.items, state.revision);
                 model->setLoadingMore(!state.isLoading && state.isLoadingMore);
             },
             [model](qint64 id) { return model->rowOf(id); }),

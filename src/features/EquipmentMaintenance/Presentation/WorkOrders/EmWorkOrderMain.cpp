@@ -54,7 +54,7 @@ RegistryPage::Kind workOrderKind()
             workOrderMainListProvider, model, placeholders,
             [model](const WorkOrderMainList &list) {
                 const PaginatedState<EMWorkOrderModel> &state = list.state();
-                model->setItems(state.isLoading ? QList<EMWorkOrderModel>() : state.items);
+                model->setItems(state.isLoading ? QList<EMWorkOrderModel>() : state.items, state.revision);
                 model->setLoadingMore(!state.isLoading && state.isLoadingMore);
             },
             [model](qint64 id) { return model->rowOf(id); }),

@@ -79,7 +79,7 @@ OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
 void OrderListPage::showState()
 {
     const BhgOrderPage &state = listState();
-    m_model->setItems(state.isLoading ? QList<BhgOrderModel>() : state.items);
+    m_model->setItems(state.isLoading ? QList<BhgOrderModel>() : state.items, state.revision);
     m_model->setLoadingMore(!state.isLoading && state.isLoadingMore);
     // A failed load shows as the empty list; its text is not shown.
     m_frame->setLoadState(state.isLoading);
