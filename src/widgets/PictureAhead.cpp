@@ -1,15 +1,23 @@
 #include "PictureAhead.h"
 
+#include "widgets/TurnQueue.h"
+
 #include <QWidget>
 
-PictureAhead::PictureAhead(QWidget *widget, std::function<void()> make) : m_widget(widget)
+#include <utility>
+
+PictureAhead::PictureAhead(QWidget *widget, std::function<void()> make)
+    : m_widget(widget), m_make(std::move(make))
 {
-    m_turn.setSingleShot(true);
-    QObject::connect(&m_turn, &QTimer::timeout, widget, std::move(make));
 }
 
 void PictureAhead::sizeChanged()
 {
-    if (m_widget->window()->isVisible())
-        m_turn.start();
+    if (m_asked || !m_widget->window()->isVisible())
+        return;
+    m_asked = true;
+    TurnQueue::post(m_widget, [this] {
+        m_asked = false;
+        m_make();
+    });
 }

@@ -1,13 +1,13 @@
 #include "RouteStack.h"
 
 #include "lib/ui/CrossFade.h"
+#include "widgets/TurnQueue.h"
 
 #include <QApplication>
 #include <QCoroSignal>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include <stdexcept>
 #include <utility>
@@ -88,9 +88,9 @@ void RouteStack::prepareNamed(const QString &name)
     page->setParent(m_stack);
     page->setGeometry(m_stack->contentsRect());
     page->ensurePolished();
-    // On a later turn it is laid out: a hidden widget gets its resize events (on which a responsive page
+    // On a turn of its own it is laid out: a hidden widget gets its resize events (on which a responsive page
     // builds its frame) only when shown or rendered, and rendering one pixel paints next to nothing.
-    QTimer::singleShot(0, page, [page] {
+    TurnQueue::post(page, [page] {
         QPixmap pixel(1, 1);
         page->render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
     });

@@ -1,4 +1,5 @@
 #include "widgets/RouteStack.h"
+#include "widgets/TurnQueue.h"
 
 #include "TestUtils.h"
 #include "features/OrderFulfillment/Presentation/DimmedDialog.h"
@@ -139,6 +140,25 @@ TEST_F(NavigatorFixture, APreparedPageIsLaidOutUnseenAndTheNextNavigationToItsNa
     // A prepared page serves one navigation.
     nav.pushNamed(QStringLiteral("/ahead"));
     EXPECT_EQ(builds, 2);
+}
+
+// Steps asked for together run one per pass of the loop, in order, so the loop's other work goes on between
+// them; a step whose context has gone is dropped.
+TEST(TurnQueue, StepsRunOnePerTurnInOrderAndGoWithTheirContext)
+{
+    QObject first, third;
+    auto *second = new QObject;
+    QStringList ran;
+    TurnQueue::post(&first, [&] { ran << QStringLiteral("first"); });
+    TurnQueue::post(second, [&] { ran << QStringLiteral("second"); });
+    TurnQueue::post(&third, [&] { ran << QStringLiteral("third"); });
+    delete second;
+    EXPECT_TRUE(ran.isEmpty());
+    while (ran.isEmpty())
+        QCoreApplication::processEvents();
+    EXPECT_EQ(ran, QStringList{QStringLiteral("first")});
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return ran.size() == 2; }));
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("first"), QStringLiteral("third")}));
 }
 
 TEST_F(NavigatorFixture, APreparedPageWaitsForItsOwnNameAndGoesWhenAnotherIsPrepared)
