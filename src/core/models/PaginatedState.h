@@ -18,6 +18,8 @@ template <typename T> struct PaginatedState {
     int page = 1;
     std::optional<QString> error{};
     int totalCount = 0;
+    // Names one content of `items`: `copyWith` with items starts a new one, `appendPage` names the grown
+    // list. Items changed any other way must be given through `copyWith`.
     ListRevision revision;
 
     // Adds a further page, naming the grown list as only an extension of this one.

@@ -11,9 +11,9 @@
 // A table model over a list of records with an `id`, replaced by each newer list of the provider. A list
 // that goes on from the shown one (the same ids in the same places) inserts only its new rows and repaints
 // only the shown rows that changed, so a further page leaves the views where they are; any other list
-// resets the model. A list whose revision extends the one shown is taken as going on from it unchecked, so a
-// further page costs its own rows, not the whole list's. While a further page loads, one more row stands
-// after the records for its progress indicator.
+// resets the model. A list of the shown revision, or of one that extends it, is taken as the shown rows
+// (and its new ones) unchecked, so a further page, and the states around it, cost only the page's rows.
+// While a further page loads, one more row stands after the records for its progress indicator.
 template <typename Record> class RecordListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
@@ -54,7 +54,9 @@ protected:
     {
         const qsizetype shown = m_rows.size();
         const quint64 seen = std::exchange(m_revision, revision.id);
-        if (revision.extends != 0 && revision.extends == seen && items.size() >= shown &&
+        const bool shownOrGrown =
+            revision.id != 0 && (revision.id == seen || (revision.extends != 0 && revision.extends == seen));
+        if (shownOrGrown && items.size() >= shown &&
             (shown == 0 || items[shown - 1].id == m_rows[shown - 1].id)) {
             appendFrom(items, shown);
             return;
