@@ -19,38 +19,9 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     const QList<Record> &items() const { return m_rows; }
-    bool isLoadingMore() const { return m_loadingMore; }
-    void setLoadingMore(bool loading)
-    {
-        if (loading == m_loadingMore)
-            return;
-        const int row = int(m_rows.size());
-        if (loading) {
-            beginInsertRows({}, row, row);
-            m_loadingMore = true;
-            endInsertRows();
-        } else {
-            beginRemoveRows({}, row, row);
-            m_loadingMore = false;
-            endRemoveRows();
-        }
-    }
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_rows.size()) + (m_loadingMore ? 1 : 0);
-    }
-    // The row of the record with `id`; -1 when it is not listed.
-    int rowOf(qint64 id) const
-    {
-        for (qsizetype i = 0; i < m_rows.size(); ++i)
-            if (m_rows[i].id == id)
-                return int(i);
-        return -1;
-    }
 
-protected:
-    // The rows' columns are `columns`.
-    void replaceItems(const QList<Record> &items, ListRevision revision, int columns)
+    // The columns are the subclass's `columnCount()`.
+    void setItems(const QList<Record> &items, ListRevision revision = {})
     {
         const qsizetype shown = m_rows.size();
         const quint64 seen = std::exchange(m_revision, revision.id);
@@ -82,9 +53,45 @@ protected:
         }
         appendFrom(items, shown);
         if (last >= 0)
-            Q_EMIT dataChanged(index(int(first), 0), index(int(last), columns - 1));
+            Q_EMIT dataChanged(index(int(first), 0), index(int(last), columnCount() - 1));
+    }
+    // The records of a paged list's state: none while it loads, the progress row while a further page does.
+    template <typename State> void showState(const State &state)
+    {
+        setItems(state.isLoading ? QList<Record>() : state.items, state.revision);
+        setLoadingMore(!state.isLoading && state.isLoadingMore);
     }
 
+    bool isLoadingMore() const { return m_loadingMore; }
+    void setLoadingMore(bool loading)
+    {
+        if (loading == m_loadingMore)
+            return;
+        const int row = int(m_rows.size());
+        if (loading) {
+            beginInsertRows({}, row, row);
+            m_loadingMore = true;
+            endInsertRows();
+        } else {
+            beginRemoveRows({}, row, row);
+            m_loadingMore = false;
+            endRemoveRows();
+        }
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size()) + (m_loadingMore ? 1 : 0);
+    }
+    // The row of the record with `id`; -1 when it is not listed.
+    int rowOf(qint64 id) const
+    {
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            if (m_rows[i].id == id)
+                return int(i);
+        return -1;
+    }
+
+protected:
     QList<Record> m_rows;
 
 private:

@@ -26,11 +26,6 @@ QString EquipmentListModel::placeText(const EmEquipmentModel &record)
     return record.locationName + QStringLiteral("  ·  ") + record.roomName;
 }
 
-void EquipmentListModel::setItems(const QList<EmEquipmentModel> &items, ListRevision revision)
-{
-    replaceItems(items, revision, ColumnCount);
-}
-
 int EquipmentListModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;

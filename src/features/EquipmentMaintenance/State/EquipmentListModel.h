@@ -34,8 +34,6 @@ public:
     static QList<EmEquipmentModel> placeholders(const QDateTime &now = QDateTime::currentDateTime());
     static QString placeText(const EmEquipmentModel &record);
 
-    void setItems(const QList<EmEquipmentModel> &items, ListRevision revision = {});
-
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

@@ -37,11 +37,6 @@ QList<EmPMScheduleModel> PmScheduleListModel::placeholders(const QDateTime &now)
     return QList<EmPMScheduleModel>(6, schedule);
 }
 
-void PmScheduleListModel::setItems(const QList<EmPMScheduleModel> &items, ListRevision revision)
-{
-    replaceItems(items, revision, ColumnCount);
-}
-
 int PmScheduleListModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;

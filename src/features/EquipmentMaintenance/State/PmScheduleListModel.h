@@ -34,8 +34,6 @@ public:
     // The six rows drawn under the skeleton while the first page loads.
     static QList<EmPMScheduleModel> placeholders(const QDateTime &now);
 
-    void setItems(const QList<EmPMScheduleModel> &items, ListRevision revision = {});
-
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

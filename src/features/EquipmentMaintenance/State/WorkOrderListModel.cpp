@@ -14,11 +14,6 @@ QList<EMWorkOrderModel> WorkOrderListModel::placeholders(const QDateTime &now)
     return QList<EMWorkOrderModel>(6, record);
 }
 
-void WorkOrderListModel::setItems(const QList<EMWorkOrderModel> &items, ListRevision revision)
-{
-    replaceItems(items, revision, ColumnCount);
-}
-
 int WorkOrderListModel::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : ColumnCount;

@@ -25,8 +25,6 @@ public:
     // The six rows shown under the skeleton while a list loads.
     static QList<EMWorkOrderModel> placeholders(const QDateTime &now = QDateTime::currentDateTime());
 
-    void setItems(const QList<EMWorkOrderModel> &items, ListRevision revision = {});
-
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

@@ -3,19 +3,12 @@
 #include "features/ZizirOrders/Model/BhgOrderEnums.h"
 #include "features/ZizirOrders/Model/OrderTexts.h"
 
-#include <algorithm>
-
 QList<BhgOrderModel> OrderListModel::placeholders(qint64 status)
 {
     BhgOrderModel order = BhgOrderModel::empty();
     order.referenceNumber = QStringLiteral("HMB-20250101-0005");
     order.orderStatus = status;
     return QList<BhgOrderModel>(5, order);
-}
-
-void OrderListModel::setItems(const QList<BhgOrderModel> &items, ListRevision revision)
-{
-    replaceItems(items, revision, ColumnCount);
 }
 
 int OrderListModel::columnCount(const QModelIndex &parent) const

@@ -37,8 +37,6 @@ public:
     // created now) with the reference "HMB-20250101-0005" and `status`.
     static QList<BhgOrderModel> placeholders(qint64 status);
 
-    void setItems(const QList<BhgOrderModel> &items, ListRevision revision = {});
-
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

@@ -61,11 +61,7 @@ RegistryPage::Kind equipmentKind(std::shared_ptr<EquipmentFilters> filters)
                   .emptyDetailText = QStringLiteral("Select an equipment to view details")},
         .list = RegistryPage::listOf<EquipmentMain>(
             equipmentMainProvider, model, placeholders,
-            [model](const EquipmentMain &list) {
-                const EmEquipmentPaginatedState &state = list.state();
-                model->setItems(state.isLoading ? QList<EmEquipmentModel>() : state.items, state.revision);
-                model->setLoadingMore(!state.isLoading && state.isLoadingMore);
-            },
+            [model](const EquipmentMain &list) { model->showState(list.state()); },
             [model](qint64 id) { return model->rowOf(id); }),
         .records = RegistryPage::recordsOf<EmEquipmentModel>(
             {.fetch = fetchEquipment,

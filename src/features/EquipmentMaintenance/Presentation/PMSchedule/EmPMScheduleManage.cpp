@@ -189,11 +189,7 @@ RegistryPage::Kind scheduleKind(std::optional<qint64> selectedId)
                   .tablePages = true},
         .list = RegistryPage::listOf<PmScheduleMainList>(
             pmScheduleMainListProvider, model, placeholders,
-            [model](const PmScheduleMainList &list) {
-                const PaginatedState<EmPMScheduleModel> &state = list.state();
-                model->setItems(state.isLoading ? QList<EmPMScheduleModel>() : state.items, state.revision);
-                model->setLoadingMore(!state.isLoading && state.isLoadingMore);
-            },
+            [model](const PmScheduleMainList &list) { model->showState(list.state()); },
             [model](qint64 id) { return model->rowOf(id); }),
         .records = RegistryPage::recordsOf<EmPMScheduleModel>(
             {.panel = [](const EmPMScheduleModel &schedule, std::function<void()>) -> QWidget * {

@@ -52,11 +52,7 @@ RegistryPage::Kind workOrderKind()
                   .tablePages = true},
         .list = RegistryPage::listOf<WorkOrderMainList>(
             workOrderMainListProvider, model, placeholders,
-            [model](const WorkOrderMainList &list) {
-                const PaginatedState<EMWorkOrderModel> &state = list.state();
-                model->setItems(state.isLoading ? QList<EMWorkOrderModel>() : state.items, state.revision);
-                model->setLoadingMore(!state.isLoading && state.isLoadingMore);
-            },
+            [model](const WorkOrderMainList &list) { model->showState(list.state()); },
             [model](qint64 id) { return model->rowOf(id); }),
         .records = RegistryPage::recordsOf<EMWorkOrderModel>(
             {.fetch = listedWorkOrder,

@@ -79,8 +79,7 @@ OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
 void OrderListPage::showState()
 {
     const BhgOrderPage &state = listState();
-    m_model->setItems(state.isLoading ? QList<BhgOrderModel>() : state.items, state.revision);
-    m_model->setLoadingMore(!state.isLoading && state.isLoadingMore);
+    m_model->showState(state);
     // A failed load shows as the empty list; its text is not shown.
     m_frame->setLoadState(state.isLoading);
     m_frame->setSelectedRow(m_selected ? m_model->rowOf(m_selected->id) : -1);
