@@ -31,12 +31,16 @@ qint64 roundedAbs(double value)
 
 QString TimeAgoText::phrase(const QDateTime &date, const QDateTime &now)
 {
-    const double ms = double(now.msecsTo(date));
+    // Local times are read through the C library's time zone at every step, which stats the zone file each
+    // time: a list paints this for every row it shows, so the arithmetic runs on the two moments in UTC.
+    const QDateTime utcDate = date.toUTC();
+    const QDateTime utcNow = now.toUTC();
+    const double ms = double(utcNow.msecsTo(utcDate));
     const qint64 s = roundedAbs(ms / 1000);
     const qint64 m = roundedAbs(ms / 60000);
     const qint64 h = roundedAbs(ms / 3600000);
     const qint64 d = roundedAbs(ms / 86400000);
-    const double months = monthDiff(now, date);
+    const double months = monthDiff(utcNow, utcDate);
     const qint64 mo = roundedAbs(months);
     const qint64 y = roundedAbs(months / 12);
 
@@ -64,5 +68,5 @@ QString TimeAgoText::phrase(const QDateTime &date, const QDateTime &now)
     else
         words = QStringLiteral("a year");
 
-    return date < now ? words + QStringLiteral(" ago") : QStringLiteral("in ") + words;
+    return utcDate < utcNow ? words + QStringLiteral(" ago") : QStringLiteral("in ") + words;
 }

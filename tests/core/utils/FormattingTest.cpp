@@ -2,6 +2,8 @@
 #include "core/utils/ScreenSize.h"
 #include "core/utils/TimeAgoText.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +92,17 @@ TEST(FormattingTest, RelativeTimeInWords)
     for (const Case &c : cases)
         EXPECT_EQ(TimeAgoText::phrase(now.addSecs(c.secondsFromNow), now), QString::fromLatin1(c.expected))
             << c.secondsFromNow;
+}
+
+TEST(FormattingTest, RelativeTimeComparesMomentsWhateverTheirZones)
+{
+    const QDateTime now(QDate(2024, 6, 15), QTime(12, 0), QTimeZone(2 * 3600));
+    EXPECT_EQ(TimeAgoText::phrase(QDateTime(QDate(2024, 6, 15), QTime(9, 55), QTimeZone::utc()), now),
+              QStringLiteral("5 minutes ago"));
+    EXPECT_EQ(TimeAgoText::phrase(QDateTime(QDate(2024, 4, 15), QTime(10, 0), QTimeZone::utc()), now),
+              QStringLiteral("2 months ago"));
+    EXPECT_EQ(TimeAgoText::phrase(now.toUTC().addSecs(-3 * 3600), now.toLocalTime()),
+              QStringLiteral("3 hours ago"));
 }
 
 } // namespace

@@ -44,7 +44,7 @@ qreal paintIconText(QPainter *p, QPointF at, const QPixmap &icon, const QString 
 QString timeAgo(const QModelIndex &index)
 {
     const QVariant created = index.data(OrderRole::CreatedRole);
-    return created.isValid() ? TimeAgoText::phrase(created.toDateTime(), QDateTime::currentDateTime())
+    return created.isValid() ? TimeAgoText::phrase(created.toDateTime(), QDateTime::currentDateTimeUtc())
                              : QString();
 }
 
@@ -61,13 +61,13 @@ void paintLoadingRow(QPainter *p, const QRectF &row, const QColor &color)
 
 OrderDelegate::OrderDelegate(Kind kind, QObject *parent) : QStyledItemDelegate(parent), m_kind(kind) {}
 
-QSize OrderDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+QSize OrderDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
     if (m_kind == Kind::TableCell)
         return {100, tableRowHeight};
-    // One height for every tile (a tile without a pick-up line keeps its room), so a page of thousands of
-    // rows is laid out without reading each one.
-    return {240, index.data(OrderRole::LoadingRole).toBool() ? 48 : tileHeight};
+    // One height for every row (a tile without a pick-up line keeps its room, and the row of the page being
+    // loaded is a tile's height), so the list lays out thousands of rows without reading one.
+    return {240, tileHeight};
 }
 
 void OrderDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
