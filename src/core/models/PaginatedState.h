@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/ListRevision.h"
+#include "core/models/PagedRows.h"
 #include "core/utils/Json.h"
 
 #include <QList>
@@ -11,7 +12,7 @@
 
 // The state of one paged list. T offers `toJson()` (its map form) when `toMap` is used.
 template <typename T> struct PaginatedState {
-    QList<T> items;
+    PagedRows<T> items;
     bool isLoading = false;
     bool isLoadingMore = false;
     bool hasMore = true;
@@ -22,7 +23,7 @@ template <typename T> struct PaginatedState {
     // list. Items changed any other way must be given through `copyWith`.
     ListRevision revision;
 
-    // Adds a further page, naming the grown list as only an extension of this one.
+    // Adds a further page, naming the grown list as only an extension of this one. No row is copied.
     void appendPage(QList<T> rows)
     {
         items.append(std::move(rows));

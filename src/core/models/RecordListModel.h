@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/ListRevision.h"
+#include "core/models/PagedRows.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -8,20 +9,21 @@
 #include <algorithm>
 #include <utility>
 
-// A table model over a list of records with an `id`, replaced by each newer list of the provider. A list
-// that goes on from the shown one (the same ids in the same places) inserts only its new rows and repaints
-// only the shown rows that changed, so a further page leaves the views where they are; any other list
-// resets the model. A list of the shown revision, or of one that extends it, is taken as the shown rows
-// (and its new ones) unchecked, so a further page, and the states around it, cost only the page's rows.
-// While a further page loads, one more row stands after the records for its progress indicator.
+// A table model over a list of records with an `id`, replaced by each newer list of the provider. It holds
+// the provider's rows themselves (they share their pages), so taking a list copies no record. A list that
+// goes on from the shown one (the same ids in the same places) inserts only its new rows and repaints only
+// the shown rows that changed, so a further page leaves the views where they are; any other list resets the
+// model. A list of the shown revision, or of one that extends it, is taken as the shown rows (and its new
+// ones) unchecked, so a further page, and the states around it, cost only the page's rows. While a further
+// page loads, one more row stands after the records for its progress indicator.
 template <typename Record> class RecordListModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    const QList<Record> &items() const { return m_rows; }
+    const PagedRows<Record> &items() const { return m_rows; }
 
     // The columns are the subclass's `columnCount()`.
-    void setItems(const QList<Record> &items, ListRevision revision = {})
+    void setItems(const PagedRows<Record> &items, ListRevision revision = {})
     {
         const qsizetype shown = m_rows.size();
         const quint64 seen = std::exchange(m_revision, revision.id);
@@ -29,7 +31,7 @@ public:
             revision.id != 0 && (revision.id == seen || (revision.extends != 0 && revision.extends == seen));
         if (shownOrGrown && items.size() >= shown &&
             (shown == 0 || items[shown - 1].id == m_rows[shown - 1].id)) {
-            appendFrom(items, shown);
+            takeGrown(items);
             return;
         }
         bool extends = items.size() >= shown;
@@ -41,24 +43,21 @@ public:
             endResetModel();
             return;
         }
-        // Only the changed and the new rows are copied: the model keeps its own list, so the provider's list
-        // stays unshared and grows by a page in place.
         qsizetype first = shown, last = -1;
         for (qsizetype i = 0; i < shown; ++i) {
-            if (items[i] != std::as_const(m_rows)[i]) {
-                m_rows[i] = items[i];
+            if (items[i] != m_rows[i]) {
                 first = std::min(first, i);
                 last = i;
             }
         }
-        appendFrom(items, shown);
+        takeGrown(items);
         if (last >= 0)
             Q_EMIT dataChanged(index(int(first), 0), index(int(last), columnCount() - 1));
     }
     // The records of a paged list's state: none while it loads, the progress row while a further page does.
     template <typename State> void showState(const State &state)
     {
-        setItems(state.isLoading ? QList<Record>() : state.items, state.revision);
+        setItems(state.isLoading ? PagedRows<Record>() : state.items, state.revision);
         setLoadingMore(!state.isLoading && state.isLoadingMore);
     }
 
@@ -92,16 +91,19 @@ public:
     }
 
 protected:
-    QList<Record> m_rows;
+    PagedRows<Record> m_rows;
 
 private:
-    void appendFrom(const QList<Record> &items, qsizetype shown)
+    // Takes `items`, which holds the shown rows and may add some after them.
+    void takeGrown(const PagedRows<Record> &items)
     {
-        if (items.size() == shown)
+        const qsizetype shown = m_rows.size();
+        if (items.size() == shown) {
+            m_rows = items;
             return;
+        }
         beginInsertRows({}, int(shown), int(items.size() - 1));
-        for (qsizetype i = shown; i < items.size(); ++i)
-            m_rows.append(items[i]);
+        m_rows = items;
         endInsertRows();
     }
 

@@ -391,7 +391,7 @@ TEST_F(EmRecordProvidersTest, TheStandInsScheduleListSearchesFiltersSortsAndPage
             if (list->state().items.size() == before)
                 break;
         }
-        return list->state().items;
+        return list->state().items.toList();
     };
     const QStringList weights{QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High"),
                               QStringLiteral("Critical")};

@@ -69,8 +69,16 @@ TEST(EmEquipmentPaginatedStateTest, EqualityAndHashIgnoreTotalCountOnly)
     EXPECT_EQ(qHash(a), qHash(b));
 
     const std::function<void(EmEquipmentPaginatedState &)> changes[] = {
-        [](auto &s) { s.items[1].name = QStringLiteral("Mixer"); },
-        [](auto &s) { std::swap(s.items[0], s.items[1]); },
+        [](auto &s) {
+            EmEquipmentModel renamed = s.items[1];
+            renamed.name = QStringLiteral("Mixer");
+            s.items.replace(1, renamed);
+        },
+        [](auto &s) {
+            QList<EmEquipmentModel> rows = s.items.toList();
+            rows.swapItemsAt(0, 1);
+            s.items = rows;
+        },
         [](auto &s) { s.isLoading = true; },
         [](auto &s) { s.error.reset(); },
         [](auto &s) { s.selectedRoom = 1; },

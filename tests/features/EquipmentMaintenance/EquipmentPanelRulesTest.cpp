@@ -124,8 +124,8 @@ TEST(EquipmentListModel, AFurtherPageInsertsRowsAndAnotherListResets)
     EXPECT_EQ(inserted.last().at(1).toInt(), 2);
     EXPECT_EQ(reset.size(), 0);
     EXPECT_EQ(model.rowOf(3), 2);
-    // The model keeps its own rows, so the provider's list grows by the next page without a copy.
-    EXPECT_TRUE(rows.isDetached());
+    // The model holds the rows it was given, not copies of them.
+    EXPECT_EQ(&model.items()[0], &std::as_const(rows)[0]);
 
     // A list that goes on with a changed row: that row is redrawn with its new texts, the others stay.
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -163,9 +163,11 @@ TEST(EquipmentListModel, AnAppendedPageOfTheShownListIsTakenAsItsNewRows)
     ASSERT_EQ(inserted.size(), 1);
     EXPECT_EQ(inserted.last().at(1).toInt(), 2);
     EXPECT_EQ(model.rowOf(3), 2);
+    EXPECT_EQ(&model.items()[2], &state.items[2]) << "the provider's rows are shown, not copies";
 
     // Two pages on from the shown list, a shown row changed on the way: the model compares and redraws it.
-    state.items[0].name = QStringLiteral("Mincer");
+    state.items.replace(0, namedEquipment(1, "Mincer"));
+    EXPECT_EQ(model.items()[0].name, QStringLiteral("Grinder")) << "the change is the provider's until shown";
     state.appendPage({namedEquipment(4, "Scale")});
     state.appendPage({namedEquipment(5, "Sealer")});
     model.setItems(state.items, state.revision);
@@ -195,9 +197,9 @@ TEST(EquipmentListModel, NewItemsAreNeverTakenAsAnAppendedPage)
     state.appendPage({namedEquipment(2, "Saw")});
     EXPECT_EQ(state.revision.extends, first);
     EXPECT_EQ(state.copyWith({.isLoadingMore = true}).revision.id, state.revision.id);
-    EXPECT_EQ(state.copyWith({.items = state.items}).revision.extends, 0u);
+    EXPECT_EQ(state.copyWith({.items = state.items.toList()}).revision.extends, 0u);
     PaginatedState<EmEquipmentModel> plain = state;
-    EXPECT_EQ(plain.copyWith({.items = plain.items}).revision.extends, 0u);
+    EXPECT_EQ(plain.copyWith({.items = plain.items.toList()}).revision.extends, 0u);
 }
 
 TEST(EquipmentListModel, RowsShowTheirTexts)

@@ -55,7 +55,7 @@ GatewaySim::Fault slow(GatewaySim::Fault fault = {})
     return fault;
 }
 
-QList<qint64> idsOf(const QList<ClientModel> &clients)
+QList<qint64> idsOf(const PagedRows<ClientModel> &clients)
 {
     QList<qint64> ids;
     for (const auto &c : clients)

@@ -10,9 +10,10 @@
 EmEquipmentPaginatedState EmEquipmentPaginatedState::copyWith(Changes c) const
 {
     EmEquipmentPaginatedState next = *this;
-    if (c.items)
+    if (c.items) {
+        next.items = *c.items;
         next.revision = {};
-    replaceIfGiven(next.items, c.items);
+    }
     replaceIfGiven(next.isLoading, c.isLoading);
     replaceIfGiven(next.isLoadingMore, c.isLoadingMore);
     replaceIfGiven(next.hasMore, c.hasMore);

@@ -45,10 +45,10 @@ public:
     static QList<EmLocationModel> locationPlaceholders(const QDateTime &now = QDateTime::currentDateTime());
     static QList<EmRoomModel> roomPlaceholders(const QDateTime &now = QDateTime::currentDateTime());
 
-    template <typename Record> static QList<Row> rowsOf(const QList<Record> &records)
+    template <typename Records> static QList<Row> rowsOf(const Records &records)
     {
         QList<Row> rows;
-        for (const Record &record : records)
+        for (const auto &record : records)
             rows.append(rowOf(record));
         return rows;
     }

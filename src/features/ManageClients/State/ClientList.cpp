@@ -72,7 +72,7 @@ QCoro::Task<> ClientList::loadMore()
     try {
         QList<ClientModel> clients = clientsOf(result);
         const bool full = clients.size() == pageSize;
-        QList<ClientModel> items = state().items + clients;
+        QList<ClientModel> items = state().items.toList() + clients;
         ClientPaginatedState next = state().copyWith(
             {.items = std::move(items), .isLoadingMore = false, .hasMore = full, .page = page});
         next.nextPageFailed = false;
@@ -98,7 +98,7 @@ QCoro::Task<bool> ClientList::deleteClient(qint64 id)
     if (result.BHGResposneBase.Status != 1)
         co_return false;
     if (self) {
-        QList<ClientModel> items = state().items;
+        QList<ClientModel> items = state().items.toList();
         items.removeIf([id](const ClientModel &client) { return client.id == id; });
         setState(state().copyWith({.items = std::move(items)}));
     }

@@ -4,7 +4,7 @@
 
 namespace {
 
-QList<qint64> idsOf(const QList<ClientModel> &clients)
+QList<qint64> idsOf(const PagedRows<ClientModel> &clients)
 {
     QList<qint64> ids;
     ids.reserve(clients.size());
@@ -44,7 +44,7 @@ void ClientListModel::setState(const ClientPaginatedState &state)
     }
 }
 
-void ClientListModel::applyClients(const QList<ClientModel> &clients)
+void ClientListModel::applyClients(const PagedRows<ClientModel> &clients)
 {
     const QList<qint64> before = idsOf(m_clients);
     const QList<qint64> after = idsOf(clients);

@@ -20,7 +20,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void setState(const ClientPaginatedState &state);
-    const QList<ClientModel> &clients() const { return m_clients; }
+    const PagedRows<ClientModel> &clients() const { return m_clients; }
     bool hasEndRow() const { return m_endRow; }
     int endRow() const { return m_endRow ? int(m_clients.size()) : -1; }
 
@@ -28,8 +28,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    void applyClients(const QList<ClientModel> &clients);
+    void applyClients(const PagedRows<ClientModel> &clients);
 
-    QList<ClientModel> m_clients;
+    PagedRows<ClientModel> m_clients;
     bool m_endRow = false;
 };

@@ -59,7 +59,7 @@ QCoro::Task<> WidgetPWeekSummaryList::loadPage(int page)
 
 void WidgetPWeekSummaryList::updateListItem(const BhgOrderModel &order)
 {
-    QList<BhgOrderModel> items = state().items;
+    QList<BhgOrderModel> items = state().items.toList();
     for (BhgOrderModel &item : items) {
         if (item.id == order.id)
             item = order;

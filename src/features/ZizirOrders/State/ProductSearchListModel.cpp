@@ -76,7 +76,7 @@ QList<ProductSearchListModel::Row> ProductSearchListModel::rowsOf(QList<BHGZizir
     return rows;
 }
 
-void ProductSearchListModel::setItems(const QList<BHGZizirProductModel> &items, bool loadingMore)
+void ProductSearchListModel::setItems(const PagedRows<BHGZizirProductModel> &items, bool loadingMore)
 {
     if (items == m_items && loadingMore == m_loadingMore)
         return;
@@ -96,7 +96,7 @@ void ProductSearchListModel::setColumns(int columns)
 void ProductSearchListModel::rebuild()
 {
     beginResetModel();
-    m_products = m_items;
+    m_products = m_items.toList();
     m_rows = rowsOf(m_products, m_columns, m_loadingMore);
     endResetModel();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/imagehelper/NetworkImageCache.h"
+#include "core/models/PagedRows.h"
 #include "features/ZizirOrders/Model/BHGZizirProductModel.h"
 
 #include <QAbstractListModel>
@@ -32,7 +33,7 @@ public:
     // The rows of `products` in groups, `columns` cards a row; `products` reordered by group.
     static QList<Row> rowsOf(QList<BHGZizirProductModel> &products, int columns, bool loadingMore);
 
-    void setItems(const QList<BHGZizirProductModel> &items, bool loadingMore);
+    void setItems(const PagedRows<BHGZizirProductModel> &items, bool loadingMore);
     void setColumns(int columns);
     int columns() const { return m_columns; }
     // The products in the order the rows show them.
@@ -48,7 +49,7 @@ public:
 private:
     void rebuild();
 
-    QList<BHGZizirProductModel> m_items;
+    PagedRows<BHGZizirProductModel> m_items;
     QList<BHGZizirProductModel> m_products;
     QList<Row> m_rows;
     int m_columns = 2;

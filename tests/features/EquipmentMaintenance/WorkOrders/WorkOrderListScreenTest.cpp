@@ -87,7 +87,7 @@ protected:
     }
     int rowOfNumber(const QString &number)
     {
-        const QList<EMWorkOrderModel> &items = screen()->model()->items();
+        const auto &items = screen()->model()->items();
         for (qsizetype i = 0; i < items.size(); ++i)
             if (items[i].workOrderNumber == number)
                 return int(i);

@@ -322,7 +322,7 @@ TEST_F(OrderListScreen, APersonalCustomerShowsByName)
     signIn();
     openList<Pages::ZizirOrderPending>();
     setBodyWidth(1000);
-    const QList<BhgOrderModel> rows = listPage()->model()->items();
+    const QList<BhgOrderModel> rows = listPage()->model()->items().toList();
     const auto personal = std::find_if(rows.begin(), rows.end(), [](const BhgOrderModel &o) {
         return o.customerInfo && o.customerInfo->companyName.isEmpty();
     });
