@@ -1,8 +1,8 @@
 // The equipment, order, work-order and schedule lists (RegistryListFrame with each screen's model and
 // delegates) beside a bare QListView over the same texts: 10,000 rows arriving in pages of 20 and of 500.
 // For each it prints the time from handing over the first page to its first paint, the time to show each
-// appended page (mean and
-// slowest), and the longest gap of the event loop while the list scrolls from top to bottom.
+// appended page (mean and slowest), and the longest gap of the event loop while the list scrolls from top
+// to bottom: the medians of three rounds.
 //
 //   registrylist_bench   (run by scripts/bench, offscreen)
 #include "core/models/PaginatedState.h"
@@ -29,12 +29,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace {
 
 constexpr int total = 10000;
 constexpr double goalRatio = 1.5;
 constexpr double goalStallMs = 16;
+constexpr int rounds = 3;
 
 QList<EmEquipmentModel> sampleRows()
 {
@@ -341,6 +344,20 @@ Result measureBare(const QList<EmEquipmentModel> &rows, int pageSize)
     return r;
 }
 
+// Each figure the median of its rounds'.
+Result median(std::vector<Result> results)
+{
+    const auto middle = [&](double Result::*field) {
+        std::vector<double> values;
+        for (const Result &r : results)
+            values.push_back(r.*field);
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    return {middle(&Result::firstPaint), middle(&Result::meanAppend), middle(&Result::slowestAppend),
+            middle(&Result::stall)};
+}
+
 const char *verdict(bool met)
 {
     return met ? "met" : "MISSED";
@@ -362,21 +379,29 @@ int main(int argc, char **argv)
     const QList<EMWorkOrderModel> workOrders = sampleWorkOrders();
     const QList<EmPMScheduleModel> schedules = sampleSchedules();
 
-    std::printf("%-22s %12s %14s %14s %12s\n", "10,000 rows", "first paint", "append mean", "append worst",
-                "scroll stall");
+    // Each list is measured in every round, the bare view first, so what else the machine does falls on
+    // all of them alike; each figure is the median of the rounds.
+    const std::pair<const char *, std::function<Result(int)>> lists[] = {
+        {"bare QListView", [&](int pageSize) { return measureBare(rows, pageSize); }},
+        {"equipment list", [&](int pageSize) { return measureEquipment(rows, pageSize); }},
+        {"order list", [&](int pageSize) { return measureOrders(orders, pageSize); }},
+        {"work-order list", [&](int pageSize) { return measureWorkOrders(workOrders, pageSize); }},
+        {"schedule list", [&](int pageSize) { return measureSchedules(schedules, pageSize); }},
+    };
+    std::printf("%-22s %12s %14s %14s %12s   (medians of %d rounds)\n", "10,000 rows", "first paint",
+                "append mean", "append worst", "scroll stall", rounds);
     for (int pageSize : {20, 500}) {
-        const Result bare = measureBare(rows, pageSize);
-        const Result equipment = measureEquipment(rows, pageSize);
-        const Result orderList = measureOrders(orders, pageSize);
-        const Result workOrderList = measureWorkOrders(workOrders, pageSize);
-        const Result scheduleList = measureSchedules(schedules, pageSize);
-        std::printf("%-15s p%-5d %9.2f ms %11.2f ms %11.2f ms %9.2f ms\n", "bare QListView", pageSize,
-                    bare.firstPaint, bare.meanAppend, bare.slowestAppend, bare.stall);
-        for (const auto &[name, r] :
-             {std::pair{"equipment list", equipment}, std::pair{"order list", orderList},
-              std::pair{"work-order list", workOrderList}, std::pair{"schedule list", scheduleList}}) {
-            std::printf("%-15s p%-5d %9.2f ms %11.2f ms %11.2f ms %9.2f ms\n", name, pageSize, r.firstPaint,
-                        r.meanAppend, r.slowestAppend, r.stall);
+        std::vector<std::vector<Result>> measured(std::size(lists));
+        for (int round = 0; round < rounds; ++round)
+            for (std::size_t i = 0; i < std::size(lists); ++i)
+                measured[i].push_back(lists[i].second(pageSize));
+        const Result bare = median(measured[0]);
+        for (std::size_t i = 0; i < std::size(lists); ++i) {
+            const Result r = median(measured[i]);
+            std::printf("%-15s p%-5d %9.2f ms %11.2f ms %11.2f ms %9.2f ms\n", lists[i].first, pageSize,
+                        r.firstPaint, r.meanAppend, r.slowestAppend, r.stall);
+            if (i == 0)
+                continue;
             std::printf(
                 "  goal (within %.1fx of the bare view, no stall over %.0f ms): first paint %s, appends "
                 "%s, scrolling %s\n",

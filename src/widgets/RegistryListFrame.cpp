@@ -349,7 +349,6 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     connect(model, &QAbstractItemModel::rowsInserted, this, newRows);
     connect(model, &QAbstractItemModel::modelReset, this, newRows);
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { relayout(); });
-    setModels(model);
     relayout();
 }
 
@@ -437,7 +436,7 @@ void RegistryListFrame::setLoadState(bool loading, const QString &error)
         m_failed = failed;
         if (loading != m_loading) {
             m_loading = loading;
-            setModels(loading ? m_setup.placeholders : m_setup.model);
+            m_nearEnd = false;
             for (SkeletonDelegate *skeleton : {m_listSkeleton, m_gridSkeleton, m_tableSkeleton})
                 skeleton->setActive(loading);
         }
@@ -452,19 +451,30 @@ QAbstractItemModel *RegistryListFrame::shownModel() const
     return m_loading ? m_setup.placeholders : m_setup.model;
 }
 
-void RegistryListFrame::setModels(QAbstractItemModel *model)
+void RegistryListFrame::giveShownViewItsModel()
 {
-    for (QAbstractItemView *view :
-         {static_cast<QAbstractItemView *>(m_list), static_cast<QAbstractItemView *>(m_grid),
-          static_cast<QAbstractItemView *>(m_table)}) {
-        if (view->model() == model)
-            continue;
-        QItemSelectionModel *old = view->selectionModel();
-        view->setModel(model);
-        delete old;
+    // Only the shown view is given the model (a hidden one when it is shown): setting a view's model
+    // rewires a score of connections, a cost the first page's paint would otherwise pay three times.
+    QAbstractItemView *view = nullptr;
+    switch (shownMode()) {
+    case RegistryViewMode::list:
+        view = m_list;
+        break;
+    case RegistryViewMode::grid:
+        view = m_grid;
+        break;
+    case RegistryViewMode::table:
+        view = m_table;
+        break;
     }
-    m_nearEnd = false;
-    sizeTableColumns();
+    QAbstractItemModel *model = shownModel();
+    if (view->model() == model)
+        return;
+    QItemSelectionModel *old = view->selectionModel();
+    view->setModel(model);
+    delete old;
+    if (view == m_table)
+        sizeTableColumns();
 }
 
 void RegistryListFrame::resizeEvent(QResizeEvent *event)
@@ -515,6 +525,7 @@ void RegistryListFrame::relayout()
     const int w = width();
     const bool empty = isEmptyShown();
     const RegistryViewMode shown = shownMode();
+    giveShownViewItsModel();
     const bool master = isMasterDetail();
     const bool collapsible = master && !m_setup.collapsibleTitle.isEmpty();
     const bool collapsed = collapsible && m_collapsed;

@@ -151,7 +151,7 @@ private:
     void checkNearEnd();
     void queueNearEndCheck();
     void tap(QAbstractItemView *view, int row);
-    void setModels(QAbstractItemModel *model);
+    void giveShownViewItsModel();
     QAbstractItemModel *shownModel() const;
 
     Setup m_setup;

@@ -496,6 +496,18 @@ TEST_F(FrameFixture, LoadingShowsPlaceholdersUnderTheSkeletonNeverTheEmptyView)
     EXPECT_FALSE(frame->emptyView()->isVisible());
     EXPECT_EQ(frame->listView()->model(), &rows);
     EXPECT_TRUE(frame->listView()->isVisible());
+
+    // A view shown after the load, or at a new one, shows what the shown list does.
+    for (const auto &[mode, view] :
+         {std::pair{RegistryViewMode::table, (QAbstractItemView *)frame->tableView()},
+          std::pair{RegistryViewMode::grid, (QAbstractItemView *)frame->gridView()}}) {
+        frame->setViewMode(mode);
+        EXPECT_EQ(view->model(), &rows) << registryViewModeName(mode).toStdString();
+        frame->setLoadState(true);
+        EXPECT_EQ(view->model(), &placeholders) << registryViewModeName(mode).toStdString();
+        frame->setLoadState(false);
+        EXPECT_EQ(view->model(), &rows) << registryViewModeName(mode).toStdString();
+    }
 }
 
 TEST_F(FrameFixture, AFailedLoadKeepsTheEmptyViewAndTellsItsErrorOnce)
