@@ -321,6 +321,8 @@ Result measureBare(const QList<EmEquipmentModel> &rows, int pageSize)
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // Rows of one height, as the equipment tiles are, so the baseline does not measure every text.
     view.setUniformItemSizes(true);
+    // A scroll bar from the first page on, as the lists' taller tiles have: 20 of these rows fit unscrolled.
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view.resize(600, 800);
     view.show();
     QCoreApplication::processEvents();
