@@ -441,6 +441,10 @@ void RegistryListFrame::setLoadState(bool loading, const QString &error)
                 skeleton->setActive(loading);
         }
         relayout();
+        // The rows laid out now, so a scroll bar the first page brings is there at the first paint, not
+        // painted again in a second one.
+        if (!loading)
+            layOutPagedView();
     }
     if (failedLoad)
         CCNotifiers(this).showErrorMessage(error);
@@ -616,13 +620,19 @@ QAbstractItemView *RegistryListFrame::pagedView() const
     return nullptr;
 }
 
-void RegistryListFrame::checkNearEnd()
+QAbstractItemView *RegistryListFrame::layOutPagedView()
 {
     QAbstractItemView *view = pagedView();
     if (view == m_list)
         static_cast<FrameView<QListView> *>(m_list)->layOutPending();
     else if (view == m_table)
         static_cast<FrameView<QTableView> *>(m_table)->layOutPending();
+    return view;
+}
+
+void RegistryListFrame::checkNearEnd()
+{
+    QAbstractItemView *view = layOutPagedView();
     // Rows that do not fill the view leave it at its end (a range of 0).
     const QScrollBar *scroll = view ? view->verticalScrollBar() : nullptr;
     const bool near = scroll && view->isVisible() && !m_loading && m_setup.model->rowCount() > 0 &&

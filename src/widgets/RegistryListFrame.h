@@ -148,6 +148,8 @@ private:
     void sizeTableColumns();
     void applySelection();
     QAbstractItemView *pagedView() const;
+    // Lays out what the paged view has pending; the view.
+    QAbstractItemView *layOutPagedView();
     void checkNearEnd();
     void queueNearEndCheck();
     void tap(QAbstractItemView *view, int row);
