@@ -459,18 +459,7 @@ void RegistryListFrame::giveShownViewItsModel()
 {
     // Only the shown view is given the model (a hidden one when it is shown): setting a view's model
     // rewires a score of connections, a cost the first page's paint would otherwise pay three times.
-    QAbstractItemView *view = nullptr;
-    switch (shownMode()) {
-    case RegistryViewMode::list:
-        view = m_list;
-        break;
-    case RegistryViewMode::grid:
-        view = m_grid;
-        break;
-    case RegistryViewMode::table:
-        view = m_table;
-        break;
-    }
+    QAbstractItemView *view = shownView();
     QAbstractItemModel *model = shownModel();
     if (view->model() == model)
         return;
@@ -607,17 +596,24 @@ void RegistryListFrame::applySelection()
     m_selectionFade->select(shown ? m_selectedRow : -1);
 }
 
-QAbstractItemView *RegistryListFrame::pagedView() const
+QAbstractItemView *RegistryListFrame::shownView() const
 {
     switch (shownMode()) {
     case RegistryViewMode::list:
         return m_list;
     case RegistryViewMode::table:
-        return m_setup.tablePages ? m_table : nullptr;
+        return m_table;
     case RegistryViewMode::grid:
         break;
     }
-    return nullptr;
+    return m_grid;
+}
+
+QAbstractItemView *RegistryListFrame::pagedView() const
+{
+    // The grid never asks for a further page, the table only when the screen's table pages.
+    QAbstractItemView *view = shownView();
+    return view == m_grid || (view == m_table && !m_setup.tablePages) ? nullptr : view;
 }
 
 QAbstractItemView *RegistryListFrame::layOutPagedView()

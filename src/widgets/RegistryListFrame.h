@@ -147,6 +147,7 @@ private:
     void sizeGridCells();
     void sizeTableColumns();
     void applySelection();
+    QAbstractItemView *shownView() const;
     QAbstractItemView *pagedView() const;
     // Lays out what the paged view has pending; the view.
     QAbstractItemView *layOutPagedView();

@@ -57,7 +57,6 @@ public:
     PagedRows(std::initializer_list<T> rows) : PagedRows(QList<T>(rows)) {}
 
     qsizetype size() const { return m_size; }
-    qsizetype count() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
     const T &operator[](qsizetype i) const
     {
@@ -71,8 +70,6 @@ public:
     const T &back() const { return last(); }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, m_size}; }
-    const_iterator cbegin() const { return begin(); }
-    const_iterator cend() const { return end(); }
 
     void append(QList<T> page)
     {

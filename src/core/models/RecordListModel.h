@@ -4,7 +4,6 @@
 #include "core/models/PagedRows.h"
 
 #include <QAbstractTableModel>
-#include <QList>
 
 #include <algorithm>
 #include <utility>
@@ -29,22 +28,14 @@ public:
         const quint64 seen = std::exchange(m_revision, revision.id);
         const bool shownOrGrown =
             revision.id != 0 && (revision.id == seen || (revision.extends != 0 && revision.extends == seen));
-        if (shownOrGrown && items.size() >= shown &&
-            (shown == 0 || items[shown - 1].id == m_rows[shown - 1].id)) {
-            takeGrown(items);
-            return;
-        }
-        bool extends = items.size() >= shown;
-        for (qsizetype i = 0; extends && i < shown; ++i)
-            extends = items[i].id == m_rows[i].id;
-        if (!extends) {
-            beginResetModel();
-            m_rows = items;
-            endResetModel();
-            return;
-        }
+        if (items.size() < shown || (shown > 0 && items[shown - 1].id != m_rows[shown - 1].id))
+            return resetTo(items);
+        if (shownOrGrown)
+            return takeGrown(items);
         qsizetype first = shown, last = -1;
         for (qsizetype i = 0; i < shown; ++i) {
+            if (items[i].id != m_rows[i].id)
+                return resetTo(items);
             if (items[i] != m_rows[i]) {
                 first = std::min(first, i);
                 last = i;
@@ -94,6 +85,12 @@ protected:
     PagedRows<Record> m_rows;
 
 private:
+    void resetTo(const PagedRows<Record> &items)
+    {
+        beginResetModel();
+        m_rows = items;
+        endResetModel();
+    }
     // Takes `items`, which holds the shown rows and may add some after them.
     void takeGrown(const PagedRows<Record> &items)
     {

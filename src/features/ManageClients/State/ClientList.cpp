@@ -72,9 +72,8 @@ QCoro::Task<> ClientList::loadMore()
     try {
         QList<ClientModel> clients = clientsOf(result);
         const bool full = clients.size() == pageSize;
-        QList<ClientModel> items = state().items.toList() + clients;
-        ClientPaginatedState next = state().copyWith(
-            {.items = std::move(items), .isLoadingMore = false, .hasMore = full, .page = page});
+        ClientPaginatedState next = state().copyWith({.isLoadingMore = false, .hasMore = full, .page = page});
+        next.appendPage(std::move(clients));
         next.nextPageFailed = false;
         setState(std::move(next));
     } catch (const std::exception &) {
