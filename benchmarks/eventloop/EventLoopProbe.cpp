@@ -1,10 +1,12 @@
 // Event-loop stall probe: drives the client offscreen through scripted flows (start-up to the sign-in
 // page, choosing a 24-megapixel background picture, a sign-in against the in-process stand-in, a settings
-// change, a build list of 300 rows opened and closed, a theme switch) and prints, for each, the longest gap
+// change, a build list of 300 rows opened and closed, a theme switch, a schedule list reply of 10,000 and of
+// 100,000 rows) and prints, for each, the longest gap
 // of the event loop and the slowest single event with the processor time it took (on a busy machine the
 // wall time also counts waiting for a core). A zero-interval timer ticks on every turn of the loop; the gap
 // is the longest time between ticks. The flow's processor time adds up all its turns, a figure that a busy
-// machine disturbs less.
+// machine disturbs less. The stand-in runs on a thread of its own, as a real server is elsewhere: its work
+// is not the client's. The large replies also print the peak memory they cost against the reply's size.
 //
 //   eventloop_probe                        (run by scripts/bench)
 //   TARNEL_PROBE_TRACE=8 eventloop_probe   also lists each event that took 8 ms or more
@@ -19,6 +21,7 @@
 #include "data/AppBoxes.h"
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginPin.h"
+#include "features/EquipmentMaintenance/State/ScheduleWorkOrderProviders.h"
 #include "features/Home/Presentation/WidgetTree.h"
 #include "features/OrderFulfillment/Presentation/DimmedDialog.h"
 #include "features/OrderFulfillment/Presentation/DynamicCartRowItem.h"
@@ -39,8 +42,10 @@
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <qcorotimer.h>
@@ -122,6 +127,7 @@ public:
         m_sinceTick.start();
         m_ticker.start();
     }
+    qint64 peekLongestNs() const { return std::max(m_longestNs, m_sinceTick.nsecsElapsed()); }
     qint64 takeLongestNs()
     {
         m_sinceTick.restart();
@@ -254,12 +260,169 @@ QCoro::Task<> closeBuildList(MyApp &app)
     co_await QCoro::sleepFor(std::chrono::milliseconds(100));
 }
 
+// The stand-in on a thread of its own.
+class StandIn : public QThread {
+public:
+    StandIn()
+    {
+        start();
+        m_ready.acquire();
+        if (!m_server)
+            throw std::runtime_error("the stand-in did not start");
+    }
+    ~StandIn() override
+    {
+        quit();
+        wait();
+    }
+    QString address() const { return m_server->address(); }
+    void setFault(const QString &procedure, GatewaySim::Fault fault)
+    {
+        QMetaObject::invokeMethod(
+            m_server, [this, procedure, fault] { m_server->setFault(procedure, fault); },
+            Qt::BlockingQueuedConnection);
+    }
+    void clearFaults()
+    {
+        QMetaObject::invokeMethod(
+            m_server, [this] { m_server->clearFaults(); }, Qt::BlockingQueuedConnection);
+    }
+
+protected:
+    void run() override
+    {
+        try {
+            GatewaySimServer server;
+            m_server = &server;
+            m_ready.release();
+            exec();
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "eventloop_probe: %s\n", e.what());
+            m_ready.release();
+        }
+    }
+
+private:
+    GatewaySimServer *m_server = nullptr;
+    QSemaphore m_ready;
+};
+
+// The process's resident memory now and at its peak since the last reset, in bytes.
+qint64 memoryField(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// A schedule list reply of `count` rows, about 900 bytes each, as the gateway writes it.
+QByteArray scheduleReply(int count)
+{
+    static const char *const rooms[] = {"Kill Floor", "Cutting Room", "Cooler 2", "Packing", "Smokehouse"};
+    Json rows = Json::array();
+    for (int i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Json sections = Json::array();
+        sections.push_back(
+            {{"type", "header"}, {"sequence", 1}, {"content", "Pre-inspection safety check " + n}});
+        sections.push_back(
+            {{"type", "checklist"},
+             {"sequence", 2},
+             {"content", R"(["Lock out power","Inspect the blade and the guard","Sign off"])"}});
+        sections.push_back(
+            {{"type", "text"},
+             {"sequence", 3},
+             {"content", "Open the guard and look along the blade.\nReplace it when a tooth is "
+                         "chipped or the edge is dull."}});
+        rows.push_back(Json{{"id", i + 1},
+                            {"equipment_id", 1 + i % 400},
+                            {"equipment_name", "Meat Grinder " + std::to_string(1 + i % 400)},
+                            {"title", "Grinder blade inspection " + n},
+                            {"summary", "Routine: grinder blade inspection and belt tension, round " + n},
+                            {"location_id", 1 + i % 4},
+                            {"location_name", "Main Plant"},
+                            {"room_id", 1 + i % 5},
+                            {"room_name", rooms[i % 5]},
+                            {"priority", i % 3 == 0 ? "High" : "Medium"},
+                            {"estimated_duration_minutes", 45},
+                            {"recurrence_type", "Weekly"},
+                            {"start_date", "2026-01-05T07:00:00.000"},
+                            {"end_date", nullptr},
+                            {"interval_value", 1},
+                            {"week_days", "[1, 4]"},
+                            {"month_day", 5},
+                            {"year_month", 3},
+                            {"year_day", 15},
+                            {"run_on_weekdays", false},
+                            {"sections_json", JsonUtil::toStd(JsonUtil::dump(sections))},
+                            {"created_date", "2025-12-01T09:00:00.000"},
+                            {"created_by_id", 1},
+                            {"created_by", "Marta Kovac"}});
+    }
+    Json envelope = Json::object();
+    envelope["BHGResposneBase"] = {{"Status", 1}, {"Code", "OK"}, {"Message", "OK"}};
+    envelope["apiResponse"] = JsonUtil::toStd(JsonUtil::dump(rows));
+    envelope["apiresponseHeader"] = "";
+    envelope["apiScalarresponse"] = 0.0;
+    envelope["IsAPIResponseEncrypted"] = false;
+    envelope["httpStatusCode"] = 200;
+    return JsonUtil::dumpUtf8(envelope);
+}
+
+// The whole schedule list in one reply of `count` rows: read, converted and handed over while the loop runs.
+QCoro::Task<> largeReply(Probe &probe, StandIn &standIn, ProviderContainer &container, int count,
+                         qint64 goalGapMs)
+{
+    const QByteArray body = scheduleReply(count);
+    standIn.setFault(QStringLiteral("dbo.sp_mb_em_pm_schedule_list_select"),
+                     GatewaySim::Fault::status(200, body));
+    co_await probe.begin();
+    const qint64 before = memoryField("VmRSS:");
+    resetPeakMemory();
+    {
+        auto schedules = container.watch(pmScheduleAllListProvider);
+        co_await until(
+            [&schedules] {
+                return !schedules->state().isLoading() &&
+                       (schedules->state().hasValue() || schedules->state().hasError());
+            },
+            "the schedules", 120);
+        if (!schedules->state().hasValue() || schedules->state().value().size() != count)
+            throw std::runtime_error("the large reply did not arrive whole: " +
+                                     schedules->state().errorText().toStdString());
+        co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+    }
+    const qint64 peak = memoryField("VmHWM:") - before;
+    const qint64 gap = probe.gaps.peekLongestNs();
+    const QByteArray flow = "a schedule list reply of " + QByteArray::number(count) + " rows";
+    probe.report(flow.constData());
+    const double ratio = double(peak) / double(body.size());
+    std::printf(
+        "    reply %.1f MB, peak memory +%.1f MB: %.2fx   goal (no gap over %lld ms, memory at most 3x): "
+        "gap %s, memory %s\n",
+        body.size() / 1e6, peak / 1e6, ratio, goalGapMs, gap <= goalGapMs * 1000000 ? "met" : "MISSED",
+        ratio <= 3 ? "met" : "MISSED");
+    std::fflush(stdout);
+    standIn.clearFaults();
+}
+
 QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString &scratch)
 {
-    GatewaySimServer server;
+    StandIn standIn;
     TestDeployment::install();
     const QString supportDir = scratch + QStringLiteral("/support");
-    const QString address = server.address();
+    const QString address = standIn.address();
     co_await storeServer(supportDir, address);
     const QString bigPicture = makeBigPicture(scratch);
 
@@ -346,6 +509,9 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
         throw std::runtime_error("the theme switch could not be stored");
     co_await QCoro::sleepFor(std::chrono::milliseconds(600));
     probe.report("a theme switch (to dark)");
+
+    co_await largeReply(probe, standIn, container, 10000, 16);
+    co_await largeReply(probe, standIn, container, 100000, 50);
 }
 
 } // namespace

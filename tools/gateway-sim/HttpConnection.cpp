@@ -2,6 +2,7 @@
 
 #include <QSslSocket>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -61,6 +62,10 @@ HttpConnection::HttpConnection(QSslSocket *socket, QObject *parent) : QObject(pa
     socket->setParent(this);
     connect(socket, &QSslSocket::readyRead, this, &HttpConnection::readRequests);
     connect(socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
+    connect(socket, &QSslSocket::encryptedBytesWritten, this, [this] {
+        if (m_sent < m_unsent.size())
+            sendBody();
+    });
     // Bytes may already be buffered; read them once the owner has connected to requestReceived.
     QMetaObject::invokeMethod(this, &HttpConnection::readRequests, Qt::QueuedConnection);
 }
@@ -172,9 +177,29 @@ void HttpConnection::write(const HttpReply &reply, qsizetype bodyBytes, bool clo
     for (const auto &[name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
     head += "Server: gateway-sim\r\n\r\n";
-    m_socket->write(head + reply.body.left(bodyBytes));
+    m_socket->write(head);
+    m_unsent = reply.body.left(bodyBytes);
+    m_sent = 0;
+    m_closeWhenSent = close;
+    sendBody();
+}
+
+void HttpConnection::sendBody()
+{
+    // A large body goes out a piece at a time as the socket drains, so the socket never holds a copy of
+    // all of it (a 90 MB reply would cost the process twice that in buffers).
+    constexpr qsizetype piece = 1024 * 1024;
+    while (m_sent < m_unsent.size() && m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() < piece) {
+        const qsizetype size = std::min(piece, m_unsent.size() - m_sent);
+        m_socket->write(m_unsent.constData() + m_sent, size);
+        m_sent += size;
+    }
+    if (m_sent < m_unsent.size())
+        return; // the rest on encryptedBytesWritten
+    m_unsent = {};
+    m_sent = 0;
     m_waitingForReply = false;
-    if (close) {
+    if (m_closeWhenSent) {
         m_socket->disconnectFromHost(); // flushes what was written first
         return;
     }

@@ -50,10 +50,14 @@ private:
     void readRequests();
     void fail(int status, const QByteArray &text); // answer a request we cannot parse, then close
     void write(const HttpReply &reply, qsizetype bodyBytes, bool close);
+    void sendBody();
 
     QSslSocket *m_socket;
     QByteArray m_buffer;
     bool m_waitingForReply = false;
     bool m_closeAfterReply = false;
     bool m_continueSent = false;
+    QByteArray m_unsent; // the body of the reply being sent
+    qsizetype m_sent = 0;
+    bool m_closeWhenSent = false;
 };

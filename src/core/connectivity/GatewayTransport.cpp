@@ -2,6 +2,7 @@
 
 #include "GatewayNetwork.h"
 #include "core/logging/AppLogger.h"
+#include "core/utils/Worker.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -11,7 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace GatewayTransport {
 
@@ -46,9 +49,8 @@ QString headerText(const QNetworkReply &reply)
     return JsonUtil::dump(headers);
 }
 
-// Body text by the reply's charset: a known given charset; UTF-8 for application/json without one;
-// ISO-8859-1 otherwise. Malformed input in the chosen charset is an error.
-QString decodeBody(const QByteArray &body, const QByteArray &contentType)
+// The reply's charset: a known given charset; UTF-8 for application/json without one; ISO-8859-1 otherwise.
+QStringConverter::Encoding bodyEncoding(const QByteArray &contentType)
 {
     const QList<QByteArray> parts = contentType.split(';');
     const QByteArray mimeType = parts.value(0).trimmed().toLower();
@@ -64,14 +66,24 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType)
     if (!encoding)
         encoding =
             (!charset && mimeType == "application/json") ? QStringConverter::Utf8 : QStringConverter::Latin1;
-    QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless);
+    return *encoding;
+}
+
+// Body text by the reply's charset. Malformed input in that charset is an error.
+QString decodeBody(const QByteArray &body, const QByteArray &contentType)
+{
+    const QStringConverter::Encoding encoding = bodyEncoding(contentType);
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(body);
     if (decoder.hasError())
         throw TransportError(QStringLiteral("the reply body is not valid %1 text")
-                                 .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*encoding))),
+                                 .arg(QString::fromLatin1(QStringConverter::nameForEncoding(encoding))),
                              "decoding the reply body");
     return text;
 }
+
+// From this size on, a reply is read on a worker: parsing it takes longer than a frame.
+constexpr qsizetype workerReplyBytes = 256 * 1024;
 
 // Whether the exchange failed rather than the server answering. Qt reports an error status as an error of
 // its own, and not only as a content or server error: 400 and 418 come as protocol errors, 407 as a proxy
@@ -152,11 +164,20 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     if (isTransportFailure(status, reply->error()))
         throw TransportError(reply->errorString(), "exchanging the request");
 
-    const QByteArray payload = reply->readAll();
+    QByteArray payload = reply->readAll();
     const QByteArray contentType = reply->rawHeader("Content-Type");
     const int statusCode = status.toInt();
     if (statusCode >= 200 && statusCode <= 299) {
-        ApiResult result = decodeReply(payload, contentType);
+        ApiResult result;
+        if (payload.size() < workerReplyBytes) {
+            result = decodeReply(payload, contentType);
+        } else {
+            // The bytes go with the work, so they are freed as soon as they are read.
+            const std::function<void()> read = [&result, &payload, &contentType] {
+                result = decodeReply(std::exchange(payload, {}), contentType);
+            };
+            co_await Worker::run(read);
+        }
         result.apiresponseHeader = headers;
         co_return result;
     }
@@ -175,8 +196,13 @@ QString cutForLog(const QString &body)
 
 ApiResult decodeReply(const QByteArray &body, const QByteArray &contentType)
 {
-    const QString text = decodeBody(body, contentType);
-    const auto json = JsonUtil::tryParse(text.toUtf8());
+    // UTF-8 is parsed as it came: the parser checks its bytes as strictly as the decoder would, without a
+    // text copy twice the reply's size. What it refuses is decoded, so a bad byte is named as such.
+    std::optional<Json> json;
+    if (bodyEncoding(contentType) == QStringConverter::Utf8)
+        json = JsonUtil::tryParse(body);
+    if (!json)
+        json = JsonUtil::tryParse(decodeBody(body, contentType).toUtf8());
     // The parser's own message quotes the body, which may hold a session token: name the problem only.
     if (!json)
         throw TransportError(QStringLiteral("the reply body is not JSON"), "decoding the reply body");

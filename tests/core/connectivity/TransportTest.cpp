@@ -288,3 +288,69 @@ TEST_F(TransportTest, ErrorReplyThatIsNotValidUtf8IsNet999)
     sim.setFault(Procedure, GatewaySim::Fault::status(500, QByteArray("Gr\xC3\x28")));
     expectNet999(post(url()), url(), true);
 }
+
+namespace {
+
+// A reply of this many rows is megabytes long: it is read off the event loop.
+Json manyRows(int count)
+{
+    Json rows = Json::array();
+    for (int i = 0; i < count; ++i)
+        rows.push_back(Json{{"ID", i}, {"Name", "Cooler " + std::to_string(i) + " – Rückenspeck"}});
+    return rows;
+}
+
+} // namespace
+
+TEST_F(TransportTest, LargeReplyArrivesWholeAndInOrder)
+{
+    const Json rows = manyRows(60000);
+    sim.setFault(Procedure, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(rows)));
+    const ApiResult result = post(url());
+    ASSERT_EQ(result.BHGResposneBase.Status, 1) << qPrintable(result.BHGResposneBase.Message);
+    EXPECT_GT(result.apiResponse.size(), 2 * 1024 * 1024);
+    EXPECT_EQ(result.apiResponse, JsonUtil::dump(rows));
+    EXPECT_TRUE(result.apiresponseHeader.contains(QStringLiteral("Content-Length")));
+    // The connection is still good for the next call.
+    sim.clearFaults();
+    EXPECT_EQ(post(url()).apiResponse, QStringLiteral(R"([{"ID":7,"Name":"Main cooler"}])"));
+}
+
+struct LargeMalformedCase {
+    const char *name;
+    QByteArray (*spoil)(QByteArray whole);
+};
+
+class TransportLargeMalformedTest : public TransportTest,
+                                    public ::testing::WithParamInterface<LargeMalformedCase> {};
+
+TEST_P(TransportLargeMalformedTest, IsTheOneNet999)
+{
+    const QByteArray whole = JsonUtil::dumpUtf8(ApiEnvelope::rows(manyRows(20000)));
+    sim.setFault(Procedure, GatewaySim::Fault::status(200, GetParam().spoil(whole)));
+    expectNet999(post(url()), url(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransportLargeMalformedTest,
+    ::testing::Values(
+        LargeMalformedCase{"CutShort", [](QByteArray whole) { return whole.left(whole.size() - 3); }},
+        LargeMalformedCase{"BadByteInTheMiddle",
+                           [](QByteArray whole) {
+                               whole[whole.size() / 2] = char(0xC3);
+                               whole[whole.size() / 2 + 1] = '(';
+                               return whole;
+                           }},
+        LargeMalformedCase{"NotAnEnvelope", [](QByteArray whole) { return "[" + whole + "]"; }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A bad byte in a large UTF-8 body is named as such in the log, as in a small one.
+TEST_F(TransportTest, LargeReplyWithABadByteIsLoggedAsNotUtf8)
+{
+    QByteArray body = JsonUtil::dumpUtf8(ApiEnvelope::rows(manyRows(20000)));
+    body[body.size() / 2] = char(0xFF);
+    sim.setFault(Procedure, GatewaySim::Fault::status(200, body));
+    expectNet999(post(url()), url(), true);
+    EXPECT_TRUE(loggedEntry().details->contains(QStringLiteral("not valid UTF-8 text")))
+        << qPrintable(*loggedEntry().details);
+}

@@ -44,6 +44,14 @@ QList<EMWorkOrderModel> workOrders(const Json &rows)
         rows, "apiResponse", [](const Json &row) { return EMWorkOrderModel::fromJson(row); });
 }
 
+// One moment for the whole list (missing dates read as it), whatever parts the rows are read in.
+auto scheduleRecords()
+{
+    return [now = QDateTime::currentDateTime()](const Json &rows) {
+        return EmPMScheduleModel::fromJsonList(rows, now);
+    };
+}
+
 QString deleteRequest(qint64 id)
 {
     return JsonUtil::dump(Json{{"id", id}});
@@ -65,22 +73,24 @@ template <typename Send> QCoro::Task<BaseResult> resultOf(Send send)
 QCoro::Task<QList<EmPMScheduleModel>> PmScheduleAllList::build()
 {
     const QString request = allRowsRequest(std::nullopt);
-    const ApiResult reply = co_await m_service.pmScheduleListSelect(request);
-    co_return EmPMScheduleModel::fromJsonList(ApiReply::rowsOrNone(reply));
+    ApiResult reply = co_await m_service.pmScheduleListSelect(request);
+    const auto convert = scheduleRecords();
+    co_return co_await ApiReply::records(std::move(reply), ApiReply::Refusal::NoRows, convert);
 }
 
 QCoro::Task<QList<EmPMScheduleModel>> PmScheduleByEquipment::build()
 {
     const QString request = allRowsRequest(m_equipmentId);
-    const ApiResult reply = co_await m_service.pmScheduleListSelect(request);
-    co_return EmPMScheduleModel::fromJsonList(ApiReply::rowsOrNone(reply));
+    ApiResult reply = co_await m_service.pmScheduleListSelect(request);
+    const auto convert = scheduleRecords();
+    co_return co_await ApiReply::records(std::move(reply), ApiReply::Refusal::NoRows, convert);
 }
 
 QCoro::Task<QList<EMWorkOrderModel>> WorkOrderByEquipment::build()
 {
     const QString request = allRowsRequest(m_equipmentId);
-    const ApiResult reply = co_await m_service.workOrderListSelect(request);
-    co_return workOrders(ApiReply::rowsOrNone(reply));
+    ApiResult reply = co_await m_service.workOrderListSelect(request);
+    co_return co_await ApiReply::records(std::move(reply), ApiReply::Refusal::NoRows, workOrders);
 }
 
 QCoro::Task<ApiResult> PmScheduleAdd::save(EmPMScheduleModel schedule)

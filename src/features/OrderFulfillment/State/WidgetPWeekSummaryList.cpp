@@ -38,10 +38,11 @@ QCoro::Task<> WidgetPWeekSummaryList::loadPage(int page)
     QString error;
     try {
         const QString request = JsonUtil::dump(_buildParams(page));
-        const ApiResult reply = co_await m_service.getPagedOrderList(request);
+        ApiResult reply = co_await m_service.getPagedOrderList(request);
         if (!self || generation != m_generation)
             co_return;
-        rows = BhgOrderModel::fromJsonList(ApiReply::acceptedRows(reply));
+        rows = co_await ApiReply::records(std::move(reply), ApiReply::Refusal::Raise,
+                                          &BhgOrderModel::fromJsonList);
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }
