@@ -272,15 +272,15 @@ Result measureWorkOrders(const QList<EMWorkOrderModel> &orders, int pageSize)
     return measurePaged(setup, model, orders, pageSize);
 }
 
-QList<EmPMScheduleModel> sampleSchedules()
+QList<EmPMScheduleModel> sampleSchedules(int count = total)
 {
     static const char *const priorities[] = {"Low", "Medium", "High", "Critical"};
     static const char *const recurrences[] = {"Daily", "Weekly", "Monthly", "Yearly"};
     const QDateTime start(QDate(2026, 1, 5), QTime(7, 0));
     QList<EmPMScheduleModel> schedules;
-    schedules.reserve(total);
+    schedules.reserve(count);
     EmPMScheduleModel schedule = EmPMScheduleModel::empty(start);
-    for (int i = 0; i < total; ++i) {
+    for (int i = 0; i < count; ++i) {
         schedule.id = i + 1;
         schedule.title = QStringLiteral("Blade inspection %1").arg(i + 1);
         schedule.equipmentName = QStringLiteral("Meat Grinder %1").arg(1 + i % 40);
@@ -294,20 +294,44 @@ QList<EmPMScheduleModel> sampleSchedules()
     return schedules;
 }
 
+RegistryListFrame::Setup scheduleSetup(PmScheduleListModel &model, PmScheduleListModel &placeholders)
+{
+    placeholders.setItems(PmScheduleListModel::placeholders(QDateTime(QDate(2026, 1, 5), QTime(7, 0))));
+    return {.model = &model,
+            .placeholders = &placeholders,
+            .listDelegate = new ScheduleDelegate(ScheduleDelegate::Kind::ListTile),
+            .gridDelegate = new ScheduleDelegate(ScheduleDelegate::Kind::ListTile),
+            .tableDelegate = new ScheduleDelegate(ScheduleDelegate::Kind::TableCell),
+            .tableColumns = {{0, 3}, {0, 3}, {0, 2}, {0, 3}, {0, 2}, {0, 2}},
+            .modes = {RegistryViewMode::list, RegistryViewMode::table}};
+}
+
 Result measureSchedules(const QList<EmPMScheduleModel> &schedules, int pageSize)
 {
     PmScheduleListModel model;
     PmScheduleListModel placeholders;
-    placeholders.setItems(PmScheduleListModel::placeholders(QDateTime(QDate(2026, 1, 5), QTime(7, 0))));
-    const RegistryListFrame::Setup setup{
-        .model = &model,
-        .placeholders = &placeholders,
-        .listDelegate = new ScheduleDelegate(ScheduleDelegate::Kind::ListTile),
-        .gridDelegate = new ScheduleDelegate(ScheduleDelegate::Kind::ListTile),
-        .tableDelegate = new ScheduleDelegate(ScheduleDelegate::Kind::TableCell),
-        .tableColumns = {{0, 3}, {0, 3}, {0, 2}, {0, 3}, {0, 2}, {0, 2}},
-        .modes = {RegistryViewMode::list, RegistryViewMode::table}};
-    return measurePaged(setup, model, schedules, pageSize);
+    return measurePaged(scheduleSetup(model, placeholders), model, schedules, pageSize);
+}
+
+// A whole reply's records handed to the schedule list in one step, as a list read in one request gets
+// them (the reading itself is on a worker): the time from the hand-over to the first paint, an upper bound
+// of the loop's longest gap meanwhile.
+double oneStepFirstPaint(QList<EmPMScheduleModel> schedules)
+{
+    PmScheduleListModel model;
+    PmScheduleListModel placeholders;
+    RegistryListFrame frame(scheduleSetup(model, placeholders));
+    frame.resize(600, 800);
+    frame.setLoadState(true);
+    frame.show();
+    QCoreApplication::processEvents();
+    PaintCounter counter(frame.listView()->viewport());
+    PaginatedState<EmPMScheduleModel> provided;
+    return untilPainted(counter, [&] {
+        provided.appendPage(std::move(schedules));
+        model.setItems(provided.items, provided.revision);
+        frame.setLoadState(false);
+    });
 }
 
 Result measureBare(const QList<EmEquipmentModel> &rows, int pageSize)
@@ -411,6 +435,17 @@ int main(int argc, char **argv)
                 verdict(r.meanAppend <= goalRatio * std::max(bare.meanAppend, 1.0)),
                 verdict(r.stall <= goalStallMs));
         }
+    }
+
+    for (const auto &[count, goalMs] : {std::pair{10000, 16.0}, std::pair{100000, 50.0}}) {
+        std::vector<double> paints;
+        for (int round = 0; round < rounds; ++round)
+            paints.push_back(oneStepFirstPaint(sampleSchedules(count)));
+        std::nth_element(paints.begin(), paints.begin() + paints.size() / 2, paints.end());
+        const double paint = paints[paints.size() / 2];
+        std::printf(
+            "schedule list, %d rows in one step: first paint %.2f ms   goal (no gap over %.0f ms): %s\n",
+            count, paint, goalMs, verdict(paint <= goalMs));
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "lib/state/ProviderContainer.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -168,12 +169,16 @@ TEST(ApiReplyRecords, ListClosedWhileItsReplyIsConvertedIsNotTouched)
     auto held = std::make_shared<Held>();
     const Provider<HeldList> heldProvider{
         "heldList", [held](ProviderContainer &) { return std::make_unique<HeldList>(held); }};
+    QPointer<HeldList> closed;
     {
         auto list = container.watch(heldProvider);
+        closed = list.operator->();
         ASSERT_TRUE(TestUtils::waitUntil([&] { return held->started.available() > 0; }));
         EXPECT_TRUE(list->state().isLoading());
     }
     EXPECT_FALSE(container.exists(heldProvider));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(closed.isNull());
     held->release.release();
     ASSERT_TRUE(TestUtils::waitUntil([&] { return held->converted.load(); }));
     QThreadPool::globalInstance()->waitForDone();

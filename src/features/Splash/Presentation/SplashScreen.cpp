@@ -63,12 +63,14 @@ SplashScreen::SplashScreen(QCoro::Task<BaseResult> startupResult, SplashTimings 
     m_logoOpacity->setOpacity(0);
     m_logo->setGraphicsEffect(m_logoOpacity);
 
-    m_logoRun = animation(timings.logo, 0, 1, false);
-    m_textRun = animation(timings.text, 0, 1, false);
-    m_exitRun = animation(timings.exit, 1, 0, false);
+    // Each animation repaints only what it changes: a frame of the whole window, sixty times a second for
+    // the splash's whole life, kept a core busy. The logo repaints itself.
+    m_logoRun = animation(timings.logo, 0, 1, false, nullptr);
+    m_textRun = animation(timings.text, 0, 1, false, &SplashScreen::textArea);
+    m_exitRun = animation(timings.exit, 1, 0, false, &SplashScreen::rect);
     m_exitRun->setEasingCurve(QEasingCurve::InCubic);
-    m_shimmer = animation(std::chrono::milliseconds(1800), 0, 1, true);
-    m_dots = animation(std::chrono::milliseconds(1200), 0, 1, true);
+    m_shimmer = animation(std::chrono::milliseconds(1800), 0, 1, true, &SplashScreen::dividerArea);
+    m_dots = animation(std::chrono::milliseconds(1200), 0, 1, true, &SplashScreen::dotsArea);
     connect(m_logoRun, &QVariantAnimation::valueChanged, this, [this] {
         showLogo();
         placeLogo();
@@ -80,23 +82,43 @@ SplashScreen::SplashScreen(QCoro::Task<BaseResult> startupResult, SplashTimings 
         m_shown = value.toReal();
         showLogo();
     });
-    m_shimmer->start();
-    m_dots->start();
     Zone::spawn(startSequence(std::move(startupResult)));
 }
 
 SplashScreen::~SplashScreen() = default;
 
 QVariantAnimation *SplashScreen::animation(std::chrono::milliseconds duration, qreal from, qreal to,
-                                           bool repeat)
+                                           bool repeat, QRect (SplashScreen::*changes)() const)
 {
     auto *run = new QVariantAnimation(this);
     run->setDuration(int(qMax<qint64>(1, duration.count())));
     run->setStartValue(from);
     run->setEndValue(to);
     run->setLoopCount(repeat ? -1 : 1);
-    connect(run, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    if (changes)
+        connect(run, &QVariantAnimation::valueChanged, this, [this, changes] { update((this->*changes)()); });
     return run;
+}
+
+int SplashScreen::textTop() const
+{
+    return height() / 2 - 160 + logoSize;
+}
+
+QRect SplashScreen::textArea() const
+{
+    return QRect(0, textTop(), width(), height() - textTop());
+}
+
+QRect SplashScreen::dividerArea() const
+{
+    return QRect(width() / 2 - dividerMaxWidth / 2 - 2, textTop() + 22, dividerMaxWidth + 4, 6);
+}
+
+QRect SplashScreen::dotsArea() const
+{
+    // A narrow band down the middle: the dots' height follows the fonts above them.
+    return QRect(width() / 2 - 24, textTop(), 48, height() - textTop());
 }
 
 QCoro::Task<std::optional<BaseResult>> SplashScreen::resolveInit(QCoro::Task<BaseResult> startupResult)
@@ -124,6 +146,9 @@ QCoro::Task<> SplashScreen::startSequence(QCoro::Task<BaseResult> startupResult)
     QElapsedTimer since;
     since.start();
     m_textRun->start();
+    // The divider and the dots show with the text, not before.
+    m_shimmer->start();
+    m_dots->start();
     const std::optional<BaseResult> result = co_await resolveInit(std::move(startupResult));
     if (!self)
         co_return;

@@ -41,7 +41,13 @@ protected:
 private:
     QCoro::Task<> startSequence(QCoro::Task<BaseResult> startupResult);
     static QCoro::Task<std::optional<BaseResult>> resolveInit(QCoro::Task<BaseResult> startupResult);
-    QVariantAnimation *animation(std::chrono::milliseconds duration, qreal from, qreal to, bool repeat);
+    // `changes` names the part of the page a step of the animation repaints (none: it repaints nothing).
+    QVariantAnimation *animation(std::chrono::milliseconds duration, qreal from, qreal to, bool repeat,
+                                 QRect (SplashScreen::*changes)() const);
+    int textTop() const;
+    QRect textArea() const;
+    QRect dividerArea() const;
+    QRect dotsArea() const;
     void showLogo();
     void placeLogo();
     // The gradient, lines and circles behind everything.
