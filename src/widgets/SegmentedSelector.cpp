@@ -4,18 +4,24 @@
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
 
-#include <QBoxLayout>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QPushButton>
 
+namespace {
+
+int segmentHeight(const QAbstractButton *button)
+{
+    return qMax(button->sizeHint().height(), button->minimumHeight());
+}
+
+} // namespace
+
 SegmentedSelector::SegmentedSelector(const QList<Segment> &segments, QWidget *parent)
-    : QWidget(parent), m_group(new QButtonGroup(this)), m_row(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    : QWidget(parent), m_group(new QButtonGroup(this))
 {
     m_group->setExclusive(false); // so that no segment may be chosen
-    m_row->setContentsMargins(0, 0, 0, 0);
-    m_row->setSpacing(0);
-    // The minimum is the stacked one (below), not the row's.
-    m_row->setSizeConstraint(QLayout::SetNoConstraint);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     for (const Segment &segment : segments) {
         auto *button = new QPushButton(segment.text, this);
         // The chosen segment is filled with the primary colour, so its glyph turns to the text on it.
@@ -34,7 +40,6 @@ SegmentedSelector::SegmentedSelector(const QList<Segment> &segments, QWidget *pa
         button->setMinimumHeight(40);
         button->setProperty("role", "chip");
         m_group->addButton(button, segment.value);
-        m_row->addWidget(button, 1);
     }
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
         const bool changed = id != m_value;
@@ -56,6 +61,14 @@ int SegmentedSelector::value() const
     return m_value;
 }
 
+QSize SegmentedSelector::sizeHint() const
+{
+    int width = 0;
+    for (const QAbstractButton *button : m_group->buttons())
+        width += button->sizeHint().width();
+    return {width, heightForWidth(width)};
+}
+
 QSize SegmentedSelector::minimumSizeHint() const
 {
     int width = 0;
@@ -74,19 +87,52 @@ int SegmentedSelector::heightForWidth(int width) const
     int tallest = 0;
     int stacked = 0;
     for (const QAbstractButton *button : m_group->buttons()) {
-        const int height = qMax(button->sizeHint().height(), button->minimumHeight());
+        const int height = segmentHeight(button);
         tallest = qMax(tallest, height);
         stacked += height;
     }
     return fitsSideBySide(width) ? tallest : stacked;
 }
 
+bool SegmentedSelector::event(QEvent *event)
+{
+    // A segment's size changed (its font, style or text): the parent's layout asks again, and the
+    // segments take their new places.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        placeSegments();
+    }
+    return QWidget::event(event);
+}
+
 void SegmentedSelector::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const auto direction = fitsSideBySide(width()) ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-    if (m_row->direction() != direction)
-        m_row->setDirection(direction);
+    placeSegments();
+}
+
+void SegmentedSelector::placeSegments()
+{
+    const QList<QAbstractButton *> buttons = m_group->buttons();
+    if (fitsSideBySide(width())) {
+        // Side by side, each segment its own width and an equal share of what is left over.
+        int spare = width();
+        for (const QAbstractButton *button : buttons)
+            spare -= button->sizeHint().width();
+        int x = 0;
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const int share = spare / int(buttons.size()) + (i < spare % buttons.size() ? 1 : 0);
+            const int segmentWidth = buttons[i]->sizeHint().width() + share;
+            buttons[i]->setGeometry(x, 0, segmentWidth, height());
+            x += segmentWidth;
+        }
+        return;
+    }
+    int y = 0;
+    for (QAbstractButton *button : buttons) {
+        button->setGeometry(0, y, width(), segmentHeight(button));
+        y += segmentHeight(button);
+    }
 }
 
 bool SegmentedSelector::fitsSideBySide(int width) const

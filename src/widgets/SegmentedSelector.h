@@ -4,11 +4,12 @@
 #include <QString>
 #include <QWidget>
 
-class QBoxLayout;
 class QButtonGroup;
 
 // A row of joined segments of which one is chosen, each with an icon, a text and an integer value. Where
 // the segments do not fit side by side (a phone's width, a long name) they stand one above the other.
+// The selector places its segments itself: a layout of its own would answer the parent layout's
+// height-for-width question in its place, and a row of buttons answers none, leaving the selector 0 high.
 class SegmentedSelector : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
     // The value last shown as chosen.
     int value() const;
 
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
@@ -35,12 +37,13 @@ Q_SIGNALS:
     void chosen(int value);
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool fitsSideBySide(int width) const;
+    void placeSegments();
 
     QButtonGroup *m_group;
-    QBoxLayout *m_row;
     int m_value = -1;
 };

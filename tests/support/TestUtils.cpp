@@ -7,8 +7,8 @@
 #include "lib/ui/MessageDialog.h"
 
 #include <QAbstractItemView>
-#include <QCalendarWidget>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -18,13 +18,17 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QThread>
 #include <QWheelEvent>
-#include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 namespace TestUtils {
 
@@ -38,7 +42,101 @@ void settleLayouts()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+// Names a widget for a failure: its class, its object name or that of its nearest named ancestor.
+QString nameOf(const QWidget *widget)
+{
+    QString text = QString::fromLatin1(widget->metaObject()->className());
+    for (const QWidget *up = widget; up; up = up->parentWidget())
+        if (!up->objectName().isEmpty())
+            return text + (up == widget ? QStringLiteral(" ") : QStringLiteral(" in ")) + up->objectName();
+    return text;
+}
+
+// The part of `widget` that its ancestors let show, in its own coordinates.
+QRect shownRect(const QWidget *widget)
+{
+    QRect shown = widget->rect();
+    for (const QWidget *w = widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget())
+        shown &= QRect(widget->mapFrom(w->parentWidget(), QPoint()), w->parentWidget()->size());
+    return shown;
+}
+
+// Why a user could not click `widget`, or an empty text when they could.
+QString unclickable(QWidget *widget, QPoint &at)
+{
+    if (!widget->isVisible())
+        return QStringLiteral("is not shown");
+    QWidget *window = widget->window();
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        bool inModal = false;
+        for (QWidget *w = window; w && !inModal;
+             w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+            inModal = w == modal;
+        if (!inModal)
+            return QStringLiteral("lies behind the modal %1").arg(nameOf(modal));
+    }
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup != window)
+        return QStringLiteral("lies behind the open popup %1").arg(nameOf(popup));
+    const QRect shown = shownRect(widget);
+    constexpr int fingertip = 8;
+    if (shown.width() < fingertip || shown.height() < fingertip)
+        return QStringLiteral("shows %1 x %2 px of its %3 x %4")
+            .arg(qMax(0, shown.width()))
+            .arg(qMax(0, shown.height()))
+            .arg(widget->width())
+            .arg(widget->height());
+    at = shown.center();
+    const QPoint inWindow = widget->mapTo(window, at);
+    QWidget *hit = widget == window ? nullptr : window->childAt(inWindow);
+    if (widget != window && hit != widget && !(hit && widget->isAncestorOf(hit)))
+        return QStringLiteral("is covered at (%1, %2) by %3")
+            .arg(at.x())
+            .arg(at.y())
+            .arg(hit ? nameOf(hit) : QStringLiteral("nothing: it lies outside its window"));
+    return {};
+}
+
 } // namespace
+
+bool click(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (!widget) {
+        ADD_FAILURE() << "no widget to click";
+        return false;
+    }
+    // A user scrolls to what they mean to press, and waits for it to show (a section opening, a button a
+    // load brings).
+    QPointer<QWidget> guard(widget);
+    QPoint at;
+    QString why;
+    const auto ready = [&] {
+        if (!guard)
+            return true;
+        for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(up);
+                area && area->widget() && area->widget()->isAncestorOf(widget))
+                area->ensureWidgetVisible(widget);
+        why = unclickable(widget, at);
+        return why.isEmpty();
+    };
+    waitUntil(ready);
+    if (!guard) {
+        ADD_FAILURE() << "the widget to click went";
+        return false;
+    }
+    if (!ready()) {
+        ADD_FAILURE() << qPrintable(nameOf(widget)) << " \""
+                      << qPrintable(widget->property("text").toString()) << "\" cannot be clicked: it "
+                      << qPrintable(why);
+        return false;
+    }
+    QWidget *window = widget->window();
+    QWidget *target = widget;
+    if (QWidget *hit = window->childAt(widget->mapTo(window, at)); hit && widget->isAncestorOf(hit))
+        target = hit;
+    QTest::mouseClick(target, button, modifiers, target->mapFrom(widget, at));
+    return true;
+}
 
 bool waitUntil(const std::function<bool()> &pred, int timeoutMs)
 {

@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <Qt>
 
 #include <chrono>
 #include <functional>
@@ -76,6 +77,13 @@ MessageDialog *waitForDialog();
 // `over`, as the window system does: to the deepest widget there, so Qt offers it to that widget's
 // parents in turn while each refuses it.
 void turnWheel(QWidget *over, int notches);
+
+// Clicks `widget` as a user does: once the scroll areas around it have brought it into view, at the middle
+// of the part of it that shows, delivered to whatever widget lies there (it or one of its children). Fails
+// the test and clicks nothing when a user could not click it there: the widget is hidden, what shows of it
+// is smaller than a fingertip, another widget covers that point, or a dialog or popup elsewhere would take
+// the click.
+bool click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
 
 // The contrast of what is drawn in `area` of `widget` (its middle half when empty), as the window shows it:
 // there the most common colour is the ground, and the pixel that differs most from it is the ink (the

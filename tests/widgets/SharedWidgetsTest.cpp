@@ -13,6 +13,7 @@
 #include "widgets/GalleryImagePicker.h"
 #include "widgets/NoAccessView.h"
 #include "widgets/RouteStack.h"
+#include "widgets/SegmentedSelector.h"
 #include "widgets/TimeAgoWidget.h"
 
 #include "TestUtils.h"
@@ -170,6 +171,53 @@ TEST_F(SharedWidgetsTest, LongValuesStayWithinAPhoneWideColumn)
     for (QLabel *value : card->findChildren<QLabel *>(QStringLiteral("detailValue")))
         tips << value->toolTip();
     EXPECT_EQ(tips, (QStringList{name, address}));
+}
+
+TEST_F(SharedWidgetsTest, SegmentedChoicesAreDrawnAndClickableAtEveryWidthAndPlace)
+{
+    // Side by side where they fit, stacked where a long store name does not; bare in a form's column (the
+    // client form) or inside a labelled field (the new order's customer type), in a page that scrolls.
+    const struct Case {
+        const char *name;
+        int width;
+        bool inField;
+        QString second;
+    } cases[] = {
+        {"bare, wide", 1024, false, QStringLiteral("Company")},
+        {"bare, phone", 360, false, QStringLiteral("Company")},
+        {"in a field, wide", 1024, true, QStringLiteral("Oakline Market Zizir")},
+        {"in a field, phone", 360, true, QStringLiteral("Oakline Market Zizir")},
+        {"in a field, long name on a phone", 360, true, QStringLiteral("Oakline Market Zizir ").repeated(3)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *selector = new SegmentedSelector(
+            {{QStringLiteral("first"), QStringLiteral("person"), QStringLiteral("Customer"), 2},
+             {QStringLiteral("second"), QStringLiteral("store"), c.second, 1}});
+        QWidget page;
+        auto *column = new QVBoxLayout(&page);
+        column->addWidget(new QLabel(QStringLiteral("Customer Type")));
+        column->addWidget(c.inField
+                              ? new DisplayField(QStringLiteral("Customer Type"), std::nullopt, selector)
+                              : static_cast<QWidget *>(selector));
+        column->addWidget(new QLabel(QStringLiteral("below")));
+        column->addStretch();
+        page.resize(c.width, 600);
+        page.show();
+        ASSERT_TRUE(TestUtils::waitUntil([&] { return selector->isVisible(); }));
+        QSignalSpy chosen(selector, &SegmentedSelector::chosen);
+        for (const char *name : {"second", "first"}) {
+            auto *segment = selector->findChild<QPushButton *>(QLatin1String(name));
+            ASSERT_TRUE(segment);
+            EXPECT_GE(segment->height(), 40) << name;
+            EXPECT_TRUE(selector->rect().contains(segment->geometry())) << name;
+            EXPECT_TRUE(page.rect().contains(QRect(segment->mapTo(&page, QPoint()), segment->size())))
+                << name;
+            EXPECT_TRUE(TestUtils::click(segment)) << name;
+        }
+        EXPECT_EQ(chosen.count(), 2);
+        EXPECT_EQ(selector->value(), 2);
+    }
 }
 
 TEST_F(SharedWidgetsTest, NoAccessViewShowsItsMessage)
