@@ -4,9 +4,11 @@
 // 100,000 rows) and prints, for each, the longest gap
 // of the event loop and the slowest single event with the processor time it took (on a busy machine the
 // wall time also counts waiting for a core). A zero-interval timer ticks on every turn of the loop; the gap
-// is the longest time between ticks. The flow's processor time adds up all its turns, a figure that a busy
-// machine disturbs less. The stand-in runs on a thread of its own, as a real server is elsewhere: its work
-// is not the client's. The large replies also print the peak memory they cost against the reply's size.
+// is the longest time between ticks. The flow's processor time adds up what its events took, the ticks
+// left out (the ticker keeps the loop from ever sleeping, so the thread's own time is the flow's length),
+// a figure that a busy machine disturbs less. The stand-in runs on a thread of its own, as a real server is
+// elsewhere: its work is not the client's. The large replies also print the peak memory they cost against the
+// reply's size.
 //
 //   eventloop_probe                        (run by scripts/bench)
 //   TARNEL_PROBE_TRACE=8 eventloop_probe   also lists each event that took 8 ms or more
@@ -73,6 +75,12 @@ public:
         QString what;
     };
     // Events already under way when the flow began are not counted.
+    // The processor time of the events delivered since the last take, those to `ticker` left out.
+    qint64 takeWorkCpuNs(const QObject *ticker)
+    {
+        m_ticker = ticker;
+        return std::exchange(m_workCpuNs, 0);
+    }
     Slowest takeSlowest()
     {
         m_flowStart = m_clock.nsecsElapsed();
@@ -91,6 +99,8 @@ public:
         const bool handled = GuardedApplication::notify(receiver, event);
         --m_depth;
         const qint64 ns = m_clock.nsecsElapsed() - start;
+        if (receiver != m_ticker)
+            m_workCpuNs += threadCpuNs() - cpuStart;
         if (start >= m_flowStart && ns > m_slowest.ns)
             m_slowest = {ns, threadCpuNs() - cpuStart,
                          QStringLiteral("event %1 to %2").arg(eventType).arg(QLatin1String(className))};
@@ -111,6 +121,8 @@ private:
     qint64 m_traceNs = qEnvironmentVariableIntValue("TARNEL_PROBE_TRACE") * 1000000LL;
     int m_depth = 0;
     Slowest m_slowest;
+    const QObject *m_ticker = nullptr;
+    qint64 m_workCpuNs = 0;
 };
 
 // The longest time between two turns of the event loop since the last take.
@@ -127,6 +139,7 @@ public:
         m_sinceTick.start();
         m_ticker.start();
     }
+    const QObject *ticker() const { return &m_ticker; }
     qint64 peekLongestNs() const { return std::max(m_longestNs, m_sinceTick.nsecsElapsed()); }
     qint64 takeLongestNs()
     {
@@ -143,12 +156,11 @@ private:
 struct Probe {
     ProbeApplication &app;
     LoopGaps gaps;
-    qint64 flowCpuStart = 0;
 
     // Starts a flow on a fresh turn of the loop, so its first step counts as an event of its own.
     QCoro::Task<> begin()
     {
-        flowCpuStart = threadCpuNs();
+        app.takeWorkCpuNs(gaps.ticker());
         gaps.takeLongestNs();
         app.takeSlowest();
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
@@ -160,7 +172,7 @@ struct Probe {
         std::printf("%-44s longest gap %7.1f ms   slowest event %7.1f ms, cpu %5.1f ms (%s); "
                     "flow cpu %.0f ms\n",
                     flow, gap / 1e6, slowest.ns / 1e6, slowest.cpuNs / 1e6, qPrintable(slowest.what),
-                    (threadCpuNs() - flowCpuStart) / 1e6);
+                    app.takeWorkCpuNs(gaps.ticker()) / 1e6);
         std::fflush(stdout);
     }
 };
