@@ -65,7 +65,7 @@ tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/FulfillmentListScreenTest.cpp OrderFulfillment/FulfillmentOrderViewScreenTest.cpp
   OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp
   OrderFulfillment/BuildListScreenFixture.h OrderFulfillment/BuildListScreenTest.cpp
-  OrderFulfillment/TrackingFieldsScreenTest.cpp
+  OrderFulfillment/OrderReloadScreenTest.cpp OrderFulfillment/TrackingFieldsScreenTest.cpp
   OrderFulfillment/CarcassResultsSheetTest.cpp OrderFulfillment/CarcassPagesScreenTest.cpp
   OrderFulfillment/CarcassFieldScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES

@@ -75,8 +75,11 @@ TEST_F(OrderView, AnEmptyReplyIsTheBlankOrderAndItsLogIsStillAsked)
               QStringList{QStringLiteral(R"({"orderID":0,"ReferenceNumber":""})")});
 }
 
-TEST_F(OrderView, RepliesOtherThanSuccessGiveTheBlankOrderWithTheirResult)
+TEST_F(OrderView, RepliesOtherThanSuccessGiveTheBlankOrderWithTheirResultAndKeepTheHeldOne)
 {
+    const BhgOrderModel loaded = await(view().loadOrder(idRequest(5005)));
+    ASSERT_EQ(loaded.bresp.Status, 1);
+    sim.clearRequests();
     struct Case {
         const char *name;
         Json reply;
@@ -98,7 +101,10 @@ TEST_F(OrderView, RepliesOtherThanSuccessGiveTheBlankOrderWithTheirResult)
         const BhgOrderModel order = await(view().loadOrder(idRequest(5005)));
         EXPECT_EQ(order.id, 0) << c.name;
         EXPECT_EQ(order.bresp, c.expected) << c.name;
-        EXPECT_EQ(state().value().bresp, c.expected) << c.name;
+        // The state keeps the order it held, beside the failure.
+        EXPECT_TRUE(state().hasError()) << c.name;
+        EXPECT_EQ(state().errorText(), c.expected.Message) << c.name;
+        EXPECT_EQ(state().value(), loaded) << c.name;
     }
     EXPECT_TRUE(sentTexts(sim, LogProcedure).isEmpty());
 }

@@ -228,14 +228,20 @@ OrderFulfillmentOrderView::OrderFulfillmentOrderView(const BhgOrderModel &order,
 
 void OrderFulfillmentOrderView::showState()
 {
-    const std::optional<BhgOrderModel> &order = m_view->state().valueOrNone();
-    // The state's blank order (id 0) is no order yet.
-    const bool hasOrder = order && order->id != 0;
+    const AsyncValue<BhgOrderModel> &state = m_view->state();
+    const std::optional<BhgOrderModel> &order = state.valueOrNone();
+    // The held order while it is this page's: a reload keeps it, a failed one too. Any other order is
+    // none of this page's, so it waits for a load under way or tells the order is gone.
+    const bool hasOrder = order && order->id == m_order.id;
     setTitle(hasOrder ? order->referenceNumber : m_order.referenceNumber);
-    m_bottomBar->setVisible(hasOrder);
+    m_bottomBar->setVisible(hasOrder || !state.isLoading());
     if (!hasOrder) {
         setBarChip(nullptr);
-        showLoading();
+        m_complete->hide();
+        if (state.isLoading())
+            showLoading();
+        else
+            showNotFound();
         return;
     }
     setBarChip(orderStatusChip(*order, {.onDark = true}));

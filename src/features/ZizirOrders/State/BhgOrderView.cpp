@@ -42,6 +42,9 @@ QCoro::Task<BhgOrderModel> BhgOrderView::loadOrder(QString request)
         order = blankWith({999, QStringLiteral("EX9999"), LoadFailed});
     }
     if (self && load == m_newestLoad) {
+        // A refused or lost load keeps the order held so far: a failed reload never blanks a shown order.
+        if (!failure && order.bresp.Status != 1)
+            failure = order.bresp.Message;
         if (failure)
             setState(AsyncValue<BhgOrderModel>::error(*failure, state().valueOrNone()));
         else

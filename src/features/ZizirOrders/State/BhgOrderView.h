@@ -12,7 +12,8 @@
 
 // The one order open for viewing, with its activity log: the order lists and the fulfillment screens load
 // it by id, comment on it and save its build rows. It always holds an order (blank at first), also while
-// it reloads and after a failed load, so the last opened order stays readable.
+// it reloads and after a failed load, so the last opened order stays readable. A load that the server
+// answers with no order holds the blank order (id 0).
 class BhgOrderView : public StateNotifier<AsyncValue<BhgOrderModel>> {
 public:
     static inline const QString LoadFailed =
@@ -20,9 +21,9 @@ public:
 
     BhgOrderView();
 
-    // The order of the request ({"ID": id}) with its activity log. A failed fetch gives the blank order
-    // with a failing `bresp` (Status 999) and leaves the error in the state. Each call returns its own
-    // order; only the newest call sets the state.
+    // The order of the request ({"ID": id}) with its activity log. A failed fetch (refused, lost or
+    // unreadable) gives the blank order with a failing `bresp` and leaves the error in the state beside the
+    // order held before. Each call returns its own order; only the newest call sets the state.
     QCoro::Task<BhgOrderModel> loadOrder(QString request);
     // Adds a comment ({"ReferenceNumber", "orderID", "Remarks", "sessionTypeID": 3}); the order's `bresp`
     // becomes the reply's result. The log itself is reloaded by the caller.

@@ -1,0 +1,134 @@
+// The fulfillment order view when the reload after a change fails, as the assignee meets it with the
+// stand-in refusing or dropping the order's reload: the order stays on show with what was typed, and an
+// order the server no longer has reads as not found with the way back.
+
+#include "BuildListScreenFixture.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+const QString viewCall = QStringLiteral("dbo.sp_bhg_order_view_byId");
+const QString logInsertCall = QStringLiteral("dbo.sp_bhg_order_session_log_insert");
+
+enum class Change { Assign, Comment, BuildSave };
+enum class Failure { Refused, ConnectionLost };
+
+class OrderReload : public BuildListScreen {
+protected:
+    QPlainTextEdit *commentField() { return named<QPlainTextEdit>(page(), "commentField"); }
+    bool idle() { return !container.read(bhgOrderViewProvider).state().isLoading(); }
+    // Confirms the question on show with its button `name`.
+    void confirm(const char *name)
+    {
+        ASSERT_TRUE(waitUntil([&] { return alert() != nullptr && alert()->isVisible(); }));
+        QTest::mouseClick(named<QPushButton>(alert(), name), Qt::LeftButton);
+    }
+    void assignToMe()
+    {
+        QTest::mouseClick(named<QPushButton>(page(), "assignUserButton"), Qt::LeftButton);
+        QDialog *choice = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            choice = app->findChild<QDialog *>(QStringLiteral("userSelectionDialog"));
+            return choice && choice->isVisible();
+        }));
+        QTest::mouseClick(named<QPushButton>(choice, "assignToMeButton"), Qt::LeftButton);
+        confirm("assignConfirmOk");
+    }
+    void addComment()
+    {
+        QTest::mouseClick(named<QPushButton>(page(), "addCommentButton"), Qt::LeftButton);
+        confirm("confirmButton");
+    }
+    void saveBuild()
+    {
+        ASSERT_TRUE(openBuildList());
+        retype(named<QLineEdit>(editors()[0], "rowQuantity"), QStringLiteral("4"));
+        save();
+        ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    }
+    void change(Change kind)
+    {
+        switch (kind) {
+        case Change::Assign:
+            return assignToMe();
+        case Change::Comment:
+            return addComment();
+        case Change::BuildSave:
+            return saveBuild();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(OrderReload, AFailedReloadAfterAChangeKeepsTheOrderAndWhatWasTyped)
+{
+    app->messageBars()->setDurationOverride(1);
+    const struct {
+        Change change;
+        Failure failure;
+        const char *name;
+    } cases[] = {{Change::Assign, Failure::Refused, "assign, refused"},
+                 {Change::Assign, Failure::ConnectionLost, "assign, connection lost"},
+                 {Change::Comment, Failure::Refused, "comment, refused"},
+                 {Change::Comment, Failure::ConnectionLost, "comment, connection lost"},
+                 {Change::BuildSave, Failure::Refused, "build save, refused"},
+                 {Change::BuildSave, Failure::ConnectionLost, "build save, connection lost"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Assigned to nobody, "Assign to Me" is offered; the build list is the assignee's.
+        const QString assignee = c.change == Change::Assign ? QString() : me();
+        OrderFulfillmentOrderView *view = open(order({line("L-1", kilogramUnit, 5)}, assignee));
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(view->showsContent());
+        QTest::mouseClick(commentField(), Qt::LeftButton);
+        QTest::keyClicks(commentField(), QStringLiteral("Left at dock 2"));
+
+        const GatewaySim::Fault fault =
+            c.failure == Failure::Refused
+                ? GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Server busy")))
+                : GatewaySim::Fault::dropped();
+        sim.setFault(viewCall, fault);
+        // The comment is not taken either, so it must stay typed.
+        if (c.change == Change::Comment)
+            sim.setFault(logInsertCall, fault);
+        const qsizetype before = sentTexts(sim, viewCall).size();
+        change(c.change);
+        ASSERT_TRUE(waitUntil([&] { return sentTexts(sim, viewCall).size() > before && idle(); }));
+
+        EXPECT_TRUE(view->showsContent());
+        EXPECT_EQ(text(view, "orderViewReference"), QStringLiteral("HMB-9001"));
+        EXPECT_TRUE(named(view, "orderViewBottomBar")->isVisible());
+        EXPECT_TRUE(commentField()->isVisible());
+        EXPECT_EQ(commentField()->toPlainText(), QStringLiteral("Left at dock 2"));
+
+        // The server back, a next reload shows its copy on the same page.
+        sim.clearFaults();
+        TestUtils::await(container.read(bhgOrderViewProvider).loadOrder(QStringLiteral(R"({"ID":9001})")));
+        EXPECT_TRUE(view->showsContent());
+        navigator().pop();
+        Json &orders = sim.data().table(QStringLiteral("orders"));
+        orders.erase(orders.end() - 1);
+    }
+}
+
+TEST_F(OrderReload, AnOrderTheServerNoLongerHasReadsAsNotFoundWithTheWayBack)
+{
+    QWidget *shell = page();
+    OrderFulfillmentOrderView *view = open(order({line("L-1", kilogramUnit, 5)}, QString()));
+    ASSERT_TRUE(view);
+    sim.setFault(viewCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array())));
+    assignToMe();
+    ASSERT_TRUE(waitUntil([&] { return named(view, "orderNotFound")->isVisible(); }));
+    EXPECT_FALSE(view->showsContent());
+    auto *close = named<QPushButton>(view, "orderViewCloseButton");
+    ASSERT_TRUE(close->isVisible());
+    EXPECT_GT(close->width(), 0);
+    EXPECT_FALSE(named(view, "orderCompleteButton")->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return page() == shell; }));
+}
