@@ -202,6 +202,37 @@ TEST_F(FulfillmentList, CompactRowsCountTheirPlaceInTheWholeResult)
     EXPECT_EQ(rowsDelegate->tileTexts(rows()->model()->index(2, 0)).value(0), QStringLiteral("63"));
 }
 
+TEST_F(FulfillmentList, TheFooterOfAnEmptyPageCountsNoOrdersAndOffersNoFurtherPage)
+{
+    open();
+    auto *summary = named<QLabel>("paginationSummary");
+    ASSERT_TRUE(waitUntil([&] { return holder().state().totalCount == 38; }));
+    EXPECT_EQ(summary->text(), QStringLiteral("Showing 1–30 of 38 orders"));
+    EXPECT_TRUE(named("pageButton2") && named("pageButton2")->isVisible());
+
+    // A search without a match, then an empty week: neither keeps the total before it.
+    form()->setSearchDelay(std::chrono::milliseconds(1));
+    type("filterSearchField", QStringLiteral("no such order"));
+    ASSERT_TRUE(waitUntil([&] { return loaded() && holder().state().items.isEmpty(); }));
+    const auto footerIsEmpty = [&] {
+        EXPECT_TRUE(named("noOrdersLabel")->isVisible());
+        EXPECT_TRUE(summary->isHidden() || summary->text().isEmpty());
+        EXPECT_EQ(named("pageButton2"), nullptr);
+        ASSERT_TRUE(named("pageButton1"));
+        EXPECT_TRUE(named("pageButton1")->isVisible());
+    };
+    footerIsEmpty();
+    auto *search = named<QLineEdit>("filterSearchField");
+    search->selectAll();
+    QTest::keyClick(search, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return loaded() && holder().state().totalCount == 38; }));
+    sim.setFault(ListCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array())));
+    form()->findChild<QToolButton *>(QStringLiteral("calendarNextWeek"))->click();
+    ASSERT_TRUE(showsWeek(thisMonday().addDays(7)));
+    ASSERT_TRUE(waitUntil([&] { return loaded() && holder().state().totalCount == 0; }));
+    footerIsEmpty();
+}
+
 TEST_F(FulfillmentList, ARowOpensItsOrderByMouseOrEnterAndARefusedLoadShowsItsMessage)
 {
     open();

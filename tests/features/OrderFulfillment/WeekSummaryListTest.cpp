@@ -94,14 +94,15 @@ TEST_F(WeekSummaryList, RequestsCarryTheTenKeysInOrderLeavingOutWhatIsNotSet)
     }
 }
 
-TEST_F(WeekSummaryList, APageOfThirtyExpectsMoreAndAnEmptyPageKeepsTheTotal)
+TEST_F(WeekSummaryList, APageOfThirtyExpectsMoreAndAnEmptyPageCountsNone)
 {
     const struct {
         int rows;
         int total;
         bool more;
         int shownTotal;
-    } cases[] = {{30, 120, true, 120}, {29, 29, false, 29}, {0, 0, false, 29}};
+    } cases[] = {{30, 120, true, 120}, {29, 29, false, 29}, {0, 0, false, 0}, {30, 120, true, 120},
+                 {0, 0, false, 0}};
     for (const auto &c : cases) {
         answer(orderRows(c.rows, c.total));
         await(list().loadPage(2));

@@ -52,7 +52,8 @@ QCoro::Task<> WidgetPWeekSummaryList::loadPage(int page)
         setState(state().copyWith({.isLoading = false, .error = error}));
         co_return;
     }
-    const int total = rows->isEmpty() ? state().totalCount : int(rows->front().totalRecordCount);
+    // The total comes with the rows: a page without rows counts none, never an earlier range's total.
+    const int total = rows->isEmpty() ? 0 : int(rows->front().totalRecordCount);
     const bool full = rows->size() == pageSize;
     setState(state().copyWith(
         {.items = std::move(*rows), .isLoading = false, .hasMore = full, .page = page, .totalCount = total}));

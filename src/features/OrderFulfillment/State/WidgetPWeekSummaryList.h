@@ -26,6 +26,7 @@ struct WeekSummaryListFilters {
 // The fulfillment list: one page of 30 orders of the calendar's week or day at a time, each load replacing
 // the page. It lives for the run, so the page and the filters outlast the screen. Loads are numbered: a
 // reply to a load that a newer one has replaced is dropped, and loading lasts until the newest answers.
+// The total is the newest page's: a page without rows holds a total of 0.
 class WidgetPWeekSummaryList : public StateNotifier<PaginatedState<BhgOrderModel>> {
 public:
     static constexpr int pageSize = 30;
