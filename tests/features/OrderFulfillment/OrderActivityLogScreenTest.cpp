@@ -9,6 +9,8 @@
 #include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,6 +119,41 @@ TEST_F(ActivityLog, NoActivityAndAnEmptyCommentIsRefusedOnThePressAlone)
     QTest::keyClicks(field(), QStringLiteral("yz"));
     EXPECT_EQ(field()->toPlainText(), QString(499, QLatin1Char('x')) + QLatin1Char('y'));
     EXPECT_EQ(on<QLabel>("commentCounter")->text(), QStringLiteral("500/500"));
+}
+
+TEST_F(ActivityLog, AtTheLimitTypingIsRefusedAndAPasteIsCutWhereItGoesWithNothingTypedLost)
+{
+    open(Json::array());
+    const QString full = QString(250, QLatin1Char('a')) + QString(250, QLatin1Char('b'));
+    field()->setFocus();
+    field()->setPlainText(full);
+    // A key anywhere in a full field is refused; the cursor stays where it was.
+    QTextCursor cursor = field()->textCursor();
+    cursor.setPosition(250);
+    field()->setTextCursor(cursor);
+    QTest::keyClicks(field(), QStringLiteral("XY"));
+    EXPECT_EQ(field()->toPlainText(), full);
+    EXPECT_EQ(field()->textCursor().position(), 250);
+    EXPECT_EQ(on<QLabel>("commentCounter")->text(), QStringLiteral("500/500"));
+
+    // Room for three: a paste of six in the middle keeps its first three there.
+    const QString roomy = QString(247, QLatin1Char('a')) + QString(250, QLatin1Char('b'));
+    field()->setPlainText(roomy);
+    cursor = field()->textCursor();
+    cursor.setPosition(247);
+    field()->setTextCursor(cursor);
+    QApplication::clipboard()->setText(QStringLiteral("123456"));
+    QTest::keyClick(field(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field()->toPlainText(),
+              QString(247, QLatin1Char('a')) + QStringLiteral("123") + QString(250, QLatin1Char('b')));
+    EXPECT_EQ(field()->textCursor().position(), 250);
+    EXPECT_EQ(on<QLabel>("commentCounter")->text(), QStringLiteral("500/500"));
+
+    // Deleting makes room again.
+    QTest::keyClick(field(), Qt::Key_Backspace);
+    QTest::keyClicks(field(), QStringLiteral("Z"));
+    EXPECT_EQ(field()->toPlainText(),
+              QString(247, QLatin1Char('a')) + QStringLiteral("12Z") + QString(250, QLatin1Char('b')));
 }
 
 TEST_F(ActivityLog, AFailedSaveKeepsTheTextAndAGoodOneClearsItAndShowsTheEntry)

@@ -2,6 +2,7 @@
 
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/utils/TextLimit.h"
 #include "features/OrderFulfillment/State/OrderComment.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/zone/Zone.h"
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -122,13 +125,20 @@ void OrderSessionWidget::showState()
 
 void OrderSessionWidget::limitLength()
 {
-    // Typing past the limit is refused: the text keeps its first characters.
-    const QString text = m_comment->toPlainText();
-    if (text.size() > OrderComment::maxLength) {
+    const TextLimit::Cut cut =
+        TextLimit::excess(m_withinLimit, m_comment->toPlainText(), OrderComment::maxLength);
+    if (cut.count > 0) {
         const QSignalBlocker blocker(m_comment);
-        m_comment->setPlainText(text.left(OrderComment::maxLength));
-        m_comment->moveCursor(QTextCursor::End);
+        QTextCursor refused(m_comment->document());
+        refused.setPosition(int(cut.from));
+        refused.setPosition(int(cut.from + cut.count), QTextCursor::KeepAnchor);
+        refused.removeSelectedText();
+        // The cursor stays where the refused input stopped.
+        QTextCursor cursor = m_comment->textCursor();
+        cursor.setPosition(int(cut.from));
+        m_comment->setTextCursor(cursor);
     }
+    m_withinLimit = m_comment->toPlainText();
     m_counter->setText(
         QStringLiteral("%1/%2").arg(m_comment->toPlainText().size()).arg(OrderComment::maxLength));
 }

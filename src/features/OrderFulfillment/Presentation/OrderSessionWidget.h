@@ -30,4 +30,6 @@ private:
     QPlainTextEdit *m_comment;
     QLabel *m_counter;
     QLabel *m_error;
+    // The text as it stood within the limit, to tell what an edit inserted.
+    QString m_withinLimit;
 };
