@@ -3,6 +3,7 @@
 #include "features/OrderFulfillment/State/BuildListRules.h"
 #include "core/models/BHGUnitTypes.h"
 #include "features/OrderFulfillment/State/WidgetPCartBuildList.h"
+#include "features/ZizirOrders/Model/CartLineText.h"
 
 #include <QUuid>
 
@@ -115,7 +116,8 @@ TEST(BuildListRules, ProductTestsDecideWeightsColumnsAndTheUnitLabel)
         EXPECT_EQ(isComputedWeight(c.line), c.computed);
         EXPECT_EQ(isMultiUnit(c.line), c.multi);
         EXPECT_EQ(unitLabel(c.line), c.label);
-        EXPECT_EQ(packDescription(c.line), c.pack);
+        // The pack as the cart line words it.
+        EXPECT_EQ(CartLineText::unitText(c.line), c.pack);
     }
 }
 
@@ -224,6 +226,34 @@ TEST(BuildListRules, TypedNumbersThatDoNotReadCountZero)
     } cases[] = {{"12.50", 12.5}, {" 3 ", 3}, {"", 0}, {"abc", 0}, {"1,5", 0}, {"1000", 1000}, {"nan", 0}};
     for (const auto &c : cases)
         EXPECT_EQ(readNumber(c.text), c.value) << c.text.toStdString();
+}
+
+TEST(BuildListRules, TypedAmountsRefuseWhatIsNoQuantityWithTheReason)
+{
+    const struct {
+        QString text;
+        double value;
+        QString problem;
+    } cases[] = {{"12.50", 12.5, ""},
+                 {" 3 ", 3, ""},
+                 {"", 0, ""},
+                 {"0", 0, ""},
+                 {"999999999.99", 999999999.99, ""},
+                 {"-2", 0, "Quantity cannot be negative"},
+                 {"-0.01", 0, "Quantity cannot be negative"},
+                 {"1e400", 0, "Quantity must be a number"},
+                 {"12345678901234567890123", 0, "Quantity is too large"},
+                 {"1000000000", 0, "Quantity is too large"},
+                 {"abc", 0, "Quantity must be a number"},
+                 {"1,5", 0, "Quantity must be a number"},
+                 {"nan", 0, "Quantity must be a number"},
+                 {"inf", 0, "Quantity must be a number"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const TypedAmount read = readAmount(c.text, QStringLiteral("Quantity"));
+        EXPECT_EQ(read.value, c.value);
+        EXPECT_EQ(read.problem, c.problem);
+    }
 }
 
 TEST(BuildListHolder, OperationsFindRowsByUuidAndPublishEveryChange)

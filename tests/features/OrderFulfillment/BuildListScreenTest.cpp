@@ -99,7 +99,8 @@ TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
     EXPECT_EQ(weight->text(), QStringLiteral("1234.5"));
     EXPECT_EQ(chip(), QStringLiteral("Remaining: 3.5 "));
 
-    // A new row: 0.0 and no weight; letters or a comma count 0 and move the chip.
+    // A new row: 0.0 and no weight; letters, a comma, a negative or an absurd number are refused on the
+    // row, which keeps its last good quantity.
     QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
     QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return editors().size() == 3; }));
@@ -108,15 +109,20 @@ TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
     EXPECT_FALSE(named(editors()[0], "rowRemove")->isVisible());
     QLineEdit *quantity = named<QLineEdit>(editors()[1], "rowQuantity");
     const struct {
-        QString typed, chip;
-    } cases[] = {{"4", "Over by 0.5 "},
-                 {"abc", "Remaining: 3.5 "},
-                 {"1,5", "Remaining: 3.5 "},
-                 {"", "Remaining: 3.5 "}};
+        QString typed, chip, problem;
+    } cases[] = {{"4", "Over by 0.5 ", ""},
+                 {"abc", "Over by 0.5 ", "Quantity must be a number"},
+                 {"1,5", "Over by 0.5 ", "Quantity must be a number"},
+                 {"-2", "Over by 0.5 ", "Quantity cannot be negative"},
+                 {"12345678901234567890123", "Over by 0.5 ", "Quantity is too large"},
+                 {"", "Remaining: 3.5 ", ""}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
         retype(quantity, c.typed);
-        EXPECT_EQ(chip(), c.chip) << c.typed.toStdString();
+        EXPECT_EQ(chip(), c.chip);
         EXPECT_EQ(quantity->text(), c.typed);
+        auto *problem = named<QLabel>(editors()[1], "rowNumberError");
+        EXPECT_EQ(problem && problem->isVisible() ? problem->text() : QString(), c.problem);
     }
 
     // A typed weight is rewritten from the row after a quantity edit; 1,000 lb and more have no separator.
@@ -149,6 +155,55 @@ TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
     EXPECT_EQ(editors()[1], third);
     EXPECT_EQ(text(third, "rowTitle"), QStringLiteral("Row 2"));
     EXPECT_EQ(named<QLineEdit>(third, "rowQuantity")->text(), QStringLiteral("7"));
+}
+
+TEST_F(BuildListScreen, RefusedNumbersStayOnTheirRowAndBlockTheSaveAtBothWidths)
+{
+    BHGZizirProductModel weighed = line("L-1", poundUnit, 6);
+    BHGBuildProductOrder held = row("r1", 2);
+    held.weightInLbs = 10;
+    weighed.productOrderBuild = QList<BHGBuildProductOrder>{held};
+    open(order({weighed}, me()));
+    for (const int width : {1000, 420}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
+        ASSERT_TRUE(openBuildList());
+        QLineEdit *weight = named<QLineEdit>(editors()[0], "rowWeight");
+        QLineEdit *quantity = named<QLineEdit>(editors()[0], "rowQuantity");
+        const BHGBuildProductOrder before = container.read(widgetPCartBuildListProvider).state()[0];
+        const QString kilograms = text(editors()[0], "rowKilograms");
+        const struct {
+            QLineEdit *field;
+            QString typed, problem;
+        } cases[] = {{weight, "-10", "Weight cannot be negative"},
+                     {weight, "1e400", "Weight must be a number"},
+                     {quantity, "-1", "Quantity cannot be negative"}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            retype(c.field, c.typed);
+            auto *problem = named<QLabel>(editors()[0], "rowNumberError");
+            ASSERT_TRUE(problem);
+            EXPECT_TRUE(problem->isVisible());
+            EXPECT_TRUE(problem->text().contains(c.problem));
+            // The row keeps its last good values: no negative kilograms.
+            EXPECT_EQ(text(editors()[0], "rowKilograms"), kilograms);
+            EXPECT_EQ(container.read(widgetPCartBuildListProvider).state()[0], before);
+            save();
+            EXPECT_TRUE(dialog()->isVisible());
+            EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+        }
+        // Good numbers clear the reasons and save.
+        retype(quantity, QStringLiteral("3"));
+        retype(weight, QStringLiteral("12"));
+        EXPECT_FALSE(named(editors()[0], "rowNumberError")->isVisible());
+        save();
+        ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+        ASSERT_EQ(sentTexts(sim, buildUpdateCall).size(), 1);
+        EXPECT_EQ(heldRows(0).value(0).weightInLbs, 12);
+        EXPECT_EQ(heldRows(0).value(0).perUnitQty, 3);
+        sim.clearRequests();
+    }
 }
 
 TEST_F(BuildListScreen, ProductionCodesApplyWhenCompleteAndBlockTheSaveOtherwise)
@@ -256,6 +311,70 @@ TEST_F(BuildListScreen, SavingSendsTheRowsAndARefusalKeepsTheDialog)
     openBuildList();
     EXPECT_EQ(named<QLineEdit>(editors()[0], "rowQuantity")->text(), QStringLiteral("4.0"));
     EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+}
+
+TEST_F(BuildListScreen, AHeldSaveKeepsItsRowsReadOnlyAndTheDialogWaitsForTheServer)
+{
+    open(order({line("L-1", kilogramUnit, 10)}, me()));
+    app->messageBars()->setDurationOverride(1);
+    ASSERT_TRUE(openBuildList());
+    QLineEdit *quantity = named<QLineEdit>(editors()[0], "rowQuantity");
+    retype(quantity, QStringLiteral("4"));
+    GatewaySim::Fault refusal =
+        GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Build list is locked.")));
+    refusal.delayMs = 400;
+    sim.setFault(buildUpdateCall, refusal);
+    save();
+    ASSERT_TRUE(dialog()->isSaving());
+    auto *cancel = named<QPushButton>(dialog(), "buildCancel");
+    EXPECT_TRUE(named(dialog(), "buildSavingNote")->isVisible());
+    // Typing, "Add Row", Cancel, the close button, Esc and a press beside the card change nothing.
+    QTest::keyClicks(quantity, QStringLiteral("7"));
+    QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(dialog(), "buildDialogClose"), Qt::LeftButton);
+    QTest::keyClick(dialog()->dialog(), Qt::Key_Escape);
+    QTest::mouseClick(dialog()->dialog(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(quantity->isEnabled());
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_EQ(quantity->text(), QStringLiteral("4"));
+    EXPECT_EQ(editors().size(), 1);
+    ASSERT_TRUE(dialog());
+    EXPECT_TRUE(dialog()->isVisible());
+
+    // Refused: the dialog is free again with its rows and the server's message.
+    ASSERT_TRUE(waitUntil([this] { return bars.contains(QStringLiteral("Build list is locked.")); }));
+    ASSERT_TRUE(dialog());
+    EXPECT_FALSE(dialog()->isSaving());
+    EXPECT_TRUE(quantity->isEnabled());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_FALSE(named(dialog(), "buildSavingNote")->isVisible());
+    EXPECT_EQ(quantity->text(), QStringLiteral("4"));
+    EXPECT_EQ(sentTexts(sim, buildUpdateCall).size(), 1);
+
+    // A refusal that comes after the dialog has gone is still told.
+    bars.clear();
+    sim.setFault(buildUpdateCall, refusal);
+    save();
+    ASSERT_TRUE(dialog()->isSaving());
+    dialog()->dialog()->dismiss();
+    ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    EXPECT_TRUE(waitUntil([this] { return bars.contains(QStringLiteral("Build list is locked.")); }));
+
+    // Taken: the dialog closes once the server has the rows.
+    sim.clearRequests();
+    GatewaySim::Fault slow = GatewaySim::Fault::delay(300);
+    sim.setFault(buildUpdateCall, slow);
+    ASSERT_TRUE(openBuildList());
+    retype(named<QLineEdit>(editors()[0], "rowQuantity"), QStringLiteral("6"));
+    save();
+    QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
+    EXPECT_TRUE(dialog() && dialog()->isVisible());
+    ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    ASSERT_EQ(sentTexts(sim, buildUpdateCall).size(), 1);
+    EXPECT_EQ(
+        JsonUtil::parse(sentTexts(sim, buildUpdateCall)[0])["productOrder"]["productOrderBuild"][0]["perUnitQty"],
+        6.0);
 }
 
 TEST_F(BuildListScreen, NoRowsSaveAnEmptyListAndALineByOptionKeepsIt)

@@ -181,9 +181,12 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
     connect(m_remove, &QPushButton::clicked, this, [this] { Zone::spawn(confirmRemoval()); });
 
     if (m_wide) {
-        auto *cells = new QHBoxLayout(this);
-        cells->setContentsMargins(8, 6, 8, 6);
+        m_problemsSlot = new QVBoxLayout(this);
+        m_problemsSlot->setContentsMargins(8, 6, 8, 6);
+        auto *cells = new QHBoxLayout;
         cells->setSpacing(cellSpacing);
+        m_problemsSlot->addLayout(cells);
+        m_problemsAt = 1;
         for (const auto &[cell, width] : cellsOf(m_line)) {
             QWidget *content = nullptr;
             switch (cell) {
@@ -236,6 +239,8 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
             field(QStringLiteral("Weight (lbs)"), lbsCell);
             field(QStringLiteral("Weight (kgs)"), m_kgs);
         }
+        m_problemsSlot = column;
+        m_problemsAt = column->count();
         auto *numbers = new QHBoxLayout;
         for (const auto &[label, list] :
              {std::pair{QStringLiteral("Box #"), m_box}, std::pair{QStringLiteral("Pallet #"), m_pallet}}) {
@@ -295,7 +300,26 @@ void DynamicCartRowItem::paintEvent(QPaintEvent *)
 
 bool DynamicCartRowItem::validate()
 {
-    return !m_tracking || m_tracking->validate();
+    const bool tracked = !m_tracking || m_tracking->validate();
+    return tracked && m_quantityProblem.isEmpty() && m_weightProblem.isEmpty();
+}
+
+void DynamicCartRowItem::showProblems()
+{
+    QStringList problems;
+    for (const QString *problem : {&m_quantityProblem, &m_weightProblem})
+        if (!problem->isEmpty())
+            problems << *problem;
+    if (!m_problems) {
+        if (problems.isEmpty())
+            return;
+        m_problems = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error, this);
+        m_problems->setObjectName(QStringLiteral("rowNumberError"));
+        m_problems->setWordWrap(true);
+        m_problemsSlot->insertWidget(m_problemsAt, m_problems);
+    }
+    m_problems->setText(problems.join(QLatin1Char('\n')));
+    m_problems->setVisible(!problems.isEmpty());
 }
 
 std::optional<BHGBuildProductOrder> DynamicCartRowItem::row() const
@@ -331,22 +355,31 @@ void DynamicCartRowItem::showRow()
 
 void DynamicCartRowItem::quantityTyped(const QString &text)
 {
+    const BuildListRules::TypedAmount typed = BuildListRules::readAmount(text, QStringLiteral("Quantity"));
+    m_quantityProblem = typed.problem;
     std::optional<BHGBuildProductOrder> edited = row();
-    if (!edited)
-        return;
-    edited->perUnitQty = BuildListRules::readNumber(text);
-    store(*edited);
-    if (_weightLbsController)
-        _weightLbsController->setText(weightText(row().value_or(*edited).weightInLbs));
+    if (edited && typed.problem.isEmpty()) {
+        edited->perUnitQty = typed.value;
+        store(*edited);
+        // The weight field shows the row's weight again, a refused one included.
+        if (_weightLbsController) {
+            _weightLbsController->setText(weightText(row().value_or(*edited).weightInLbs));
+            m_weightProblem.clear();
+        }
+    }
+    showProblems();
 }
 
 void DynamicCartRowItem::weightTyped(const QString &text)
 {
+    const BuildListRules::TypedAmount typed = BuildListRules::readAmount(text, QStringLiteral("Weight"));
+    m_weightProblem = typed.problem;
     std::optional<BHGBuildProductOrder> edited = row();
-    if (!edited)
-        return;
-    edited->weightInLbs = BuildListRules::readNumber(text);
-    store(*edited);
+    if (edited && typed.problem.isEmpty()) {
+        edited->weightInLbs = typed.value;
+        store(*edited);
+    }
+    showProblems();
 }
 
 void DynamicCartRowItem::numberChosen(QComboBox *list, qint64 BHGBuildProductOrder::*field)

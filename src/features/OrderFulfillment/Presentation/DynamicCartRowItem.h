@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // The editor of one build row, found in the holder by `uuid`: a table row under the dialog's headings
 // (wide) or a card with labelled fields. Every edit goes straight into the holder; the typed quantity is
@@ -28,7 +29,7 @@ public:
     const QString &uuid() const { return m_uuid; }
     int index() const { return m_index; }
     void setIndex(int index);
-    // The form check of the row's tracking field; passes without one.
+    // The form check: the row's tracking field (passes without one) and its typed numbers.
     bool validate();
 
 protected:
@@ -40,6 +41,8 @@ private:
     void showRow();
     void quantityTyped(const QString &text);
     void weightTyped(const QString &text);
+    // The refused numbers' reasons under the fields; the row keeps its last good values meanwhile.
+    void showProblems();
     void numberChosen(QComboBox *list, qint64 BHGBuildProductOrder::*field);
     TrackingField *trackingField(const BHGBuildProductOrder &row);
     // Stores a tracking record applied by the row's field.
@@ -61,4 +64,10 @@ private:
     QComboBox *m_pallet;
     QPushButton *m_remove;
     TrackingField *m_tracking = nullptr;
+    QString m_quantityProblem;
+    QString m_weightProblem;
+    // Made at the first refused number, at `m_problemsAt` of `m_problemsSlot`.
+    QLabel *m_problems = nullptr;
+    QVBoxLayout *m_problemsSlot = nullptr;
+    int m_problemsAt = 0;
 };

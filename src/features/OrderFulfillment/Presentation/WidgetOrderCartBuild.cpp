@@ -14,6 +14,7 @@
 #include "widgets/TNImageFromUrl.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -66,6 +67,7 @@ WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProduct
     : QWidget(dialog->card()), m_dialog(dialog), m_line(std::move(line)), m_wide(wide)
 {
     setObjectName(QStringLiteral("widgetOrderCartBuild"));
+    m_dialog->installEventFilter(this);
     m_holder = ProviderContainer::current().watch(widgetPCartBuildListProvider, this, [this] {
         showRows();
         showAllocation();
@@ -101,6 +103,7 @@ WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProduct
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(m_rows);
+    m_heldControls << m_rows;
     column->addWidget(m_scroll, 1);
     column->addWidget(BrandLook::divider(this));
     column->addWidget(footer());
@@ -146,6 +149,7 @@ QWidget *WidgetOrderCartBuild::header()
     BrandLook::setIcon(close, QStringLiteral("close"), BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     connect(close, &QPushButton::clicked, m_dialog, &DimmedDialog::dismiss);
     row->addWidget(close, 0, Qt::AlignTop);
+    m_heldControls << close;
     return strip;
 }
 
@@ -160,6 +164,7 @@ QWidget *WidgetOrderCartBuild::toolbar()
     BrandLook::setIcon(add, QStringLiteral("add"), BrandLook::ink(&AppColorScheme::primary));
     connect(add, &QPushButton::clicked, this, [this] { m_holder->addItem(BuildListRules::newRow()); });
     flow->addWidget(add);
+    m_heldControls << add;
     auto *chip = new QWidget;
     chip->setObjectName(QStringLiteral("allocationChip"));
     auto *chipRow = new QHBoxLayout(chip);
@@ -180,12 +185,19 @@ QWidget *WidgetOrderCartBuild::footer()
     auto *strip = new QWidget;
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(16, 10, 16, 12);
+    m_savingNote = BrandLook::label(QStringLiteral("Saving… the build list closes once the server has it."),
+                                    BrandLook::textFont(12), &AppColorScheme::onSurfaceVariant);
+    m_savingNote->setObjectName(QStringLiteral("buildSavingNote"));
+    m_savingNote->setWordWrap(true);
+    m_savingNote->hide();
+    row->addWidget(m_savingNote, 1);
     row->addStretch();
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("buildCancel"));
     cancel->setProperty("role", "outlined");
     connect(cancel, &QPushButton::clicked, m_dialog, &DimmedDialog::dismiss);
     row->addWidget(cancel);
+    m_heldControls << cancel;
     m_save = new QPushButton(QStringLiteral("Save Build List"));
     m_save->setObjectName(QStringLiteral("saveBuildList"));
     m_save->setProperty("role", "filled");
@@ -289,19 +301,45 @@ QCoro::Task<> WidgetOrderCartBuild::save()
         co_return;
     }
     m_line.productOrderBuild = m_holder->state();
-    m_save->setEnabled(false);
+    hold(true);
+    // A refusal is told in the window even when the dialog is gone by then (its page closed).
+    const QPointer<QWidget> window(this->window());
     BhgOrderView &view = ProviderContainer::current().read(bhgOrderViewProvider);
     QCoro::Task<BaseResult> saving = view.updateProductOrderBuildItem(m_line);
     const BaseResult result = co_await std::move(saving);
-    if (!self)
+    if (!self) {
+        if (result.Status != 1 && window)
+            CCNotifiers(window).showErrorMessage(result.Message);
         co_return;
+    }
+    hold(false);
     if (result.Status == 1) {
         m_dialog->dismiss();
         co_return;
     }
     // A refused save keeps the rows here to try again.
-    m_save->setEnabled(true);
     CCNotifiers(this).showErrorMessage(result.Message);
+}
+
+void WidgetOrderCartBuild::hold(bool saving)
+{
+    m_saving = saving;
+    for (QWidget *control : m_heldControls)
+        control->setEnabled(!saving);
+    m_save->setEnabled(!saving);
+    m_savingNote->setVisible(saving);
+}
+
+bool WidgetOrderCartBuild::eventFilter(QObject *watched, QEvent *event)
+{
+    // A held dialog stays: Esc and a press beside the card wait for the save as Cancel does.
+    if (watched == m_dialog && m_saving) {
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_WidgetOrderCartBuild.cpp"

@@ -15,7 +15,9 @@ class QVBoxLayout;
 
 // The build list of one order line over its window: the rows of the holder, one editor per `uuid`, the
 // allocation against the ordered quantity, and the save into the order. Wide from 700 (at most 980),
-// narrow below; at most 88 % of the window's height, the rows scrolling within.
+// narrow below; at most 88 % of the window's height, the rows scrolling within. While a save waits for
+// the server the dialog is held: its rows are read-only and it does not close (Cancel, the close
+// button, Esc and a press beside it wait), so what is sent is what shows and nothing typed is dropped.
 class WidgetOrderCartBuild : public QWidget {
     Q_OBJECT
 public:
@@ -27,10 +29,15 @@ public:
     static WidgetOrderCartBuild *open(QWidget *context, const BHGZizirProductModel &line);
 
     bool isWide() const { return m_wide; }
+    bool isSaving() const { return m_saving; }
     DimmedDialog *dialog() const { return m_dialog; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProductModel line, bool wide);
+    void hold(bool saving);
     QWidget *header();
     QWidget *toolbar();
     QWidget *footer();
@@ -53,4 +60,7 @@ private:
     QLabel *m_chip = nullptr;
     QLabel *m_chipIcon = nullptr;
     QPushButton *m_save = nullptr;
+    QList<QWidget *> m_heldControls; // what a held save makes read-only
+    QLabel *m_savingNote = nullptr;
+    bool m_saving = false;
 };

@@ -7,6 +7,7 @@
 #include "features/OrderFulfillment/State/BuildRowsModel.h"
 #include "features/OrderFulfillment/State/OrderAssignee.h"
 #include "features/OrderFulfillment/State/WidgetPCartBuildList.h"
+#include "features/ZizirOrders/Model/CartLineText.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "lib/ui/ElidedLabel.h"
 #include "lib/zone/Zone.h"
@@ -110,7 +111,7 @@ QWidget *WidgetOrderFulfillmentCart::frameFor(bool wide, QWidget *table)
     auto *frame = new QWidget;
     auto *name = named(new ElidedLabel(m_line.name), "cartProductName");
     name->setFont(BrandLook::textFont(14, QFont::DemiBold));
-    auto *pack = named(new ElidedLabel(BuildListRules::packDescription(m_line)), "cartPackDescription");
+    auto *pack = named(new ElidedLabel(CartLineText::unitText(m_line)), "cartPackDescription");
     pack->setFont(BrandLook::textFont(12));
     auto *quantity =
         named(new QLabel(CCommon::formatNumber(m_line.enteredQuantity).trimmed()), "cartOrderedQuantity");

@@ -62,19 +62,6 @@ QString unitLabel(const BHGZizirProductModel &line)
     return line.productBHGUnitName.toLower();
 }
 
-QString packDescription(const BHGZizirProductModel &line)
-{
-    if (line.selectedScanOptionID < 1)
-        return line.productBHGUnitName;
-    const ProductScanOptionModel option = line.selectedScanOption.value_or(ProductScanOptionModel{});
-    const QString packed = CCommon::formatNumber(option.PrePackedQty) + option.PrePackedUnitSymbol;
-    if (option.Quantity > 1)
-        return CCommon::formatNumber(option.Quantity, QStringLiteral("#,##0.####")) + QStringLiteral(" x ") +
-               packed + QLatin1Char(' ') + option.PerQTYUnitSymbol + QStringLiteral(" per ") +
-               option.OptionUnitName;
-    return packed + QStringLiteral(" per ") + option.OptionUnitName;
-}
-
 BHGBuildProductOrder withWeights(BHGBuildProductOrder row, const BHGZizirProductModel &line)
 {
     if (line.selectedScanOption)
@@ -218,6 +205,22 @@ double readNumber(const QString &text)
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0;
+}
+
+TypedAmount readAmount(const QString &text, const QString &field)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return {0, field + QStringLiteral(" must be a number")};
+    if (value < 0)
+        return {0, field + QStringLiteral(" cannot be negative")};
+    if (value > largestAmount)
+        return {0, field + QStringLiteral(" is too large")};
+    return {value, {}};
 }
 
 } // namespace BuildListRules

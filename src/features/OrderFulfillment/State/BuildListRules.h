@@ -28,8 +28,6 @@ bool isComputedWeight(const BHGZizirProductModel &line);
 bool isMultiUnit(const BHGZizirProductModel &line);
 // The ordered unit's name, in lower case.
 QString unitLabel(const BHGZizirProductModel &line);
-// What one ordered unit is, e.g. "12  x 500 g ea per case".
-QString packDescription(const BHGZizirProductModel &line);
 
 // The row after an edit: its unit from the selected option, computed pounds, and kilograms from pounds.
 BHGBuildProductOrder withWeights(BHGBuildProductOrder row, const BHGZizirProductModel &line);
@@ -63,5 +61,16 @@ QStringList productionCodeMessages(const ProductProductionCodeModel &code);
 
 // A typed number: blanks around it allowed, anything unreadable is 0.
 double readNumber(const QString &text);
+
+// More than any quantity or weight of a build row; a number field holds no more.
+constexpr double largestAmount = 999999999.99;
+// A row's typed quantity or weight: its value, or why it is refused (`problem` not empty, the value 0).
+struct TypedAmount {
+    double value = 0;
+    QString problem;
+};
+// Blanks around it allowed and an empty text is 0; a number that cannot be read, a negative one and one
+// above `largestAmount` are refused, each with its reason after `field` ("Quantity must be a number").
+TypedAmount readAmount(const QString &text, const QString &field);
 
 } // namespace BuildListRules
