@@ -12,8 +12,8 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/utils/RunClock.h"
-#include "features/Auth/Data/LoginAuthService.h"
 #include "features/OrderFulfillment/State/FulfillmentFilterRules.h"
+#include "features/OrderFulfillment/State/OrderAssignment.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "features/ZizirOrders/State/OrderListModel.h"
 #include "lib/ui/CurvedNavigationBar.h"
@@ -329,11 +329,8 @@ QCoro::Task<> OrderFulfillmentResponsive::_loadAssignableUsers()
     m_isLoadingUsers = true;
     QList<MobileUserModel> users;
     try {
-        LoginAuthService service;
-        const QString request = QStringLiteral(R"({"MenuCode": "ORF_ORDER_FULLFILLMENT"})");
-        const ApiResult reply = co_await service.assignedUsersSelect(request);
-        if (reply.BHGResposneBase.Status == 1)
-            users = MobileUserModel::fromJsonList(JsonUtil::parse(reply.apiResponse));
+        QCoro::Task<QList<MobileUserModel>> listing = OrderAssignment::assignableUsers();
+        users = co_await std::move(listing);
     } catch (const std::exception &) {
         // A refused or unreadable list offers "All users" alone; the next opening asks again.
     }
