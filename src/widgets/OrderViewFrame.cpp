@@ -2,10 +2,16 @@
 
 #include "AppBarSubPage.h"
 #include "BrandLook.h"
+#include "DetailsCard.h"
+#include "StatusChip.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
+#include "core/theme/ThemeNotifier.h"
+#include "lib/ui/ElidedLabel.h"
+#include "lib/ui/FlowLayout.h"
 #include "lib/ui/ProgressRing.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -118,6 +124,62 @@ QWidget *OrderViewFrame::summaryFigure(const QString &icon, const QString &label
     text->setToolTip(value);
     row->addWidget(text);
     return pair;
+}
+
+QWidget *OrderViewFrame::summaryCard(const OrderSummary &summary)
+{
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("summaryCard"));
+    followTheme(card, [card](const AppTheme &theme) {
+        const AppColorScheme &c = theme.colors;
+        card->setStyleSheet(QStringLiteral("QFrame#summaryCard { background: %1; border: 1px solid %2;"
+                                           " border-radius: 12px; } QLabel { border: none; }")
+                                .arg(c.surface.name(), c.outlineVariant.name()));
+    });
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 14, 16, 14);
+    auto *top = new QHBoxLayout;
+    auto *texts = new QVBoxLayout;
+    auto *captionRow = new QHBoxLayout;
+    auto *glyph = new QLabel;
+    BrandLook::setGlyph(glyph, QStringLiteral("receipt"), 14,
+                        BrandLook::ink(&AppColorScheme::onSurfaceVariant));
+    captionRow->addWidget(glyph);
+    captionRow->addWidget(BrandLook::label(QStringLiteral("Reference #"), BrandLook::textFont(12),
+                                           &AppColorScheme::onSurfaceVariant),
+                          1);
+    texts->addLayout(captionRow);
+    auto *reference = new ElidedLabel(summary.reference);
+    reference->setObjectName(QStringLiteral("orderViewReference"));
+    reference->setFont(BrandLook::textFont(22, QFont::Bold));
+    texts->addWidget(reference);
+    top->addLayout(texts, 1);
+    auto *chips = new QVBoxLayout;
+    auto *status = new StatusChip(summary.status, summary.statusTone);
+    status->setObjectName(QStringLiteral("orderViewStatus"));
+    chips->addWidget(status, 0, Qt::AlignRight);
+    auto *fulfillment = new StatusChip(summary.fulfillment, summary.fulfillmentTone, {.small = true});
+    fulfillment->setObjectName(QStringLiteral("orderViewFulfillment"));
+    chips->addWidget(fulfillment, 0, Qt::AlignRight);
+    top->addLayout(chips);
+    column->addLayout(top);
+    column->addWidget(BrandLook::divider(card));
+    // The figures wrap to more rows on a narrow window.
+    auto *figures = new FlowLayout(nullptr, 18);
+    for (const OrderSummary::Figure &figure : summary.figures)
+        figures->addWidget(summaryFigure(figure.icon, figure.label, figure.value));
+    column->addLayout(figures);
+    return card;
+}
+
+DetailsCard *OrderViewFrame::detailsCard(const QString &objectName, const QString &icon, const QString &title,
+                                         const std::optional<QList<DetailRow>> &rows, bool emptyShows)
+{
+    if (!rows || (rows->isEmpty() && !emptyShows))
+        return nullptr;
+    auto *card = new DetailsCard(objectName, *rows, DetailsCardLooks::orderPage);
+    card->setHeader(icon, title);
+    return card;
 }
 
 void OrderViewFrame::showLoading()

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "core/models/DetailRow.h"
+#include "core/models/OrderSummary.h"
+
 #include <QWidget>
 
+#include <optional>
+
 class AppBarSubPage;
+class DetailsCard;
 class QBoxLayout;
 class QHBoxLayout;
 class QScrollArea;
@@ -31,6 +37,13 @@ public:
     // One figure of a summary card: an icon, the label with ": " and the value in bold, cut at the card's
     // edge with the whole value as its tooltip.
     static QWidget *summaryFigure(const QString &icon, const QString &label, const QString &value);
+    // The summary card across the top: "Reference #" over the reference, the status chips at its end and
+    // the figures wrapping under a divider.
+    static QWidget *summaryCard(const OrderSummary &summary);
+    // A details card of the pages' look under its header; none without `rows`, and none with no rows
+    // unless `emptyShows`.
+    static DetailsCard *detailsCard(const QString &objectName, const QString &icon, const QString &title,
+                                    const std::optional<QList<DetailRow>> &rows, bool emptyShows);
 
 protected:
     struct Layout {

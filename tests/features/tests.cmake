@@ -27,7 +27,8 @@ tarnel_add_test(features_zizir_orders_tests SOURCES
   ZizirOrders/OrderTestTexts.h ZizirOrders/ItemDetailRecordTest.cpp ZizirOrders/OrderServicesTest.cpp
   ZizirOrders/OrderListsTest.cpp ZizirOrders/OrderViewTest.cpp ZizirOrders/OrderStandInTest.cpp
   ZizirOrders/SentTexts.h ZizirOrders/QuickAddClientDialogTest.cpp
-  ZizirOrders/CartAvailabilityTest.cpp ZizirOrders/OrderSessionTest.cpp ZizirOrders/CartIconActionTest.cpp)
+  ZizirOrders/CartAvailabilityTest.cpp ZizirOrders/OrderSessionTest.cpp ZizirOrders/CartIconActionTest.cpp
+  ZizirOrders/OrderCardsTest.cpp)
 tarnel_add_test(features_manage_clients_tests SOURCES ManageClients/ClientRecordsTest.cpp
   ManageClients/ClientFormTest.cpp ManageClients/ClientDataTest.cpp ManageClients/ClientFormScreenTest.cpp
   ManageClients/ClientsListScreenTest.cpp ManageClients/ClientListModelTest.cpp

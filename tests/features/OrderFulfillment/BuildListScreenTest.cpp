@@ -372,9 +372,9 @@ TEST_F(BuildListScreen, AHeldSaveKeepsItsRowsReadOnlyAndTheDialogWaitsForTheServ
     EXPECT_TRUE(dialog() && dialog()->isVisible());
     ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     ASSERT_EQ(sentTexts(sim, buildUpdateCall).size(), 1);
-    EXPECT_EQ(
-        JsonUtil::parse(sentTexts(sim, buildUpdateCall)[0])["productOrder"]["productOrderBuild"][0]["perUnitQty"],
-        6.0);
+    EXPECT_EQ(JsonUtil::parse(
+                  sentTexts(sim, buildUpdateCall)[0])["productOrder"]["productOrderBuild"][0]["perUnitQty"],
+              6.0);
 }
 
 TEST_F(BuildListScreen, NoRowsSaveAnEmptyListAndALineByOptionKeepsIt)

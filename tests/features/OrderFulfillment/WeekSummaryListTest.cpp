@@ -101,8 +101,8 @@ TEST_F(WeekSummaryList, APageOfThirtyExpectsMoreAndAnEmptyPageCountsNone)
         int total;
         bool more;
         int shownTotal;
-    } cases[] = {{30, 120, true, 120}, {29, 29, false, 29}, {0, 0, false, 0}, {30, 120, true, 120},
-                 {0, 0, false, 0}};
+    } cases[] = {
+        {30, 120, true, 120}, {29, 29, false, 29}, {0, 0, false, 0}, {30, 120, true, 120}, {0, 0, false, 0}};
     for (const auto &c : cases) {
         answer(orderRows(c.rows, c.total));
         await(list().loadPage(2));

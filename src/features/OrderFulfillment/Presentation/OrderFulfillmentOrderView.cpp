@@ -10,16 +10,17 @@
 #include "features/OrderFulfillment/State/WidgetPWeekSummaryList.h"
 #include "features/ZizirOrders/Model/BhgOrderEnums.h"
 #include "features/ZizirOrders/Model/BhgOrderTones.h"
+#include "features/ZizirOrders/Model/OrderCards.h"
 #include "features/ZizirOrders/Model/OrderTexts.h"
-#include "lib/ui/ElidedLabel.h"
 #include "lib/ui/FlowLayout.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DetailsCard.h"
 #include "widgets/StatusChip.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -40,72 +41,9 @@ StatusChip *orderStatusChip(const BhgOrderModel &order, StatusChipOptions option
     return chip;
 }
 
-QWidget *fulfillmentSummaryCard(const BhgOrderModel &order)
-{
-    auto *card = new QFrame;
-    card->setObjectName(QStringLiteral("summaryCard"));
-    followTheme(card, [card](const AppTheme &theme) {
-        const AppColorScheme &c = theme.colors;
-        card->setStyleSheet(QStringLiteral("QFrame#summaryCard { background: %1; border: 1px solid %2;"
-                                           " border-radius: 12px; } QLabel { border: none; }")
-                                .arg(c.surface.name(), c.outlineVariant.name()));
-    });
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 14, 16, 14);
-    auto *top = new QHBoxLayout;
-    auto *texts = new QVBoxLayout;
-    auto *captionRow = new QHBoxLayout;
-    auto *glyph = new QLabel;
-    BrandLook::setGlyph(glyph, QStringLiteral("receipt"), 14,
-                        BrandLook::ink(&AppColorScheme::onSurfaceVariant));
-    captionRow->addWidget(glyph);
-    captionRow->addWidget(BrandLook::label(QStringLiteral("Reference #"), BrandLook::textFont(12),
-                                           &AppColorScheme::onSurfaceVariant),
-                          1);
-    texts->addLayout(captionRow);
-    auto *reference =
-        new ElidedLabel(order.referenceNumber.isEmpty() ? QStringLiteral("—") : order.referenceNumber);
-    reference->setObjectName(QStringLiteral("orderViewReference"));
-    reference->setFont(BrandLook::textFont(22, QFont::Bold));
-    texts->addWidget(reference);
-    top->addLayout(texts, 1);
-    auto *chips = new QVBoxLayout;
-    chips->addWidget(orderStatusChip(order, {}), 0, Qt::AlignRight);
-    const auto fulfillment = BhgOrderFullFillmentStatusType::fromID(order.fulfillmentStatus);
-    auto *fulfillmentChip = new StatusChip(OrderTexts::fulfillmentLabel(order.fulfillmentStatus),
-                                           [fulfillment](const AppTheme &theme) -> const AppTone & {
-                                               return BhgOrderTones::fulfillment(theme, fulfillment);
-                                           },
-                                           {.small = true});
-    fulfillmentChip->setObjectName(QStringLiteral("fulfillmentStatusChip"));
-    chips->addWidget(fulfillmentChip, 0, Qt::AlignRight);
-    top->addLayout(chips);
-    column->addLayout(top);
-    column->addWidget(BrandLook::divider(card));
-
-    // The figures wrap to more rows on a narrow window.
-    auto *figures = new FlowLayout(nullptr, 18);
-    if (order.createdDate)
-        figures->addWidget(OrderViewFrame::summaryFigure(QStringLiteral("event"), QStringLiteral("Placed"),
-                                                         OrderTexts::date(order.createdDate)));
-    figures->addWidget(OrderViewFrame::summaryFigure(QStringLiteral("inventory_2"), QStringLiteral("Items"),
-                                                     QString::number(order.itemCount)));
-    if (!order.createdBy.value_or(QString()).isEmpty())
-        figures->addWidget(OrderViewFrame::summaryFigure(QStringLiteral("person"),
-                                                         QStringLiteral("Created by"), *order.createdBy));
-    if (!order.createdChannel.value_or(QString()).isEmpty())
-        figures->addWidget(OrderViewFrame::summaryFigure(QStringLiteral("devices"), QStringLiteral("Channel"),
-                                                         *order.createdChannel));
-    column->addLayout(figures);
-    return card;
-}
-
-DetailsCard *sectionCard(const QString &objectName, const QString &icon, const QString &title)
-{
-    auto *card = new DetailsCard(objectName, {}, DetailsCardLooks::orderPage);
-    card->setHeader(icon, title);
-    return card;
-}
+// The fulfillment page's cards: "Created by" before "Channel", and a card that applies shows its header
+// even without rows.
+constexpr OrderCardChoices fulfillmentCards{.channelBeforeCreator = false, .emptyCardsShow = true};
 
 // The assignee's name ("Not Assigned" in muted italics when there is none) and the assignment control.
 QWidget *assigneeValue(const BhgOrderModel &order, QWidget *assignment)
@@ -128,8 +66,9 @@ QWidget *assigneeValue(const BhgOrderModel &order, QWidget *assignment)
 
 QWidget *shipmentCard(const BhgOrderModel &order, QWidget *assignment)
 {
-    DetailsCard *card = sectionCard(QStringLiteral("shipmentCard"), QStringLiteral("local_shipping"),
-                                    QStringLiteral("Shipment Details"));
+    DetailsCard *card =
+        OrderViewFrame::detailsCard(QStringLiteral("shipmentCard"), QStringLiteral("local_shipping"),
+                                    QStringLiteral("Shipment Details"), QList<DetailRow>{}, true);
     card->addRow(QStringLiteral("Assigned To"), assigneeValue(order, assignment));
     if (order.shipDate)
         card->addRow({QStringLiteral("Ship Date"), OrderTexts::date(order.shipDate)});
@@ -138,36 +77,10 @@ QWidget *shipmentCard(const BhgOrderModel &order, QWidget *assignment)
     return card;
 }
 
-// Only for one of the company's own stores.
-QWidget *zizirCard(const BhgOrderModel &order)
-{
-    if (order.oaklineMarketZizirId <= 0 || !order.customerInfo)
-        return nullptr;
-    DetailsCard *card = sectionCard(QStringLiteral("zizirCard"), QStringLiteral("storefront"),
-                                    QStringLiteral("Zizir Information"));
-    card->addRow({QStringLiteral("Company"), order.customerInfo->companyName});
-    card->addRow({QStringLiteral("Contact"),
-                  OrderTexts::personName(order.customerInfo->firstName, order.customerInfo->lastName)});
-    return card;
-}
-
-QWidget *addressCard(const BhgOrderModel &order)
-{
-    if (order.addressAndContactInfoList.isEmpty())
-        return nullptr;
-    const BhgOrderCustomerAddresscontactInformation &entry = order.addressAndContactInfoList.front();
-    DetailsCard *card = sectionCard(QStringLiteral("addressCard"), QStringLiteral("location_on"),
-                                    QStringLiteral("Delivery Address"));
-    card->addRow({QStringLiteral("Address"), OrderTexts::address(entry)});
-    card->addRow({QStringLiteral("Phone"), entry.mobileNumber});
-    card->addRow({QStringLiteral("Email"), entry.emailAddress});
-    return card;
-}
-
 QWidget *activityCard(QWidget *log)
 {
-    DetailsCard *card = sectionCard(QStringLiteral("activityCard"), QStringLiteral("history"),
-                                    QStringLiteral("Activity Log"));
+    DetailsCard *card = OrderViewFrame::detailsCard(QStringLiteral("activityCard"), QStringLiteral("history"),
+                                                    QStringLiteral("Activity Log"), QList<DetailRow>{}, true);
     card->addContent(log);
     return card;
 }
@@ -253,12 +166,19 @@ void OrderFulfillmentOrderView::showState()
         kept->setParent(this);
     QList<QWidget *> cards;
     for (QWidget *card :
-         {shipmentCard(*order, m_assignment), zizirCard(*order), addressCard(*order), activityCard(m_log)})
+         QList<QWidget *>{shipmentCard(*order, m_assignment),
+                          detailsCard(QStringLiteral("zizirCard"), QStringLiteral("storefront"),
+                                      QStringLiteral("Zizir Information"), OrderCards::zizirRows(*order),
+                                      fulfillmentCards.emptyCardsShow),
+                          detailsCard(QStringLiteral("addressCard"), QStringLiteral("location_on"),
+                                      QStringLiteral("Delivery Address"), OrderCards::addressRows(*order),
+                                      fulfillmentCards.emptyCardsShow),
+                          activityCard(m_log)})
         if (card)
             cards.append(card);
     m_assignment->show();
     m_log->show();
-    showContent(fulfillmentSummaryCard(*order), cards, m_products);
+    showContent(summaryCard(OrderCards::summary(*order, fulfillmentCards)), cards, m_products);
 }
 
 #include "moc_OrderFulfillmentOrderView.cpp"

@@ -2,14 +2,12 @@
 
 #include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/Model/BhgOrderEnums.h"
-#include "features/ZizirOrders/Model/BhgOrderTones.h"
+#include "features/ZizirOrders/Model/OrderCards.h"
 #include "features/ZizirOrders/Model/OrderTexts.h"
 #include "lib/ui/ElidedLabel.h"
-#include "lib/ui/FlowLayout.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DetailsCard.h"
-#include "widgets/StatusChip.h"
 #include "widgets/TNImageFromUrl.h"
 
 #include <QHBoxLayout>
@@ -51,74 +49,8 @@ QHBoxLayout *cardHeader(const QString &icon, const QString &title)
     return row;
 }
 
-// A card of label / value rows under its header; none when it has no rows.
-QWidget *orderDetailsCard(const QString &objectName, const QString &icon, const QString &title,
-                          const QList<DetailRow> &rows)
-{
-    if (rows.isEmpty())
-        return nullptr;
-    auto *card = new DetailsCard(objectName, rows, DetailsCardLooks::orderPage);
-    card->setHeader(icon, title);
-    return card;
-}
-
-QWidget *summaryCard(const BhgOrderModel &order)
-{
-    QFrame *card = cardFrame(QStringLiteral("summaryCard"));
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 14, 16, 14);
-    auto *top = new QHBoxLayout;
-    auto *glyph = new QLabel;
-    BrandLook::setGlyph(glyph, QStringLiteral("receipt_long"), 32, BrandLook::ink(&AppColorScheme::primary));
-    top->addWidget(glyph);
-    auto *texts = new QVBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("Reference #"));
-    followTheme(caption, [=](const AppTheme &theme) {
-        const AppColorScheme &c = theme.colors;
-        caption->setStyleSheet(
-            QStringLiteral("color: %1; font-size: 12px; border: none;").arg(c.onSurfaceVariant.name()));
-    });
-    texts->addWidget(caption);
-    auto *reference =
-        new ElidedLabel(order.referenceNumber.isEmpty() ? QStringLiteral("—") : order.referenceNumber);
-    reference->setObjectName(QStringLiteral("orderViewReference"));
-    reference->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; border: none;"));
-    texts->addWidget(reference);
-    top->addLayout(texts, 1);
-    auto *chips = new QVBoxLayout;
-    const auto status = BhgOrderStatusType::fromId(order.orderStatus);
-    const auto fulfillment = BhgOrderFullFillmentStatusType::fromID(order.fulfillmentStatus);
-    auto *statusChip = new StatusChip(status.label(), [status](const AppTheme &theme) -> const AppTone & {
-        return BhgOrderTones::status(theme, status);
-    });
-    statusChip->setObjectName(QStringLiteral("orderViewStatus"));
-    chips->addWidget(statusChip, 0, Qt::AlignRight);
-    auto *fulfillmentChip = new StatusChip(OrderTexts::fulfillmentLabel(order.fulfillmentStatus),
-                                           [fulfillment](const AppTheme &theme) -> const AppTone & {
-                                               return BhgOrderTones::fulfillment(theme, fulfillment);
-                                           },
-                                           {.small = true});
-    fulfillmentChip->setObjectName(QStringLiteral("orderViewFulfillment"));
-    chips->addWidget(fulfillmentChip, 0, Qt::AlignRight);
-    top->addLayout(chips);
-    column->addLayout(top);
-    column->addWidget(orderDivider());
-
-    // The figures wrap to more rows on a narrow window.
-    auto *figures = new FlowLayout(nullptr, 18);
-    auto figure = [figures](const QString &icon, const QString &label, const QString &value) {
-        figures->addWidget(OrderViewFrame::summaryFigure(icon, label, value));
-    };
-    if (order.createdDate)
-        figure(QStringLiteral("event"), QStringLiteral("Placed"), OrderTexts::date(order.createdDate));
-    figure(QStringLiteral("inventory_2"), QStringLiteral("Items"), QString::number(order.itemCount));
-    if (!order.createdChannel.value_or(QString()).isEmpty())
-        figure(QStringLiteral("devices"), QStringLiteral("Channel"), *order.createdChannel);
-    if (!order.createdBy.value_or(QString()).isEmpty())
-        figure(QStringLiteral("person"), QStringLiteral("Created by"), *order.createdBy);
-    column->addLayout(figures);
-    return card;
-}
+// The store page's cards: "Channel" before "Created by", and a card without rows is left out.
+constexpr OrderCardChoices storeCards{.channelBeforeCreator = true, .emptyCardsShow = false};
 
 QWidget *lineRow(const BHGZizirProductModel &line)
 {
@@ -210,36 +142,6 @@ QList<DetailRow> shipmentRows(const BhgOrderModel &order)
     return rows;
 }
 
-QList<DetailRow> zizirRows(const BhgOrderModel &order)
-{
-    QList<DetailRow> rows;
-    if (order.oaklineMarketZizirId <= 0 || !order.customerInfo)
-        return rows;
-    if (!order.customerInfo->companyName.isEmpty())
-        rows.append({QStringLiteral("Company"), order.customerInfo->companyName});
-    const QString contact =
-        OrderTexts::personName(order.customerInfo->firstName, order.customerInfo->lastName);
-    if (!contact.isEmpty())
-        rows.append({QStringLiteral("Contact"), contact});
-    return rows;
-}
-
-QList<DetailRow> addressRows(const BhgOrderModel &order)
-{
-    QList<DetailRow> rows;
-    if (order.addressAndContactInfoList.isEmpty())
-        return rows;
-    const BhgOrderCustomerAddresscontactInformation &entry = order.addressAndContactInfoList.front();
-    const QString address = OrderTexts::address(entry);
-    if (!address.isEmpty())
-        rows.append({QStringLiteral("Address"), address});
-    if (!entry.mobileNumber.isEmpty())
-        rows.append({QStringLiteral("Phone"), entry.mobileNumber});
-    if (!entry.emailAddress.isEmpty())
-        rows.append({QStringLiteral("Email"), entry.emailAddress});
-    return rows;
-}
-
 QList<DetailRow> contactRows(const BhgOrderModel &order)
 {
     QList<DetailRow> rows;
@@ -272,17 +174,19 @@ void ZizirOrderView::showState()
         return;
     }
     QList<QWidget *> cards;
-    for (QWidget *card : {orderDetailsCard(QStringLiteral("shipmentCard"), QStringLiteral("local_shipping"),
-                                           QStringLiteral("Shipment Details"), shipmentRows(*order)),
-                          orderDetailsCard(QStringLiteral("zizirCard"), QStringLiteral("storefront"),
-                                           QStringLiteral("Zizir Information"), zizirRows(*order)),
-                          orderDetailsCard(QStringLiteral("addressCard"), QStringLiteral("location_on"),
-                                           QStringLiteral("Delivery Address"), addressRows(*order)),
-                          orderDetailsCard(QStringLiteral("contactsCard"), QStringLiteral("people"),
-                                           QStringLiteral("Contact Persons"), contactRows(*order))})
+    const bool emptyShows = storeCards.emptyCardsShow;
+    for (QWidget *card :
+         {detailsCard(QStringLiteral("shipmentCard"), QStringLiteral("local_shipping"),
+                      QStringLiteral("Shipment Details"), shipmentRows(*order), emptyShows),
+          detailsCard(QStringLiteral("zizirCard"), QStringLiteral("storefront"),
+                      QStringLiteral("Zizir Information"), OrderCards::zizirRows(*order), emptyShows),
+          detailsCard(QStringLiteral("addressCard"), QStringLiteral("location_on"),
+                      QStringLiteral("Delivery Address"), OrderCards::addressRows(*order), emptyShows),
+          detailsCard(QStringLiteral("contactsCard"), QStringLiteral("people"),
+                      QStringLiteral("Contact Persons"), contactRows(*order), emptyShows)})
         if (card)
             cards.append(card);
-    showContent(summaryCard(*order), cards, itemsCard(*order));
+    showContent(summaryCard(OrderCards::summary(*order, storeCards)), cards, itemsCard(*order));
 }
 
 #include "moc_ZizirOrderView.cpp"
