@@ -11,11 +11,11 @@ using TestUtils::waitUntil;
 
 namespace {
 
-const QString viewCall = QStringLiteral("dbo.sp_bhg_order_view_byId");
-const QString logInsertCall = QStringLiteral("dbo.sp_bhg_order_session_log_insert");
+const QString reloadByIdCall = QStringLiteral("dbo.sp_bhg_order_view_byId");
+const QString reloadLogInsertCall = QStringLiteral("dbo.sp_bhg_order_session_log_insert");
 
-enum class Change { Assign, Comment, BuildSave };
-enum class Failure { Refused, ConnectionLost };
+enum class ReloadChange { Assign, Comment, BuildSave };
+enum class ReloadFailure { Refused, ConnectionLost };
 
 class OrderReload : public BuildListScreen {
 protected:
@@ -50,14 +50,14 @@ protected:
         save();
         ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     }
-    void change(Change kind)
+    void change(ReloadChange kind)
     {
         switch (kind) {
-        case Change::Assign:
+        case ReloadChange::Assign:
             return assignToMe();
-        case Change::Comment:
+        case ReloadChange::Comment:
             return addComment();
-        case Change::BuildSave:
+        case ReloadChange::BuildSave:
             return saveBuild();
         }
     }
@@ -69,19 +69,19 @@ TEST_F(OrderReload, AFailedReloadAfterAChangeKeepsTheOrderAndWhatWasTyped)
 {
     app->messageBars()->setDurationOverride(1);
     const struct {
-        Change change;
-        Failure failure;
+        ReloadChange change;
+        ReloadFailure failure;
         const char *name;
-    } cases[] = {{Change::Assign, Failure::Refused, "assign, refused"},
-                 {Change::Assign, Failure::ConnectionLost, "assign, connection lost"},
-                 {Change::Comment, Failure::Refused, "comment, refused"},
-                 {Change::Comment, Failure::ConnectionLost, "comment, connection lost"},
-                 {Change::BuildSave, Failure::Refused, "build save, refused"},
-                 {Change::BuildSave, Failure::ConnectionLost, "build save, connection lost"}};
+    } cases[] = {{ReloadChange::Assign, ReloadFailure::Refused, "assign, refused"},
+                 {ReloadChange::Assign, ReloadFailure::ConnectionLost, "assign, connection lost"},
+                 {ReloadChange::Comment, ReloadFailure::Refused, "comment, refused"},
+                 {ReloadChange::Comment, ReloadFailure::ConnectionLost, "comment, connection lost"},
+                 {ReloadChange::BuildSave, ReloadFailure::Refused, "build save, refused"},
+                 {ReloadChange::BuildSave, ReloadFailure::ConnectionLost, "build save, connection lost"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         // Assigned to nobody, "Assign to Me" is offered; the build list is the assignee's.
-        const QString assignee = c.change == Change::Assign ? QString() : me();
+        const QString assignee = c.change == ReloadChange::Assign ? QString() : me();
         OrderFulfillmentOrderView *view = open(order({line("L-1", kilogramUnit, 5)}, assignee));
         ASSERT_TRUE(view);
         ASSERT_TRUE(view->showsContent());
@@ -89,16 +89,16 @@ TEST_F(OrderReload, AFailedReloadAfterAChangeKeepsTheOrderAndWhatWasTyped)
         QTest::keyClicks(commentField(), QStringLiteral("Left at dock 2"));
 
         const GatewaySim::Fault fault =
-            c.failure == Failure::Refused
+            c.failure == ReloadFailure::Refused
                 ? GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Server busy")))
                 : GatewaySim::Fault::dropped();
-        sim.setFault(viewCall, fault);
+        sim.setFault(reloadByIdCall, fault);
         // The comment is not taken either, so it must stay typed.
-        if (c.change == Change::Comment)
-            sim.setFault(logInsertCall, fault);
-        const qsizetype before = sentTexts(sim, viewCall).size();
+        if (c.change == ReloadChange::Comment)
+            sim.setFault(reloadLogInsertCall, fault);
+        const qsizetype before = sentTexts(sim, reloadByIdCall).size();
         change(c.change);
-        ASSERT_TRUE(waitUntil([&] { return sentTexts(sim, viewCall).size() > before && idle(); }));
+        ASSERT_TRUE(waitUntil([&] { return sentTexts(sim, reloadByIdCall).size() > before && idle(); }));
 
         EXPECT_TRUE(view->showsContent());
         EXPECT_EQ(text(view, "orderViewReference"), QStringLiteral("HMB-9001"));
@@ -121,7 +121,7 @@ TEST_F(OrderReload, AnOrderTheServerNoLongerHasReadsAsNotFoundWithTheWayBack)
     QWidget *shell = page();
     OrderFulfillmentOrderView *view = open(order({line("L-1", kilogramUnit, 5)}, QString()));
     ASSERT_TRUE(view);
-    sim.setFault(viewCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array())));
+    sim.setFault(reloadByIdCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array())));
     assignToMe();
     ASSERT_TRUE(waitUntil([&] { return named(view, "orderNotFound")->isVisible(); }));
     EXPECT_FALSE(view->showsContent());
