@@ -112,17 +112,18 @@ TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
         QString typed, chip, problem;
     } cases[] = {{"4", "Over by 0.5 ", ""},
                  {"abc", "Over by 0.5 ", "Quantity must be a number"},
-                 {"1,5", "Over by 0.5 ", "Quantity must be a number"},
                  {"-2", "Over by 0.5 ", "Quantity cannot be negative"},
-                 {"12345678901234567890123", "Over by 0.5 ", "Quantity is too large"},
+                 {"-1e400", "Over by 0.5 ", "Quantity must be a number"},
                  {"", "Remaining: 3.5 ", ""}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         retype(quantity, c.typed);
         EXPECT_EQ(chip(), c.chip);
         EXPECT_EQ(quantity->text(), c.typed);
-        auto *problem = named<QLabel>(editors()[1], "rowNumberError");
-        EXPECT_EQ(problem && problem->isVisible() ? problem->text() : QString(), c.problem);
+        EXPECT_TRUE(waitUntil([&] {
+            auto *problem = named<QLabel>(editors()[1], "rowNumberError");
+            return (problem && problem->isVisible() ? problem->text() : QString()) == c.problem;
+        }));
     }
 
     // A typed weight is rewritten from the row after a quantity edit; 1,000 lb and more have no separator.
@@ -173,18 +174,19 @@ TEST_F(BuildListScreen, RefusedNumbersStayOnTheirRowAndBlockTheSaveAtBothWidths)
         QLineEdit *quantity = named<QLineEdit>(editors()[0], "rowQuantity");
         const BHGBuildProductOrder before = container.read(widgetPCartBuildListProvider).state()[0];
         const QString kilograms = text(editors()[0], "rowKilograms");
+        // Texts none of whose beginnings is a good number: the row keeps what it had.
         const struct {
             QLineEdit *field;
             QString typed, problem;
         } cases[] = {{weight, "-10", "Weight cannot be negative"},
-                     {weight, "1e400", "Weight must be a number"},
+                     {weight, "-1e400", "Weight must be a number"},
                      {quantity, "-1", "Quantity cannot be negative"}};
         for (const auto &c : cases) {
             SCOPED_TRACE(c.typed.toStdString());
             retype(c.field, c.typed);
             auto *problem = named<QLabel>(editors()[0], "rowNumberError");
             ASSERT_TRUE(problem);
-            EXPECT_TRUE(problem->isVisible());
+            EXPECT_TRUE(waitUntil([&] { return problem->isVisible(); }));
             EXPECT_TRUE(problem->text().contains(c.problem));
             // The row keeps its last good values: no negative kilograms.
             EXPECT_EQ(text(editors()[0], "rowKilograms"), kilograms);
@@ -196,7 +198,15 @@ TEST_F(BuildListScreen, RefusedNumbersStayOnTheirRowAndBlockTheSaveAtBothWidths)
         // Good numbers clear the reasons and save.
         retype(quantity, QStringLiteral("3"));
         retype(weight, QStringLiteral("12"));
-        EXPECT_FALSE(named(editors()[0], "rowNumberError")->isVisible());
+        EXPECT_TRUE(waitUntil([&] { return !named(editors()[0], "rowNumberError")->isVisible(); }));
+        // An absurd number is refused too (its first digits were a good number as they were typed).
+        retype(quantity, QStringLiteral("12345678901234567890123"));
+        EXPECT_TRUE(waitUntil([&] { return named(editors()[0], "rowNumberError")->isVisible(); }));
+        EXPECT_EQ(text(editors()[0], "rowNumberError"), QStringLiteral("Quantity is too large"));
+        save();
+        EXPECT_TRUE(dialog()->isVisible());
+        EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+        retype(quantity, QStringLiteral("3"));
         save();
         ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
         ASSERT_EQ(sentTexts(sim, buildUpdateCall).size(), 1);

@@ -208,7 +208,7 @@ TEST_F(FulfillmentList, TheFooterOfAnEmptyPageCountsNoOrdersAndOffersNoFurtherPa
     auto *summary = named<QLabel>("paginationSummary");
     ASSERT_TRUE(waitUntil([&] { return holder().state().totalCount == 38; }));
     EXPECT_EQ(summary->text(), QStringLiteral("Showing 1–30 of 38 orders"));
-    EXPECT_TRUE(named("pageButton2") && named("pageButton2")->isVisible());
+    EXPECT_TRUE(waitUntil([&] { return named("pageButton2") && named("pageButton2")->isVisible(); }));
 
     // A search without a match, then an empty week: neither keeps the total before it.
     form()->setSearchDelay(std::chrono::milliseconds(1));
@@ -218,8 +218,7 @@ TEST_F(FulfillmentList, TheFooterOfAnEmptyPageCountsNoOrdersAndOffersNoFurtherPa
         EXPECT_TRUE(named("noOrdersLabel")->isVisible());
         EXPECT_TRUE(summary->isHidden() || summary->text().isEmpty());
         EXPECT_EQ(named("pageButton2"), nullptr);
-        ASSERT_TRUE(named("pageButton1"));
-        EXPECT_TRUE(named("pageButton1")->isVisible());
+        EXPECT_TRUE(waitUntil([&] { return named("pageButton1") && named("pageButton1")->isVisible(); }));
     };
     footerIsEmpty();
     auto *search = named<QLineEdit>("filterSearchField");
