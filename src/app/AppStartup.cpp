@@ -10,6 +10,7 @@
 #include "core/settings/SharedPreferences.h"
 #include "data/AppBoxes.h"
 #include "lib/boxstore/BoxStore.h"
+#include "lib/files/PrivateFiles.h"
 #include "lib/state/ProviderContainer.h"
 #include "lib/ui/BusyOverlay.h"
 #include "lib/ui/MaterialIcon.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QCoroTimer>
-#include <QDir>
 #include <QPointer>
 
 namespace {
@@ -60,7 +60,7 @@ QCoro::Task<> AppStartup::run()
 
     const QString supportDir =
         m_options.supportDir.isEmpty() ? AppLogger::applicationSupportDirectory() : m_options.supportDir;
-    if (!QDir().mkpath(supportDir))
+    if (!PrivateFiles::makeDir(supportDir))
         throw std::runtime_error("cannot create the application-support folder " + supportDir.toStdString());
     m_options.supportDir = supportDir;
 

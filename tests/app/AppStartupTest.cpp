@@ -20,11 +20,15 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -249,6 +253,79 @@ TEST_P(HeldLockTest, LockHeldByAnotherRunningProcessEndsStartUpWithAClearMessage
 INSTANTIATE_TEST_SUITE_P(Boxes, HeldLockTest,
                          ::testing::Values(AppBoxes::generalSettings, AppBoxes::zizirOrderCache),
                          [](const auto &info) { return info.param.toStdString(); });
+
+struct PrivacyCase {
+    const char *name;
+    mode_t umask;
+    bool filesFromALooseRun; // else a first start
+};
+
+void PrintTo(const PrivacyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class StoredFilesPrivacyTest : public StartupFixture, public ::testing::WithParamInterface<PrivacyCase> {
+protected:
+    QString iniPath = QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                                QCoreApplication::applicationName())
+                          .fileName();
+    QStringList folders() const { return {supportDir, QFileInfo(iniPath).path()}; }
+    QStringList files() const
+    {
+        QStringList paths{iniPath, supportDir + QLatin1Char('/') + AppLogger::FileName};
+        for (const QString &box :
+             {AppBoxes::generalSettings, AppBoxes::userAccessCache, AppBoxes::zizirOrderCache})
+            paths << BoxFiles::dataPath(supportDir, box.toLower()) << lockPath(box);
+        return paths;
+    }
+    static std::filesystem::perms mode(const QString &path)
+    {
+        return std::filesystem::status(path.toStdString()).permissions() & std::filesystem::perms::all;
+    }
+    void TearDown() override
+    {
+        ::umask(umaskBefore);
+        StartupFixture::TearDown();
+    }
+    mode_t umaskBefore = ::umask(GetParam().umask);
+};
+
+// Whatever the umask, and over files an earlier run left open to everyone, the folders are the user's alone
+// (0700) and so are the boxes, their locks, the log and the settings file (0600), also once rewritten.
+TEST_P(StoredFilesPrivacyTest, FoldersAndFilesAreTheUsersAlone)
+{
+    using std::filesystem::perms;
+    QDir(supportDir).removeRecursively();
+    QFile::remove(iniPath);
+    if (GetParam().filesFromALooseRun) {
+        storeAddress(QStringLiteral("10.1.2.3:8443"));
+        QDir().mkpath(QFileInfo(iniPath).path());
+        for (const QString &path : files()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::Append)) << qPrintable(path);
+            ASSERT_TRUE(file.setPermissions(QFileDevice::Permissions(0x6666)));
+        }
+        for (const QString &path : folders())
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions(0x7777)));
+    }
+
+    TestUtils::await(startup->run());
+    expectStarted();
+    ASSERT_TRUE(TestUtils::await(container.read(sharedPrefsProvider).setString(QStringLiteral("k"), QStringLiteral("v"))));
+
+    for (const QString &path : folders())
+        EXPECT_EQ(mode(path), perms::owner_all) << qPrintable(path);
+    for (const QString &path : files())
+        EXPECT_EQ(mode(path), perms::owner_read | perms::owner_write) << qPrintable(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StoredFilesPrivacyTest,
+    ::testing::Values(PrivacyCase{"FirstStartUnderAnOpenUmask", 0, false},
+                      PrivacyCase{"FirstStartUnderTheCommonUmask", 022, false},
+                      PrivacyCase{"OverFilesOpenToEveryone", 0, true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StartupFixture, ErrorsEscapingCallbacksAndTasksAreLoggedAndTheAppGoesOn)
 {

@@ -2,9 +2,9 @@
 
 #include "AppLogNotifier.h"
 #include "core/utils/DateTimeText.h"
+#include "lib/files/PrivateFiles.h"
 #include "lib/zone/Zone.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -35,7 +35,7 @@ void append(const QString &text)
 QString AppLogger::applicationSupportDirectory()
 {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
+    PrivateFiles::makeDir(dir);
     return dir;
 }
 
@@ -44,7 +44,7 @@ void AppLogger::init(const QString &directory)
     logFile().reset();
     const QString dir = directory.isEmpty() ? applicationSupportDirectory() : directory;
     auto file = std::make_unique<QFile>(dir + QLatin1Char('/') + FileName);
-    if (!QFileInfo(dir).isDir() || !file->open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!QFileInfo(dir).isDir() || !PrivateFiles::open(*file, QIODevice::WriteOnly | QIODevice::Append)) {
         const QString reason =
             QFileInfo(dir).isDir() ? file->errorString() : QStringLiteral("no directory %1").arg(dir);
         std::fprintf(stderr, "AppLogger.init failed: %s\n", qPrintable(reason));

@@ -1,8 +1,10 @@
 #include "SharedPreferences.h"
 
+#include "lib/files/PrivateFiles.h"
 #include "lib/zone/Zone.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -15,11 +17,22 @@ SharedPreferences::SharedPreferences()
                                              QCoreApplication::organizationName(),
                                              QCoreApplication::applicationName()))
 {
+    makeFilePrivate();
 }
 
 SharedPreferences::SharedPreferences(const QString &iniPath)
     : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
 {
+    makeFilePrivate();
+}
+
+// The file is there, for its user alone, before the first write: the settings keep the mode they find.
+void SharedPreferences::makeFilePrivate()
+{
+    const QString path = m_settings->fileName();
+    QFile file(path);
+    if (PrivateFiles::makeDir(QFileInfo(path).path()))
+        PrivateFiles::open(file, QIODevice::Append);
 }
 
 std::optional<QString> SharedPreferences::getString(const QString &key) const

@@ -29,6 +29,7 @@ public:
     QCoro::Task<bool> remove(const QString &key);
 
 private:
+    void makeFilePrivate();
     bool write(const QString &key, const QVariant &value);
 
     std::unique_ptr<QSettings> m_settings;

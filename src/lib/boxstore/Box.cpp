@@ -1,10 +1,10 @@
 #include "Box.h"
 
 #include "BoxError.h"
+#include "lib/files/PrivateFiles.h"
 #include "lib/zone/Zone.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,7 +41,7 @@ Box::Box(QString name, QString dir, const BoxCodec &codec)
 
 void Box::open()
 {
-    if (!QDir().mkpath(m_dir))
+    if (!PrivateFiles::makeDir(m_dir))
         throw BoxError(BoxError::Kind::PathAccess,
                        QStringLiteral("Cannot create the directory %1.").arg(m_dir));
 
@@ -72,7 +72,7 @@ void Box::open()
                                QStringLiteral("Cannot restore %1: %2").arg(compactPath, error));
         }
         m_data.setFileName(dataPath);
-        if (!m_data.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        if (!PrivateFiles::open(m_data, QIODevice::ReadWrite | QIODevice::Unbuffered))
             throw BoxError(BoxError::Kind::PathAccess,
                            QStringLiteral("Cannot open %1: %2").arg(dataPath, m_data.errorString()));
         load();
@@ -409,7 +409,7 @@ void Box::compact()
     const QString compactPath = BoxFiles::compactPath(m_dir, m_name);
     QString error;
     QFile out(compactPath);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    bool ok = PrivateFiles::open(out, QIODevice::WriteOnly | QIODevice::Truncate);
     QByteArray buffer;
     buffer.reserve(compactionBufferSize);
     for (size_t i = 0; ok && i < live.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "BoxFiles.h"
 
+#include "lib/files/PrivateFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 
@@ -90,7 +92,7 @@ BoxFileLock::Result BoxFileLock::acquire(const QString &path, QString *error)
 {
     release(false);
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!PrivateFiles::open(m_file, QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (error)
             *error = m_file.errorString();
         return Result::Failed;
