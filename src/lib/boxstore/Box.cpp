@@ -30,6 +30,13 @@ bool syncToDisk(QFile &file)
 #endif
 }
 
+bool writeNewFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::NewOnly) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
 } // namespace
 
 Box::Box(QString name, QString dir, const BoxCodec &codec)
@@ -106,19 +113,25 @@ void Box::load()
 }
 
 // Keeps the frames before `offset` and cuts the rest. A frame with a sound checksum that cannot be read
-// means a file we do not understand rather than a torn write, so the whole file is kept aside first.
+// means a file we do not understand rather than a torn write, so the whole file is kept aside first; a
+// damaged or torn tail is kept aside on its own, and the keys it changed are noted for their owners.
 void Box::recover(qint64 offset, const QString &unreadable)
 {
     qInfo().noquote() << "Recovering corrupted box.";
-    const qint64 size = m_data.size();
+    const qint64 size = m_loaded.size();
     if (unreadable.isEmpty()) {
-        m_recoveryNote = QStringLiteral("Box \"%1\": damaged data from offset %2 cut off (%3 bytes).")
+        noteCutKeys(offset);
+        const QString copy = BoxFiles::cutTailPath(m_dir, m_name);
+        const bool copied = writeNewFile(copy, m_loaded.mid(offset));
+        m_recoveryNote = QStringLiteral("Box \"%1\": damaged data from offset %2 cut off (%3 bytes); %4.")
                              .arg(m_name)
                              .arg(offset)
-                             .arg(size - offset);
+                             .arg(size - offset)
+                             .arg(copied ? QStringLiteral("the cut bytes were copied to %1").arg(copy)
+                                         : QStringLiteral("the cut bytes could not be copied aside"));
     } else {
         const QString copy = BoxFiles::damagedCopyPath(m_dir, m_name);
-        const bool copied = QFile::copy(m_data.fileName(), copy);
+        const bool copied = QFile::copy(m_data.fileName(), copy) && PrivateFiles::restrict(copy);
         m_recoveryNote =
             QStringLiteral("Box \"%1\": unreadable frame at offset %2 (%3); %4; the frames before it "
                            "were kept and the file cut there.")
@@ -130,6 +143,38 @@ void Box::recover(qint64 offset, const QString &unreadable)
     if (!m_data.resize(offset))
         throw BoxError(BoxError::Kind::Other,
                        QStringLiteral("Cannot cut %1: %2").arg(m_data.fileName(), m_data.errorString()));
+}
+
+// Walks the cut tail: sound frames and the key of each damaged one, as long as a damaged frame's length
+// leads on to the next. Where no key can be read, any key may have lost its latest change.
+void Box::noteCutKeys(qint64 offset)
+{
+    const char *data = m_loaded.constData();
+    const qint64 size = m_loaded.size();
+    for (qint64 at = offset; at < size;) {
+        BoxCodec::FrameInfo frame;
+        if (m_codec.checkFrame(data + at, size - at, frame, nullptr) == BoxCodec::Decode::Ok) {
+            m_cutKeys.insert(frame.key);
+            at += frame.length;
+            continue;
+        }
+        quint32 length = 0;
+        const std::optional<BoxKey> key = m_codec.damagedFrameKey(data + at, size - at, length);
+        if (!key) {
+            m_cutUnnamed = true;
+            return;
+        }
+        m_cutKeys.insert(*key);
+        if (length > size - at)
+            return;
+        at += length;
+    }
+}
+
+bool Box::takeCutChange(const BoxKey &key)
+{
+    const bool cut = m_cutUnnamed || m_cutKeys.count(key) != 0;
+    return cut && m_cutTold.insert(key).second;
 }
 
 void Box::closeFiles(bool deleteLock)

@@ -15,6 +15,7 @@
 #include <memory_resource>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     // What the opening repaired (a damaged tail, or an unreadable frame whose file was copied aside), for
     // the log; empty when the file was sound.
     const QString &recoveryNote() const { return m_recoveryNote; }
+    // Whether the opening cut off a change of `key` (a frame of it in the damaged tail, or frames it could
+    // not name): true the first time it is asked for that key, so that its owner tells the user once.
+    bool takeCutChange(const BoxKey &key);
     // Obsolete frames in the data file.
     int deletedEntries() const { return m_deletedEntries; }
 
@@ -101,6 +105,7 @@ private:
     void open();
     void load();
     void recover(qint64 offset, const QString &unreadable);
+    void noteCutKeys(qint64 offset);
     void closeFiles(bool deleteLock);
 
     static QCoro::Task<> awaitOutcome(std::shared_ptr<Outcome> outcome);
@@ -131,4 +136,7 @@ private:
     std::deque<Batch> m_queue;
     bool m_flushScheduled = false;
     QString m_recoveryNote;
+    std::set<BoxKey> m_cutKeys;
+    bool m_cutUnnamed = false;
+    std::set<BoxKey> m_cutTold;
 };

@@ -522,6 +522,24 @@ BoxCodec::Decode BoxCodec::checkFrame(const char *data, qint64 available, FrameI
     }
 }
 
+std::optional<BoxKey> BoxCodec::damagedFrameKey(const char *data, qint64 available, quint32 &length) const
+{
+    if (available < 4)
+        return std::nullopt;
+    length = qFromLittleEndian<quint32>(data);
+    // A torn frame stops at the end of the file, a whole one before its checksum.
+    const qint64 end = length > available ? available : static_cast<qint64>(length) - 4;
+    if (end < 4)
+        return std::nullopt;
+    const auto *begin = reinterpret_cast<const uchar *>(data);
+    try {
+        Reader r(begin + 4, begin + end, *this);
+        return r.key();
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 QVariant BoxCodec::readValue(const char *frame, quint32 length) const
 {
     const auto *begin = reinterpret_cast<const uchar *>(frame);

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 // The frame format of box files (little-endian):
 //   u32 length L (whole frame) | u8 key type (0 int, 1 text) | key | value (absent in a deletion) | u32
@@ -36,6 +37,9 @@ public:
     // Checks the frame at `data` whole (checksum, key, the structure of its value and of any record in it)
     // without building the value, so opening a large box stays close to the cost of reading it.
     Decode checkFrame(const char *data, qint64 available, FrameInfo &info, QString *error) const;
+    // The key of a frame that checkFrame found bad, read as far as its bytes allow (the damage may lie
+    // anywhere in it), and the length it states; nullopt when no key can be read.
+    std::optional<BoxKey> damagedFrameKey(const char *data, qint64 available, quint32 &length) const;
     // The value of a frame that checkFrame accepted (none for a deletion).
     QVariant readValue(const char *frame, quint32 length) const;
 

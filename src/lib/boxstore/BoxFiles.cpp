@@ -23,6 +23,11 @@ QString pathOf(const QString &dir, const QString &box, const char *extension)
     return QDir(dir).filePath(box + QLatin1String(extension));
 }
 
+QString stampNow()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+}
+
 enum class LockAttempt { Locked, Busy, Failed };
 
 LockAttempt tryLock(QFile &file)
@@ -72,8 +77,12 @@ QString lockPath(const QString &dir, const QString &box)
 
 QString damagedCopyPath(const QString &dir, const QString &box)
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    return QDir(dir).filePath(box + QStringLiteral(".damaged-") + stamp + QLatin1String(dataExtension));
+    return QDir(dir).filePath(box + QStringLiteral(".damaged-") + stampNow() + QLatin1String(dataExtension));
+}
+
+QString cutTailPath(const QString &dir, const QString &box)
+{
+    return QDir(dir).filePath(box + QStringLiteral(".cut-") + stampNow() + QStringLiteral(".tail"));
 }
 
 bool replaceFile(const QString &from, const QString &to, QString *error)

@@ -15,6 +15,8 @@ QString compactPath(const QString &dir, const QString &box);
 QString lockPath(const QString &dir, const QString &box);
 // A fresh name for a copy of a data file that held an unreadable frame; it says "damaged" and when.
 QString damagedCopyPath(const QString &dir, const QString &box);
+// A fresh name for the bytes cut off a data file at a damaged frame; it says "cut" and when.
+QString cutTailPath(const QString &dir, const QString &box);
 
 // Replaces `to` with `from` in one step (rename over the old file), so a crash leaves one or the other.
 bool replaceFile(const QString &from, const QString &to, QString *error);

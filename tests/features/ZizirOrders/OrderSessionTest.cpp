@@ -10,8 +10,12 @@
 #include "data/StoredUserMenuAccessAdapter.h"
 #include "features/ZizirOrders/Model/NewOrderRules.h"
 #include "features/ZizirOrders/State/BhgOrderSession.h"
+#include "lib/boxstore/BoxFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QUuid>
+#include <QtEndian>
 
 using TestUtils::await;
 using TestUtils::waitUntil;
@@ -269,6 +273,87 @@ TEST_F(OrderSession, AnUnreadableEntryIsKeptAsideAndTheUserToldOnce)
         open();
         EXPECT_EQ(feedback.shown, QStringList{told});
         EXPECT_EQ(orderBox().keys().size(), 3);
+        close();
+    }
+}
+
+// A damaged frame in the cart's box: the opening cuts the file there and keeps the cut bytes aside; when
+// the cut took the user's latest change, the restore brings the older state (or a new order) and tells the
+// user once.
+TEST_F(OrderSession, AChangeLostToADamagedFrameIsKeptAsideAndTheUserToldOnce)
+{
+    const struct {
+        const char *name;
+        bool earlierEntry;       // the user's entry as it was before the damaged change
+        bool anotherUsersChange; // else the user's own latest change is damaged
+        qsizetype productsAfter;
+        QString told;
+    } cases[] = {
+        {"the user's last change", true, false, 1,
+         QStringLiteral("error: The latest changes to the unfinished order could not be restored.")},
+        {"the user's only entry", false, false, 0,
+         QStringLiteral("error: The unfinished order could not be restored. A new order was started.")},
+        {"another user's change after the user's", true, true, 1, QString()},
+    };
+    const QString dir = boxes.homeDir();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (const QString &tail : QDir(dir).entryList({QStringLiteral("*.cut-*")}, QDir::Files))
+            QFile::remove(dir + QLatin1Char('/') + tail);
+        feedback.shown.clear();
+        TestUtils::runLog().clearAll();
+        signInWithEveryRight();
+        const QString key = BhgOrderSession::cacheKey();
+        const Json first = product(101, 0, 2, "u-1").toJson();
+        if (c.earlierEntry)
+            storeOrder(key, Json{{"customerTypeId", 2}, {"products", Json::array({first})}});
+        if (c.anotherUsersChange)
+            storeOrder(QStringLiteral("user_order_77"), Json{{"searchKey", "someone else"}});
+        else
+            storeOrder(key, Json{{"customerTypeId", 2},
+                                 {"products", Json::array({first, product(102, 0, 1, "u-2").toJson()})}});
+
+        // One flipped byte in the last frame, the one holding the latest change.
+        await(boxes.closeBox(AppBoxes::zizirOrderCache));
+        const QString path = BoxFiles::dataPath(dir, AppBoxes::zizirOrderCache.toLower());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        qint64 last = 0;
+        for (qint64 at = 0; at < bytes.size(); at += qFromLittleEndian<quint32>(bytes.constData() + at))
+            last = at;
+        bytes[bytes.size() - 5] = static_cast<char>(bytes[bytes.size() - 5] ^ 0x20);
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        Box *box = await(boxes.openBox(AppBoxes::zizirOrderCache));
+        EXPECT_TRUE(box->recoveryNote().contains(QLatin1String("copied to"))) << qPrintable(box->recoveryNote());
+        const QStringList tails = QDir(dir).entryList({QStringLiteral("*.cut-*")}, QDir::Files);
+        ASSERT_EQ(tails.size(), 1);
+        QFile tail(dir + QLatin1Char('/') + tails.first());
+        ASSERT_TRUE(tail.open(QIODevice::ReadOnly));
+        EXPECT_EQ(tail.readAll(), bytes.mid(last));
+
+        open();
+        ASSERT_TRUE(watch->state().hasValue());
+        ASSERT_EQ(order().products.size(), c.productsAfter);
+        if (c.productsAfter)
+            EXPECT_EQ(order().products.front().orderUUID, QStringLiteral("u-1"));
+        EXPECT_EQ(feedback.shown, c.told.isEmpty() ? QStringList{} : QStringList{c.told});
+        const auto &log = TestUtils::runLog().state();
+        EXPECT_EQ(std::any_of(log.begin(), log.end(),
+                              [](const AppLogEntry &e) {
+                                  return e.tag == QStringLiteral("OrderSession") &&
+                                         e.message.contains(QLatin1String("damaged box file"));
+                              }),
+                  !c.told.isEmpty());
+        settle([](const BhgOrderModel &) { return true; });
+
+        // The next restore tells nothing more.
+        close();
+        open();
+        EXPECT_EQ(feedback.shown, c.told.isEmpty() ? QStringList{} : QStringList{c.told});
         close();
     }
 }

@@ -11,7 +11,7 @@ const QString box = QStringLiteral("fuzzed");
 
 // Feeds many damaged versions of one sound file to the opening. Each must open without crashing, keep
 // exactly the frames before the first bad or unreadable one, and keep a copy of the file aside when an
-// intact frame could not be read.
+// intact frame could not be read, else a copy of the bytes it cut.
 class BoxRobustnessTest : public BoxStoreFixture {
 protected:
     void SetUp() override
@@ -86,6 +86,9 @@ protected:
             EXPECT_TRUE(copy.open(QIODevice::ReadOnly));
             EXPECT_EQ(copy.readAll(), mutated);
         }
+        // Bytes cut at a damaged or torn frame are kept aside, unless the whole file was.
+        const bool cut = after.size() < mutated.size();
+        EXPECT_EQ(cutTail(), cut && copies.isEmpty() ? std::optional(mutated.mid(after.size())) : std::nullopt);
         return {opened->length(), !copies.isEmpty()};
     }
 

@@ -148,7 +148,12 @@ TEST_F(BoxStoreTest, StrayBytesAtTheEndAreCutOff)
     EXPECT_EQ(box.get("endpointPath").toString(), QStringLiteral("/MobileApi/api"));
     EXPECT_EQ(fileBytes(settingsBox), endpointPathFrame());
     EXPECT_TRUE(damagedCopies().isEmpty());
-    EXPECT_FALSE(box.recoveryNote().isEmpty());
+    EXPECT_EQ(cutTail(), QByteArray("\x01\x02\x03", 3));
+    EXPECT_TRUE(box.recoveryNote().contains(QLatin1String("copied to"))) << qPrintable(box.recoveryNote());
+    // Three bytes name no key: any key may have lost a change, each told once.
+    EXPECT_TRUE(box.takeCutChange("endpointPath"));
+    EXPECT_FALSE(box.takeCutChange("endpointPath"));
+    EXPECT_TRUE(box.takeCutChange("timeoutInSeconds"));
 }
 
 TEST_F(BoxStoreTest, AFlippedBitLosesTheFrameAndEverythingAfterIt)
@@ -161,6 +166,17 @@ TEST_F(BoxStoreTest, AFlippedBitLosesTheFrameAndEverythingAfterIt)
     EXPECT_EQ(box.length(), 1);
     EXPECT_FALSE(box.containsKey("timeoutInSeconds"));
     EXPECT_EQ(fileBytes(settingsBox), endpointPathFrame());
+    // What was cut is kept aside, and the changes it held are known by key, each told once.
+    EXPECT_EQ(cutTail(), second + endpointPathFrame());
+    EXPECT_TRUE(box.recoveryNote().contains(QLatin1String("copied to"))) << qPrintable(box.recoveryNote());
+    EXPECT_TRUE(box.takeCutChange("timeoutInSeconds"));
+    EXPECT_FALSE(box.takeCutChange("timeoutInSeconds"));
+    EXPECT_TRUE(box.takeCutChange("endpointPath"));
+    EXPECT_FALSE(box.takeCutChange("user_order_7"));
+    // The next opening finds a sound file: nothing more is cut or told.
+    Box &again = reopen(settingsBox);
+    EXPECT_FALSE(again.takeCutChange("timeoutInSeconds"));
+    EXPECT_TRUE(again.recoveryNote().isEmpty());
 }
 
 // A frame whose checksum holds but whose content cannot be read: the opening succeeds, the file is kept

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <zlib.h>
 
 // A store in a private folder with the application's adapters, and the console lines the store prints.
@@ -67,6 +69,17 @@ protected:
     QStringList damagedCopies() const
     {
         return QDir(dir).entryList({QStringLiteral("*.damaged-*")}, QDir::Files);
+    }
+
+    // The bytes cut off at a damaged frame, kept aside: the only such file's content, or none.
+    std::optional<QByteArray> cutTail() const
+    {
+        const QStringList tails = QDir(dir).entryList({QStringLiteral("*.cut-*")}, QDir::Files);
+        EXPECT_LE(tails.size(), 1);
+        QFile f(dir + QLatin1Char('/') + tails.value(0));
+        if (tails.isEmpty() || !f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return f.readAll();
     }
 
     QString dir;

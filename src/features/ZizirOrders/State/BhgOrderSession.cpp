@@ -23,6 +23,8 @@ using namespace JsonUtil;
 namespace {
 
 const QString LogTag = QStringLiteral("OrderSession");
+const QString NewOrderStarted =
+    QStringLiteral("The unfinished order could not be restored. A new order was started.");
 
 QStringList inventoriesFor(qint64 customerTypeId)
 {
@@ -166,11 +168,24 @@ QCoro::Task<BhgOrderModel> BhgOrderSession::storedOrder()
     Box &box = BoxStore::current().box(AppBoxes::zizirOrderCache);
     const QString key = cacheKey();
     const QVariant stored = box.get(key);
-    if (!stored.isValid())
+    // The box cut this entry's latest change off with a damaged end of its file: an older state (or none)
+    // comes back, and the user hears of it once.
+    const bool cut = box.takeCutChange(key);
+    if (cut)
+        AppLogger::error(LogTag, QStringLiteral("The latest change of the stored order was lost to a damaged "
+                                                "box file; the cut bytes are kept beside it."));
+    if (!stored.isValid()) {
+        if (cut)
+            CCNotifiers().showErrorMessage(NewOrderStarted);
         co_return BhgOrderModel::empty();
+    }
     std::optional<JsonReadError> unreadable;
     try {
-        co_return BhgOrderModel::fromJson(parse(stored.toString()));
+        BhgOrderModel order = BhgOrderModel::fromJson(parse(stored.toString()));
+        if (cut)
+            CCNotifiers().showErrorMessage(
+                QStringLiteral("The latest changes to the unfinished order could not be restored."));
+        co_return order;
     } catch (const JsonReadError &e) {
         unreadable = e;
     }
@@ -186,8 +201,7 @@ QCoro::Task<BhgOrderModel> BhgOrderSession::storedOrder()
                                     "order was started.")
                          .arg(field, aside),
                      unreadable->problem());
-    CCNotifiers().showErrorMessage(
-        QStringLiteral("The unfinished order could not be restored. A new order was started."));
+    CCNotifiers().showErrorMessage(NewOrderStarted);
     co_return BhgOrderModel::empty();
 }
 
