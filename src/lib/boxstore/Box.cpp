@@ -146,7 +146,8 @@ void Box::recover(qint64 offset, const QString &unreadable)
 }
 
 // Walks the cut tail: sound frames and the key of each damaged one, as long as a damaged frame's length
-// leads on to the next. Where no key can be read, any key may have lost its latest change.
+// leads on to the next. A damaged frame's key counts only when the kept frames hold it (the damage may be
+// in the key itself); where no key can be trusted, any key may have lost its latest change.
 void Box::noteCutKeys(qint64 offset)
 {
     const char *data = m_loaded.constData();
@@ -160,7 +161,7 @@ void Box::noteCutKeys(qint64 offset)
         }
         quint32 length = 0;
         const std::optional<BoxKey> key = m_codec.damagedFrameKey(data + at, size - at, length);
-        if (!key) {
+        if (!key || m_entries.count(*key) == 0) {
             m_cutUnnamed = true;
             return;
         }

@@ -306,10 +306,11 @@ TEST_F(OrderSession, AChangeLostToADamagedFrameIsKeptAsideAndTheUserToldOnce)
         signInWithEveryRight();
         const QString key = BhgOrderSession::cacheKey();
         const Json first = product(101, 0, 2, "u-1").toJson();
+        storeOrder(QStringLiteral("user_order_77"), Json{{"searchKey", "someone"}});
         if (c.earlierEntry)
             storeOrder(key, Json{{"customerTypeId", 2}, {"products", Json::array({first})}});
         if (c.anotherUsersChange)
-            storeOrder(QStringLiteral("user_order_77"), Json{{"searchKey", "someone else"}});
+            storeOrder(QStringLiteral("user_order_77"), Json{{"searchKey", "someone, later"}});
         else
             storeOrder(key, Json{{"customerTypeId", 2},
                                  {"products", Json::array({first, product(102, 0, 1, "u-2").toJson()})}});
@@ -338,8 +339,9 @@ TEST_F(OrderSession, AChangeLostToADamagedFrameIsKeptAsideAndTheUserToldOnce)
         open();
         ASSERT_TRUE(watch->state().hasValue());
         ASSERT_EQ(order().products.size(), c.productsAfter);
-        if (c.productsAfter)
+        if (c.productsAfter) {
             EXPECT_EQ(order().products.front().orderUUID, QStringLiteral("u-1"));
+        }
         EXPECT_EQ(feedback.shown, c.told.isEmpty() ? QStringList{} : QStringList{c.told});
         const auto &log = TestUtils::runLog().state();
         EXPECT_EQ(std::any_of(log.begin(), log.end(),

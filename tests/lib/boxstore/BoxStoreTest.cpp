@@ -166,17 +166,31 @@ TEST_F(BoxStoreTest, AFlippedBitLosesTheFrameAndEverythingAfterIt)
     EXPECT_EQ(box.length(), 1);
     EXPECT_FALSE(box.containsKey("timeoutInSeconds"));
     EXPECT_EQ(fileBytes(settingsBox), endpointPathFrame());
-    // What was cut is kept aside, and the changes it held are known by key, each told once.
+    // What was cut is kept aside. The flip mangled the frame's key, which the kept frames do not hold:
+    // any key may have lost a change, each told once.
     EXPECT_EQ(cutTail(), second + endpointPathFrame());
     EXPECT_TRUE(box.recoveryNote().contains(QLatin1String("copied to"))) << qPrintable(box.recoveryNote());
     EXPECT_TRUE(box.takeCutChange("timeoutInSeconds"));
     EXPECT_FALSE(box.takeCutChange("timeoutInSeconds"));
-    EXPECT_TRUE(box.takeCutChange("endpointPath"));
-    EXPECT_FALSE(box.takeCutChange("user_order_7"));
+    EXPECT_TRUE(box.takeCutChange("user_order_7"));
     // The next opening finds a sound file: nothing more is cut or told.
     Box &again = reopen(settingsBox);
     EXPECT_FALSE(again.takeCutChange("timeoutInSeconds"));
     EXPECT_TRUE(again.recoveryNote().isEmpty());
+}
+
+// A flip in the value of a key the kept frames hold names that key alone.
+TEST_F(BoxStoreTest, AChangeCutWithADamagedValueIsKnownByItsKey)
+{
+    QByteArray later = timeoutFrame();
+    later[later.size() - 6] = static_cast<char>(later[later.size() - 6] ^ 0x01);
+    writeFile(dataPath(settingsBox), endpointPathFrame() + timeoutFrame() + later);
+    Box &box = open(settingsBox);
+    EXPECT_EQ(box.get("timeoutInSeconds").toLongLong(), 900);
+    EXPECT_EQ(cutTail(), later);
+    EXPECT_FALSE(box.takeCutChange("endpointPath"));
+    EXPECT_TRUE(box.takeCutChange("timeoutInSeconds"));
+    EXPECT_FALSE(box.takeCutChange("timeoutInSeconds"));
 }
 
 // A frame whose checksum holds but whose content cannot be read: the opening succeeds, the file is kept
