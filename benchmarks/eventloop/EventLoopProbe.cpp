@@ -25,7 +25,7 @@
 #include "features/Auth/Presentation/LoginPin.h"
 #include "features/EquipmentMaintenance/State/ScheduleWorkOrderProviders.h"
 #include "features/Home/Presentation/WidgetTree.h"
-#include "features/OrderFulfillment/Presentation/DimmedDialog.h"
+#include "widgets/DimmedDialog.h"
 #include "features/OrderFulfillment/Presentation/DynamicCartRowItem.h"
 #include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
 #include "features/OrderFulfillment/State/BuildListRules.h"

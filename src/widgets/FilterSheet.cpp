@@ -2,6 +2,7 @@
 
 #include "DraggableSheet.h"
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/FocusTrap.h"
 #include "lib/zone/Zone.h"
 
 #include <QCoroSignal>
@@ -42,6 +43,7 @@ FilterSheet::FilterSheet(QWidget *window, std::function<void()> onApply,
             self->rebuildSections();
     };
 
+    m_trap = new FocusTrap(this);
     m_sheet = new DraggableSheet(this, {.min = minHeight, .start = startHeight, .max = maxHeight});
     m_sheet->setObjectName(QStringLiteral("filterSheet"));
     auto *column = new QVBoxLayout(m_sheet);
@@ -139,6 +141,7 @@ void FilterSheet::close(bool applied)
     if (applied && m_onApply)
         Zone::guard([this] { m_onApply(); });
     hide();
+    m_trap->release();
     Q_EMIT closed();
 }
 

@@ -7,13 +7,14 @@
 #include <functional>
 
 class DraggableSheet;
+class FocusTrap;
 class QScrollArea;
 class QVBoxLayout;
 
 // The bottom sheet in which a list screen's filters and sort order are edited. It holds no filter state:
 // the screen builds the sections from its working copy and decides what applying and clearing mean.
 // "Apply" calls onApply and closes; "Clear All" calls onClear and stays open; closing any other way
-// (outside the sheet, Esc) calls neither.
+// (outside the sheet, Esc) calls neither. The keyboard stays in the sheet while it is open.
 class FilterSheet : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +55,7 @@ private:
     BuildSections m_buildSections;
     Redraw m_redraw;
     DraggableSheet *m_sheet;
+    FocusTrap *m_trap;
     QWidget *m_header;
     QScrollArea *m_scroll;
     QWidget *m_sections = nullptr;

@@ -2,7 +2,7 @@
 #include "widgets/TurnQueue.h"
 
 #include "TestUtils.h"
-#include "features/OrderFulfillment/Presentation/DimmedDialog.h"
+#include "widgets/DimmedDialog.h"
 #include "lib/state/ProviderContainer.h"
 
 #include <QLabel>

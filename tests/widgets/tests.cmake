@@ -1,4 +1,4 @@
 tarnel_add_test(widgets_tests SOURCES
   SharedWidgetsTest.cpp ResponsiveBuilderTest.cpp RouteStackTest.cpp IdleCountdownTest.cpp FilterSheetTest.cpp
-  DraggableSheetTest.cpp
+  DraggableSheetTest.cpp DimmedDialogTest.cpp
   BarcodeWidgetsTest.cpp ImageUploadTest.cpp RegistryListFrameTest.cpp PhotoGalleryTest.cpp ButtonLookTest.cpp)

@@ -7,7 +7,7 @@
 #include "../ZizirOrders/SentTexts.h"
 #include "ApiEnvelope.h"
 #include "core/session/UserSession.h"
-#include "features/OrderFulfillment/Presentation/DimmedDialog.h"
+#include "widgets/DimmedDialog.h"
 #include "features/OrderFulfillment/Presentation/DynamicCartRowItem.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/Presentation/ProductionCodeWidget.h"

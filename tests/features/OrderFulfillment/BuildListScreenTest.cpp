@@ -3,10 +3,14 @@
 
 #include "BuildListScreenFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 
 using TestUtils::await;
@@ -444,5 +448,75 @@ TEST_F(BuildListScreen, ComputedWeightsFollowTheTypedQuantity)
         EXPECT_EQ(text(editors()[0], "rowUnits"), c.units) << c.typed.toStdString();
         EXPECT_EQ(text(editors()[0], "rowPounds"), c.lbs) << c.typed.toStdString();
         EXPECT_EQ(text(editors()[0], "rowKilograms"), c.kgs) << c.typed.toStdString();
+    }
+}
+
+TEST_F(BuildListScreen, TheKeyboardStaysInTheOpenDialogAndEscStepsBackOneDialogAtATime)
+{
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    OrderFulfillmentOrderView *view = open(order({line("L-1", kilogramUnit, 2, 1)}, me()));
+    openBuildList();
+    QWidget *opener = cards()[0]->findChild<QPushButton *>(QStringLiteral("buildListButton"));
+    DimmedDialog *build = dialog()->dialog();
+    const auto tabRound = [](DimmedDialog *inside, Qt::Key key) {
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QWidget *focus = QApplication::focusWidget();
+            EXPECT_TRUE(inside->isAncestorOf(focus)) << i << " " << qPrintable(focus ? focus->objectName() : "none");
+            reached << focus;
+        }
+        return reached;
+    };
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        const QSet<QWidget *> reached = tabRound(build, key);
+        EXPECT_TRUE(reached.contains(named(build, "saveBuildList")));
+        EXPECT_TRUE(reached.contains(named(build, "buildDialogClose")));
+    }
+
+    // A code dialog over the build list holds the keys in turn.
+    auto *box = named<QPushButton>(build, "productionCodeBox");
+    QTest::mouseClick(box, Qt::LeftButton);
+    const auto codeDialog = [this] { return named<DimmedDialog>(app.get(), "productionCodeDialog"); };
+    ASSERT_TRUE(waitUntil([&] { return codeDialog() && codeDialog()->isVisible(); }));
+    EXPECT_TRUE(tabRound(codeDialog(), Qt::Key_Tab).contains(named(codeDialog(), "productionCodeApply")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return codeDialog() == nullptr; }));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    QTest::keyClick(box, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    EXPECT_EQ(pageAs<OrderFulfillmentOrderView>(), view) << "Esc closed the dialog, not the page";
+    EXPECT_EQ(QApplication::focusWidget(), opener);
+}
+
+TEST_F(BuildListScreen, TheDialogShowsEveryRowItHasRoomFor)
+{
+    BHGZizirProductModel built = line("L-1", kilogramUnit, 6);
+    built.productOrderBuild = QList<BHGBuildProductOrder>{row("r1", 2), row("r2", 2)};
+    open(order({built}, me()));
+    for (const int width : {1280, 420}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 900);
+        ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
+        ASSERT_TRUE(openBuildList());
+        auto *scroll = named<QScrollArea>(dialog(), "buildRowsScroll");
+        const auto allShown = [&] {
+            for (DynamicCartRowItem *editor : editors()) {
+                const QRect inView(editor->mapTo(scroll->viewport(), QPoint()), editor->size());
+                if (!editor->isVisible() || !scroll->viewport()->rect().contains(inView))
+                    return false;
+            }
+            return true;
+        };
+        ASSERT_TRUE(waitUntil([&] { return editors().size() == 2 && allShown(); }));
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+        QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return editors().size() == 3 && allShown(); }));
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+        EXPECT_LE(dialog()->dialog()->card()->height(), 900 * 0.88);
+        QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     }
 }

@@ -199,6 +199,45 @@ TEST_F(TrackingFields, FreshFrozenAppliesTheChosenKindAlone)
     }
 }
 
+TEST_F(TrackingFields, TheDialogKeepsItsSizeAndItsButtonsWhileItsContentChanges)
+{
+    openRow(freshFrozenKind);
+    openDialog();
+    // The dialog measures itself again once on show.
+    const auto settle = [] {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    QWidget *card = trackingDialog()->card();
+    QWidget *applyButton = onApp(prefixed("Apply"));
+    const QPoint applyAt = applyButton->mapTo(app.get(), QPoint());
+    int height = card->height();
+    const struct {
+        const char *what;
+        std::function<void()> step;
+    } steps[] = {
+        {"failures shown", [this] { apply(); }},
+        {"failures gone, date shown", [this] { chooseType(QStringLiteral("Production Date")); }},
+        {"serial instead", [this] { press("trackingBySerialLot"); }},
+        {"serial typed", [this] { typeInto("trackingSerialLot", QStringLiteral("LOT-7")); }},
+        {"date again, failures", [this] {
+             press("trackingByDate");
+             chooseType(QStringLiteral("Others"));
+             apply();
+         }},
+        {"failures gone", [this] { typeInto("trackingDescription", QStringLiteral("x")); }},
+    };
+    for (const auto &s : steps) {
+        s.step();
+        settle();
+        EXPECT_EQ(applyButton->mapTo(app.get(), QPoint()), applyAt) << s.what;
+        EXPECT_GE(card->height(), height) << s.what;
+        EXPECT_TRUE(card->geometry().contains(applyButton->mapTo(card->parentWidget(), QPoint())));
+        height = card->height();
+    }
+}
+
 TEST_F(TrackingFields, LeavingTheDialogChangesNothing)
 {
     const NonBHGTrackingModel stored{0, 2, "", "2026-04-01", ""};

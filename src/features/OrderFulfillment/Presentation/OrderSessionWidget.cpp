@@ -4,6 +4,7 @@
 #include "core/CCommon.h"
 #include "core/utils/TextLimit.h"
 #include "features/OrderFulfillment/State/OrderComment.h"
+#include "lib/ui/BreakingLabel.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
@@ -35,10 +36,11 @@ QWidget *entryRow(const BHGOrderSessionModel &entry)
     title->setWordWrap(true);
     texts->addWidget(title);
     if (!entry.remarks.isEmpty()) {
-        auto *remarks =
-            BrandLook::label(entry.remarks, BrandLook::textFont(11), &AppColorScheme::onSurfaceVariant);
+        // A comment shows whole, however long its words.
+        auto *remarks = new BreakingLabel(entry.remarks);
+        remarks->setFont(BrandLook::textFont(11));
+        BrandLook::setInk(remarks, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
         remarks->setObjectName(QStringLiteral("activityRemarks"));
-        remarks->setWordWrap(true);
         remarks->setContentsMargins(6, 0, 0, 0);
         texts->addWidget(remarks);
     }

@@ -145,7 +145,7 @@ void TrackingDialog::showFailures(const QStringList &failures)
     QTimer::singleShot(0, this, &DimmedDialog::place);
 }
 
-QRect TrackingDialog::placeCard(const QSize &window) const
+QRect TrackingDialog::placeCard(const QSize &window)
 {
     const int width = qMin(m_look.dialogWidth, window.width() - trackingWindowMargin);
     const QMargins margins = card()->layout()->contentsMargins();
@@ -153,8 +153,19 @@ QRect TrackingDialog::placeCard(const QSize &window) const
     // The card's own rows plus what the scrolled editors need at this width.
     const int chrome = card()->layout()->sizeHint().height() - m_scroll->sizeHint().height();
     const int wanted = chrome + trackingHeightFor(m_scrolled, inner) + 2;
-    const int height = qMin(wanted, window.height() - trackingWindowMargin);
-    return QRect((window.width() - width) / 2, (window.height() - height) / 2, width, height);
+    const int most = window.height() - trackingWindowMargin;
+    QRect placed((window.width() - width) / 2, (window.height() - qMin(wanted, most)) / 2, width,
+                 qMin(wanted, most));
+    // On show, the card never shrinks under the pointer and grows upwards: its buttons stay where they
+    // were, so a click aimed at "Apply" does not land on the scrim. A new window size places it afresh.
+    if (isVisible() && m_placedIn == window && m_placed.isValid()) {
+        const int height = qMin(qMax(wanted, m_placed.height()), most);
+        const int top = qMax(trackingWindowMargin / 2, m_placed.bottom() + 1 - height);
+        placed = QRect(placed.left(), top, width, height);
+    }
+    m_placed = placed;
+    m_placedIn = window;
+    return placed;
 }
 
 TrackingField::TrackingField(TrackingFieldLook look, QWidget *parent)

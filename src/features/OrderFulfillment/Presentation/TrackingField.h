@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DimmedDialog.h"
+#include "widgets/DimmedDialog.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -28,7 +28,7 @@ struct TrackingFieldLook {
 // One opening of a tracking field's dialog, over a black scrim: a title row, the field's editors in
 // content() (scrolling when they do not fit), the failures of the last Apply under them, "Cancel" and
 // "Apply". The editors work on their own copy of the value: Cancel, the close button, Esc and a tap on the
-// scrim change nothing.
+// scrim change nothing. While open the card keeps its size and its buttons' place, growing when it must.
 class TrackingDialog : public DimmedDialog {
     Q_OBJECT
 public:
@@ -51,7 +51,7 @@ public:
 private:
     void apply();
     void showFailures(const QStringList &failures);
-    QRect placeCard(const QSize &window) const;
+    QRect placeCard(const QSize &window);
 
     TrackingFieldLook m_look;
     QScrollArea *m_scroll;
@@ -59,6 +59,9 @@ private:
     QWidget *m_content;
     QLabel *m_failures;
     QStringList m_failureList;
+    // The card's last place and the window size it was placed in.
+    QRect m_placed;
+    QSize m_placedIn;
     Check m_check;
     Store m_store;
 };

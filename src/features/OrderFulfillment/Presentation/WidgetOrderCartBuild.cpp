@@ -1,6 +1,6 @@
 #include "WidgetOrderCartBuild.h"
 
-#include "DimmedDialog.h"
+#include "widgets/DimmedDialog.h"
 #include "DynamicCartRowItem.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
@@ -244,6 +244,9 @@ void WidgetOrderCartBuild::showRows(int newEditors)
         m_rowsColumn->removeWidget(editor);
         m_rowsColumn->insertWidget(i, editor);
         editor->setIndex(i);
+        // Shown now, not on the layout's later turn: a hidden editor adds nothing to the height measured
+        // for the dialog, which then opened a row short.
+        editor->show();
     }
     const bool grew = uuids.size() >= m_shownUuids.size();
     m_shownUuids = uuids;

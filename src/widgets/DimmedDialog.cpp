@@ -2,12 +2,14 @@
 
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/FocusTrap.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-DimmedDialog::DimmedDialog(QWidget *context) : QWidget(context->window()), m_card(new QFrame(this))
+DimmedDialog::DimmedDialog(QWidget *context)
+    : QWidget(context->window()), m_card(new QFrame(this)), m_trap(new FocusTrap(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty(windowOverlayProperty, true);
@@ -19,7 +21,8 @@ DimmedDialog::DimmedDialog(QWidget *context) : QWidget(context->window()), m_car
                 .arg(theme.colors.surface.name()));
     });
     parentWidget()->installEventFilter(this);
-    setFocusPolicy(Qt::StrongFocus);
+    // It takes the keys when nothing on the card does, but is no stop of Tab's round.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void DimmedDialog::setScrimAlpha(int alpha)
@@ -33,6 +36,7 @@ void DimmedDialog::dismiss()
     if (isHidden())
         return;
     hide();
+    m_trap->release();
     Q_EMIT dismissed();
     deleteLater();
 }
@@ -42,6 +46,16 @@ void DimmedDialog::place()
     setGeometry(parentWidget()->rect());
     if (m_placement)
         m_card->setGeometry(m_placement(size(), *m_card));
+}
+
+bool DimmedDialog::event(QEvent *event)
+{
+    // Esc belongs to the dialog, before any shortcut of the page beneath.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 bool DimmedDialog::eventFilter(QObject *watched, QEvent *event)

@@ -6,8 +6,11 @@
 #include <functional>
 #include <optional>
 
+class FocusTrap;
+
 // A card over its window's darkened content: a press beside the card or Esc closes it. The card is placed
-// by the owner's rule whenever the window's size changes.
+// by the owner's rule whenever the window's size changes. While it is open the keyboard stays inside it;
+// closed, the focus goes back to where it was when it opened.
 class DimmedDialog : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +24,7 @@ public:
     void setScrimAlpha(int alpha);
 
     QFrame *card() const { return m_card; }
-    // Hides the overlay and deletes it on a later turn.
+    // Hides the overlay, returns the focus and deletes the overlay on a later turn.
     void dismiss();
     void place();
 
@@ -29,6 +32,7 @@ Q_SIGNALS:
     void dismissed();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -37,5 +41,6 @@ protected:
 private:
     Placement m_placement;
     QFrame *m_card;
+    FocusTrap *m_trap;
     std::optional<int> m_scrimAlpha;
 };
