@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +58,11 @@ OrderViewFrame::OrderViewFrame(const QString &objectName, Layout layout, QWidget
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // New content starts short and grows as it lays out: the kept place is taken once the range reaches it,
+    // unless the reader has scrolled meanwhile.
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, &OrderViewFrame::restoreScroll);
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { m_keptScroll.reset(); });
     m_states->addWidget(m_loading);
     m_states->addWidget(m_notFound);
     m_states->addWidget(m_scroll);
@@ -194,6 +200,8 @@ void OrderViewFrame::showNotFound()
 
 void OrderViewFrame::showContent(QWidget *summary, const QList<QWidget *> &cards, QWidget *main)
 {
+    // A redraw (a reload after a comment, an assignment, a save) keeps the reader's place.
+    m_keptScroll = m_scroll->verticalScrollBar()->value();
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(bodyMargin, bodyMargin, bodyMargin, bodyMargin);
@@ -220,6 +228,17 @@ void OrderViewFrame::showContent(QWidget *summary, const QList<QWidget *> &cards
     m_scroll->setWidget(content); // deletes the previous content
     m_states->setCurrentWidget(m_scroll);
     arrange();
+    restoreScroll();
+}
+
+void OrderViewFrame::restoreScroll()
+{
+    if (!m_keptScroll)
+        return;
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    bar->setValue(*m_keptScroll);
+    if (bar->maximum() >= *m_keptScroll)
+        m_keptScroll.reset();
 }
 
 void OrderViewFrame::arrange()

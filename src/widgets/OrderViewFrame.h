@@ -63,13 +63,14 @@ protected:
     void showLoading();
     void showNotFound();
     // Takes the widgets over and deletes the earlier content with all in it: a widget meant to outlive a
-    // redraw is taken out of it (re-parented) before.
+    // redraw is taken out of it (re-parented) before. The scroll position stays where it was.
     void showContent(QWidget *summary, const QList<QWidget *> &cards, QWidget *main);
 
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void arrange();
+    void restoreScroll();
 
     Layout m_layout;
     AppBarSubPage *m_bar;
@@ -82,4 +83,6 @@ private:
     QScrollArea *m_scroll;
     QBoxLayout *m_columns = nullptr;
     QWidget *m_left = nullptr;
+    // Where the reader was before the content was replaced, until the new content is tall enough for it.
+    std::optional<int> m_keptScroll;
 };

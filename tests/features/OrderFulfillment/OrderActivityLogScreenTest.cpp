@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using TestUtils::await;
 using TestUtils::waitUntil;
@@ -180,4 +182,48 @@ TEST_F(ActivityLog, AFailedSaveKeepsTheTextAndAGoodOneClearsItAndShowsTheEntry)
     for (auto *label : page()->findChildren<QLabel *>(QStringLiteral("activityRemarks")))
         shown = shown || label->text() == QStringLiteral("Ready at dock 2");
     EXPECT_TRUE(shown);
+}
+
+TEST_F(ActivityLog, ALongCommentShowsWholeWithinItsCardAtEveryWidth)
+{
+    QString words;
+    for (int i = 0; i < 60; ++i)
+        words += QStringLiteral("pallet%1 moved ").arg(i);
+    const QString unbroken = QString(160, QLatin1Char('W'));
+    open(Json::array({entry(3, 1, words), entry(3, 1, unbroken)}));
+    for (const int width : {420, 1280}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
+        QWidget *card = on<QWidget>("activityCard");
+        const auto remarks = page()->findChildren<QLabel *>(QStringLiteral("activityRemarks"));
+        ASSERT_EQ(remarks.size(), 2);
+        for (QLabel *label : remarks) {
+            ASSERT_TRUE(waitUntil([&] { return label->height() >= label->heightForWidth(label->width()); }))
+                << label->height() << " of " << label->heightForWidth(label->width());
+            // Every line fits the card's width: nothing is cut at its edge.
+            const QRect inCard(label->mapTo(card, QPoint()), label->size());
+            EXPECT_TRUE(card->rect().contains(inCard)) << inCard.right() << " > " << card->width();
+            EXPECT_GT(label->heightForWidth(label->width()), 2 * label->fontMetrics().height());
+        }
+    }
+}
+
+TEST_F(ActivityLog, AReloadAfterACommentKeepsThePlaceTheReaderScrolledTo)
+{
+    Json many = Json::array();
+    for (int i = 0; i < 12; ++i)
+        many.push_back(entry(3, 1, QStringLiteral("note %1").arg(i)));
+    app->resize(420, 700);
+    open(many);
+    click("activityMoreButton");
+    auto *content = on<QScrollArea>("orderViewContent");
+    QScrollBar *bar = content->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 300; })) << bar->maximum();
+    bar->setValue(300);
+    comment(QStringLiteral("Ready at dock 2"));
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Comment added")); }));
+    ASSERT_TRUE(waitUntil([&] { return !container.read(bhgOrderViewProvider).state().isLoading(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 300);
 }

@@ -136,16 +136,30 @@ TEST_F(WeekCalendarScreen, CardWidthsAndNamesFollowTheLayoutClass)
         EXPECT_EQ(cardTexts(0), c.monday) << c.width;
         calendar.reset();
     }
-    open(ScreenSize::mobile, 484);
-    calendar->resize(1400, calendar->height());
-    calendar->setScreenSize(ScreenSize::desktop);
-    // The view lays its cards out again on a later turn.
-    EXPECT_TRUE(waitUntil([&] { return days()->visualRect(card(3)).width() == 300; }));
-    EXPECT_EQ(cardTexts(3).at(1), QStringLiteral("Thu")); // names stay as the calendar was made
-    EXPECT_EQ(
-        WeekDayCardDelegate::texts(card(4), {.cardWidth = 300, .longWeekdays = true, .longMonths = true})
-            .at(0),
-        QStringLiteral("January 2"));
+}
+
+TEST_F(WeekCalendarScreen, NamesAndWidthsFollowAWidthChangeBothWays)
+{
+    const struct {
+        ScreenSize made, changed;
+        int madeWidth, width, cardWidth;
+        QStringList thursday;
+    } cases[] = {
+        {ScreenSize::mobile, ScreenSize::desktop, 484, 1280, 300, {"January 1", "Thursday", "0", "orders"}},
+        {ScreenSize::desktop, ScreenSize::mobile, 1280, 420, 67, {"Jan 1", "Thu", "0"}},
+        {ScreenSize::tabletLandscape, ScreenSize::tabletPortrait, 1000, 800, 200,
+         {"January 1", "Thursday", "0", "orders"}},
+    };
+    sim.setFault(CountCall, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array())));
+    for (const auto &c : cases) {
+        open(c.made, c.madeWidth);
+        calendar->resize(c.width, calendar->height());
+        calendar->setScreenSize(c.changed);
+        // The view lays its cards out again on a later turn.
+        EXPECT_TRUE(waitUntil([&] { return days()->visualRect(card(3)).width() == c.cardWidth; })) << c.width;
+        EXPECT_EQ(cardTexts(3), c.thursday) << c.width;
+        calendar.reset();
+    }
 }
 
 TEST_F(WeekCalendarScreen, ArrowKeysMoveBetweenCardsAndEnterSelects)

@@ -43,20 +43,6 @@ WidgetWeekSummaryCalendar::WidgetWeekSummaryCalendar(ScreenSize screenSize, Week
       m_delegate(new WeekDayCardDelegate(this))
 {
     setObjectName(QStringLiteral("weekSummaryCalendar"));
-    switch (screenSize) {
-    case ScreenSize::mobile:
-        break;
-    case ScreenSize::tabletPortrait:
-        _cardWidth = 200;
-        break;
-    case ScreenSize::tabletLandscape:
-        _cardWidth = 230;
-        break;
-    case ScreenSize::desktop:
-        _cardWidth = 300;
-        break;
-    }
-    _longWeekdays = _longMonths = screenSize != ScreenSize::mobile;
 
     m_stack = new QStackedWidget;
     m_progress = new QWidget;
@@ -98,10 +84,17 @@ QWidget *WidgetWeekSummaryCalendar::buildPanel()
     today->setAutoRaise(true);
     BrandLook::setIcon(today, QStringLiteral("calendar_today"),
                        BrandLook::ink(&AppColorScheme::onPrimaryContainer));
+    // Its own look on the strip in every state: the style's pressed and focused panel is a light box
+    // under light text.
     followTheme(today, [today](const AppTheme &theme) {
-        QPalette palette = today->palette();
-        palette.setColor(QPalette::ButtonText, theme.colors.onPrimaryContainer);
-        today->setPalette(palette);
+        const QColor ink = theme.colors.onPrimaryContainer;
+        today->setStyleSheet(
+            QStringLiteral("QToolButton { color: %1; background: transparent; border: 2px solid transparent;"
+                           " border-radius: 8px; padding: 2px 8px; }"
+                           " QToolButton:hover { background: %2; } QToolButton:pressed { background: %3; }"
+                           " QToolButton:focus { border-color: %1; }")
+                .arg(ink.name(), BrandLook::withAlpha(ink, 0.08).name(QColor::HexArgb),
+                     BrandLook::withAlpha(ink, 0.16).name(QColor::HexArgb)));
     });
     connect(today, &QToolButton::clicked, this, [this] { Zone::spawn(m_holder->today()); });
     stripLayout->addStretch();
@@ -164,6 +157,22 @@ qreal WidgetWeekSummaryCalendar::_mobileCardWidth(qreal width)
     return std::clamp((width - 64 - 20) / 5, 44.0, 150.0);
 }
 
+WeekDayCardDelegate::Look WidgetWeekSummaryCalendar::_cardLook(ScreenSize screenSize, qreal width)
+{
+    // Names and widths follow the current class: long names kept on a narrowed window hid the day.
+    switch (screenSize) {
+    case ScreenSize::mobile:
+        break;
+    case ScreenSize::tabletPortrait:
+        return {.cardWidth = 200, .longWeekdays = true, .longMonths = true};
+    case ScreenSize::tabletLandscape:
+        return {.cardWidth = 230, .longWeekdays = true, .longMonths = true};
+    case ScreenSize::desktop:
+        return {.cardWidth = 300, .longWeekdays = true, .longMonths = true};
+    }
+    return {.cardWidth = _mobileCardWidth(width)};
+}
+
 void WidgetWeekSummaryCalendar::setScreenSize(ScreenSize screenSize)
 {
     m_screenSize = screenSize;
@@ -185,8 +194,7 @@ void WidgetWeekSummaryCalendar::layoutCards()
         arrow->setFixedWidth(box);
         arrow->setIconSize(QSize(icon, icon));
     }
-    const qreal width = mobile ? _mobileCardWidth(this->width()) : _cardWidth;
-    m_delegate->setLook({.cardWidth = width, .longWeekdays = _longWeekdays, .longMonths = _longMonths});
+    m_delegate->setLook(_cardLook(m_screenSize, width()));
     for (int row = 0; row < WeekDayCardsModel::dayCount; ++row)
         Q_EMIT m_delegate->sizeHintChanged(m_model->index(row));
 }

@@ -28,10 +28,12 @@ public:
 
     WidgetWeekSummaryCalendar(ScreenSize screenSize, WeekChanged onWeekChanged, QWidget *parent = nullptr);
 
-    // The names chosen when the calendar was made stay; the card width follows the class.
+    // The card width and the names follow the class.
     void setScreenSize(ScreenSize screenSize);
     // The card width on the mobile layout for the calendar's available width.
     static qreal _mobileCardWidth(qreal width);
+    // The cards' width and names for a class and the calendar's available width.
+    static WeekDayCardDelegate::Look _cardLook(ScreenSize screenSize, qreal width);
     // Scrolls the strip so that day card `index` (0 Monday … 6 Sunday) stands in its middle.
     void scrollToItem(int index);
     const WeekDayCardDelegate::Look &look() const { return m_delegate->look(); }
@@ -48,9 +50,6 @@ private:
     void focusCard(int index);
     void select(const QModelIndex &index);
 
-    qreal _cardWidth = 300;
-    bool _longWeekdays = false;
-    bool _longMonths = false;
     ScreenSize m_screenSize;
     WeekChanged m_onWeekChanged;
     QPointer<ProviderContainer> m_run;
