@@ -395,6 +395,10 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     rule(QStringLiteral("QPushButton[role=\"chip\"]:checked"),
          QStringLiteral("background-color: %1; color: %2;").arg(css(theme.brand), css(c.onPrimary)));
 
+    // A square button for a short figure (a page number): the roles' padding and height would hide it.
+    rule(QStringLiteral("QPushButton[compact=\"true\"]"),
+         QStringLiteral("min-height: 0; padding: 0; font-size: 14px;"));
+
     // The focus ring: a border the buttons above keep in their own fill (or clear), recoloured, so taking
     // the focus moves nothing.
     rule(QStringLiteral("QPushButton[role=\"text\"]:focus, QPushButton[role=\"dangerText\"]:focus, "

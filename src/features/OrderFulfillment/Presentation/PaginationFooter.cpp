@@ -78,6 +78,7 @@ void PaginationFooter::setState(const PaginationFooterState &state)
         entry->setFixedSize(36, 36);
         const bool current = page == state.currentPage;
         entry->setProperty("role", current ? "filled" : "text");
+        entry->setProperty("compact", true);
         entry->setEnabled(state.pagesEnabled);
         // The current page is shown, not offered.
         if (!current)
