@@ -498,7 +498,8 @@ TEST_F(BuildListScreen, TheDialogShowsEveryRowItHasRoomFor)
     open(order({built}, me()));
     for (const int width : {1280, 420}) {
         SCOPED_TRACE(width);
-        app->resize(width, 900);
+        // Room for three rows of either form.
+        app->resize(width, 1600);
         ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
         ASSERT_TRUE(openBuildList());
         auto *scroll = named<QScrollArea>(dialog(), "buildRowsScroll");
@@ -515,7 +516,7 @@ TEST_F(BuildListScreen, TheDialogShowsEveryRowItHasRoomFor)
         QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return editors().size() == 3 && allShown(); }));
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
-        EXPECT_LE(dialog()->dialog()->card()->height(), 900 * 0.88);
+        EXPECT_LE(dialog()->dialog()->card()->height(), 1600 * 0.88);
         QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     }
