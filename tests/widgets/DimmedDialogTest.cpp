@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A window with a page of controls under a dimmed dialog holding a field and two buttons.
@@ -39,20 +41,23 @@ struct DimmedDialogTest : ::testing::Test {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         opener->setFocus();
-        dialog = open();
-        field = new QLineEdit(dialog->card());
-        cancel = new QPushButton(QStringLiteral("Cancel"), dialog->card());
-        apply = new QPushButton(QStringLiteral("Apply"), dialog->card());
-        auto *cardColumn = new QVBoxLayout(dialog->card());
-        cardColumn->addWidget(field);
-        cardColumn->addWidget(cancel);
-        cardColumn->addWidget(apply);
+        dialog = open([this](QFrame *card) {
+            field = new QLineEdit(card);
+            cancel = new QPushButton(QStringLiteral("Cancel"), card);
+            apply = new QPushButton(QStringLiteral("Apply"), card);
+            auto *cardColumn = new QVBoxLayout(card);
+            cardColumn->addWidget(field);
+            cardColumn->addWidget(cancel);
+            cardColumn->addWidget(apply);
+        });
         field->setFocus();
     }
 
-    DimmedDialog *open()
+    // A dialog filled by `fill` before it shows, as the screens build theirs.
+    DimmedDialog *open(const std::function<void(QFrame *)> &fill)
     {
         auto *shown = new DimmedDialog(opener);
+        fill(shown->card());
         shown->setPlacement(
             [](const QSize &size, const QFrame &) { return QRect(QPoint(), size).adjusted(40, 40, -40, -40); });
         shown->place();
@@ -94,11 +99,15 @@ TEST_F(DimmedDialogTest, EscClosesItBeforeThePagesShortcutAndTheFocusGoesBack)
 TEST_F(DimmedDialogTest, ADialogOverTheDialogHoldsTheKeysAndHandsThemBack)
 {
     cancel->setFocus();
-    DimmedDialog *upper = open();
-    auto *ok = new QPushButton(QStringLiteral("OK"), upper->card());
-    auto *other = new QPushButton(QStringLiteral("Other"), upper->card());
-    (new QVBoxLayout(upper->card()))->addWidget(ok);
-    upper->card()->layout()->addWidget(other);
+    QPushButton *ok = nullptr;
+    QPushButton *other = nullptr;
+    DimmedDialog *upper = open([&](QFrame *card) {
+        ok = new QPushButton(QStringLiteral("OK"), card);
+        other = new QPushButton(QStringLiteral("Other"), card);
+        auto *cardColumn = new QVBoxLayout(card);
+        cardColumn->addWidget(ok);
+        cardColumn->addWidget(other);
+    });
     ok->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), ok) << "the lower dialog lets the upper one have it";
     QTest::keyClick(ok, Qt::Key_Tab);

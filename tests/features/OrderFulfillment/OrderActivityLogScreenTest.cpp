@@ -220,10 +220,11 @@ TEST_F(ActivityLog, AReloadAfterACommentKeepsThePlaceTheReaderScrolledTo)
     auto *content = on<QScrollArea>("orderViewContent");
     QScrollBar *bar = content->verticalScrollBar();
     ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 300; })) << bar->maximum();
-    bar->setValue(300);
+    const int place = bar->maximum() / 2;
+    bar->setValue(place);
     comment(QStringLiteral("Ready at dock 2"));
     ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Comment added")); }));
     ASSERT_TRUE(waitUntil([&] { return !container.read(bhgOrderViewProvider).state().isLoading(); }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(bar->value(), 300);
+    EXPECT_EQ(bar->value(), place);
 }

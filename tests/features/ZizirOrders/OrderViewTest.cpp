@@ -86,12 +86,9 @@ TEST_F(OrderView, RepliesOtherThanSuccessGiveTheBlankOrderWithTheirResultAndKeep
         BaseResult expected;
     };
     const Case cases[] = {
-        {"refusal",
+        {"time-out",
          ApiEnvelope::make(0, "NET-408", "Request timed out. Please try again.", {}),
-         {999, "NET-408", "Request timed out. Please try again."}},
-        {"refusal without words",
-         ApiEnvelope::make(0, "E1", "", {}),
-         {999, "E1", BhgOrderView::LoadFailed}},
+         {999, "NET-408", BhgOrderView::LoadFailed}},
         {"no outcome",
          ApiEnvelope::make(2, "NOT-FOUND", "No such order.", "[]"),
          {2, "NOT-FOUND", "No such order."}},

@@ -61,9 +61,6 @@ QCoro::Task<BhgOrderModel> BhgOrderView::fetch(QString request)
     const BaseResult &result = reply.BHGResposneBase;
     if (result.Status == 2)
         co_return blankWith(result);
-    // A refusal says why in its own words; anything else odd gets the general message.
-    if (result.Status == 0 && !result.Message.isEmpty())
-        co_return blankWith({999, result.Code, result.Message});
     if (result.Status != 1)
         co_return blankWith({999, result.Code, LoadFailed});
 
