@@ -220,7 +220,7 @@ TEST_F(ActivityLog, AReloadAfterACommentKeepsThePlaceTheReaderScrolledTo)
     auto *content = on<QScrollArea>("orderViewContent");
     QScrollBar *bar = content->verticalScrollBar();
     ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 300; })) << bar->maximum();
-    const int place = bar->maximum() / 2;
+    const int place = bar->maximum() / 3;
     bar->setValue(place);
     comment(QStringLiteral("Ready at dock 2"));
     ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Comment added")); }));
