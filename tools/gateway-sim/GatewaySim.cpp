@@ -66,6 +66,13 @@ GatewaySim::Fault GatewaySim::Fault::dropped()
     return fault;
 }
 
+GatewaySim::Fault GatewaySim::Fault::droppedWhenReused()
+{
+    Fault fault;
+    fault.breakage = Breakage::DropWhenReused;
+    return fault;
+}
+
 GatewaySim::Fault GatewaySim::Fault::partial()
 {
     Fault fault;
@@ -188,7 +195,8 @@ void GatewaySim::handle(HttpConnection *connection, const HttpRequest &request)
         reply->body = reply->body.left(reply->body.size() / 2) + "\x01<not json";
 
     const auto send = [connection, reply = *reply, breakage = fault.breakage] {
-        if (breakage == Fault::Breakage::Drop)
+        if (breakage == Fault::Breakage::Drop ||
+            (breakage == Fault::Breakage::DropWhenReused && connection->repliesSent() > 0))
             connection->drop();
         else if (breakage == Fault::Breakage::Partial)
             connection->replyPartially(reply);

@@ -2,8 +2,8 @@
 
 // A local stand-in for the plant's server: the stored-procedure gateway, the four sign-in calls and the
 // user hub over HTTPS on 127.0.0.1. Handlers are registered by procedure name (or by route); every request
-// is recorded; a test can force a reply, an HTTP status, a delay, a malformed body, a dropped connection or
-// a partial reply per procedure or per route (the hub's negotiation included).
+// is recorded; a test can force a reply, an HTTP status, a delay, a malformed body, a dropped connection
+// (any, or only a reused one) or a partial reply per procedure or per route (the hub's negotiation included).
 
 #include "HttpConnection.h"
 #include "SampleData.h"
@@ -31,7 +31,7 @@ public:
     using RouteHandler = std::function<Json(const Json &body)>;
 
     struct Fault {
-        enum class Breakage { None, Malformed, Drop, Partial };
+        enum class Breakage { None, Malformed, Drop, DropWhenReused, Partial };
         int delayMs = 0; // wait this long before answering (applies to every kind)
         Breakage breakage = Breakage::None;
         int httpStatus = 0; // when not 0: answer with this status, `body` and `headers`
@@ -43,9 +43,10 @@ public:
         static Fault status(int status, QByteArray body, HttpHeaders headers = {});
         static Fault delay(int ms);
         static Fault malformed();
-        // Qt's HTTP client sends a request once more when its connection closes before any reply byte,
-        // so a dropped call usually shows up twice in requests().
         static Fault dropped();
+        // Closes without a reply a connection that has answered before (a server dropping a kept-alive
+        // connection after reading the next request); the first request of a connection is answered.
+        static Fault droppedWhenReused();
         static Fault partial();
     };
 

@@ -178,6 +178,7 @@ void HttpConnection::write(const HttpReply &reply, qsizetype bodyBytes, bool clo
         head += name + ": " + value + "\r\n";
     head += "Server: gateway-sim\r\n\r\n";
     m_socket->write(head);
+    ++m_repliesSent;
     m_unsent = reply.body.left(bodyBytes);
     m_sent = 0;
     m_closeWhenSent = close;

@@ -39,6 +39,8 @@ public:
     void reply(const HttpReply &reply);
     void replyPartially(const HttpReply &reply); // headers and half the body, then close
     void drop();                                 // close with no reply
+    // The replies written on this connection so far, whole or cut.
+    int repliesSent() const { return m_repliesSent; }
 
 signals:
     void requestReceived(HttpConnection *connection, const HttpRequest &request);
@@ -60,4 +62,5 @@ private:
     QByteArray m_unsent; // the body of the reply being sent
     qsizetype m_sent = 0;
     bool m_closeWhenSent = false;
+    int m_repliesSent = 0;
 };

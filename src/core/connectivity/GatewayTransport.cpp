@@ -5,6 +5,7 @@
 #include "core/utils/Worker.h"
 
 #include <QCoroNetworkReply>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -98,6 +100,31 @@ bool isTransportFailure(const QVariant &status, QNetworkReply::NetworkError erro
     return status.toInt() < 400 || error <= QNetworkReply::UnknownNetworkError;
 }
 
+// The request body, readable once. Qt sends a request again by itself when a kept-alive connection closes
+// before the reply, as long as it can rewind the body: a server that acted on the first would act twice. A
+// body that cannot be rewound (and that Qt is told not to buffer) ends such a call with an error instead.
+class OneShotBody : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray body) : m_body(std::move(body)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_body.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, qint64(m_body.size()) - m_read);
+        std::memcpy(data, m_body.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_body;
+    qint64 m_read = 0;
+};
+
 // The call's own Qt objects. A reply resumes the call from inside a Qt signal (finished, or the deadline's
 // timeout through abort()), and the frame may end before that emission returns: they are deleted later,
 // from the event loop, never while one of their signals runs.
@@ -139,8 +166,12 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setTransferTimeout(0);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *upload = new OneShotBody(std::move(body));
     QNetworkReply *reply =
-        ProviderContainer::current().read(gatewayNetworkProvider).manager().post(request, body);
+        ProviderContainer::current().read(gatewayNetworkProvider).manager().post(request, upload);
+    upload->setParent(reply);
     objects.reply = reply;
 
     bool timedOut = false;
@@ -187,6 +218,13 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
 }
 
 } // namespace
+
+bool failedOnTheWay(const ApiResult &result)
+{
+    const QString &code = result.BHGResposneBase.Code;
+    return result.BHGResposneBase.Status == 0 &&
+           (code.startsWith(QStringLiteral("NET-")) || code.startsWith(QStringLiteral("HTTP-")));
+}
 
 QString cutForLog(const QString &body)
 {

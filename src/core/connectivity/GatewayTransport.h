@@ -38,6 +38,9 @@ QCoro::Task<ApiResult> postJson(const Record &record, const QString &url, Deadli
     return postJson(Json(record.toJson()), url, deadline);
 }
 
+// Whether `result` is one of the failures above, made here: the call got no reply of the server's procedure.
+bool failedOnTheWay(const ApiResult &result);
+
 // The log details of a failed reply's body: at most 500 characters, then "…".
 QString cutForLog(const QString &body);
 

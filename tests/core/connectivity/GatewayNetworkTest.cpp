@@ -95,6 +95,33 @@ TEST_F(GatewayNetworkTest, AFailedExchangeDoesNotSpoilTheNextCall)
     }
 }
 
+// A connection lost after the request went out ends the call as any lost connection does: the request is
+// not sent again (the server may have acted on it), and the next call still works.
+TEST_F(GatewayNetworkTest, ACallIsSentOnceWhenItsConnectionCloses)
+{
+    const struct {
+        const char *name;
+        GatewaySim::Fault fault;
+    } drops[] = {{"reused connection", GatewaySim::Fault::droppedWhenReused()},
+                 {"any connection", GatewaySim::Fault::dropped()}};
+    const QString url = sim.url(GatewaySim::PostDataRoute).toString();
+    for (const auto &drop : drops) {
+        SCOPED_TRACE(drop.name);
+        sim.clearFaults();
+        ASSERT_EQ(post(sim), 1);
+        const qsizetype before = sim.requests().size();
+        sim.setFault(SelectProcedure, drop.fault);
+        const ApiResult result = TestUtils::await(GatewayTransport::postJson(call(), url));
+        EXPECT_EQ(result.BHGResposneBase.Code, QStringLiteral("NET-999"));
+        EXPECT_EQ(result.BHGResposneBase.Message,
+                  QStringLiteral("An error occurred while processing the request."));
+        // Qt sends a request again before it reports the failure, so every copy has arrived by now.
+        EXPECT_EQ(sim.requests().size(), before + 1);
+    }
+    sim.clearFaults();
+    EXPECT_EQ(post(sim), 1);
+}
+
 TEST_F(GatewayNetworkTest, ANewServerAddressIsUsedAtOnce)
 {
     GatewaySimServer other{{.sampleHandlers = false}};

@@ -203,6 +203,22 @@ TEST_F(LoginAuthFacadeTest, EmptyRightsLeaveTheBoxEmptyAndTheUserSignedIn)
     EXPECT_TRUE(UserSession::current().user().has_value());
 }
 
+// A server that refuses the rights grants none; a rights call that got no answer is no sign-in at all.
+TEST_F(LoginAuthFacadeTest, ARefusedRightsCallSignsInWithoutRightsAndAnUnansweredOneSignsNobodyIn)
+{
+    sim.setFault(RightsRoute, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "no rights")));
+    ASSERT_EQ(signIn(QStringLiteral("7"), QStringLiteral("1234")).BHGResposneBase.Status, 1);
+    EXPECT_TRUE(storedRights().isEmpty());
+
+    for (const auto &fault : {GatewaySim::Fault::dropped(), GatewaySim::Fault::status(503, "busy")}) {
+        sim.setFault(RightsRoute, fault);
+        const ApiResult result = signIn(QStringLiteral("7"), QStringLiteral("1234"));
+        EXPECT_EQ(result.BHGResposneBase.Status, 0);
+        EXPECT_EQ(result.BHGResposneBase.Code, Ex9999);
+        expectSignedOut();
+    }
+}
+
 TEST_F(LoginAuthFacadeTest, AnotherSignInReplacesTheRights)
 {
     ASSERT_EQ(signIn(QStringLiteral("7"), QStringLiteral("1234")).BHGResposneBase.Status, 1);

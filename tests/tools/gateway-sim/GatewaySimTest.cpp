@@ -281,6 +281,20 @@ TEST_F(GatewaySimTest, DroppedAndPartialRepliesFailOnTheClient)
     }
 }
 
+// The first request of a connection is answered, a later one on it read and left unanswered. Qt's own client
+// then sends the request again on a new connection, where it is the first: three requests for two calls.
+TEST_F(GatewaySimTest, ADropOfAReusedConnectionAnswersTheFirstRequestOfEachConnection)
+{
+    sim.setFault(QStringLiteral("dbo.any"), GatewaySim::Fault::droppedWhenReused());
+    EXPECT_EQ(call(QStringLiteral("dbo.any")).status, 200);
+    EXPECT_EQ(sim.handshakes(), 1);
+    const Outcome again = call(QStringLiteral("dbo.any"), Json{{"second", true}});
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(sim.handshakes(), 2);
+    ASSERT_EQ(sim.requests().size(), 3);
+    EXPECT_EQ(sim.requests()[2].body, sim.requests()[1].body);
+}
+
 TEST_F(GatewaySimTest, ProcedureFaultWinsOverRouteFault)
 {
     sim.setFault(GatewaySim::PostDataRoute, GatewaySim::Fault::status(503, "route"));

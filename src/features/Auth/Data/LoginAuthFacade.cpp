@@ -2,6 +2,7 @@
 
 #include "LoginAuthService.h"
 #include "core/CCommon.h"
+#include "core/connectivity/GatewayTransport.h"
 #include "core/logging/AppLogger.h"
 #include "core/session/UserSession.h"
 
@@ -48,6 +49,10 @@ LoginAuthFacade::getUserProfileMenuAccess(QString profileCode) const
     const auto service = m_service;
     ApiResult reply = co_await service->getUserProfileMenuAccess(std::move(profileCode));
     QList<UserProfileAccessModel> rows;
+    // A server that refuses grants nothing; a call that got no answer must not sign in a user without rights.
+    if (GatewayTransport::failedOnTheWay(reply))
+        throw std::runtime_error("the menu rights could not be fetched: " +
+                                 reply.BHGResposneBase.Code.toStdString());
     if (reply.BHGResposneBase.Status != 1)
         co_return rows;
     if (reply.IsAPIResponseEncrypted)
