@@ -1,5 +1,6 @@
 #include "ApiReply.h"
 
+#include "core/logging/AppLogger.h"
 #include "core/models/ApiException.h"
 
 #include <vector>
@@ -146,9 +147,24 @@ QList<DropdownItemModel> dropdownItems(const Json &rows)
     });
 }
 
+QString failureText(const std::exception &error)
+{
+    if (const auto *refusal = dynamic_cast<const ApiException *>(&error))
+        return refusal->message();
+    if (dynamic_cast<const JsonUtil::JsonReadError *>(&error) == nullptr &&
+        dynamic_cast<const Json::exception *>(&error) == nullptr)
+        return QString::fromUtf8(error.what());
+    // A parse error of the library's own quotes the text it stopped at, which may hold a session token.
+    const auto *parseError = dynamic_cast<const Json::parse_error *>(&error);
+    const QString detail = parseError ? QStringLiteral("not valid JSON at byte %1").arg(parseError->byte)
+                                      : QString::fromUtf8(error.what());
+    AppLogger::error(QStringLiteral("API"), QStringLiteral("A reply could not be read"), detail);
+    return unreadableReply;
+}
+
 BaseResult localFailure(const std::exception &error)
 {
-    return {0, QStringLiteral("EX-9999"), QString::fromUtf8(error.what())};
+    return {0, QStringLiteral("EX-9999"), failureText(error)};
 }
 
 } // namespace ApiReply

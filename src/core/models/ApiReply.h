@@ -75,7 +75,13 @@ QCoro::Task<std::invoke_result_t<Convert, const Json &>> records(ApiResult reply
 // Picker entries; each row must be an object.
 QList<DropdownItemModel> dropdownItems(const Json &rows);
 
-// Status 0, "EX-9999" and the error's text: what a writer returns when something was raised locally.
+// What a user is told of an error raised while a call was made or its reply read: the server's message for
+// a refusal (ApiException); unreadableReply for a reply that does not read (a JSON or record reader's error,
+// whose text goes to the log under "API" and never to the screen); otherwise the error's own text.
+inline const QString unreadableReply = QStringLiteral("The server's reply could not be read.");
+QString failureText(const std::exception &error);
+
+// Status 0, "EX-9999" and failureText: what a writer returns when something was raised locally.
 BaseResult localFailure(const std::exception &error);
 
 } // namespace ApiReply

@@ -38,7 +38,7 @@ public:
                 co_return;
             loaded = firstPage(readRows(ApiReply::acceptedRows(reply)), request);
         } catch (const std::exception &e) {
-            error = QString::fromUtf8(e.what());
+            error = ApiReply::failureText(e);
         }
         if (!self || generation != m_generation)
             co_return;

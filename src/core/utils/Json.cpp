@@ -65,6 +65,10 @@ Json parse(const QByteArray &utf8)
 {
     try {
         return Json::parse(utf8.constBegin(), utf8.constEnd());
+    } catch (const Json::parse_error &e) {
+        // Where the text breaks, not what it says: the library's message quotes it, and a reply may hold a
+        // session token.
+        throw JsonReadError({}, QStringLiteral("not valid JSON at byte %1").arg(e.byte));
     } catch (const Json::exception &e) {
         throw JsonReadError({}, QString::fromUtf8(e.what()));
     }

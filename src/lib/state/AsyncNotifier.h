@@ -24,24 +24,35 @@ public:
 
 protected:
     virtual QCoro::Task<T> build() = 0;
+    // The text of the error state for a failed build.
+    virtual QString errorText(const std::exception &error) const { return QString::fromUtf8(error.what()); }
 
 private:
     QCoro::Task<> run(int generation)
     {
         QPointer<AsyncNotifier> self(this);
         std::optional<T> value;
-        QString error;
+        std::exception_ptr failure;
         try {
             value.emplace(co_await build());
-        } catch (const std::exception &e) {
-            error = QString::fromUtf8(e.what());
+        } catch (const std::exception &) {
+            failure = std::current_exception();
         }
         if (!self || generation != m_generation)
             co_return;
         if (value)
             this->setState(AsyncValue<T>::data(std::move(*value)));
         else
-            this->setState(AsyncValue<T>::error(error, this->state().valueOrNone()));
+            this->setState(AsyncValue<T>::error(textOf(failure), this->state().valueOrNone()));
+    }
+
+    QString textOf(std::exception_ptr failure) const
+    {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &e) {
+            return errorText(e);
+        }
     }
 
     int m_generation = 0;

@@ -5,6 +5,7 @@
 #include "../Home/ShellScreenFixture.h"
 #include "../ZizirOrders/SentTexts.h"
 #include "ApiEnvelope.h"
+#include "core/logging/AppLogNotifier.h"
 #include "core/navigation/ShellPages.h"
 #include "core/utils/RunClock.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
@@ -275,6 +276,35 @@ TEST_F(FulfillmentList, AFailedLoadShowsItsErrorInPlaceOfTheOldRowsAndRetryLoads
     EXPECT_TRUE(nextRequest(before).startsWith(QStringLiteral(R"({"paging_page":1,)")));
     ASSERT_TRUE(waitUntil([&] { return rows()->isVisible(); }));
     EXPECT_NE(area->currentWidget(), error->parentWidget());
+}
+
+// A reply that does not read is told in a plain sentence; what the reader found goes to the log only.
+TEST_F(FulfillmentList, AnUnreadableReplyShowsAPlainSentenceAndLogsWhatDidNotRead)
+{
+    open();
+    auto *error = named<QLabel>("listErrorText");
+    const struct {
+        const char *name;
+        Json reply;
+        QString logged;
+    } replies[] = {
+        {"a row of the wrong kind", ApiEnvelope::rows(Json::parse(R"([{"id":"7"}])")),
+         QStringLiteral("[0].id: expected integer, found string")},
+        {"rows that are not JSON", ApiEnvelope::make(1, "OK", "", R"([{"id":7,)"),
+         QStringLiteral("not valid JSON at byte 10")},
+    };
+    int week = 0;
+    for (const auto &reply : replies) {
+        SCOPED_TRACE(reply.name);
+        sim.setFault(ListCall, GatewaySim::Fault::forcedReply(reply.reply));
+        form()->findChild<QToolButton *>(QStringLiteral("calendarNextWeek"))->click();
+        ASSERT_TRUE(showsWeek(thisMonday().addDays(7 * ++week)));
+        ASSERT_TRUE(waitUntil([&] { return loaded() && error->isVisible(); }));
+        EXPECT_EQ(error->text(), QStringLiteral("The server's reply could not be read."));
+        const AppLogEntry &entry = TestUtils::runLog().state().first();
+        EXPECT_EQ(entry.tag, QStringLiteral("API"));
+        EXPECT_EQ(entry.details.value_or("none").toStdString(), reply.logged.toStdString());
+    }
 }
 
 TEST_F(FulfillmentList, ReopeningThePageKeepsFiltersSearchAndPageAndRestartsTheCalendarOnThisWeek)

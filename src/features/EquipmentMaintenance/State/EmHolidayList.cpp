@@ -33,7 +33,7 @@ QCoro::Task<> EmHolidayList::loadHolidays()
         const ApiResult reply = co_await m_service.holidayListSelect(QStringLiteral("{}"));
         holidays = EmHolidayModel::fromJsonList(ApiReply::acceptedRows(reply));
     } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
+        error = ApiReply::failureText(e);
     }
     if (!self)
         co_return;

@@ -42,7 +42,7 @@ template <typename Record> QCoro::Task<> RecordSelectNotifier<Record>::recordSel
             record->bresp = reply.BHGResposneBase;
         }
     } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
+        error = ApiReply::failureText(e);
     }
     if (!self || generation != m_generation)
         co_return;
@@ -66,7 +66,7 @@ QCoro::Task<typename RecordSelectNotifier<Record>::Fetched> RecordSelectNotifier
                                           QStringLiteral("no record came back"));
         fetched.record = Record::fromJson(rows.front());
     } catch (const std::exception &e) {
-        fetched.error = QString::fromUtf8(e.what());
+        fetched.error = ApiReply::failureText(e);
     }
     co_return fetched;
 }

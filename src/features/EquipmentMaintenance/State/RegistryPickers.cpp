@@ -59,7 +59,7 @@ QCoro::Task<DropdownItems> EquipmentRoomDrpDwnList::refreshList(QString location
     try {
         items = ApiReply::dropdownItems(ApiReply::rowsOrNone(reply));
     } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
+        error = ApiReply::failureText(e);
     }
     if (self && generation == m_generation)
         setState(items ? AsyncValue<DropdownItems>::data(*items) : AsyncValue<DropdownItems>::error(error));

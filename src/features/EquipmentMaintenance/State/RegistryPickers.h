@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/models/DropdownItemModel.h"
+#include "core/models/ReplyNotifier.h"
 #include "core/settings/GeneralSettings.h"
 #include "features/EquipmentMaintenance/Data/EMEquipmentService.h"
 #include "features/EquipmentMaintenance/Data/EmLocationService.h"
 #include "features/EquipmentMaintenance/Data/EmRoomService.h"
-#include "lib/state/AsyncNotifier.h"
 #include "lib/state/ProviderContainer.h"
 
 #include <QList>
@@ -14,7 +14,7 @@ using DropdownItems = QList<DropdownItemModel>;
 
 // The locations to choose from. A refusal is an empty list; only a reply that cannot be read is an error.
 // It loads again when the connection settings change.
-class EquipmentLocationDrpDwnList : public AsyncNotifier<DropdownItems> {
+class EquipmentLocationDrpDwnList : public ReplyNotifier<DropdownItems> {
 public:
     explicit EquipmentLocationDrpDwnList(ProviderContainer &container) : m_container(container) {}
     void onCreated() override;
@@ -46,7 +46,7 @@ private:
 };
 
 // The equipment to choose from: the first 100 records, or those of one room.
-class EquipmentDrpDwnList : public AsyncNotifier<DropdownItems> {
+class EquipmentDrpDwnList : public ReplyNotifier<DropdownItems> {
 public:
     // A room text that is not a whole number asks for room 0. The state is not set to loading meanwhile;
     // an unreadable reply is raised to the caller and the state kept.

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "core/models/ReplyNotifier.h"
 #include "features/EquipmentMaintenance/Data/EMWorkOrderService.h"
 #include "features/EquipmentMaintenance/Data/EmPMScheduleService.h"
 #include "features/EquipmentMaintenance/Model/EMWorkOrderModel.h"
 #include "features/EquipmentMaintenance/Model/EmPMScheduleModel.h"
-#include "lib/state/AsyncNotifier.h"
 #include "lib/state/ProviderContainer.h"
 
 #include <QList>
 
 // Every schedule (work-order generation previews the week with it). A refusal is an empty list.
-class PmScheduleAllList : public AsyncNotifier<QList<EmPMScheduleModel>> {
+class PmScheduleAllList : public ReplyNotifier<QList<EmPMScheduleModel>> {
 protected:
     QCoro::Task<QList<EmPMScheduleModel>> build() override;
 
@@ -19,7 +19,7 @@ private:
 };
 
 // The schedules of one piece of equipment; a refusal is an empty list.
-class PmScheduleByEquipment : public AsyncNotifier<QList<EmPMScheduleModel>> {
+class PmScheduleByEquipment : public ReplyNotifier<QList<EmPMScheduleModel>> {
 public:
     explicit PmScheduleByEquipment(qint64 equipmentId) : m_equipmentId(equipmentId) {}
 
@@ -32,7 +32,7 @@ private:
 };
 
 // The work orders of one piece of equipment; a refusal is an empty list.
-class WorkOrderByEquipment : public AsyncNotifier<QList<EMWorkOrderModel>> {
+class WorkOrderByEquipment : public ReplyNotifier<QList<EMWorkOrderModel>> {
 public:
     explicit WorkOrderByEquipment(qint64 equipmentId) : m_equipmentId(equipmentId) {}
 

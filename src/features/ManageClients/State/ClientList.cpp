@@ -1,6 +1,7 @@
 #include "ClientList.h"
 
 #include "core/models/ApiException.h"
+#include "core/models/ApiReply.h"
 #include "lib/zone/Zone.h"
 
 #include <QPointer>
@@ -51,7 +52,7 @@ QCoro::Task<> ClientList::loadInitial(qint64 clientTypeFilter, QString searchKey
         setState(
             state().copyWith({.items = std::move(clients), .isLoading = false, .hasMore = full, .page = 1}));
     } catch (const std::exception &e) {
-        setState(state().copyWith({.isLoading = false, .error = QString::fromStdString(e.what())}));
+        setState(state().copyWith({.isLoading = false, .error = ApiReply::failureText(e)}));
     }
 }
 

@@ -308,7 +308,7 @@ QCoro::Task<> OrderFulfillmentResponsive::openOrder(BhgOrderModel order)
         if (loaded.bresp.Status != 1)
             failure = loaded.bresp.Message;
     } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
+        failure = ApiReply::failureText(e);
     }
     CCommon::dismissBusyOverlay();
     if (!self)

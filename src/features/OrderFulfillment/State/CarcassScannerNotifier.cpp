@@ -111,6 +111,6 @@ QCoro::Task<> CarcassScannerNotifier::ask(Json request, Outcome outcome, QString
             outcome == Outcome::Merge ? mergeLookupResults(state().results, records) : records;
         setState(CarcassLookupState{shown, false, std::nullopt});
     } catch (const std::exception &error) {
-        setState(state().copyWith(false, QStringLiteral("Error: ") + QString::fromUtf8(error.what())));
+        setState(state().copyWith(false, QStringLiteral("Error: ") + ApiReply::failureText(error)));
     }
 }

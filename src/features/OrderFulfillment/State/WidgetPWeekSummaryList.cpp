@@ -44,7 +44,7 @@ QCoro::Task<> WidgetPWeekSummaryList::loadPage(int page)
         rows = co_await ApiReply::records(std::move(reply), ApiReply::Refusal::Raise,
                                           &BhgOrderModel::fromJsonList);
     } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
+        error = ApiReply::failureText(e);
     }
     if (!self || generation != m_generation)
         co_return;

@@ -1,5 +1,6 @@
 #include "BhgOrderListProviders.h"
 
+#include "core/models/ApiReply.h"
 #include "lib/zone/Zone.h"
 
 #include <QPointer>
@@ -41,7 +42,7 @@ QCoro::Task<OrderPage> fetchPage(IBhgStoresService &service, QString filterText,
     try {
         co_return OrderPage{.orders = BhgOrderModel::fromJsonList(JsonUtil::parse(reply.apiResponse))};
     } catch (const JsonUtil::JsonReadError &e) {
-        co_return OrderPage{.error = QString::fromUtf8(e.what())};
+        co_return OrderPage{.error = ApiReply::failureText(e)};
     }
 }
 

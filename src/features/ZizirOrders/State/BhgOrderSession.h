@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/models/ReplyNotifier.h"
 #include "features/ManageClients/Model/ClientModel.h"
 #include "features/ZizirOrders/Data/BhgStoresService.h"
 #include "features/ZizirOrders/Data/BhgZizirFacade.h"
 #include "features/ZizirOrders/Model/BhgOrderModel.h"
-#include "lib/state/AsyncNotifier.h"
 #include "lib/state/ProviderContainer.h"
 
 #include <QCoroTask>
@@ -23,7 +23,7 @@
 // only the newest persists and publishes when its reply comes, and a placement or `clearSession` makes the
 // ones under way stale. Setters build on the newest reload's order, so none of them is lost to another. Box
 // writes are not awaited; a failed one is logged.
-class BhgOrderSession : public AsyncNotifier<BhgOrderModel> {
+class BhgOrderSession : public ReplyNotifier<BhgOrderModel> {
 public:
     BhgOrderSession();
 

@@ -1,5 +1,6 @@
 #include "BhgOrderView.h"
 
+#include "core/models/ApiReply.h"
 #include "core/session/UserSession.h"
 
 #include <QPointer>
@@ -38,7 +39,7 @@ QCoro::Task<BhgOrderModel> BhgOrderView::loadOrder(QString request)
         QCoro::Task<BhgOrderModel> fetching = fetch(std::move(request));
         order = co_await std::move(fetching);
     } catch (const JsonReadError &e) {
-        failure = QString::fromUtf8(e.what());
+        failure = ApiReply::failureText(e);
         order = blankWith({999, QStringLiteral("EX9999"), LoadFailed});
     }
     if (self && load == m_newestLoad) {

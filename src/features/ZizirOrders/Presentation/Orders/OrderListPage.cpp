@@ -7,6 +7,7 @@
 #include "ZizirOrderView.h"
 #include "core/CCNotifiers.h"
 #include "core/CCommon.h"
+#include "core/models/ApiReply.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
@@ -114,7 +115,7 @@ QCoro::Task<> OrderListPage::_onTap(BhgOrderModel order, bool loadInPanel)
         loaded = co_await std::move(loading);
     } catch (const std::exception &e) {
         CCommon::dismissBusyOverlay();
-        CCNotifiers(self).showErrorMessage(QString::fromUtf8(e.what()));
+        CCNotifiers(self).showErrorMessage(ApiReply::failureText(e));
         co_return;
     }
     CCommon::dismissBusyOverlay();
