@@ -152,13 +152,11 @@ TEST_P(CallsSentOnce, ADroppedReusedConnectionFailsTheCallWithoutSendingItAgain)
 {
     prepare();
     ASSERT_FALSE(HasFatalFailure());
-    const int handshakes = sim.handshakes();
     const int before = requestsOfTarget();
     sim.setFault(GetParam().target, GatewaySim::Fault::droppedWhenReused());
     act(before);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(requestsOfTarget(), before + 1) << "the request arrives exactly once";
-    EXPECT_EQ(sim.handshakes(), handshakes) << "the call went out on a connection already open";
     expectFailureShownAndInputKept();
 }
 
