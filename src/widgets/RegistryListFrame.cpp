@@ -253,7 +253,7 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     m_list->setItemDelegate(m_listSkeleton);
     m_selectionFade = new SelectionFade(m_list);
 
-    m_grid = new QListView(content);
+    m_grid = new FrameView<QListView>(content);
     configureView(m_grid, QStringLiteral("registryGrid"));
     m_grid->setFlow(QListView::LeftToRight);
     m_grid->setWrapping(true);
@@ -334,7 +334,8 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
     }
-    for (QScrollBar *scroll : {m_list->verticalScrollBar(), m_table->verticalScrollBar()}) {
+    for (QScrollBar *scroll :
+         {m_list->verticalScrollBar(), m_grid->verticalScrollBar(), m_table->verticalScrollBar()}) {
         connect(scroll, &QScrollBar::valueChanged, this, [this] { checkNearEnd(); });
         connect(scroll, &QScrollBar::rangeChanged, this, [this] { queueNearEndCheck(); });
     }
@@ -444,7 +445,7 @@ void RegistryListFrame::setLoadState(bool loading, const QString &error)
         // The rows laid out now, so a scroll bar the first page brings is there at the first paint, not
         // painted again in a second one.
         if (!loading)
-            layOutPagedView();
+            layOutShownView();
     }
     if (failedLoad)
         CCNotifiers(this).showErrorMessage(error);
@@ -487,7 +488,7 @@ bool RegistryListFrame::eventFilter(QObject *watched, QEvent *event)
             sizeGridCells();
         else if (watched == m_table->viewport())
             sizeTableColumns();
-    } else if (event->type() == QEvent::Wheel && pagedView() && watched == pagedView()->viewport() &&
+    } else if (event->type() == QEvent::Wheel && watched == shownView()->viewport() &&
                static_cast<QWheelEvent *>(event)->angleDelta().y() < 0) {
         // The user's scroll towards the end asks again, even where the list cannot move (its rows fit, or
         // it is at its end): after a failed page the way on without a refresh.
@@ -609,29 +610,23 @@ QAbstractItemView *RegistryListFrame::shownView() const
     return m_grid;
 }
 
-QAbstractItemView *RegistryListFrame::pagedView() const
+QAbstractItemView *RegistryListFrame::layOutShownView()
 {
-    // The grid never asks for a further page, the table only when the screen's table pages.
     QAbstractItemView *view = shownView();
-    return view == m_grid || (view == m_table && !m_setup.tablePages) ? nullptr : view;
-}
-
-QAbstractItemView *RegistryListFrame::layOutPagedView()
-{
-    QAbstractItemView *view = pagedView();
-    if (view == m_list)
-        static_cast<FrameView<QListView> *>(m_list)->layOutPending();
-    else if (view == m_table)
+    if (view == m_table)
         static_cast<FrameView<QTableView> *>(m_table)->layOutPending();
+    else
+        static_cast<FrameView<QListView> *>(view)->layOutPending();
     return view;
 }
 
 void RegistryListFrame::checkNearEnd()
 {
-    QAbstractItemView *view = layOutPagedView();
+    // Every view pages: the grid and the table reach every record as the list does.
+    QAbstractItemView *view = layOutShownView();
     // Rows that do not fill the view leave it at its end (a range of 0).
-    const QScrollBar *scroll = view ? view->verticalScrollBar() : nullptr;
-    const bool near = scroll && view->isVisible() && !m_loading && m_setup.model->rowCount() > 0 &&
+    const QScrollBar *scroll = view->verticalScrollBar();
+    const bool near = view->isVisible() && !m_loading && m_setup.model->rowCount() > 0 &&
                       scroll->value() >= scroll->maximum() - nearEndDistance;
     const bool arrived = near && !m_nearEnd;
     m_nearEnd = near;

@@ -75,8 +75,6 @@ public:
         // The modes the toggle offers, in its order. The first is the start mode, and the mode of a stored
         // name that is none of them (or without a key) too.
         QList<RegistryViewMode> modes = registryViewModes();
-        // Whether scrolling the table near its end asks for more too (the list always does).
-        bool tablePages = false;
     };
 
     static constexpr int wideMasterFrom = 900;
@@ -129,8 +127,8 @@ Q_SIGNALS:
     void selectionCleared();
     // Esc that no control took while a detail panel is shown: the screen closes it as its close button does.
     void detailCloseRequested();
-    // The list (or, with `tablePages`, the table) on show came within 200 pixels of its end: scrolled
-    // there, or with rows that do not reach that far (a short first page, a tall window). Once per
+    // The view on show (list, grid or table) came within 200 pixels of its end: scrolled there, or with
+    // rows that do not reach that far (a short first page, a tall window). Once per
     // approach; new rows, a refresh and the user's downward wheel start a new one, a failed page's
     // progress row going does not, so a failure is not asked again by itself.
     void nearEnd();
@@ -148,9 +146,8 @@ private:
     void sizeTableColumns();
     void applySelection();
     QAbstractItemView *shownView() const;
-    QAbstractItemView *pagedView() const;
-    // Lays out what the paged view has pending; the view.
-    QAbstractItemView *layOutPagedView();
+    // Lays out what the shown view has pending; the view.
+    QAbstractItemView *layOutShownView();
     void checkNearEnd();
     void queueNearEndCheck();
     void tap(QAbstractItemView *view, int row);

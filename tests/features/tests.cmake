@@ -6,7 +6,7 @@ tarnel_add_test(features_system_settings_tests SOURCES
   SystemSettings/SystemsConfigurationPageTest.cpp SystemSettings/AppLogPageTest.cpp)
 tarnel_add_test(features_home_tests SOURCES
   Home/PageListsTest.cpp Home/ShellScreensTest.cpp Home/BarCodeScanPageTest.cpp Home/SampleProfiles.h
-  Home/ShellScreenFixture.h Home/ThemeSwitchScreenTest.cpp)
+  Home/ShellScreenFixture.h Home/ThemeSwitchScreenTest.cpp Home/RegistryPagingScreenTest.cpp)
 tarnel_add_test(features_equipment_maintenance_tests SOURCES
   EquipmentMaintenance/EquipmentRecordsTest.cpp EquipmentMaintenance/LocationRoomRecordsTest.cpp
   EquipmentMaintenance/ScheduleSectionRecordsTest.cpp EquipmentMaintenance/WorkOrderRecordTest.cpp

@@ -591,6 +591,46 @@ TEST_F(FrameFixture, AListThatFitsItsViewAsksForPagesUntilItsRowsFillIt)
     EXPECT_EQ(pages.asked, rows.rowCount() / PagedRows::pageSize - 1);
 }
 
+TEST_F(FrameFixture, EveryViewAsksForPagesUntilFilledShownFirstOrSwitchedTo)
+{
+    // Switched to from the list, which a few rows fill: the grid's many columns and the table's short rows
+    // need more.
+    const struct Case {
+        RegistryViewMode mode;
+        bool switched;
+    } cases[] = {{RegistryViewMode::grid, false},  {RegistryViewMode::list, false},
+                 {RegistryViewMode::table, false}, {RegistryViewMode::grid, true},
+                 {RegistryViewMode::table, true},  {RegistryViewMode::list, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(registryViewModeName(c.mode).toStdString() + (c.switched ? " switched to" : " first"));
+        frame.reset();
+        rows.clear();
+        const RegistryViewMode first = !c.switched                        ? c.mode
+                                       : c.mode == RegistryViewMode::list ? RegistryViewMode::table
+                                                                          : RegistryViewMode::list;
+        storeMode(registryViewModeName(first));
+        open(1000, 0);
+        PagedRows pages{rows};
+        QObject::connect(frame.get(), &RegistryListFrame::nearEnd, [&] { pages.ask(); });
+        fill(rows, 0, PagedRows::pageSize, QStringLiteral("Pump")); // the first page
+        const auto filled = [&] {
+            const QScrollBar *scroll =
+                (c.mode == RegistryViewMode::grid    ? frame->gridView()
+                 : c.mode == RegistryViewMode::table ? static_cast<QAbstractItemView *>(frame->tableView())
+                                                     : frame->listView())
+                    ->verticalScrollBar();
+            return TestUtils::waitUntil(
+                [&] { return !pages.loading && scroll->maximum() > RegistryListFrame::nearEndDistance; });
+        };
+        if (c.switched) {
+            ASSERT_TRUE(TestUtils::waitUntil([&] { return pages.asked > 0 && !pages.loading; }));
+            frame->setViewMode(c.mode);
+            ASSERT_EQ(frame->shownMode(), c.mode);
+        }
+        EXPECT_TRUE(filled()) << rows.rowCount() << " rows";
+    }
+}
+
 TEST_F(FrameFixture, AfterAFailedPageOnlyARefreshOrTheUsersScrollAsksAgain)
 {
     open(650, 0);

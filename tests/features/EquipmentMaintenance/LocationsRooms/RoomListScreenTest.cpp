@@ -121,7 +121,7 @@ TEST_F(RoomListScreen, TheListViewAsksForTheNextPageNearItsEndUntilAShortPage)
     EXPECT_EQ(callsOf(roomListCall), 2);
 }
 
-TEST_F(RoomListScreen, GridAndTableNeverPage)
+TEST_F(RoomListScreen, GridAndTablePageAsTheListDoes)
 {
     addRooms(17);
     signIn();
@@ -130,12 +130,15 @@ TEST_F(RoomListScreen, GridAndTableNeverPage)
         storeViewMode(QString::fromLatin1(mode));
         openList();
         setWidth(frame(), 1000);
+        ASSERT_EQ(rows(), 20);
         const int calls = callsOf(roomListCall);
-        scrollToEnd(frame()->gridView());
-        scrollToEnd(frame()->tableView());
-        QTest::qWait(50);
-        EXPECT_EQ(callsOf(roomListCall), calls);
-        EXPECT_EQ(rows(), 20);
+        QAbstractItemView *view = QLatin1String(mode) == QLatin1String("grid")
+                                      ? static_cast<QAbstractItemView *>(frame()->gridView())
+                                      : frame()->tableView();
+        scrollToEnd(view);
+        ASSERT_TRUE(waitUntil([&] { return rows() == 39; }));
+        EXPECT_EQ(callsOf(roomListCall), calls + 1);
+        EXPECT_EQ(lastArgument(roomListCall), pageRequest(2));
     }
 }
 

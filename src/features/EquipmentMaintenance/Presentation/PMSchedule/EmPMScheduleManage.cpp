@@ -185,8 +185,7 @@ RegistryPage::Kind scheduleKind(std::optional<qint64> selectedId)
                   .listWidth = 380,
                   .narrowListWidth = 380,
                   .collapsibleTitle = QStringLiteral("Schedules"),
-                  .modes = {RegistryViewMode::list, RegistryViewMode::table},
-                  .tablePages = true},
+                  .modes = {RegistryViewMode::list, RegistryViewMode::table}},
         .list = RegistryPage::listOf<PmScheduleMainList>(
             pmScheduleMainListProvider, model, placeholders,
             [model](const PmScheduleMainList &list) { model->showState(list.state()); },

@@ -90,7 +90,7 @@ RegistryPage::RegistryPage(Kind kind, QWidget *parent)
     });
     connect(m_frame, &RegistryListFrame::detailCloseRequested, this, [this] { select({}); });
     connect(m_frame, &RegistryListFrame::retryRequested, this, [this] { reload(); });
-    // Only the list view pages (and the table of a frame that pages it); the grid shows what is loaded.
+    // Every view pages: what the list reaches, the grid and the table reach too.
     if (m_kind.list.loadMore)
         connect(m_frame, &RegistryListFrame::nearEnd, this,
                 [this] { Zone::spawn(m_kind.list.loadMore(m_kind.request(searchText()))); });

@@ -48,8 +48,7 @@ RegistryPage::Kind workOrderKind()
                   .emptyDetailText = QStringLiteral("Select a work order to view details"),
                   .listWidth = 380,
                   .narrowListWidth = 320,
-                  .modes = {RegistryViewMode::list, RegistryViewMode::table},
-                  .tablePages = true},
+                  .modes = {RegistryViewMode::list, RegistryViewMode::table}},
         .list = RegistryPage::listOf<WorkOrderMainList>(
             workOrderMainListProvider, model, placeholders,
             [model](const WorkOrderMainList &list) { model->showState(list.state()); },

@@ -49,7 +49,6 @@ OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
     frame.listWidth = 380;
     frame.narrowListWidth = 320;
     frame.modes = {RegistryViewMode::list, RegistryViewMode::table};
-    frame.tablePages = true;
     m_frame = new RegistryListFrame(frame, this);
 
     m_toggle = new ViewToggleBar(QStringLiteral("orderView"), this);
