@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "core/theme/ColorContrast.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/Auth/Presentation/LoginConnectionBanner.h"
 #include "features/Auth/Presentation/LoginPage.h"
@@ -7,6 +8,7 @@
 #include "features/Auth/Presentation/LoginSettings.h"
 #include "lib/ui/ProgressRing.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,6 +35,31 @@ QColor borderOf(QWidget *widget)
 QColor insideOf(QWidget *widget)
 {
     return widget->grab().toImage().pixelColor(widget->width() - 6, widget->height() / 2);
+}
+
+// The focus stops of the page in Tab order, from the control that has the focus when it opens, once round.
+QList<QWidget *> tabStops(QWidget *page)
+{
+    QList<QWidget *> stops;
+    if (!waitUntil([page] { return page->isAncestorOf(QApplication::focusWidget()); }))
+        return stops;
+    for (QWidget *now = QApplication::focusWidget(); now && !stops.contains(now) && stops.size() < 30;
+         now = QApplication::focusWidget()) {
+        stops << now;
+        QTest::keyClick(now, Qt::Key_Tab);
+    }
+    return stops;
+}
+
+// The ring shown around `control` while it has the focus, if any.
+QWidget *shownRing(QWidget *control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    for (QWidget *ring : control->parentWidget()->findChildren<QWidget *>(QStringLiteral("focusRing"),
+                                                                          Qt::FindDirectChildrenOnly))
+        if (ring->isVisible() && ring->geometry().contains(control->geometry().adjusted(-2, -2, 2, 2)))
+            return ring;
+    return nullptr;
 }
 
 class SignInLooks : public ScreenFixture {};
@@ -90,6 +117,67 @@ TEST_F(SignInLooks, InvalidFieldsShowTheErrorBorderWhileTheirMessageShows)
         type(field, QStringLiteral("1"));
         ASSERT_TRUE(waitUntil([&] { return !on(message)->isVisible(); })) << field;
         EXPECT_FALSE(near(borderOf(edit), colors().error)) << field;
+    }
+}
+
+TEST_F(SignInLooks, EveryFocusStopOfTheSignInPagesShowsARingThatReadsOnTheCard)
+{
+    storeServer();
+    const struct {
+        const char *name;
+        std::function<QWidget *()> open;
+        QStringList stops; // the controls Tab reaches, in order
+    } pages[] = {
+        {"sign-in",
+         [this] {
+             navigator().replaceNamed(QStringLiteral("/login"));
+             return on("nextButton");
+         },
+         {QStringLiteral("employeeIdField"), QStringLiteral("nextButton"), QStringLiteral("settingsButton")}},
+        {"PIN",
+         [this] {
+             navigator().push(new LoginPin(QStringLiteral("1201")));
+             return on("clearPinButton");
+         },
+         {}},
+        {"server setup",
+         [this] {
+             navigator().replace(new LoginSettings);
+             return on("connectButton");
+         },
+         {}},
+    };
+    for (const bool dark : {false, true}) {
+        ASSERT_TRUE(TestUtils::await(container.read(themeProvider).setDarkMode(dark)));
+        for (const int width : {390, 1440}) {
+            app->resize(width, 900);
+            for (const auto &page : pages) {
+                SCOPED_TRACE(std::string(page.name) + (dark ? ", dark, " : ", light, ") +
+                             std::to_string(width));
+                QWidget *shown = page.open();
+                ASSERT_TRUE(shown && waitUntil([&] { return shown->isVisible(); }));
+                const QList<QWidget *> stops = tabStops(this->page());
+                QStringList names;
+                for (QWidget *stop : stops)
+                    names << stop->objectName();
+                if (!page.stops.isEmpty())
+                    EXPECT_EQ(names, page.stops);
+                EXPECT_FALSE(stops.isEmpty());
+                for (QWidget *stop : stops) {
+                    SCOPED_TRACE(stop->metaObject()->className() + std::string(" ") +
+                                 stop->objectName().toStdString());
+                    EXPECT_TRUE(this->page()->isAncestorOf(stop) && !stop->objectName().isEmpty())
+                        << "a control of the page, not a scroll area that shows no focus";
+                    // A filled button's own ring reads only on its fill: it is ringed outside it with a gap.
+                    if (stop->property("role").toString() == QStringLiteral("filled"))
+                        EXPECT_TRUE(shownRing(stop));
+                }
+            }
+        }
+        // The ring, fields' and other buttons' focus borders are the theme's focus colour, which reads on
+        // the card.
+        EXPECT_GE(ColorContrast::ratio(currentTheme().focus, currentTheme().cardBackground),
+                  ColorContrast::largeTextOrIcon);
     }
 }
 

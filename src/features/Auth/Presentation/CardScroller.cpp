@@ -9,6 +9,9 @@ CardScroller::CardScroller(QWidget *card, CardWidth width, int verticalMargin, Q
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The card's controls take the focus, and Tab scrolls each into view; a stop on the area itself would
+    // show no focus at all.
+    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);

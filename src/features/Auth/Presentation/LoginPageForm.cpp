@@ -5,6 +5,7 @@
 #include "features/Auth/Model/LoginFormRules.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FocusRing.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -53,6 +54,7 @@ LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidge
     next->setAutoDefault(true);
     next->setMinimumHeight(50);
     next->setProperty("role", "filled");
+    FocusRing::attach(next);
     layout->addWidget(next);
     layout->addSpacing(8);
 

@@ -9,6 +9,7 @@
 #include "lib/state/ProviderContainer.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FocusRing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,7 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
     connectButton->setAutoDefault(true);
     connectButton->setFixedHeight(50);
     connectButton->setProperty("role", "filled");
+    FocusRing::attach(connectButton);
     layout->addWidget(connectButton);
     setTabOrder(m_address, connectButton);
 
