@@ -42,10 +42,14 @@ void ScreenFixture::SetUp()
 
 void ScreenFixture::click(const char *name)
 {
-    auto *button = on<QAbstractButton>(name);
+    // The button the user sees, once it shows (a page keeps building, a layout not on show has its own).
+    TestUtils::waitUntil([&] { return shownOn<QAbstractButton>(name) != nullptr; });
+    auto *button = shownOn<QAbstractButton>(name);
+    if (!button)
+        button = on<QAbstractButton>(name);
     ASSERT_TRUE(button);
     ASSERT_TRUE(button->isEnabled()) << name;
-    QTest::mouseClick(button, Qt::LeftButton);
+    TestUtils::click(button);
 }
 
 void ScreenFixture::type(const char *name, const QString &text)

@@ -33,6 +33,14 @@ protected:
         EXPECT_TRUE(widget) << "no " << name << " on the page on show";
         return widget;
     }
+    // The named widget shown on the page on show, if any.
+    template <typename W = QWidget> W *shownOn(const char *name)
+    {
+        for (W *candidate : page() ? page()->findChildren<W *>(QLatin1String(name)) : QList<W *>())
+            if (candidate->isVisible())
+                return candidate;
+        return nullptr;
+    }
     // Puts a blank page in the splash's place: the splash hands over by replacing the top page, which would
     // otherwise be a page the test pushed.
     void replaceSplash() { navigator().replace(new QWidget); }

@@ -44,6 +44,29 @@ const QAbstractScrollArea *areaOfViewport(const QWidget *widget)
     return area && area->viewport() == widget ? area : nullptr;
 }
 
+// What a user works: buttons, fields, lists and any widget the Tab key stops at (labels and scroll bars
+// are not).
+bool isControl(const QWidget *widget)
+{
+    if (qobject_cast<const QLabel *>(widget) || qobject_cast<const QScrollBar *>(widget))
+        return false;
+    return qobject_cast<const QAbstractButton *>(widget) || (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// The first visible control at or under `widget`, if any.
+const QWidget *visibleControl(const QWidget *widget)
+{
+    if (isControl(widget))
+        return widget;
+    for (QObject *object : widget->children()) {
+        auto *child = qobject_cast<const QWidget *>(object);
+        if (child && !child->isWindow() && child->isVisible())
+            if (const QWidget *control = visibleControl(child))
+                return control;
+    }
+    return nullptr;
+}
+
 // Walks the visible widgets under `parent`; a widget that reaches past its parent's right edge is cut off
 // there and reported, without its children.
 void walk(const QWidget *parent, QStringList &faults)
@@ -58,6 +81,17 @@ void walk(const QWidget *parent, QStringList &faults)
             faults << QStringLiteral("%1 scrolls sideways by %2 px")
                           .arg(describe(area))
                           .arg(area->horizontalScrollBar()->maximum());
+            continue;
+        }
+        // A control on show must show: one of no width or height (or inside such a widget) is never drawn.
+        if (widget->width() <= 0 || widget->height() <= 0) {
+            if (const QWidget *control = visibleControl(widget))
+                faults << QStringLiteral("%1 is shown %2 x %3 px%4")
+                              .arg(describe(control))
+                              .arg(widget->width())
+                              .arg(widget->height())
+                              .arg(control == widget ? QString()
+                                                     : QStringLiteral(", inside %1").arg(describe(widget)));
             continue;
         }
         // The content of a scroll area may be wider than its viewport only if the area scrolls sideways,

@@ -2,7 +2,8 @@
 
 // Whether a window and the dialogs it has open fit a given width: no visible widget reaches past the edge
 // of what shows it, no list or scroll area scrolls sideways unless it is a sideways one by design (a table,
-// a strip that only scrolls sideways), and the window's minimum width stays within the width given.
+// a strip that only scrolls sideways), no control on show is drawn 0 px wide or high, and the window's minimum
+// width stays within the width given.
 
 #include <QStringList>
 

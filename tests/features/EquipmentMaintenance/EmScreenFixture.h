@@ -40,7 +40,7 @@ protected:
     {
         auto *button = inBody<QAbstractButton>(name);
         ASSERT_TRUE(button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        TestUtils::click(button);
     }
     // Shows `page` in the shell and waits until its widget is on show.
     template <typename W> W *open(const AppPage &page)

@@ -98,7 +98,7 @@ protected:
         EXPECT_TRUE(TestUtils::waitUntil([&] { return button() != nullptr; }));
         if (!button())
             return nullptr;
-        QTest::mouseClick(button(), Qt::LeftButton);
+        TestUtils::click(button());
         EXPECT_TRUE(TestUtils::waitUntil([this] { return dialog() && dialog()->isVisible(); }));
         return dialog();
     }

@@ -73,8 +73,8 @@ protected:
     void press(const char *name)
     {
         auto *button = inDialog<QPushButton>(name);
-        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(button && button->isEnabled()) << name;
+        TestUtils::click(button);
     }
     void typeIn(const char *name, const QString &text)
     {

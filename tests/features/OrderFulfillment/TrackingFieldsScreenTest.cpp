@@ -61,7 +61,7 @@ protected:
     }
     void press(const QString &name)
     {
-        QTest::mouseClick(qobject_cast<QAbstractButton *>(onApp(name)), Qt::LeftButton);
+        TestUtils::click(qobject_cast<QAbstractButton *>(onApp(name)));
     }
     void apply() { press(prefixed("Apply")); }
     bool closed()

@@ -55,7 +55,7 @@ protected:
         auto *label = in<QLabel>((QByteArray(name) + "_error").constData());
         return label && label->isVisibleTo(dialog()) ? label->text() : QString();
     }
-    void press(const char *name) { QTest::mouseClick(in<QPushButton>(name), Qt::LeftButton); }
+    void press(const char *name) { TestUtils::click(in<QPushButton>(name)); }
     void fillAddressAndContact()
     {
         enter("quickAddress1", QStringLiteral("  5 Elm St "));

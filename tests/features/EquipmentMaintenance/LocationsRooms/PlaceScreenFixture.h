@@ -47,7 +47,7 @@ protected:
     {
         auto *button = find<QAbstractButton>(name);
         ASSERT_TRUE(button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        TestUtils::click(button);
     }
     // Replaces the text of the field `name` (one line or several) by typing, as the user does.
     void typeInto(const char *name, const QString &text)
@@ -141,7 +141,7 @@ protected:
         press("addImageButton");
         ASSERT_TRUE(TestUtils::waitUntil([this] { return pageAs<BHGImageUpload>() != nullptr; }));
         auto *upload = pageAs<BHGImageUpload>();
-        QTest::mouseClick(on("uploadPanel"), Qt::LeftButton);
+        TestUtils::click(on("uploadPanel"));
         ASSERT_TRUE(TestUtils::chooseInFilePicker(file));
         ASSERT_TRUE(TestUtils::waitUntil([&] { return upload->fileName() == name; }));
         click("uploadSave");

@@ -102,7 +102,7 @@ protected:
     {
         auto *button = in<QAbstractButton>(name);
         ASSERT_TRUE(button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        TestUtils::click(button);
     }
     QStringList choicesOf(const char *name)
     {
@@ -138,7 +138,7 @@ protected:
         auto *pressed = dialog->findChild<QAbstractButton *>(QLatin1String(button));
         EXPECT_TRUE(pressed) << button;
         if (pressed)
-            QTest::mouseClick(pressed, Qt::LeftButton);
+            TestUtils::click(pressed);
         EXPECT_TRUE(TestUtils::waitUntil([] { return TestUtils::visibleDialog() == nullptr; }));
         return text;
     }
