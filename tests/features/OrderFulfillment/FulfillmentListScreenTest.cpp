@@ -242,8 +242,7 @@ TEST_F(FulfillmentList, ARowOpensItsOrderByMouseOrEnterAndARefusedLoadShowsItsMe
     QWidget *shell = page();
     QTest::mouseClick(rows()->viewport(), Qt::LeftButton, {},
                       rows()->visualRect(rows()->model()->index(0, 0)).center());
-    // The order state words a refusal in its own message.
-    ASSERT_TRUE(waitUntil([&] { return bars.contains(BhgOrderView::LoadFailed); }));
+    ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Order locked")); }));
     EXPECT_EQ(page(), shell);
     EXPECT_TRUE(overlays.contains(QStringLiteral("Loading")));
 

@@ -220,9 +220,14 @@ TEST_F(ActivityLog, AReloadAfterACommentKeepsThePlaceTheReaderScrolledTo)
     auto *content = on<QScrollArea>("orderViewContent");
     QScrollBar *bar = content->verticalScrollBar();
     ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 300; })) << bar->maximum();
+    field()->setFocus();
+    QTest::keyClicks(field(), QStringLiteral("Ready at dock 2"));
+    click("addCommentButton");
+    ASSERT_TRUE(waitUntil([&] { return alert() != nullptr && alert()->isVisible(); }));
+    // The reader scrolls back up while the comment is confirmed (the click brought its button into view).
     const int place = bar->maximum() / 3;
     bar->setValue(place);
-    comment(QStringLiteral("Ready at dock 2"));
+    QTest::mouseClick(alert()->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Comment added")); }));
     ASSERT_TRUE(waitUntil([&] { return !container.read(bhgOrderViewProvider).state().isLoading(); }));
     QCoreApplication::processEvents();

@@ -88,7 +88,9 @@ TEST_F(OrderView, RepliesOtherThanSuccessGiveTheBlankOrderWithTheirResultAndKeep
     const Case cases[] = {
         {"time-out",
          ApiEnvelope::make(0, "NET-408", "Request timed out. Please try again.", {}),
-         {999, "NET-408", BhgOrderView::LoadFailed}},
+         {999, "NET-408", "Request timed out. Please try again."}},
+        {"refusal", ApiEnvelope::make(0, "LOCKED", "Order locked", {}), {999, "LOCKED", "Order locked"}},
+        {"refusal without words", ApiEnvelope::make(0, "ERR", "", {}), {999, "ERR", BhgOrderView::LoadFailed}},
         {"no outcome",
          ApiEnvelope::make(2, "NOT-FOUND", "No such order.", "[]"),
          {2, "NOT-FOUND", "No such order."}},

@@ -62,8 +62,10 @@ QCoro::Task<BhgOrderModel> BhgOrderView::fetch(QString request)
     const BaseResult &result = reply.BHGResposneBase;
     if (result.Status == 2)
         co_return blankWith(result);
+    // A status-0 reply words its own failure (a refusal, a lost connection); any other status gets ours.
     if (result.Status != 1)
-        co_return blankWith({999, result.Code, LoadFailed});
+        co_return blankWith(
+            {999, result.Code, result.Status == 0 && !result.Message.isEmpty() ? result.Message : LoadFailed});
 
     const QList<BhgOrderModel> rows = BhgOrderModel::fromJsonList(parse(reply.apiResponse));
     BhgOrderModel order = rows.isEmpty() ? BhgOrderModel::empty() : rows.front();

@@ -191,7 +191,8 @@ TEST_F(RoomListScreen, AMalformedTapReplyShowsItsFailureAndARefusalNothing)
     forceReply(roomByIdProcedure, ApiEnvelope::rows(Json::array({Json{{"ID", "one"}}})));
     tapRow(frame()->gridView(), 0);
     ASSERT_TRUE(waitUntil([this] { return !bars.isEmpty(); }));
-    EXPECT_TRUE(bars.first().contains("ID"));
+    // The reader's own words go to the log, never to the user.
+    EXPECT_EQ(bars.first(), QStringLiteral("The server's reply could not be read."));
     EXPECT_NE(screen(), nullptr);
 }
 
