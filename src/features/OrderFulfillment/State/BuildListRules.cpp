@@ -7,6 +7,18 @@
 
 #include <cmath>
 
+namespace {
+
+// The typed text as a finite number, or none.
+std::optional<double> finiteNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
 namespace BuildListRules {
 
 bool isWeighedUnit(qint64 unitId)
@@ -202,25 +214,21 @@ QStringList productionCodeMessages(const ProductProductionCodeModel &code)
 
 double readNumber(const QString &text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    return finiteNumber(text).value_or(0);
 }
 
 TypedAmount readAmount(const QString &text, const QString &field)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    if (text.trimmed().isEmpty())
         return {};
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = finiteNumber(text);
+    if (!value)
         return {0, field + QStringLiteral(" must be a number")};
-    if (value < 0)
+    if (*value < 0)
         return {0, field + QStringLiteral(" cannot be negative")};
-    if (value > largestAmount)
+    if (*value > largestAmount)
         return {0, field + QStringLiteral(" is too large")};
-    return {value, {}};
+    return {*value, {}};
 }
 
 } // namespace BuildListRules
