@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -126,6 +127,7 @@ void setIcon(QAction *action, const QString &icon, Ink ink)
 
 void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error)
 {
+    message->setProperty("errorOf", QVariant::fromValue(QPointer<QObject>(field)));
     message->setText(error.value_or(QString()));
     message->setVisible(error.has_value());
     if (field->property("error").toBool() == error.has_value())
@@ -135,6 +137,11 @@ void showFieldError(QWidget *field, QLabel *message, const std::optional<QString
     field->style()->unpolish(field);
     field->style()->polish(field);
     field->update();
+}
+
+QWidget *fieldOfError(const QLabel *message)
+{
+    return qobject_cast<QWidget *>(message->property("errorOf").value<QPointer<QObject>>().data());
 }
 
 void setGlyph(QLabel *label, const QString &icon, int size, Ink ink)

@@ -51,7 +51,10 @@ void setIcon(QAction *action, const QString &icon, Ink ink);
 // The label shows the icon `size` pixels high in the colour `ink` picks, now and after each theme change.
 void setGlyph(QLabel *label, const QString &icon, int size, Ink ink);
 // Shows `error` under a field (the label hidden when there is none) and the field's error border with it.
+// The label remembers its field, so that a failed save can bring the field into view.
 void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error);
+// The field whose check's text `message` shows; none for a label that is no such text.
+QWidget *fieldOfError(const QLabel *message);
 // `label` over `editor`, `spacing` pixels apart (-1 for the style's spacing), in a box without margins.
 QWidget *labelled(QWidget *label, QWidget *editor, int spacing = 4);
 // The same under a caption in `font` and the theme's onSurfaceVariant.

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 FormTextField::FormTextField(const QString &objectName, const QString &icon, const QString &label,
@@ -87,26 +86,6 @@ void FormTextField::revalidate()
 QString FormTextField::errorText() const
 {
     return m_error->isHidden() ? QString() : m_error->text();
-}
-
-void FormTextField::revealFirstFailed(QScrollArea *scroll)
-{
-    QWidget *content = scroll->widget();
-    FormTextField *first = nullptr;
-    int firstTop = 0;
-    for (FormTextField *field : content->findChildren<FormTextField *>()) {
-        if (field->errorText().isEmpty() || !field->isVisibleTo(content))
-            continue;
-        const int top = field->mapTo(content, QPoint(0, 0)).y();
-        if (!first || top < firstTop) {
-            first = field;
-            firstTop = top;
-        }
-    }
-    if (!first)
-        return;
-    scroll->ensureWidgetVisible(first);
-    first->lineEdit()->setFocus(Qt::OtherFocusReason);
 }
 
 #include "moc_FormTextField.cpp"

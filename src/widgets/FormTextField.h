@@ -8,7 +8,6 @@
 
 class QLabel;
 class QLineEdit;
-class QScrollArea;
 
 // An outlined text field of a form: the label above, the icon in front, its check's text below. The
 // check runs on validate() and, once the user has typed, on every change. The line edit carries the
@@ -37,9 +36,6 @@ public:
     // Checks again if the field is already being checked (its value depends on others).
     void revalidate();
     QString errorText() const;
-    // Scrolls to the topmost field under `scroll` whose check failed and puts the cursor in it, so that the
-    // user sees what to mend; nothing when none failed.
-    static void revealFirstFailed(QScrollArea *scroll);
 
 Q_SIGNALS:
     // Every change made by the user, the whole text, untrimmed.

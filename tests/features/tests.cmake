@@ -85,4 +85,5 @@ tarnel_add_test(features_em_work_order_screen_tests SOURCES
   EquipmentMaintenance/WorkOrders/WorkOrderListScreenTest.cpp
   EquipmentMaintenance/WorkOrders/MaintenanceScheduleScreenTest.cpp
   EquipmentMaintenance/WorkOrders/WorkOrderCreateScreenTest.cpp
-  EquipmentMaintenance/WorkOrders/WorkOrderEditScreenTest.cpp)
+  EquipmentMaintenance/WorkOrders/WorkOrderEditScreenTest.cpp
+  EquipmentMaintenance/RecordFormSaveScreenTest.cpp)

@@ -297,6 +297,29 @@ TEST_F(EquipmentFormScreen, SavingAtOnceShowsEveryCheckAndNameCountsAsTyped)
     EXPECT_FALSE(overlays.contains("Processing..."));
 }
 
+// On a narrow window the form scrolls: a refused save brings the topmost failed field, the location
+// drop-down, into view with the cursor in it.
+TEST_F(EquipmentFormScreen, ARefusedSaveBringsTheFailedDropDownIntoView)
+{
+    openAdd();
+    typeInto("Equipment Name", QStringLiteral("Coil chiller"));
+    app->resize(420, 560);
+    auto *scroll = body()->findChild<QScrollArea *>("equipmentFormScroll");
+    ASSERT_TRUE(waitUntil([scroll] { return scroll->verticalScrollBar()->maximum() > 0; }));
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QComboBox *location = picker("locationPicker");
+    const auto inView = [scroll, location] {
+        const QPoint top = location->mapTo(scroll->viewport(), QPoint(0, 0));
+        return top.y() >= 0 && top.y() + location->height() <= scroll->viewport()->height();
+    };
+    ASSERT_FALSE(inView());
+    save();
+    EXPECT_EQ(errorOf("locationPicker"), "Please choose a location");
+    EXPECT_TRUE(inView());
+    EXPECT_EQ(location->window()->focusWidget(), location);
+    EXPECT_EQ(calls(insertProcedure), 0);
+}
+
 TEST_F(EquipmentFormScreen, AnotherLocationClearsTheRoomAndALoadingRoomListRefusesTheSave)
 {
     sim.data().table("em_locations").push_back(Json{{"ID", 7}, {"Name", "Smokehouse"}, {"Code", "LOC-07"}});

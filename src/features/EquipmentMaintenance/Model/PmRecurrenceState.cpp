@@ -53,6 +53,18 @@ std::optional<qint64> PmRecurrenceState::readNumber(const QString &text)
     return number;
 }
 
+std::optional<QString> PmRecurrenceState::intervalError(const QString &text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    bool isNumber = false;
+    const qint64 number = digits.toLongLong(&isNumber);
+    if (isNumber && number <= maxInterval)
+        return std::nullopt;
+    return QStringLiteral("Interval must be between 1 and %1").arg(maxInterval);
+}
+
 qint64 PmRecurrenceState::clampDay(qint64 day)
 {
     return std::clamp<qint64>(day, 1, 31);

@@ -37,6 +37,10 @@ struct PmRecurrenceState {
 
     // A typed number the state accepts: a whole number above 0.
     static std::optional<qint64> readNumber(const QString &text);
+    // The largest interval the server's field holds.
+    static constexpr qint64 maxInterval = 2147483647;
+    // The refusal of a typed interval too large for the server: a number of digits above `maxInterval`.
+    static std::optional<QString> intervalError(const QString &text);
     // A day of the month as the options store it.
     static qint64 clampDay(qint64 day);
 

@@ -12,6 +12,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FormSave.h"
 #include "widgets/FormTextField.h"
 #include "widgets/SectionHeader.h"
 #include "widgets/SegmentedSelector.h"
@@ -295,7 +296,7 @@ QCoro::Task<> ClientAddEdit::_save()
         co_return;
     }
     if (!validateFields()) {
-        FormTextField::revealFirstFailed(m_scroll);
+        FormSave::revealFirstFailed(m_scroll);
         co_return;
     }
     setSaving(true);

@@ -9,6 +9,7 @@
 #include "lib/ui/ProgressRing.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FormSave.h"
 #include "widgets/FormTextField.h"
 #include "widgets/SectionHeader.h"
 #include "widgets/SegmentedSelector.h"
@@ -241,7 +242,7 @@ QCoro::Task<> QuickAddClientDialog::saveAndSelect()
     if (m_saving)
         co_return;
     if (!validate()) {
-        FormTextField::revealFirstFailed(m_scroll);
+        FormSave::revealFirstFailed(m_scroll);
         co_return;
     }
     setSaving(true);

@@ -166,17 +166,26 @@ TEST_F(PmScheduleAddScreen, TheEndDateSwitchKeepsTheDateItHolds)
 
 TEST_F(PmScheduleAddScreen, ChecksRefuseTheSaveAndARefusalKeepsTheInput)
 {
+    const QString summary = QStringLiteral("Clean the coils");
+    const QString twentyNines(20, QLatin1Char('9'));
     const struct {
         const char *what;
         QString title;
+        QString summary;
         QString duration;
+        QString interval; // typed under "Daily" when set
         const char *field;
         QString message;
     } cases[] = {
-        {"blank title", "   ", "0", "titleField_error", "Title is required"},
-        {"empty duration", "Coil check", "", "durationField_error", "Enter a valid number"},
-        {"lettered duration", "Coil check", "12 min", "durationField_error", "Enter a valid number"},
-        {"no location", "Coil check", "0", "contextLocation_error", "Location is required"},
+        {"blank title", "   ", summary, "0", "", "titleField_error", "Title is required"},
+        {"blank summary", "Coil check", "  \n ", "0", "", "summaryField_error", "Summary is required"},
+        {"empty duration", "Coil check", summary, "", "", "durationField_error", "Enter a valid number"},
+        {"lettered duration", "Coil check", summary, "12 min", "", "durationField_error", "Enter a valid number"},
+        {"interval beyond the server's field", "Coil check", summary, "0", "2147483648", "intervalField_error",
+         "Interval must be between 1 and 2147483647"},
+        {"interval of twenty digits", "Coil check", summary, "0", twentyNines, "intervalField_error",
+         "Interval must be between 1 and 2147483647"},
+        {"no location", "Coil check", summary, "0", "", "contextLocation_error", "Location is required"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,11 +195,17 @@ TEST_F(PmScheduleAddScreen, ChecksRefuseTheSaveAndARefusalKeepsTheInput)
         if (QLatin1String(c.what) != QLatin1String("no location"))
             pick("contextLocation_dropdown", "Main Plant");
         typeInto("titleField", c.title);
-        typeText("summaryField", QStringLiteral("Clean the coils"));
+        typeText("summaryField", c.summary);
         typeInto("durationField", c.duration);
+        if (!c.interval.isEmpty()) {
+            click(QStringLiteral("recurrenceDaily"));
+            typeInto("intervalField", c.interval);
+        }
         save();
         EXPECT_TRUE(waitUntil([&] { return textOf(QLatin1String(c.field)) == c.message; }));
         EXPECT_EQ(inserts(), 0);
+        if (!c.interval.isEmpty())
+            EXPECT_EQ(in<QLineEdit>("intervalField")->text(), c.interval) << "the refused number stays to mend";
     }
 
     sim.setFault(insertProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Title taken")));

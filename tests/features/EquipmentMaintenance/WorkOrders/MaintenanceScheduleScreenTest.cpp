@@ -3,6 +3,7 @@
 
 #include "../EmScreenFixture.h"
 #include "core/session/UserSession.h"
+#include "core/utils/RunClock.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EMMaintenanceSchedule.h"
 #include "features/EquipmentMaintenance/State/SelectedEquipmentMaintenancePage.h"
 #include "lib/ui/CalendarDialog.h"
@@ -173,7 +174,7 @@ TEST_F(MaintenanceScheduleScreen, TheSaveSendsWhatWasTypedOnABlankWorkOrderThenS
          250,
          -5,
          QStringLiteral("Marta Kovac")},
-        {"defaults, today picked", {}, QDate::currentDate(), false, 4, 0, 0, QStringLiteral("Marta Kovac")},
+        {"defaults, today picked", {}, QDate(2026, 3, 10), false, 4, 0, 0, QStringLiteral("Marta Kovac")},
         {"a later day picked, nobody signed in at the save",
          {.cost = QStringLiteral("+40")},
          QDate(2031, 5, 17),
@@ -186,12 +187,13 @@ TEST_F(MaintenanceScheduleScreen, TheSaveSendsWhatWasTypedOnABlankWorkOrderThenS
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         signIn();
-        const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+        // The run's clock, not the system's: opened on one day, saved on the next.
+        const QDateTime opened(QDate(2026, 3, 10), QTime(14, 25, 30));
+        const QDateTime savedAt(QDate(2026, 3, 11), QTime(8, 5, 10, 250));
+        container.read(runClockProvider).pin(opened);
         openPage();
-        const QDateTime opened = QDateTime::currentDateTime().addMSecs(1);
         EXPECT_EQ(container.read(selectedEquipmentMaintenancePage).state(), 3);
-        EXPECT_EQ(inBody<QLabel>("scheduledStartText")->text(),
-                  QStringLiteral("Scheduled Start: ") + QDate::currentDate().toString(Qt::ISODate));
+        EXPECT_EQ(inBody<QLabel>("scheduledStartText")->text(), QStringLiteral("Scheduled Start: 2026-03-10"));
         fill(c.entries);
         if (c.picked) {
             pickDate(*c.picked);
@@ -201,6 +203,7 @@ TEST_F(MaintenanceScheduleScreen, TheSaveSendsWhatWasTypedOnABlankWorkOrderThenS
         if (c.signedOutBeforeSave)
             UserSession::current().setUser(std::nullopt);
         const int insertsBefore = inserts();
+        container.read(runClockProvider).pin(savedAt);
         clickInBody("saveWorkOrderButton");
         ASSERT_TRUE(waitUntil([&] { return shownPage() == QStringLiteral("EMEquipments"); }));
         EXPECT_TRUE(overlays.contains(QStringLiteral("Saving...")));
@@ -228,10 +231,9 @@ TEST_F(MaintenanceScheduleScreen, TheSaveSendsWhatWasTypedOnABlankWorkOrderThenS
         if (c.picked) {
             EXPECT_EQ(sentTime("scheduled_start"), QDateTime(*c.picked, QTime(0, 0)));
         } else {
-            EXPECT_GE(sentTime("scheduled_start"), before) << "the opening time stays";
-            EXPECT_LE(sentTime("scheduled_start"), opened);
+            EXPECT_EQ(sentTime("scheduled_start"), opened) << "the opening time stays";
         }
-        EXPECT_GE(sentTime("created_date"), opened);
+        EXPECT_EQ(sentTime("created_date"), savedAt);
         EXPECT_EQ(sentTime("actual_start"), sentTime("created_date"));
         waitForMoves();
     }

@@ -231,3 +231,22 @@ TEST_F(WorkOrderViewScreen, DeleteAsksByNumberAndFollowsTheServersAnswer)
         stillListed = stillListed || row.value("id", 0) == 4;
     EXPECT_FALSE(stillListed);
 }
+
+TEST_F(WorkOrderViewScreen, ADoubleClickOnDeleteSendsOneRequest)
+{
+    signIn();
+    app->messageBars()->setDurationOverride(1);
+    openView(bareWorkOrder());
+    GatewaySim::Fault slowRefusal =
+        GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Work order in use"));
+    slowRefusal.delayMs = 200;
+    sim.setFault(workOrderDelete, slowRefusal);
+    clickInBody("workOrderDelete");
+    ASSERT_TRUE(waitUntil([this] { return alert() != nullptr; }));
+    auto *confirm = alert()->findChild<QPushButton *>(QStringLiteral("confirmButton"));
+    ASSERT_TRUE(confirm && confirm->isVisible());
+    QTest::mouseDClick(confirm, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return bars.contains(QStringLiteral("Work order in use")); }));
+    waitForMoves();
+    EXPECT_EQ(sim.argumentsOf(workOrderDelete).size(), 1);
+}

@@ -15,11 +15,11 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FormSave.h"
 #include "widgets/FormTextField.h"
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -118,7 +118,12 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
                                            " border-radius: 8px; padding: 0 20px; }")
                                 .arg(saveColor.name(), saveText.name()));
     });
-    connect(m_save, &QPushButton::clicked, this, [this] { Zone::spawn(_saveEquipment()); });
+    auto *flow = new FormSave(this, scroll,
+                              {.check = [this] { return checkToSave(); },
+                               .send = [this] { return sendEquipment(); },
+                               .finish = [this](const BaseResult &result) { return finishSave(result); },
+                               .busyText = QStringLiteral("Processing...")});
+    connect(m_save, &QPushButton::clicked, flow, [flow] { Zone::spawn(flow->save()); });
     auto *bottom = new QWidget;
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(16, 8, 16, 12);
@@ -261,24 +266,25 @@ bool EquipmentForm::validate()
     return valid;
 }
 
-QCoro::Task<> EquipmentForm::_saveEquipment()
+bool EquipmentForm::checkToSave()
 {
-    if (m_saving)
-        co_return;
     m_touched = true;
-    if (!validate()) {
-        for (const auto &[picker, field, chosen] :
-             {std::tuple{Picker::Location, m_locationPicker, m_choice.locationId},
-              std::tuple{Picker::Room, m_roomPicker, m_choice.roomId}}) {
-            if (!field->showsField()) {
-                CCNotifiers(this).showErrorMessage(*EquipmentFormRules::pickerError(picker, chosen, false));
-                break;
-            }
+    if (validate())
+        return true;
+    // A picker that is loading or failed has no place for its text: the error bar says it.
+    for (const auto &[picker, field, chosen] :
+         {std::tuple{Picker::Location, m_locationPicker, m_choice.locationId},
+          std::tuple{Picker::Room, m_roomPicker, m_choice.roomId}}) {
+        if (!field->showsField()) {
+            CCNotifiers(this).showErrorMessage(*EquipmentFormRules::pickerError(picker, chosen, false));
+            break;
         }
-        co_return;
     }
-    m_saving = true;
-    CCommon::showBusyOverlay(QStringLiteral("Processing..."));
+    return false;
+}
+
+QCoro::Task<BaseResult> EquipmentForm::sendEquipment()
+{
     const EquipmentFormRules::FormValues values{.name = m_name->text(),
                                                 .description = m_description->text(),
                                                 .brand = m_brand->text(),
@@ -288,29 +294,22 @@ QCoro::Task<> EquipmentForm::_saveEquipment()
                                                 .images = images(),
                                                 .electrical = m_electrical,
                                                 .mechanical = m_mechanical};
-    const EmEquipmentModel record =
-        EquipmentFormRules::recordToSend(m_existing.value_or(EmEquipmentModel::empty()), values);
-    QPointer<EquipmentForm> self(this);
+    m_sent = EquipmentFormRules::recordToSend(m_existing.value_or(EmEquipmentModel::empty()), values);
     EquipmentMain *main = m_main.get();
-    QCoro::Task<BaseResult> call = isEdit() ? main->updateEquipment(record) : main->addEquipment(record);
-    const BaseResult result = co_await std::move(call);
-    if (!self) {
-        CCommon::dismissBusyOverlay();
-        co_return;
-    }
-    m_saving = false;
-    if (result.Status != 1) {
-        CCNotifiers(this).showErrorMessage(SaveFailed);
-        CCommon::dismissBusyOverlay();
-        co_return;
-    }
+    return isEdit() ? main->updateEquipment(m_sent) : main->addEquipment(m_sent);
+}
+
+std::optional<QString> EquipmentForm::finishSave(const BaseResult &result)
+{
+    if (result.Status != 1)
+        return SaveFailed;
     if (isEdit()) {
-        evictPictures(record);
+        evictPictures(m_sent);
         showList(std::nullopt);
     } else {
         showList(m_returnTo);
     }
-    CCommon::dismissBusyOverlay();
+    return std::nullopt;
 }
 
 void EquipmentForm::evictPictures(const EmEquipmentModel &sent)

@@ -45,7 +45,11 @@ private:
     // Runs every check and shows its text; true when all pass. A picker without its drop-down says it in
     // the error bar.
     bool validate();
-    QCoro::Task<> _saveEquipment();
+    // The checks of a save; a failed picker without its field on show is told in the error bar.
+    bool checkToSave();
+    // Must not touch the form after its co_await.
+    QCoro::Task<BaseResult> sendEquipment();
+    std::optional<QString> finishSave(const BaseResult &result);
     void evictPictures(const EmEquipmentModel &sent);
     void showList(std::optional<AppPage> page);
 
@@ -56,7 +60,8 @@ private:
     QList<EmElectricalSpecsModel> m_electrical;
     QList<EmMechanicalSpecsModel> m_mechanical;
     bool m_touched = false;
-    bool m_saving = false;
+    // The record as last sent.
+    EmEquipmentModel m_sent;
 
     Watch<EquipmentLocationDrpDwnList> m_locations;
     Watch<EquipmentRoomDrpDwnList> m_rooms;

@@ -42,7 +42,7 @@ AppPage EmLocationAdd::returnPage() const
     return m_returnTo.value_or(AppPage::of<Pages::EmLocationManage>());
 }
 
-std::optional<QCoro::Task<BaseResult>> EmLocationAdd::send()
+QCoro::Task<BaseResult> EmLocationAdd::send()
 {
     const EmLocationModel record =
         PlaceFormRules::locationToSend(m_record, {.code = m_code->text(),

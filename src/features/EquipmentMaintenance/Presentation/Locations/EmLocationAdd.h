@@ -13,7 +13,7 @@ public:
     explicit EmLocationAdd(const Pages::EmLocationAdd &page, QWidget *parent = nullptr);
 
 private:
-    std::optional<QCoro::Task<BaseResult>> send() override;
+    QCoro::Task<BaseResult> send() override;
     void saved() override;
     AppPage returnPage() const;
 

@@ -41,7 +41,7 @@ EmLocationEdit::EmLocationEdit(const Pages::EmLocationEdit &page, QWidget *paren
           {m_name, m_code, m_description});
 }
 
-std::optional<QCoro::Task<BaseResult>> EmLocationEdit::send()
+QCoro::Task<BaseResult> EmLocationEdit::send()
 {
     const EmLocationModel record =
         PlaceFormRules::locationToSend(m_record, {.id = m_location.id,

@@ -15,7 +15,7 @@ public:
     explicit EmLocationEdit(const Pages::EmLocationEdit &page, QWidget *parent = nullptr);
 
 private:
-    std::optional<QCoro::Task<BaseResult>> send() override;
+    QCoro::Task<BaseResult> send() override;
     void saved() override;
 
     std::optional<AppPage> m_returnTo;

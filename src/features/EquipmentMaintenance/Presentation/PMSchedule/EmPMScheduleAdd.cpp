@@ -23,6 +23,7 @@ EmPMScheduleAdd::EmPMScheduleAdd(Pages::EmPMScheduleAdd page, QWidget *parent)
             [this](const QString &name) { showTitle(name); });
     auto *hint = BrandLook::label(QStringLiteral("Fill all required fields"), BrandLook::textFont(13),
                                   &AppColorScheme::onSurfaceVariant);
+    hint->setWordWrap(true);
     build({.objectName = QStringLiteral("emPMScheduleAdd"),
            .caption = QStringLiteral("Equipment Maintenance"),
            .title = QStringLiteral("New PM Schedule"),

@@ -3,6 +3,7 @@
 #include "core/CCNotifiers.h"
 #include "core/navigation/Shell.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/ScheduleContextCard.h"
+#include "lib/ui/ElidedLabel.h"
 #include "widgets/BrandLook.h"
 
 #include <QLabel>
@@ -14,8 +15,10 @@ EmPMScheduleEdit::EmPMScheduleEdit(Pages::EmPMScheduleEdit page, QWidget *parent
     const EmPMScheduleModel &schedule = m_page.schedule;
     m_update = ProviderContainer::current().watch(pmScheduleUpdateProvider, this);
     m_context = new ScheduleContextCard(schedule.place(), ScheduleContextCard::Mode::Edit);
-    auto *title = BrandLook::label(schedule.title.isEmpty() ? QStringLiteral("PM Schedule") : schedule.title,
-                                   BrandLook::textFont(14, QFont::Bold), &AppColorScheme::onSurface);
+    // One line beside Save, however long the title.
+    auto *title = new ElidedLabel(schedule.title.isEmpty() ? QStringLiteral("PM Schedule") : schedule.title);
+    title->setFont(BrandLook::textFont(14, QFont::Bold));
+    BrandLook::setInk(title, BrandLook::ink(&AppColorScheme::onSurface));
     title->setObjectName(QStringLiteral("pmScheduleEditTitle"));
     build({.objectName = QStringLiteral("emPMScheduleEdit"),
            .caption = QStringLiteral("Preventive Maintenance"),

@@ -16,7 +16,8 @@
 
 namespace PmRecurrenceCardParts {
 
-// A small outlined number field; it reports whole numbers above 0 only.
+// A small outlined number field; it reports whole numbers above 0 only. Left with text it cannot read, it
+// shows its number again, except an interval refused as too large, which stays to be mended.
 class SmallNumberField : public QLineEdit {
 public:
     SmallNumberField(const QString &objectName, int width, std::function<void(qint64)> onNumber)
@@ -30,6 +31,8 @@ public:
                 onNumber(*number);
         });
     }
+
+    void keepRefusedInterval() { m_keepRefused = true; }
 
     // Shows `value`, unless the text already reads as it or the user is still typing in the field.
     void follow(qint64 value)
@@ -45,12 +48,14 @@ protected:
     void focusOutEvent(QFocusEvent *event) override
     {
         QLineEdit::focusOutEvent(event);
-        if (!PmRecurrenceState::readNumber(text()))
+        if (!PmRecurrenceState::readNumber(text()) &&
+            !(m_keepRefused && PmRecurrenceState::intervalError(text())))
             setText(QString::number(m_value));
     }
 
 private:
     qint64 m_value = 1;
+    bool m_keepRefused = false;
 };
 
 } // namespace PmRecurrenceCardParts
@@ -118,6 +123,7 @@ PmRecurrenceCard::PmRecurrenceCard(const PmRecurrenceState &state, Changed onCha
     setObjectName(QStringLiteral("pmRecurrenceCard"));
     _intervalCtrl =
         new SmallNumberField(QStringLiteral("intervalField"), 60, [this](qint64 n) { onInterval(n); });
+    _intervalCtrl->keepRefusedInterval();
     _monthDayCtrl = new SmallNumberField(QStringLiteral("monthDayField"), 60, [this](qint64 n) {
         report(m_state.copyWith({.monthDay = PmRecurrenceState::clampDay(n)}));
     });
@@ -140,6 +146,12 @@ PmRecurrenceCard::PmRecurrenceCard(const PmRecurrenceState &state, Changed onCha
     m_yearly = yearlyOptions();
     for (QWidget *options : {m_daily, m_weekly, m_monthly, m_yearly})
         body()->addWidget(options);
+    m_intervalError = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error);
+    m_intervalError->setObjectName(QStringLiteral("intervalField_error"));
+    m_intervalError->setWordWrap(true);
+    m_intervalError->hide();
+    body()->addWidget(m_intervalError);
+    connect(_intervalCtrl, &QLineEdit::textEdited, this, [this] { validate(); });
     setState(state);
 }
 
@@ -215,6 +227,9 @@ QWidget *PmRecurrenceCard::yearlyOptions()
 
 void PmRecurrenceCard::onInterval(qint64 number)
 {
+    // Too large for the server: refused with its text, the state keeps its number.
+    if (number > PmRecurrenceState::maxInterval)
+        return;
     // Typing an interval under "Daily" chooses the interval option.
     PmRecurrenceState::Changes changes{.intervalValue = number};
     if (m_state.type == QStringLiteral("Daily"))
@@ -255,6 +270,14 @@ void PmRecurrenceCard::setState(const PmRecurrenceState &state)
     _intervalCtrl->follow(state.intervalValue);
     _monthDayCtrl->follow(state.monthDay);
     _yearDayCtrl->follow(state.yearDay);
+    validate();
+}
+
+bool PmRecurrenceCard::validate()
+{
+    const std::optional<QString> error = PmRecurrenceState::intervalError(_intervalCtrl->text());
+    BrandLook::showFieldError(_intervalCtrl, m_intervalError, error);
+    return !error;
 }
 
 #include "moc_PmRecurrenceCard.cpp"

@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -21,7 +22,8 @@ class SmallNumberField;
 // edit is computed from the state on show, shown, and reported whole to `onChanged`. The number fields
 // follow the state: a type chip or a clamp writes its number into them, and a field left empty or
 // unreadable takes the state's number back when it loses focus, so a field never shows another value than
-// the one saved.
+// the one saved. An interval too large for the server's field stays, refused with a message under the card,
+// and the form refuses to save it.
 class PmRecurrenceCard : public EmSectionCard {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ public:
     const PmRecurrenceState &state() const { return m_state; }
     // Shows `state` (reports nothing).
     void setState(const PmRecurrenceState &state);
+    // Refuses an interval typed too large for the server, with its text under the card.
+    bool validate();
 
 private:
     QWidget *dailyOptions();
@@ -58,4 +62,5 @@ private:
     QWidget *m_weekly;
     QWidget *m_monthly;
     QWidget *m_yearly;
+    QLabel *m_intervalError = nullptr;
 };

@@ -2,8 +2,6 @@
 
 #include "PmRecurrenceCard.h"
 #include "PmSectionBuilderCard.h"
-#include "core/CCNotifiers.h"
-#include "core/CCommon.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/EmSectionCard.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FormDateField.h"
@@ -12,6 +10,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FormSave.h"
 #include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
 
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -62,8 +60,9 @@ void PmScheduleForm::build(Setup setup)
     column->setSpacing(16);
     column->addWidget(m_setup.context);
     column->addWidget(_buildInfoCard());
-    column->addWidget(
-        new PmRecurrenceCard(m_recurrence, [this](const PmRecurrenceState &state) { m_recurrence = state; }));
+    m_recurrenceCard =
+        new PmRecurrenceCard(m_recurrence, [this](const PmRecurrenceState &state) { m_recurrence = state; });
+    column->addWidget(m_recurrenceCard);
     column->addWidget(_buildDatesCard());
     column->addWidget(new PmSectionBuilderCard(
         m_sections, [this](const QList<EmPMSectionModel> &sections) { m_sections = sections; }));
@@ -85,12 +84,25 @@ void PmScheduleForm::build(Setup setup)
     save->setProperty("role", "filled");
     save->setMinimumHeight(44);
     BrandLook::setIcon(save, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
-    connect(save, &QPushButton::clicked, this, [this] { Zone::spawn(_save()); });
+    m_save = new FormSave(this, m_scroll,
+                          {.check = [this] { return validate(); },
+                           .send =
+                               [this] {
+                                   m_sent = record(fields());
+                                   return send(m_sent);
+                               },
+                           .finish = [this](const BaseResult &result) -> std::optional<QString> {
+                               if (result.Status != 1)
+                                   return result.Message;
+                               // A copy: showing the next page may delete the form.
+                               saved(EmPMScheduleModel(m_sent));
+                               return std::nullopt;
+                           }});
+    connect(save, &QPushButton::clicked, m_save, [this] { Zone::spawn(m_save->save()); });
     auto *saveRow = new QWidget;
     saveRow->setObjectName(QStringLiteral("pmScheduleSaveRow"));
     auto *saveLayout = new QHBoxLayout(saveRow);
     saveLayout->setContentsMargins(16, 8, 16, 8);
-    m_setup.saveRowText->setWordWrap(true);
     saveLayout->addWidget(m_setup.saveRowText, 1);
     saveLayout->addWidget(save);
     MessageBarHost::keepClear(saveRow);
@@ -198,28 +210,10 @@ bool PmScheduleForm::validate()
     const std::optional<QString> summary = requiredError(_summaryCtrl->text(), summaryRequired);
     BrandLook::showFieldError(_summaryCtrl, m_summaryError, summary);
     valid = !summary && valid;
+    valid = m_recurrenceCard->validate() && valid;
     valid = _durationCtrl->validate() && valid;
     valid = validateContext() && valid;
     return valid;
-}
-
-QCoro::Task<> PmScheduleForm::_save()
-{
-    if (!validate()) {
-        FormTextField::revealFirstFailed(m_scroll);
-        co_return;
-    }
-    QPointer<PmScheduleForm> self(this);
-    CCommon::showBusyOverlay(QStringLiteral("Saving..."));
-    const EmPMScheduleModel sent = record(fields());
-    const BaseResult result = co_await send(sent);
-    CCommon::dismissBusyOverlay();
-    if (!self)
-        co_return;
-    if (result.Status == 1)
-        saved(sent);
-    else
-        CCNotifiers(this).showErrorMessage(result.Message);
 }
 
 #include "moc_PmScheduleForm.cpp"

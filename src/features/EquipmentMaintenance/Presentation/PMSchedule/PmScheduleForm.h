@@ -10,6 +10,8 @@
 
 class AppBarSubPage;
 class FormDateField;
+class FormSave;
+class PmRecurrenceCard;
 class FormTextArea;
 class FormTextField;
 class QCheckBox;
@@ -48,6 +50,7 @@ protected:
 
     virtual bool validateContext() { return true; }
     virtual EmPMScheduleModel record(const PmScheduleFormRules::Fields &fields) = 0;
+    // Must not touch the form after its co_await.
     virtual QCoro::Task<BaseResult> send(EmPMScheduleModel record) = 0;
     // After Status 1, with the record sent.
     virtual void saved(const EmPMScheduleModel &record) = 0;
@@ -57,7 +60,6 @@ private:
     QWidget *_buildDatesCard();
     void setEndDateOn(bool on);
     bool validate();
-    QCoro::Task<> _save();
 
     Setup m_setup;
     PmRecurrenceState m_recurrence;
@@ -65,7 +67,10 @@ private:
     std::optional<QDateTime> m_endDate;
     bool m_hasEndDate = false;
     QList<EmPMSectionModel> m_sections;
+    EmPMScheduleModel m_sent;
     AppBarSubPage *m_appBar = nullptr;
+    FormSave *m_save = nullptr;
+    PmRecurrenceCard *m_recurrenceCard = nullptr;
     QScrollArea *m_scroll = nullptr;
     FormTextField *_titleCtrl = nullptr;
     FormTextArea *_summaryCtrl = nullptr;

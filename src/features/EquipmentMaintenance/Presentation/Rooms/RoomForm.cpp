@@ -69,7 +69,7 @@ bool RoomForm::validate(QString &barText)
     return false;
 }
 
-std::optional<QCoro::Task<BaseResult>> RoomForm::send()
+QCoro::Task<BaseResult> RoomForm::send()
 {
     const std::optional<EmRoomModel> record = PlaceFormRules::roomToSend(
         {.id = isEdit() ? m_room->id : 0,
@@ -77,9 +77,8 @@ std::optional<QCoro::Task<BaseResult>> RoomForm::send()
          .name = m_name->text(),
          .description = m_description->text(),
          .images = images()});
-    if (!record)
-        return std::nullopt;
-    const QString json = JsonUtil::dump(record->toJson());
+    // The checks passed, so a location is chosen.
+    const QString json = JsonUtil::dump(record.value().toJson());
     return isEdit() ? m_main->updateRoom(json) : m_main->saveRoom(json);
 }
 

@@ -21,7 +21,7 @@ private:
     bool isEdit() const { return m_room.has_value(); }
     void refreshPicker();
     bool validate(QString &barText) override;
-    std::optional<QCoro::Task<BaseResult>> send() override;
+    QCoro::Task<BaseResult> send() override;
     void saved() override;
 
     std::optional<AppPage> m_returnTo;

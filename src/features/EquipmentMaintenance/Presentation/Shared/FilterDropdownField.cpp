@@ -86,8 +86,7 @@ bool FilterDropdownField::showsField() const
 
 void FilterDropdownField::showError(const std::optional<QString> &error)
 {
-    m_error->setText(error.value_or(QString()));
-    m_error->setVisible(error.has_value() && showsField());
+    BrandLook::showFieldError(m_combo, m_error, showsField() ? error : std::nullopt);
 }
 
 #include "moc_FilterDropdownField.cpp"

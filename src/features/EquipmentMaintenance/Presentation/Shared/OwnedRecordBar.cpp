@@ -27,12 +27,17 @@ QToolButton *recordBarAction(const QString &objectName, const QString &tooltip, 
     return button;
 }
 
-// The bar's setup is held by the call, so the page may go while the server answers.
-QCoro::Task<> deleteRecord(QPointer<QWidget> page, SharedBar bar)
+// The bar's setup is held by the call, so the page may go while the server answers. `deleting` is set while
+// the call runs: a second confirmation (a double click) sends nothing.
+QCoro::Task<> deleteRecord(QPointer<QWidget> page, SharedBar bar, std::shared_ptr<bool> deleting)
 {
+    if (*deleting)
+        co_return;
+    *deleting = true;
     CCommon::showBusyOverlay(QStringLiteral("Deleting..."));
     const BaseResult result = co_await bar->remove();
     CCommon::dismissBusyOverlay();
+    *deleting = false;
     if (!page)
         co_return;
     if (result.Status == 1) {
@@ -62,12 +67,13 @@ AppBarSubPage *ownedRecordBar(QWidget *page, OwnedRecordBar setup)
     if (rights.canDeleteOwnedById(bar->ownerId, userId)) {
         auto *remove = recordBarAction(bar->namePrefix + QStringLiteral("Delete"), QStringLiteral("Delete"),
                                        QStringLiteral("delete_outline"));
-        QObject::connect(remove, &QToolButton::clicked, page, Zone::wrap([page, bar](bool) {
+        auto deleting = std::make_shared<bool>(false);
+        QObject::connect(remove, &QToolButton::clicked, page, Zone::wrap([page, bar, deleting](bool) {
                              CCommon::confirm(
                                  page, bar->deleteTitle, bar->deleteQuestion,
-                                 [target = QPointer(page), bar] {
+                                 [target = QPointer(page), bar, deleting] {
                                      if (target)
-                                         Zone::spawn(deleteRecord(target, bar));
+                                         Zone::spawn(deleteRecord(target, bar, deleting));
                                  },
                                  QStringLiteral("Delete"), ConfirmKind::Destructive);
                          }));

@@ -3,7 +3,6 @@
 #include "EmSectionCard.h"
 #include "RecordImagesSection.h"
 #include "core/CCNotifiers.h"
-#include "core/CCommon.h"
 #include "core/imagehelper/NetworkImageCache.h"
 #include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
@@ -12,6 +11,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FormSave.h"
 #include "widgets/FormTextField.h"
 
 #include <QLabel>
@@ -138,7 +138,18 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
                                            " border-radius: 8px; padding: 0 20px; }")
                                 .arg(theme.success.color.name(), theme.success.onColor.name()));
     });
-    connect(m_save, &QPushButton::clicked, this, [this] { Zone::spawn(_save()); });
+    auto *flow = new FormSave(this, scroll,
+                              {.check =
+                                   [this] {
+                                       QString barText;
+                                       const bool valid = validate(barText);
+                                       if (!valid)
+                                           CCNotifiers(this).showErrorMessage(barText);
+                                       return valid;
+                                   },
+                               .send = [this] { return send(); },
+                               .finish = [this](const BaseResult &result) { return finish(result); }});
+    connect(m_save, &QPushButton::clicked, flow, [flow] { Zone::spawn(flow->save()); });
     auto *bottom = new QWidget;
     bottom->setFixedHeight(64);
     auto *bottomRow = new QHBoxLayout(bottom);
@@ -209,45 +220,22 @@ bool PlaceForm::validate(QString &barText)
     return valid;
 }
 
-QCoro::Task<> PlaceForm::_save()
+std::optional<QString> PlaceForm::finish(const BaseResult &result)
 {
-    if (m_saving)
-        co_return;
-    QPointer<PlaceForm> self(this);
-    m_saving = true;
-    CCommon::showBusyOverlay(QStringLiteral("Saving..."));
-    QString barText;
-    std::optional<QCoro::Task<BaseResult>> call;
-    if (validate(barText))
-        call = send();
-    else
-        CCNotifiers(this).showErrorMessage(barText);
-    if (!call) {
-        m_saving = false;
-        CCommon::dismissBusyOverlay();
-        co_return;
-    }
-    const BaseResult result = co_await std::move(*call);
-    CCommon::dismissBusyOverlay();
-    if (!self)
-        co_return;
-    m_saving = false;
     switch (PlaceFormRules::outcomeOf(result, m_setup.duplicateMarker)) {
     case SaveOutcome::Saved:
         saved();
-        break;
+        return std::nullopt;
     case SaveOutcome::Duplicate:
         m_duplicateName = m_name->text();
         m_name->validate();
-        CCNotifiers(this).showErrorMessage(result.Message);
-        break;
+        return result.Message;
     case SaveOutcome::Refused:
-        CCNotifiers(this).showErrorMessage(result.Message);
-        break;
+        return result.Message;
     case SaveOutcome::Failed:
-        CCNotifiers(this).showErrorMessage(PlaceFormRules::saveFailed);
         break;
     }
+    return PlaceFormRules::saveFailed;
 }
 
 #include "moc_PlaceForm.cpp"

@@ -66,21 +66,21 @@ protected:
 
     // Runs every check and shows its text; true when all pass. `barText` is the error bar's text on failure.
     virtual bool validate(QString &barText);
-    // The save call, or none when nothing may be sent (its reason already shown).
-    virtual std::optional<QCoro::Task<BaseResult>> send() = 0;
+    // The save call, once the checks passed; it touches nothing of the form after its co_await.
+    virtual QCoro::Task<BaseResult> send() = 0;
     // After Status 1: leaves for the page to show and tells the user.
     virtual void saved() = 0;
     // Shows the pictures as they are now (the add forms call it when their provider changes).
     void refreshImages();
 
 private:
-    QCoro::Task<> _save();
+    // The error bar's text for the reply, none once saved.
+    std::optional<QString> finish(const BaseResult &result);
     void setImages(QList<EMImageModel> images);
 
     Setup m_setup;
     QList<EMImageModel> m_images;
     QString m_duplicateName;
-    bool m_saving = false;
     FormTextField *m_name = nullptr;
     QList<FormTextField *> m_fields;
     RecordImagesSection *m_imagesSection = nullptr;

@@ -117,11 +117,7 @@ public:
                                           : std::nullopt);
         only(m_dropdown);
     }
-    void showError(const std::optional<QString> &error)
-    {
-        m_error->setText(error.value_or(QString()));
-        m_error->setVisible(error.has_value());
-    }
+    void showError(const std::optional<QString> &error) { BrandLook::showFieldError(this, m_error, error); }
 
 private:
     static QLabel *glyph(const QString &icon, QColor AppColorScheme::*role)

@@ -1,9 +1,9 @@
 #include "EMMaintenanceSchedule.h"
 
-#include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
+#include "core/utils/RunClock.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Model/MaintenanceScheduleRules.h"
 #include "features/EquipmentMaintenance/Model/PmScheduleFormRules.h"
@@ -15,6 +15,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FormSave.h"
 #include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
 #include "widgets/NoAccessView.h"
@@ -46,7 +47,7 @@ FormTextField *maintenanceNumberField(const QString &name, const QString &icon, 
 } // namespace
 
 EMMaintenanceSchedule::EMMaintenanceSchedule(QWidget *parent)
-    : QWidget(parent), _scheduledStart(QDateTime::currentDateTime())
+    : QWidget(parent), _scheduledStart(ProviderContainer::current().read(runClockProvider).now())
 {
     setObjectName(QStringLiteral("emMaintenanceSchedule"));
     ProviderContainer::current()
@@ -110,7 +111,6 @@ QWidget *EMMaintenanceSchedule::buildForm()
     save->setProperty("role", "filled");
     save->setMinimumHeight(48);
     BrandLook::setIcon(save, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
-    connect(save, &QPushButton::clicked, this, [this] { Zone::spawn(_submitForm()); });
 
     auto *card = new EmSectionCard(QStringLiteral("build"), QStringLiteral("New Work Order"));
     QVBoxLayout *body = card->body();
@@ -137,6 +137,16 @@ QWidget *EMMaintenanceSchedule::buildForm()
     // The card keeps to its width in the middle of a wide page.
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setWidget(content);
+    auto *flow = new FormSave(this, m_scroll,
+                              {.check = [this] { return validate(); },
+                               .send = [this] { return _submitForm(); },
+                               .finish = [](const BaseResult &result) -> std::optional<QString> {
+                                   if (result.Status != 1)
+                                       return result.Message;
+                                   AppShell::show(AppPage::of<Pages::EMEquipments>());
+                                   return std::nullopt;
+                               }});
+    connect(save, &QPushButton::clicked, flow, [flow] { Zone::spawn(flow->save()); });
     return m_scroll;
 }
 
@@ -187,12 +197,8 @@ bool EMMaintenanceSchedule::validate()
     return valid;
 }
 
-QCoro::Task<> EMMaintenanceSchedule::_submitForm()
+QCoro::Task<BaseResult> EMMaintenanceSchedule::_submitForm()
 {
-    if (!validate()) {
-        FormTextField::revealFirstFailed(m_scroll);
-        co_return;
-    }
     const EMWorkOrderModel workOrder = MaintenanceScheduleRules::record(
         MaintenanceScheduleRules::Fields{.workOrderNumber = _woNumberController->text(),
                                          .equipmentId = _equipmentIdController->text(),
@@ -202,18 +208,10 @@ QCoro::Task<> EMMaintenanceSchedule::_submitForm()
                                          .estimatedCost = _estCostController->text(),
                                          .downtimeMinutes = _downtimeController->text(),
                                          .requiresFollowup = m_followUp->isChecked()},
-        CCommon::currentUserFullName(), QDateTime::currentDateTime());
-    QPointer<EMMaintenanceSchedule> self(this);
+        CCommon::currentUserFullName(), ProviderContainer::current().read(runClockProvider).now());
+    // Held until the reply, so that the call is not let go with the page.
     const Watch<WorkOrderAdd> add = ProviderContainer::current().watch(workOrderAddProvider);
-    CCommon::showBusyOverlay(QStringLiteral("Saving..."));
-    const BaseResult result = co_await add->save(workOrder);
-    CCommon::dismissBusyOverlay();
-    if (!self)
-        co_return;
-    if (result.Status == 1)
-        AppShell::show(AppPage::of<Pages::EMEquipments>());
-    else
-        CCNotifiers(this).showErrorMessage(result.Message);
+    co_return co_await add->save(workOrder);
 }
 
 #include "moc_EMMaintenanceSchedule.cpp"

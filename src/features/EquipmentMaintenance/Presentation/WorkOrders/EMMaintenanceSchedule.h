@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/models/BaseResult.h"
+
 #include <QCoroTask>
 #include <QDateTime>
 #include <QWidget>
@@ -24,7 +26,8 @@ private:
     QWidget *buildStartTile();
     QCoro::Task<> pickStart();
     bool validate();
-    QCoro::Task<> _submitForm();
+    // Sends the work order; touches nothing of the page after the reply.
+    QCoro::Task<BaseResult> _submitForm();
 
     QDateTime _scheduledStart;
     QScrollArea *m_scroll = nullptr;

@@ -1,6 +1,5 @@
 #include "EmWorkOrderCreate.h"
 
-#include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/navigation/Shell.h"
 #include "core/session/UserSession.h"
@@ -15,13 +14,13 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FormSave.h"
 #include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -110,7 +109,23 @@ QWidget *EmWorkOrderCreate::_buildSaveStrip()
     save->setProperty("role", "filled");
     save->setMinimumHeight(44);
     BrandLook::setIcon(save, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
-    connect(save, &QPushButton::clicked, this, [this] { Zone::spawn(_save()); });
+    auto *flow = new FormSave(this, m_scroll,
+                              {.check = [this] { return validate(); },
+                               .send =
+                                   [this] {
+                                       const std::optional<UserInfoModel> &user = UserSession::current().user();
+                                       return m_add->save(WorkOrderFormRules::newWorkOrder(
+                                           m_editors->read(m_context->chosen()),
+                                           ProviderContainer::current().read(runClockProvider).now(),
+                                           user ? user->ID : 0, CCommon::currentUserFullName()));
+                                   },
+                               .finish = [](const BaseResult &result) -> std::optional<QString> {
+                                   if (result.Status != 1)
+                                       return result.Message;
+                                   woCreateShowList();
+                                   return std::nullopt;
+                               }});
+    connect(save, &QPushButton::clicked, flow, [flow] { Zone::spawn(flow->save()); });
     auto *hint = BrandLook::label(QStringLiteral("Fill all required fields"), BrandLook::textFont(13),
                                   &AppColorScheme::onSurfaceVariant);
     hint->setWordWrap(true);
@@ -134,28 +149,6 @@ bool EmWorkOrderCreate::validate()
 {
     const bool placed = m_context->validate();
     return m_editors->validate() && placed;
-}
-
-QCoro::Task<> EmWorkOrderCreate::_save()
-{
-    if (!validate()) {
-        FormTextField::revealFirstFailed(m_scroll);
-        co_return;
-    }
-    QPointer<EmWorkOrderCreate> self(this);
-    CCommon::showBusyOverlay(QStringLiteral("Saving..."));
-    const std::optional<UserInfoModel> &user = UserSession::current().user();
-    EMWorkOrderModel record = WorkOrderFormRules::newWorkOrder(
-        m_editors->read(m_context->chosen()), ProviderContainer::current().read(runClockProvider).now(),
-        user ? user->ID : 0, CCommon::currentUserFullName());
-    const BaseResult result = co_await m_add->save(std::move(record));
-    CCommon::dismissBusyOverlay();
-    if (!self)
-        co_return;
-    if (result.Status == 1)
-        woCreateShowList();
-    else
-        CCNotifiers(this).showErrorMessage(result.Message);
 }
 
 #include "moc_EmWorkOrderCreate.cpp"

@@ -26,7 +26,6 @@ private:
     // Once the user has changed something, every change checks the whole form again.
     void edited();
     bool validate();
-    QCoro::Task<> _save();
 
     Watch<WorkOrderAdd> m_add;
     ScheduleContextCard *m_context = nullptr;

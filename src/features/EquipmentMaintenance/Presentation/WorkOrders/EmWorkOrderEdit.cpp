@@ -1,7 +1,5 @@
 #include "EmWorkOrderEdit.h"
 
-#include "core/CCNotifiers.h"
-#include "core/CCommon.h"
 #include "core/navigation/Shell.h"
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionBuilderCard.h"
@@ -12,6 +10,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FormSave.h"
 #include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
 
@@ -20,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -155,7 +153,21 @@ QWidget *EmWorkOrderEdit::_buildSaveRow()
     save->setProperty("role", "filled");
     save->setMinimumHeight(44);
     BrandLook::setIcon(save, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
-    connect(save, &QPushButton::clicked, this, [this] { Zone::spawn(_save()); });
+    auto *flow = new FormSave(this, m_scroll,
+                              {.check = [this] { return validate(); },
+                               .send =
+                                   [this] {
+                                       m_sent = WorkOrderEditRules::applied(m_page.workOrder, fields());
+                                       return m_update->update(m_sent);
+                                   },
+                               .finish = [this](const BaseResult &result) -> std::optional<QString> {
+                                   if (result.Status != 1)
+                                       return result.Message;
+                                   AppShell::show(AppPage::of(
+                                       Pages::EmWorkOrderView{AppPage::of<Pages::EmWorkOrderMain>(), m_sent}));
+                                   return std::nullopt;
+                               }});
+    connect(save, &QPushButton::clicked, flow, [flow] { Zone::spawn(flow->save()); });
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("woEditSaveRow"));
     row->setMinimumHeight(64);
@@ -208,25 +220,6 @@ bool EmWorkOrderEdit::validate()
 {
     const bool shared = m_editors->validate();
     return m_actualCost->validate() && shared;
-}
-
-QCoro::Task<> EmWorkOrderEdit::_save()
-{
-    if (!validate()) {
-        FormTextField::revealFirstFailed(m_scroll);
-        co_return;
-    }
-    QPointer<EmWorkOrderEdit> self(this);
-    CCommon::showBusyOverlay(QStringLiteral("Saving..."));
-    const EMWorkOrderModel sent = WorkOrderEditRules::applied(m_page.workOrder, fields());
-    const BaseResult result = co_await m_update->update(sent);
-    CCommon::dismissBusyOverlay();
-    if (!self)
-        co_return;
-    if (result.Status == 1)
-        AppShell::show(AppPage::of(Pages::EmWorkOrderView{AppPage::of<Pages::EmWorkOrderMain>(), sent}));
-    else
-        CCNotifiers(this).showErrorMessage(result.Message);
 }
 
 #include "moc_EmWorkOrderEdit.cpp"

@@ -40,11 +40,12 @@ private:
     void arrange(bool twoColumns);
     WorkOrderEditRules::Fields fields() const;
     bool validate();
-    QCoro::Task<> _save();
 
     Pages::EmWorkOrderEdit m_page;
     Watch<WorkOrderUpdate> m_update;
     QList<EmPMSectionModel> m_sections;
+    // The order as last sent, shown once saved.
+    EMWorkOrderModel m_sent;
     bool m_twoColumns = false;
     QScrollArea *m_scroll = nullptr;
     QGridLayout *m_grid = nullptr;

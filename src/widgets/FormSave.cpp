@@ -1,0 +1,72 @@
+#include "FormSave.h"
+
+#include "BrandLook.h"
+#include "core/CCNotifiers.h"
+#include "core/CCommon.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+
+FormSave::FormSave(QWidget *form, QScrollArea *scroll, Steps steps)
+    : QObject(form), m_form(form), m_scroll(scroll), m_steps(std::move(steps))
+{
+}
+
+QCoro::Task<> FormSave::save()
+{
+    if (m_saving)
+        co_return;
+    if (!m_steps.check()) {
+        revealFirstFailed(m_scroll);
+        co_return;
+    }
+    QPointer<FormSave> self(this);
+    m_saving = true;
+    CCommon::showBusyOverlay(m_steps.busyText);
+    const BaseResult result = co_await m_steps.send();
+    CCommon::dismissBusyOverlay();
+    if (!self)
+        co_return;
+    m_saving = false;
+    if (const std::optional<QString> error = m_steps.finish(result); self && error)
+        CCNotifiers(m_form).showErrorMessage(*error);
+}
+
+void FormSave::revealFirstFailed(QScrollArea *scroll)
+{
+    QWidget *content = scroll->widget();
+    // The texts just shown move the fields below them; place them before measuring.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget *first = nullptr;
+    QPoint firstAt;
+    for (const QLabel *message : content->findChildren<QLabel *>()) {
+        QWidget *field = BrandLook::fieldOfError(message);
+        if (!field || !message->isVisibleTo(content) || !field->isVisibleTo(content))
+            continue;
+        const QPoint at = field->mapTo(content, QPoint(0, 0));
+        if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = field;
+            firstAt = at;
+        }
+    }
+    if (!first)
+        return;
+    // Room for the text under the field.
+    scroll->ensureWidgetVisible(first, 50, 60);
+    QWidget *target = first;
+    if (!(first->focusPolicy() & Qt::TabFocus)) {
+        target = nullptr;
+        for (QWidget *child : first->findChildren<QWidget *>()) {
+            if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(first)) {
+                target = child;
+                break;
+            }
+        }
+    }
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+#include "moc_FormSave.cpp"

@@ -1,0 +1,168 @@
+// The save of the schedule and work-order forms as a user meets it on a narrow window: a refused check
+// brings the topmost failed field into view, whatever its kind, with the cursor in it; a double click on
+// Save sends one record.
+
+#include "EmFormScreenFixture.h"
+#include "core/utils/RunClock.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleEdit.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EMMaintenanceSchedule.h"
+#include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderCreate.h"
+#include "widgets/BrandLook.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+const EmPlace chiller{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"};
+
+EmPMScheduleModel storedSchedule()
+{
+    EmPMScheduleModel schedule = EmPMScheduleModel::empty(QDateTime(QDate(2026, 1, 5), QTime(7, 0)));
+    schedule.id = 1;
+    schedule.title = QStringLiteral("Blade check");
+    schedule.summary = QStringLiteral("Check the blade");
+    schedule.locationID = 1;
+    schedule.roomID = 3;
+    schedule.equipmentId = 3;
+    return schedule;
+}
+
+class RecordFormSaveScreen : public EmFormScreenFixture {
+public:
+    // For the cases' own steps.
+    using EmFormScreenFixture::typeInto;
+    using EmFormScreenFixture::typeText;
+
+protected:
+    void SetUp() override
+    {
+        EmFormScreenFixture::SetUp();
+        container.read(runClockProvider).pin(QDateTime(QDate(2026, 3, 10), QTime(14, 25, 30)));
+        signIn();
+    }
+
+    // Scrolls the form to its end, presses Save and checks that the field whose check shows `error` under
+    // `errorLabel` was brought into view, with the cursor in it.
+    void expectRevealed(const char *scroll, const char *save, const char *errorLabel, const QString &error)
+    {
+        auto *area = in<QScrollArea>(QLatin1String(scroll));
+        ASSERT_TRUE(area);
+        QScrollBar *bar = area->verticalScrollBar();
+        ASSERT_TRUE(waitUntil([bar] { return bar->maximum() > 0; })) << "the form fits: nothing to reveal";
+        bar->setValue(bar->maximum());
+        const int atEnd = bar->value();
+        click(QLatin1String(save));
+        ASSERT_EQ(textOf(QLatin1String(errorLabel)), error);
+        QWidget *field = BrandLook::fieldOfError(in<QLabel>(QLatin1String(errorLabel)));
+        ASSERT_TRUE(field);
+        EXPECT_LT(bar->value(), atEnd) << "scrolled up to the field";
+        const QPoint top = field->mapTo(area->viewport(), QPoint(0, 0));
+        EXPECT_GE(top.y(), 0);
+        EXPECT_LE(top.y() + std::min(field->height(), 40), area->viewport()->height());
+        QWidget *focused = field->window()->focusWidget();
+        EXPECT_TRUE(focused == field || field->isAncestorOf(focused)) << errorLabel;
+    }
+};
+
+} // namespace
+
+TEST_F(RecordFormSaveScreen, TheTopmostFailedFieldOfEveryKindIsBroughtIntoView)
+{
+    const struct {
+        const char *what;
+        AppPage page;
+        std::function<void(RecordFormSaveScreen &)> fill;
+        const char *scroll, *save, *errorLabel;
+        QString error;
+    } cases[] = {
+        {"schedule create without a location (the context card)",
+         AppPage::of(Pages::EmPMScheduleAdd{{}, AppPage::of<Pages::EmPMScheduleManage>()}),
+         [](RecordFormSaveScreen &t) {
+             t.typeInto("titleField", QStringLiteral("Coil check"));
+             t.typeText("summaryField", QStringLiteral("Clean the coils"));
+         },
+         "pmScheduleFormScroll", "savePmScheduleButton", "contextLocation_error", "Location is required"},
+        {"schedule create without a summary (a text area)", AppPage::of(Pages::EmPMScheduleAdd{chiller, {}}),
+         [](RecordFormSaveScreen &t) { t.typeInto("titleField", QStringLiteral("Coil check")); },
+         "pmScheduleFormScroll", "savePmScheduleButton", "summaryField_error", "Summary is required"},
+        {"schedule edit with the summary cleared",
+         AppPage::of(Pages::EmPMScheduleEdit{storedSchedule(), AppPage::of<Pages::EmPMScheduleManage>()}),
+         [](RecordFormSaveScreen &t) { t.typeText("summaryField", QString()); }, "pmScheduleFormScroll",
+         "savePmScheduleButton", "summaryField_error", "Summary is required"},
+        {"work-order create without the issue",
+         AppPage::of(Pages::EmWorkOrderCreate{chiller}),
+         [](RecordFormSaveScreen &t) { t.typeInto("assignedToField", QStringLiteral("Ivo Petrov")); },
+         "workOrderCreateScroll", "saveWorkOrderButton", "issueField_error", "Please describe the issue"},
+        {"maintenance page without the issue", AppPage::of<Pages::EMMaintenanceSchedule>(),
+         [](RecordFormSaveScreen &t) {
+             t.typeInto("woNumberField", QStringLiteral("WO-7"));
+             t.typeInto("equipmentIdField", QStringLiteral("4"));
+         },
+         "maintenanceScheduleScroll", "saveWorkOrderButton", "issueField_error", "Enter issue description"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        app->resize(1280, 900);
+        showPage(c.page);
+        ASSERT_TRUE(waitUntil([this] { return body() && body()->isVisible(); }));
+        waitForMoves();
+        c.fill(*this);
+        app->resize(420, 560);
+        expectRevealed(c.scroll, c.save, c.errorLabel, c.error);
+    }
+}
+
+TEST_F(RecordFormSaveScreen, ADoubleClickOnSaveSendsOneRecord)
+{
+    const struct {
+        const char *what;
+        AppPage page;
+        std::function<void(RecordFormSaveScreen &)> fill;
+        const char *save;
+        QString procedure;
+    } cases[] = {
+        {"schedule create", AppPage::of(Pages::EmPMScheduleAdd{chiller, AppPage::of<Pages::EMEquipments>()}),
+         [](RecordFormSaveScreen &t) {
+             t.typeInto("titleField", QStringLiteral("Coil check"));
+             t.typeText("summaryField", QStringLiteral("Clean the coils"));
+         },
+         "savePmScheduleButton", "sp_mb_em_pm_schedule_insert"},
+        {"schedule edit",
+         AppPage::of(Pages::EmPMScheduleEdit{storedSchedule(), AppPage::of<Pages::EmPMScheduleManage>()}),
+         [](RecordFormSaveScreen &) {}, "savePmScheduleButton", "dbo.sp_mb_em_pm_schedule_update"},
+        {"work-order create", AppPage::of(Pages::EmWorkOrderCreate{chiller}),
+         [](RecordFormSaveScreen &t) {
+             t.typeText("issueField", QStringLiteral("Conveyor belt slipping"));
+             t.typeInto("assignedToField", QStringLiteral("Ivo Petrov"));
+         },
+         "saveWorkOrderButton", "dbo.sp_mb_em_work_order_insert"},
+        {"maintenance page", AppPage::of<Pages::EMMaintenanceSchedule>(),
+         [](RecordFormSaveScreen &t) {
+             t.typeInto("woNumberField", QStringLiteral("WO-7"));
+             t.typeInto("equipmentIdField", QStringLiteral("4"));
+             t.typeText("issueField", QStringLiteral("Belt slipping"));
+         },
+         "saveWorkOrderButton", "dbo.sp_mb_em_work_order_insert"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        showPage(c.page);
+        ASSERT_TRUE(waitUntil([this] { return body() && body()->isVisible(); }));
+        waitForMoves();
+        c.fill(*this);
+        const qsizetype before = sim.argumentsOf(c.procedure).size();
+        sim.setFault(c.procedure, GatewaySim::Fault::delay(200));
+        auto *save = in<QPushButton>(QLatin1String(c.save));
+        ASSERT_TRUE(save && save->isVisible());
+        overlays.clear();
+        QTest::mouseDClick(save, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil(
+            [&] { return overlays.contains(QStringLiteral("Saving...")) && !app->busyOverlay()->isShowing(); }));
+        sim.clearFault(c.procedure);
+        EXPECT_EQ(sim.argumentsOf(c.procedure).size(), before + 1);
+    }
+}
