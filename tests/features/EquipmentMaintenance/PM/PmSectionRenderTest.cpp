@@ -163,6 +163,12 @@ TEST_F(PmSectionRenderTest, DoubleClickOpensTheZoomingViewer)
     QTest::mouseDClick(picture, Qt::LeftButton);
     QTRY_VERIFY(shown->viewer() && shown->viewer()->isVisible());
     PmImageViewer *viewer = shown->viewer();
+    // Over the app window, as the photo viewer: not a screen of its own.
+    QWidget *window = shown->window();
+    EXPECT_EQ(viewer->geometry(), window->geometry());
+    EXPECT_FALSE(viewer->windowState() & Qt::WindowFullScreen);
+    window->resize(window->width() + 40, window->height() + 30);
+    QTRY_VERIFY(viewer->geometry() == window->geometry()); // it follows the window
     EXPECT_EQ(viewer->findChild<QLabel *>("sectionImageCaption")->text(), "Guard in place");
     PanZoomImageView *zoom = viewer->view();
     for (const auto &[asked, kept] : {std::pair{10.0, 6.0}, {0.1, 0.5}, {2.0, 2.0}}) {

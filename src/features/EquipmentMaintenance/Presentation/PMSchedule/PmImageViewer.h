@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/FullWindowView.h"
 
 class PanZoomImageView;
 
-// A section's picture full window on black, fitted whole, to pan and zoom; the caption along the top and a
-// close button at the right. Esc closes it too.
-class PmImageViewer : public QDialog {
+// A section's picture over the app window, fitted whole, to pan and zoom; the caption along the top and the
+// close button at the right.
+class PmImageViewer : public FullWindowView {
     Q_OBJECT
 public:
     PmImageViewer(const QImage &picture, const QString &caption, QWidget *parent);

@@ -197,7 +197,6 @@ void PmSectionRender::openViewer(const QImage &picture, const QString &caption)
     m_viewer = new PmImageViewer(picture, caption, window());
     m_viewer->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_viewer, &QObject::destroyed, this, [this] { m_viewer = nullptr; });
-    m_viewer->setWindowState(Qt::WindowFullScreen);
     m_viewer->open();
 }
 
