@@ -51,6 +51,7 @@ template <typename View> class FrameView : public View {
 public:
     using View::View;
     void layOutPending() { this->executeDelayedItemsLayout(); }
+    void setBottomRoom(int height) { this->setViewportMargins(0, 0, 0, height); }
 };
 
 // An icon over a text, centred: the empty list and the empty detail pane.
@@ -194,6 +195,13 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     }
     connect(m_toggleGroup, &QButtonGroup::idClicked, this,
             Zone::wrap([this](int id) { setViewMode(RegistryViewMode(id)); }));
+    // The current mode's button sits on a tint of the bar's ink, so the app bar says which one is on show.
+    followTheme(m_toggle, [toggle = m_toggle](const AppTheme &theme) {
+        toggle->setStyleSheet(
+            QStringLiteral("QToolButton { border: none; border-radius: 8px; padding: 4px; }"
+                           " QToolButton:checked { background: %1; }")
+                .arg(AppThemeBuilder::withOpacity(theme.subPageBarForeground, 0.22).name(QColor::HexArgb)));
+    });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -308,6 +316,7 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
 
     m_empty = emptyState(QStringLiteral("registryEmpty"), m_setup.emptyIcon, 72, m_setup.emptyText);
     m_empty->setParent(content);
+    m_emptyText = m_empty->findChild<QLabel *>(QStringLiteral("registryEmptyText"));
     auto *retry = new QPushButton(QStringLiteral("Retry"), m_empty);
     retry->setObjectName(QStringLiteral("registryRetry"));
     retry->setProperty("role", "outlined");
@@ -447,8 +456,16 @@ void RegistryListFrame::setLoadState(bool loading, const QString &error)
         if (!loading)
             layOutShownView();
     }
+    if (!m_setup.failedText.isEmpty())
+        m_emptyText->setText(failed ? m_setup.failedText + error : m_setup.emptyText);
     if (failedLoad)
         CCNotifiers(this).showErrorMessage(error);
+}
+
+void RegistryListFrame::keepBottomClear(int height)
+{
+    // The table's own margins hold its headers; only the list takes the room.
+    static_cast<FrameView<QListView> *>(m_list)->setBottomRoom(height);
 }
 
 QAbstractItemModel *RegistryListFrame::shownModel() const

@@ -62,6 +62,8 @@ public:
         int tableRowHeight = 44;
         QString emptyIcon = QStringLiteral("inbox");
         QString emptyText;
+        // Set: a failed load's empty view says this and the failure's text in place of `emptyText`.
+        QString failedText;
         QString emptyDetailIcon = QStringLiteral("touch_app");
         QString emptyDetailText;
         // Below this width the list alone.
@@ -109,6 +111,8 @@ public:
     SelectionFade *selectionFade() const { return m_selectionFade; }
     // The state of the screen's list. A load that ends with `error` set reports it once.
     void setLoadState(bool loading, const QString &error = {});
+    // Leaves `height` of room under the list's last row, for a button floating there.
+    void keepBottomClear(int height);
     bool isLoading() const { return m_loading; }
     bool isEmptyShown() const;
 
@@ -179,6 +183,7 @@ private:
     QWidget *m_emptyDetail;
     QPointer<QWidget> m_panel;
     QWidget *m_empty;
+    QLabel *m_emptyText;
     QWidget *m_retry;
     SkeletonDelegate *m_listSkeleton;
     SkeletonDelegate *m_gridSkeleton;

@@ -75,7 +75,7 @@ QCoro::Task<QList<EmPMScheduleModel>> PmScheduleAllList::build()
     const QString request = allRowsRequest(std::nullopt);
     ApiResult reply = co_await m_service.pmScheduleListSelect(request);
     const auto convert = scheduleRecords();
-    co_return co_await ApiReply::records(std::move(reply), ApiReply::Refusal::NoRows, convert);
+    co_return co_await ApiReply::records(std::move(reply), ApiReply::Refusal::Raise, convert);
 }
 
 QCoro::Task<QList<EmPMScheduleModel>> PmScheduleByEquipment::build()

@@ -9,7 +9,8 @@
 
 #include <QList>
 
-// Every schedule (work-order generation previews the week with it). A refusal is an empty list.
+// Every schedule (work-order generation previews the week with it). A refusal is an error: a week
+// previewed without the schedules would look as if nothing were due.
 class PmScheduleAllList : public ReplyNotifier<QList<EmPMScheduleModel>> {
 protected:
     QCoro::Task<QList<EmPMScheduleModel>> build() override;

@@ -6,6 +6,7 @@
 #include "core/connectivity/GatewayNetwork.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleManage.h"
 #include "features/EquipmentMaintenance/State/PmScheduleListModel.h"
+#include "features/EquipmentMaintenance/State/PmScheduleMainList.h"
 #include "widgets/ActiveFilterChipsBar.h"
 #include "widgets/FilterSheet.h"
 #include "widgets/NoAccessView.h"
@@ -288,7 +289,7 @@ TEST_F(PmScheduleListScreen, EmptyValuesShowTheirStandIns)
     EXPECT_EQ(cells, (QStringList{"(Untitled)", "—", "Medium", "Jan 5, 2026", "—"}));
 }
 
-TEST_F(PmScheduleListScreen, AnEmptyOrFailedFirstPageShowsNoSchedulesAndAFailureOffersARetry)
+TEST_F(PmScheduleListScreen, AnEmptyListSaysSoAndEveryFailedLoadShowsItsErrorWithARetry)
 {
     signIn();
     app->messageBars()->setDurationOverride(1);
@@ -304,18 +305,36 @@ TEST_F(PmScheduleListScreen, AnEmptyOrFailedFirstPageShowsNoSchedulesAndAFailure
     EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "No preventive maintenance schedules found");
     EXPECT_FALSE(shows("registryRetry"));
 
-    sim.setFault(scheduleListCall, GatewaySim::Fault::malformed());
-    press("filterSearchClear");
-    ASSERT_TRUE(waitUntil([this] { return loaded() && !bars.isEmpty(); }));
-    EXPECT_TRUE(frame()->emptyView()->isVisible());
-    EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "No preventive maintenance schedules found");
-    ASSERT_TRUE(shows("registryRetry"));
+    const struct {
+        const char *what;
+        GatewaySim::Fault fault;
+    } failures[] = {
+        {"server error", GatewaySim::Fault::status(500, "down")},
+        {"refusal", GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Not allowed")))},
+        {"unreadable reply", GatewaySim::Fault::malformed()},
+        {"lost connection", GatewaySim::Fault::dropped()},
+    };
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.what);
+        sim.setFault(scheduleListCall, f.fault);
+        bars.clear();
+        press(shows("registryRetry") ? "registryRetry" : "filterSearchClear");
+        ASSERT_TRUE(waitUntil([this] { return loaded() && !bars.isEmpty(); }));
+        const QString error = container.read(pmScheduleMainListProvider).state().error.value_or(QString());
+        ASSERT_FALSE(error.isEmpty());
+        EXPECT_TRUE(frame()->emptyView()->isVisible());
+        EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "Failed to load PM schedules: " + error);
+        ASSERT_TRUE(shows("registryRetry"));
+    }
 
     sim.clearFault(scheduleListCall);
     press("registryRetry");
     ASSERT_TRUE(waitUntil([this] { return loaded() && ids().size() == 20; }));
     EXPECT_EQ(lastArgument(scheduleListCall), listRequest("", "", "", "created_date", "desc"));
     EXPECT_FALSE(frame()->emptyView()->isVisible());
+    typeSearch(QStringLiteral("no such schedule"));
+    ASSERT_TRUE(waitUntil([this] { return loaded() && frame()->emptyView()->isVisible(); }));
+    EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "No preventive maintenance schedules found");
 }
 
 TEST_F(PmScheduleListScreen, AnOlderSearchAnsweredLastNeverReplacesTheNewerRows)

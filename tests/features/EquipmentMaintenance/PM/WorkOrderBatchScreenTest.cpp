@@ -239,3 +239,50 @@ TEST_F(WorkOrderBatchScreen, WithoutTheViewRightTheScreenIsLocked)
     EXPECT_EQ(locked->message(), QStringLiteral("You don't have permission to view this page."));
     EXPECT_EQ(body()->findChild<QPushButton *>("generateButton"), nullptr);
 }
+
+// A week previewed without its schedules would look as if nothing were due: every failure says so.
+TEST_F(WorkOrderBatchScreen, AFailedScheduleLoadShowsItsErrorAndRetryLoadsAgain)
+{
+    const struct {
+        const char *what;
+        GatewaySim::Fault fault;
+    } failures[] = {
+        {"server error", GatewaySim::Fault::status(500, "down")},
+        {"refusal", GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Not allowed")))},
+        {"unreadable reply", GatewaySim::Fault::malformed()},
+        {"lost connection", GatewaySim::Fault::dropped()},
+    };
+    sim.setFault(scheduleList, failures[0].fault);
+    signIn();
+    open<EmWorkOrderBatch>(AppPage::of<Pages::EmWorkOrderBatch>());
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.what);
+        sim.setFault(scheduleList, f.fault);
+        if (shows("batchLoadFailure"))
+            clickInBody("retrySchedulesButton");
+        ASSERT_TRUE(waitUntil([this] {
+            return shows("batchLoadFailure") && shows("retrySchedulesButton") &&
+                   container.read(pmScheduleAllListProvider).state().hasError() &&
+                   !container.read(pmScheduleAllListProvider).state().isLoading();
+        }));
+        EXPECT_EQ(text("batchLoadFailure"),
+                  "Failed to load PM schedules: " + container.read(pmScheduleAllListProvider).state().errorText());
+        if (QString(f.what) == "refusal")
+            EXPECT_EQ(text("batchLoadFailure"), "Failed to load PM schedules: Not allowed");
+    }
+    schedules(Json::array({dailyPlan(31, "Coil check")}));
+    clickInBody("retrySchedulesButton");
+    ASSERT_TRUE(waitUntil([this] { return shows("batchPlanList") && plans()->rowCount() == 1; }));
+    EXPECT_FALSE(shows("batchLoadFailure"));
+}
+
+TEST_F(WorkOrderBatchScreen, ADoubleClickOnGenerateSendsEachWorkOrderOnce)
+{
+    schedules(Json::array({oncePlan(1, "2026-01-05T09:00:00.000"), oncePlan(2, "2026-01-06T09:00:00.000")}));
+    openBatch();
+    sim.setFault(workOrderInsert, GatewaySim::Fault::delay(50));
+    QTest::mouseDClick(generate(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return !bars.isEmpty() && !app->busyOverlay()->isShowing(); }));
+    EXPECT_EQ(inserts().size(), 2);
+    EXPECT_EQ(bars, QStringList{"2 work order(s) generated."});
+}

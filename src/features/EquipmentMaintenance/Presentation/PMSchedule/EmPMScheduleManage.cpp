@@ -180,6 +180,7 @@ RegistryPage::Kind scheduleKind(std::optional<qint64> selectedId)
                   .tableColumns = {{0, 3}, {0, 3}, {0, 2}, {0, 3}, {0, 2}, {0, 2}},
                   .emptyIcon = QStringLiteral("event_repeat"),
                   .emptyText = QStringLiteral("No preventive maintenance schedules found"),
+                  .failedText = QStringLiteral("Failed to load PM schedules: "),
                   .emptyDetailText = QStringLiteral("Select a schedule to view its details"),
                   .narrowBelow = EmPMScheduleManage::wideFrom,
                   .listWidth = 380,

@@ -73,6 +73,15 @@ EmWorkOrderBatch::EmWorkOrderBatch(QWidget *parent) : QWidget(parent)
     m_failure->setObjectName(QStringLiteral("batchLoadFailure"));
     m_failure->setAlignment(Qt::AlignCenter);
     m_failure->setWordWrap(true);
+    auto *failed = new QWidget;
+    auto *failedColumn = new QVBoxLayout(failed);
+    failedColumn->setContentsMargins(16, 16, 16, 16);
+    failedColumn->addStretch();
+    failedColumn->addWidget(m_failure);
+    auto *retry = batchButton("retrySchedulesButton", QStringLiteral("Retry"), "outlined");
+    connect(retry, &QPushButton::clicked, this, [this] { m_schedules->reload(); });
+    failedColumn->addWidget(retry, 0, Qt::AlignCenter);
+    failedColumn->addStretch();
 
     m_model = new PmPreviewListModel(this);
     m_plans = new QListView;
@@ -98,7 +107,7 @@ EmWorkOrderBatch::EmWorkOrderBatch(QWidget *parent) : QWidget(parent)
 
     m_body = new QStackedWidget;
     m_body->addWidget(loading);
-    m_body->addWidget(m_failure);
+    m_body->addWidget(failed);
     m_body->addWidget(data);
     layout->addWidget(m_body, 1);
     layout->addWidget(bottomBar());
@@ -122,6 +131,8 @@ QWidget *EmWorkOrderBatch::_weekHeader()
     texts->setSpacing(2);
     m_week = BrandLook::label(QString(), BrandLook::textFont(16, QFont::DemiBold), &AppColorScheme::onSurface);
     m_week->setObjectName(QStringLiteral("batchWeek"));
+    // Wraps beside "Change week" on a narrow window instead of being cut.
+    m_week->setWordWrap(true);
     m_total = BrandLook::label(QString(), BrandLook::textFont(13), &AppColorScheme::onSurfaceVariant);
     m_total->setObjectName(QStringLiteral("batchTotal"));
     m_total->setWordWrap(true);
