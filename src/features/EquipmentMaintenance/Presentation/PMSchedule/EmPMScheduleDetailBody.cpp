@@ -96,6 +96,8 @@ QWidget *EmPMScheduleDetailBody::_HeaderCard(const EmPMScheduleModel &schedule)
     auto *title = plainLabel(schedule.title.isEmpty() ? QStringLiteral("(Untitled)") : schedule.title,
                              BrandLook::textFont(20, QFont::Bold), &AppColorScheme::onSurface);
     title->setObjectName(QStringLiteral("pmScheduleTitle"));
+    // The card's width holds the title: a word longer than the card is cut at its edge, not let past it.
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     titleRow->addWidget(title, 1);
     auto *badge = new QLabel(schedule.priority.isEmpty() ? QStringLiteral("Medium") : schedule.priority);
     badge->setObjectName(QStringLiteral("pmPriorityBadge"));

@@ -84,19 +84,24 @@ void ScheduleDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option
     paintText(p, QRectF(left, card.top() + 32, right - left, 20),
               index.data(ScheduleRole::EquipmentRole).toString(), small, muted);
 
-    // The chips, as many as fit.
+    // The chips that fit whole (the first one elided if it must); a selected tile's tint is under them, so
+    // their background is a stronger tint of it.
     const QFont chipFont = scaled(option.font, 0.8);
     const QFontMetricsF metrics(chipFont);
+    QColor selectedChip = primary;
+    selectedChip.setAlphaF(0.18);
+    const QColor chipFill = SelectionFade::blend(pal.color(QPalette::AlternateBase), selectedChip, selected);
     qreal x = left;
     const QRectF chipRow(left, card.top() + 58, right - left, 22);
     for (const QString &chip : index.data(ScheduleRole::ChipsRole).toStringList()) {
-        // Whole pixels of room for the text, which is elided to a whole width.
-        const qreal width = std::min(chipRow.right() - x, std::ceil(metrics.horizontalAdvance(chip)) + 16);
-        if (width < 24)
+        // Whole pixels of room for the text.
+        const qreal whole = std::ceil(metrics.horizontalAdvance(chip)) + 16;
+        const qreal width = std::min(chipRow.right() - x, whole);
+        if (width < 24 || (width < whole && x > left))
             break;
         const QRectF box(x, chipRow.top(), width, chipRow.height());
         p->setPen(Qt::NoPen);
-        p->setBrush(pal.color(QPalette::AlternateBase));
+        p->setBrush(chipFill);
         p->drawRoundedRect(box, 6, 6);
         paintText(p, box.adjusted(7, 0, -7, 0), chip, chipFont, muted);
         x += width + 6;

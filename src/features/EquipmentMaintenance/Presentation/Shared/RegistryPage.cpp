@@ -65,6 +65,7 @@ RegistryPage::RegistryPage(Kind kind, QWidget *parent)
         if (rights.canCreate()) {
             m_floatingAdd = RegistryToolbar::addButton(m_kind.toolbar.name, m_kind.toolbar.addText, this);
             connect(m_floatingAdd, &QPushButton::clicked, this, Zone::wrap([this](bool) { add(); }));
+            m_frame->keepBottomClear(m_floatingAdd->sizeHint().height() + 2 * floatingAddMargin);
         }
     } else {
         RegistryToolbar::Setup bar = m_kind.toolbar;

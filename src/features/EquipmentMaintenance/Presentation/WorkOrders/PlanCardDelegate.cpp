@@ -4,7 +4,7 @@
 #include "features/EquipmentMaintenance/State/PmPreviewListModel.h"
 #include "widgets/BrandLook.h"
 
-#include <QAbstractItemView>
+#include <QListView>
 #include <QPainter>
 
 namespace {
@@ -53,8 +53,9 @@ int innerWidth(int rowWidth)
 
 int rowWidthOf(const QStyleOptionViewItem &option)
 {
-    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
-    return view ? view->viewport()->width() : option.rect.width();
+    // The list's spacing lies on both sides of a row: a row as wide as the viewport would scroll sideways.
+    const auto *view = qobject_cast<const QListView *>(option.widget);
+    return view ? view->viewport()->width() - 2 * view->spacing() : option.rect.width();
 }
 
 } // namespace
