@@ -164,10 +164,10 @@ QCoro::Task<> signInAdministrator()
             row.hasView = 1;
             rows << row;
         }
-        // Every right on the equipment register, the schedules and the work orders, so their pages show
-        // their buttons.
-        for (const char *code :
-             {"EQM_EM_EQUIPMENT_MANAGE", "EQM_PM_SCHEDULE_MANAGE", "EQM_WORK_ORDER_MANAGE"}) {
+        // Every right on the equipment register, the schedules, the work orders and their generation, so
+        // their pages show their buttons.
+        for (const char *code : {"EQM_EM_EQUIPMENT_MANAGE", "EQM_PM_SCHEDULE_MANAGE", "EQM_WORK_ORDER_MANAGE",
+                                 "EQM_EM_WORK_ORDER_GENERATE"}) {
             UserProfileAccessModel equipment;
             equipment.profileCode = profile;
             equipment.menuCode = QString::fromLatin1(code);

@@ -458,3 +458,23 @@ TEST_F(EmRecordProvidersTest, TheStandInTakesIdsAsNumbersOrTexts)
 }
 
 } // namespace
+
+// The client writes a schedule without its place names; the stand-in joins them from its registry as the
+// plant's server does, so the list and the work orders generated from it carry them.
+TEST_F(EmRecordProvidersTest, ASavedScheduleComesBackWithItsLocationAndRoomNames)
+{
+    EmPMScheduleModel schedule = EmPMScheduleModel::empty();
+    schedule.title = QStringLiteral("Joined names");
+    schedule.locationID = 1;
+    schedule.roomID = 3;
+    ASSERT_EQ(TestUtils::await(container.watch(pmScheduleAddProvider)->save(schedule)).BHGResposneBase.Status, 1);
+    auto all = container.watch(pmScheduleAllListProvider);
+    ASSERT_TRUE(waitSettled(all));
+    std::optional<EmPMScheduleModel> listed;
+    for (const EmPMScheduleModel &row : all->state().value())
+        if (row.title == schedule.title)
+            listed = row;
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->locationName, QStringLiteral("Main Plant"));
+    EXPECT_EQ(listed->roomName, QStringLiteral("Grinding Room"));
+}

@@ -389,6 +389,11 @@ Json snakeSave(GatewaySim &sim, const QString &table, const Json &argument, bool
     if (!isNew && !held)
         return refuse(QStringLiteral("%1 not found").arg(what));
     record["id"] = id;
+    // The client writes no place names with a schedule; the server joins them from its registry.
+    if (table == Schedules) {
+        record["location_name"] = toStd(nameOf(sim, Locations, idOf(record, "location_id")));
+        record["room_name"] = toStd(nameOf(sim, Rooms, idOf(record, "room_id")));
+    }
     if (table == WorkOrders && readAnyAsText(record, "work_order_number").isEmpty())
         record["work_order_number"] = toStd(
             QStringLiteral("WO-%1-%2").arg(QDate::currentDate().year()).arg(id, 4, 10, QLatin1Char('0')));
