@@ -1,5 +1,6 @@
 #include "GatewaySimServer.h"
 
+#include "ApiEnvelope.h"
 #include "core/connectivity/TrustStore.h"
 #include "handlers/SampleHandlers.h"
 
@@ -44,4 +45,14 @@ QString GatewaySimServer::address() const
 QUrl GatewaySimServer::url(const QString &route) const
 {
     return QUrl(QStringLiteral("https://%1%2%3").arg(address(), apiPath(), route));
+}
+
+std::vector<NamedFault> everyCallFailure(const QString &refusal)
+{
+    return {
+        {"server error", GatewaySim::Fault::status(500, "down")},
+        {"refusal", GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, refusal))},
+        {"unreadable reply", GatewaySim::Fault::malformed()},
+        {"lost connection", GatewaySim::Fault::dropped()},
+    };
 }

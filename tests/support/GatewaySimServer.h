@@ -8,6 +8,8 @@
 
 #include <QUrl>
 
+#include <vector>
+
 class GatewaySimServer : public GatewaySim {
 public:
     struct Options {
@@ -32,3 +34,11 @@ private:
 
     QSslCertificate m_ca;
 };
+
+// The ways a call fails as a screen meets them, each named for a case's trace: an error status, a refusal
+// whose message is `refusal`, a reply that does not read and a lost connection.
+struct NamedFault {
+    const char *what;
+    GatewaySim::Fault fault;
+};
+std::vector<NamedFault> everyCallFailure(const QString &refusal);

@@ -96,18 +96,17 @@ QString unclickable(QWidget *widget, QPoint &at)
     return {};
 }
 
-} // namespace
-
-bool click(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+// Where a user presses `widget`: the widget under its middle once it can be pressed (`at` in `widget`'s
+// terms), or null, having failed the test, when it cannot.
+QWidget *aimAt(QWidget *widget, QPoint &at)
 {
     if (!widget) {
         ADD_FAILURE() << "no widget to click";
-        return false;
+        return nullptr;
     }
     // A user scrolls to what they mean to press, and waits for it to show (a section opening, a button a
     // load brings).
     QPointer<QWidget> guard(widget);
-    QPoint at;
     QString why;
     const auto ready = [&] {
         if (!guard)
@@ -122,20 +121,52 @@ bool click(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifi
     waitUntil(ready);
     if (!guard) {
         ADD_FAILURE() << "the widget to click went";
-        return false;
+        return nullptr;
     }
     if (!ready()) {
         ADD_FAILURE() << qPrintable(nameOf(widget)) << " \""
                       << qPrintable(widget->property("text").toString()) << "\" cannot be clicked: it "
                       << qPrintable(why);
-        return false;
+        return nullptr;
     }
     QWidget *window = widget->window();
-    QWidget *target = widget;
     if (QWidget *hit = window->childAt(widget->mapTo(window, at)); hit && widget->isAncestorOf(hit))
-        target = hit;
+        return hit;
+    return widget;
+}
+
+} // namespace
+
+bool click(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QPoint at;
+    QWidget *target = aimAt(widget, at);
+    if (!target)
+        return false;
     QTest::mouseClick(target, button, modifiers, target->mapFrom(widget, at));
     return true;
+}
+
+bool doubleClick(QWidget *widget)
+{
+    QPoint at;
+    QWidget *target = aimAt(widget, at);
+    if (!target)
+        return false;
+    QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(widget, at));
+    return true;
+}
+
+void typeKeys(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f)
+            QTest::keyClick(widget, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
 bool waitUntil(const std::function<bool()> &pred, int timeoutMs)

@@ -85,6 +85,15 @@ void turnWheel(QWidget *over, int notches);
 // the click.
 bool click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
 
+// Double-clicks `widget` where click() would press it, once a user could: the press, release, second
+// press and release of a quick double click.
+bool doubleClick(QWidget *widget);
+
+// Types `text` into the focused `widget` key by key, as a keyboard does: a line break is the Return key and
+// a character with no key of its own a key press that carries it (QTest's own typing knows only keys it
+// can name).
+void typeKeys(QWidget *widget, const QString &text);
+
 // The contrast of what is drawn in `area` of `widget` (its middle half when empty), as the window shows it:
 // there the most common colour is the ground, and the pixel that differs most from it is the ink (the
 // stems of bold text and the body of an icon are fully inked).

@@ -50,7 +50,7 @@ protected:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        TestUtils::typeKeys(edit, text);
     }
     // Replaces a multi-line field's text as the user does.
     void typeText(const char *name, const QString &text)
@@ -59,7 +59,7 @@ protected:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        TestUtils::typeKeys(edit, text);
     }
     void click(const QString &name)
     {

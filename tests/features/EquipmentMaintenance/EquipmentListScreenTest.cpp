@@ -5,10 +5,12 @@
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentDetailPanel.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/EmEquipmentView.h"
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
+#include "core/theme/ThemeNotifier.h"
 #include "lib/ui/BusyOverlay.h"
 #include "lib/ui/SkeletonDelegate.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -333,6 +335,36 @@ TEST_F(EquipmentListScreen, GridAndBackShowsTheEmptyDetailPane)
               QStringLiteral("Select an equipment to view details"));
     EXPECT_EQ(container.read(sharedPrefsProvider).getString(EMEquipments::viewModeKey),
               QStringLiteral("list"));
+}
+
+// The toggle in the app bar marks the mode on show, in both themes: its button is drawn on a ground of its
+// own, the others on the bar's.
+TEST_F(EquipmentListScreen, TheToggleMarksTheCurrentMode)
+{
+    signIn();
+    openList();
+    setBodyWidth(1280);
+    const auto groundOf = [this](const char *name) {
+        auto *button = in<QToolButton>(name);
+        // The padding above the icon, clear of the rounded corners.
+        return button->grab().toImage().pixelColor(button->width() / 2, 2).rgba();
+    };
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ASSERT_TRUE(await(container.read(themeProvider).setDarkMode(dark)));
+        for (const char *current : {"view_grid", "view_list", "view_table"}) {
+            SCOPED_TRACE(current);
+            ASSERT_TRUE(TestUtils::click(in<QToolButton>(current)));
+            ASSERT_TRUE(waitUntil([&] { return in<QToolButton>(current)->isChecked(); }));
+            QList<QRgb> others;
+            for (const char *other : {"view_grid", "view_list", "view_table"})
+                if (QLatin1String(other) != QLatin1String(current))
+                    others << groundOf(other);
+            ASSERT_EQ(others.size(), 2);
+            EXPECT_EQ(others[0], others[1]);
+            EXPECT_NE(groundOf(current), others[0]);
+        }
+    }
 }
 
 TEST_F(EquipmentListScreen, ATapAnsweredWithNoRowsOpensNothing)

@@ -159,7 +159,7 @@ TEST_F(RecordFormSaveScreen, ADoubleClickOnSaveSendsOneRecord)
         auto *save = in<QPushButton>(QLatin1String(c.save));
         ASSERT_TRUE(save && save->isVisible());
         overlays.clear();
-        QTest::mouseDClick(save, Qt::LeftButton);
+        ASSERT_TRUE(TestUtils::doubleClick(save));
         ASSERT_TRUE(waitUntil(
             [&] { return overlays.contains(QStringLiteral("Saving...")) && !app->busyOverlay()->isShowing(); }));
         sim.clearFault(c.procedure);

@@ -238,3 +238,23 @@ TEST_F(PmScheduleEditScreen, AFailedLocationListIsShownAndTheFormStillSaves)
 }
 
 } // namespace
+
+TEST_F(PmScheduleEditScreen, ALongTitleStaysBesideSave)
+{
+    Json schedule = stored();
+    schedule["title"] = std::string(500, 'W');
+    for (const int width : {420, 1280}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        openForm(schedule);
+        auto *title = body()->findChild<QLabel *>(QStringLiteral("pmScheduleEditTitle"));
+        auto *save = body()->findChild<QPushButton *>(QStringLiteral("savePmScheduleButton"));
+        ASSERT_TRUE(title && save);
+        ASSERT_TRUE(waitUntil([&] { return title->isVisible() && save->isVisible(); }));
+        const QRect titleBox(title->mapTo(app.get(), QPoint(0, 0)), title->size());
+        const QRect saveBox(save->mapTo(app.get(), QPoint(0, 0)), save->size());
+        EXPECT_FALSE(titleBox.intersects(saveBox));
+        EXPECT_GE(saveBox.left(), 0);
+        EXPECT_LE(saveBox.right(), app->width() - 1) << "Save on the window";
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "../LocationsRooms/PlaceScreenFixture.h"
 #include "core/connectivity/GatewayNetwork.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleManage.h"
 #include "features/EquipmentMaintenance/State/PmScheduleListModel.h"
 #include "features/EquipmentMaintenance/State/PmScheduleMainList.h"
@@ -11,6 +12,7 @@
 #include "widgets/FilterSheet.h"
 #include "widgets/NoAccessView.h"
 
+#include <QImage>
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QScrollBar>
@@ -305,15 +307,7 @@ TEST_F(PmScheduleListScreen, AnEmptyListSaysSoAndEveryFailedLoadShowsItsErrorWit
     EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "No preventive maintenance schedules found");
     EXPECT_FALSE(shows("registryRetry"));
 
-    const struct {
-        const char *what;
-        GatewaySim::Fault fault;
-    } failures[] = {
-        {"server error", GatewaySim::Fault::status(500, "down")},
-        {"refusal", GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Not allowed")))},
-        {"unreadable reply", GatewaySim::Fault::malformed()},
-        {"lost connection", GatewaySim::Fault::dropped()},
-    };
+    const std::vector<NamedFault> failures = everyCallFailure(QStringLiteral("Not allowed"));
     for (const auto &f : failures) {
         SCOPED_TRACE(f.what);
         sim.setFault(scheduleListCall, f.fault);
@@ -419,5 +413,50 @@ TEST_F(PmScheduleListScreen, TwentyFiveSchedulesPageInOnScrollingInListAndTable)
         ASSERT_TRUE(waitUntil([this] { return ids().size() == 25; }));
         EXPECT_EQ(callsOf(scheduleListCall), calls + 1);
         EXPECT_EQ(lastArgument(scheduleListCall), listRequest("", "", "", "created_date", "desc", 2));
+    }
+}
+
+TEST_F(PmScheduleListScreen, TheFloatingNewScheduleButtonLeavesTheLastRowClear)
+{
+    setTechnicianRight("hasCreate", 1);
+    signIn(SampleProfiles::technician);
+    openList();
+    setWidth(frame(), 420);
+    QListView *list = frame()->listView();
+    ASSERT_TRUE(TestUtils::scrollToEnd(list));
+    ASSERT_TRUE(waitUntil([this] { return loaded() && ids().size() == 25; }));
+    ASSERT_TRUE(TestUtils::scrollToEnd(list));
+    auto *add = find<QPushButton>("addScheduleButton");
+    ASSERT_TRUE(add && add->isVisible());
+    const QRect last = list->visualRect(screen()->model()->index(screen()->model()->rowCount() - 1, 0));
+    ASSERT_TRUE(last.isValid());
+    EXPECT_LE(list->viewport()->mapTo(app.get(), last.bottomLeft()).y(), add->mapTo(app.get(), QPoint()).y())
+        << "the last row shows whole above the button";
+}
+
+// A chip keeps a ground of its own on a tile, selected or not, in both themes.
+TEST_F(PmScheduleListScreen, ASelectedTileKeepsItsChipBackgrounds)
+{
+    signIn();
+    openList();
+    setWidth(frame(), 1280);
+    ASSERT_TRUE(frame()->isMasterDetail());
+    QListView *list = frame()->listView();
+    tapRow(list, 1);
+    ASSERT_TRUE(waitUntil([this] { return shows("pmScheduleDetailPanel"); }));
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ASSERT_TRUE(TestUtils::await(container.read(themeProvider).setDarkMode(dark)));
+        for (const int row : {0, 1}) {
+            SCOPED_TRACE(row == 1 ? "selected" : "not selected");
+            const QRect tile = list->visualRect(screen()->model()->index(row, 0));
+            ASSERT_TRUE(waitUntil([&] {
+                const QImage drawn = list->viewport()->grab(tile).toImage();
+                // The card is inset 8 px and its first chip starts 16 px in, 58 px down, 22 px high.
+                const QColor chip = drawn.pixelColor(8 + 16 + 3, 3 + 58 + 11);
+                const QColor ground = drawn.pixelColor(8 + 10, 3 + 58 + 11);
+                return chip != ground;
+            }));
+        }
     }
 }

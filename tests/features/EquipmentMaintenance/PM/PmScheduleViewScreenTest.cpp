@@ -220,3 +220,21 @@ TEST_F(PmScheduleViewScreen, AboveNineHundredTheContentIsCentredAtEightHundredEi
             << ": " << body.content()->x() << " + " << body.content()->width();
     }
 }
+
+TEST_F(PmScheduleViewScreen, ALongTitleStaysInsideItsCard)
+{
+    signIn();
+    Json json = minimalSchedule();
+    json["title"] = std::string(500, 'W');
+    for (const int width : {420, 1280}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        ASSERT_TRUE(openView(scheduleOf(json)));
+        auto *card = body()->findChild<QWidget *>(QStringLiteral("pmHeaderCard"));
+        ASSERT_TRUE(card);
+        auto *title = card->findChild<QLabel *>(QStringLiteral("pmScheduleTitle"));
+        ASSERT_TRUE(waitUntil([&] { return title && title->isVisible(); }));
+        EXPECT_LE(title->mapTo(card, QPoint(title->width(), 0)).x(), card->width());
+        EXPECT_LE(card->mapTo(app.get(), QPoint(card->width(), 0)).x(), app->width()) << "the card on the window";
+    }
+}

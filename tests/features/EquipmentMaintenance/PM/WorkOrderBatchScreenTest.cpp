@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScrollBar>
 
 using TestUtils::waitUntil;
 
@@ -243,15 +244,7 @@ TEST_F(WorkOrderBatchScreen, WithoutTheViewRightTheScreenIsLocked)
 // A week previewed without its schedules would look as if nothing were due: every failure says so.
 TEST_F(WorkOrderBatchScreen, AFailedScheduleLoadShowsItsErrorAndRetryLoadsAgain)
 {
-    const struct {
-        const char *what;
-        GatewaySim::Fault fault;
-    } failures[] = {
-        {"server error", GatewaySim::Fault::status(500, "down")},
-        {"refusal", GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Not allowed")))},
-        {"unreadable reply", GatewaySim::Fault::malformed()},
-        {"lost connection", GatewaySim::Fault::dropped()},
-    };
+    const std::vector<NamedFault> failures = everyCallFailure(QStringLiteral("Not allowed"));
     sim.setFault(scheduleList, failures[0].fault);
     signIn();
     open<EmWorkOrderBatch>(AppPage::of<Pages::EmWorkOrderBatch>());
@@ -281,8 +274,31 @@ TEST_F(WorkOrderBatchScreen, ADoubleClickOnGenerateSendsEachWorkOrderOnce)
     schedules(Json::array({oncePlan(1, "2026-01-05T09:00:00.000"), oncePlan(2, "2026-01-06T09:00:00.000")}));
     openBatch();
     sim.setFault(workOrderInsert, GatewaySim::Fault::delay(50));
-    QTest::mouseDClick(generate(), Qt::LeftButton);
+    ASSERT_TRUE(TestUtils::doubleClick(generate()));
     ASSERT_TRUE(waitUntil([this] { return !bars.isEmpty() && !app->busyOverlay()->isShowing(); }));
     EXPECT_EQ(inserts().size(), 2);
     EXPECT_EQ(bars, QStringList{"2 work order(s) generated."});
+}
+
+// At 420 the week's title wraps beside "Change week" rather than being cut; at any width the plan list
+// scrolls only up and down, the vertical bar shown or not.
+TEST_F(WorkOrderBatchScreen, TheWeekTitleAndThePlansFitTheWidth)
+{
+    Json many = Json::array();
+    for (int id = 1; id <= 14; ++id)
+        many.push_back(dailyPlan(id, "Coil check"));
+    schedules(many);
+    for (const int width : {420, 1280}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 700);
+        openBatch();
+        auto *week = inBody<QLabel>("batchWeek");
+        auto *change = inBody<QPushButton>("changeWeekButton");
+        ASSERT_TRUE(waitUntil([&] { return week->isVisible() && change->isVisible(); }));
+        EXPECT_GE(week->height(), week->heightForWidth(week->width())) << "the whole title shows";
+        EXPECT_LE(week->mapTo(app.get(), QPoint(week->width(), 0)).x(), change->mapTo(app.get(), QPoint()).x());
+        auto *list = inBody<QListView>("batchPlanList");
+        ASSERT_TRUE(waitUntil([&] { return list->isVisible() && list->verticalScrollBar()->isVisible(); }));
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    }
 }

@@ -9,6 +9,7 @@
 #include "lib/ui/MessageDialog.h"
 #include "widgets/AppBarSubPage.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -245,8 +246,24 @@ TEST_F(WorkOrderViewScreen, ADoubleClickOnDeleteSendsOneRequest)
     ASSERT_TRUE(waitUntil([this] { return alert() != nullptr; }));
     auto *confirm = alert()->findChild<QPushButton *>(QStringLiteral("confirmButton"));
     ASSERT_TRUE(confirm && confirm->isVisible());
-    QTest::mouseDClick(confirm, Qt::LeftButton);
+    ASSERT_TRUE(TestUtils::doubleClick(confirm));
     ASSERT_TRUE(waitUntil([this] { return bars.contains(QStringLiteral("Work order in use")); }));
     waitForMoves();
     EXPECT_EQ(sim.argumentsOf(workOrderDelete).size(), 1);
+}
+
+TEST_F(WorkOrderViewScreen, TheStatusBadgeIsAPill)
+{
+    signIn();
+    openView(bareWorkOrder());
+    auto *badge = body()->findChild<QLabel *>(QStringLiteral("woStatusBadge"));
+    ASSERT_TRUE(badge && badge->isVisible());
+    ASSERT_GE(badge->height(), 12);
+    const QImage drawn = badge->grab().toImage();
+    // Round ends: nothing at the corners, the outline along the top and at the middle of each end.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(drawn.width() - 1, drawn.height() - 1)})
+        EXPECT_EQ(drawn.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+    for (const QPoint edge : {QPoint(drawn.width() / 2, 0), QPoint(0, drawn.height() / 2),
+                              QPoint(drawn.width() - 1, drawn.height() / 2)})
+        EXPECT_GT(drawn.pixelColor(edge).alpha(), 0) << edge.x() << "," << edge.y();
 }

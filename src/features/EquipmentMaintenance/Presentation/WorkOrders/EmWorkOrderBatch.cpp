@@ -246,7 +246,8 @@ QCoro::Task<> EmWorkOrderBatch::_pickWeek()
 
 QCoro::Task<> EmWorkOrderBatch::_generate()
 {
-    if (m_schedules->state().hasError())
+    // One run at a time: a second press while one runs would send every work order again.
+    if (m_state.generating || m_schedules->state().hasError())
         co_return;
     QList<PmWorkOrderBatch::Entry> entries = _preview();
     if (entries.isEmpty())

@@ -6,6 +6,7 @@
 
 #include <QListView>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace {
 
@@ -53,9 +54,13 @@ int innerWidth(int rowWidth)
 
 int rowWidthOf(const QStyleOptionViewItem &option)
 {
-    // The list's spacing lies on both sides of a row: a row as wide as the viewport would scroll sideways.
+    // The list's spacing lies on both sides of a row, and the row always leaves room for the vertical
+    // scroll bar: the list does not lay its rows out again when the bar shows, so a row as wide as the
+    // viewport without it would then scroll sideways. The list still stretches each row to the viewport.
     const auto *view = qobject_cast<const QListView *>(option.widget);
-    return view ? view->viewport()->width() - 2 * view->spacing() : option.rect.width();
+    if (!view)
+        return option.rect.width();
+    return view->contentsRect().width() - view->verticalScrollBar()->sizeHint().width() - 2 * view->spacing();
 }
 
 } // namespace
