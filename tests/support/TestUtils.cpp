@@ -153,7 +153,17 @@ bool doubleClick(QWidget *widget)
     QWidget *target = aimAt(widget, at);
     if (!target)
         return false;
-    QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(widget, at));
+    // What the window system delivers: QTest's own double click is the second press alone, with no
+    // release, so a button would never be clicked by it.
+    const QPoint pos = target->mapFrom(widget, at);
+    QPointer<QWidget> still(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, pos);
+    if (!still)
+        return true; // the first click closed what was pressed
+    QTest::mouseDClick(target, Qt::LeftButton, {}, pos);
+    if (!still)
+        return true;
+    QTest::mouseRelease(target, Qt::LeftButton, {}, pos);
     return true;
 }
 

@@ -36,6 +36,14 @@ public:
     // For the cases' own steps.
     using EmFormScreenFixture::typeInto;
     using EmFormScreenFixture::typeText;
+    // Waits until the drop-down offers entries, as a user sees it filled before pressing Save.
+    void waitFilled(const char *name)
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            auto *combo = body()->findChild<QComboBox *>(QLatin1String(name));
+            return combo && combo->isVisible() && combo->count() > 1;
+        })) << name;
+    }
 
 protected:
     void SetUp() override
@@ -82,6 +90,7 @@ TEST_F(RecordFormSaveScreen, TheTopmostFailedFieldOfEveryKindIsBroughtIntoView)
         {"schedule create without a location (the context card)",
          AppPage::of(Pages::EmPMScheduleAdd{{}, AppPage::of<Pages::EmPMScheduleManage>()}),
          [](RecordFormSaveScreen &t) {
+             t.waitFilled("contextLocation_dropdown");
              t.typeInto("titleField", QStringLiteral("Coil check"));
              t.typeText("summaryField", QStringLiteral("Clean the coils"));
          },

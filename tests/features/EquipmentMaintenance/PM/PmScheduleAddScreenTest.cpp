@@ -204,8 +204,9 @@ TEST_F(PmScheduleAddScreen, ChecksRefuseTheSaveAndARefusalKeepsTheInput)
         save();
         EXPECT_TRUE(waitUntil([&] { return textOf(QLatin1String(c.field)) == c.message; }));
         EXPECT_EQ(inserts(), 0);
-        if (!c.interval.isEmpty())
+        if (!c.interval.isEmpty()) {
             EXPECT_EQ(in<QLineEdit>("intervalField")->text(), c.interval) << "the refused number stays to mend";
+        }
     }
 
     sim.setFault(insertProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Title taken")));

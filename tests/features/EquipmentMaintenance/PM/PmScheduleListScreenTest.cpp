@@ -425,11 +425,16 @@ TEST_F(PmScheduleListScreen, TheFloatingNewScheduleButtonLeavesTheLastRowClear)
     QListView *list = frame()->listView();
     ASSERT_TRUE(TestUtils::scrollToEnd(list));
     ASSERT_TRUE(waitUntil([this] { return loaded() && ids().size() == 25; }));
-    ASSERT_TRUE(TestUtils::scrollToEnd(list));
     auto *add = find<QPushButton>("addScheduleButton");
     ASSERT_TRUE(add && add->isVisible());
-    const QRect last = list->visualRect(screen()->model()->index(screen()->model()->rowCount() - 1, 0));
-    ASSERT_TRUE(last.isValid());
+    QRect last;
+    // Scrolled to the end once the rows are laid out: the last row's bottom lies in the list's view.
+    ASSERT_TRUE(waitUntil([&] {
+        QScrollBar *bar = list->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        last = list->visualRect(screen()->model()->index(screen()->model()->rowCount() - 1, 0));
+        return last.isValid() && last.bottom() < list->viewport()->height();
+    }));
     EXPECT_LE(list->viewport()->mapTo(app.get(), last.bottomLeft()).y(), add->mapTo(app.get(), QPoint()).y())
         << "the last row shows whole above the button";
 }

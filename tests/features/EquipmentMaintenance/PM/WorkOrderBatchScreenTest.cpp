@@ -260,8 +260,9 @@ TEST_F(WorkOrderBatchScreen, AFailedScheduleLoadShowsItsErrorAndRetryLoadsAgain)
         }));
         EXPECT_EQ(text("batchLoadFailure"),
                   "Failed to load PM schedules: " + container.read(pmScheduleAllListProvider).state().errorText());
-        if (QString(f.what) == "refusal")
+        if (QString(f.what) == "refusal") {
             EXPECT_EQ(text("batchLoadFailure"), "Failed to load PM schedules: Not allowed");
+        }
     }
     schedules(Json::array({dailyPlan(31, "Coil check")}));
     clickInBody("retrySchedulesButton");

@@ -259,7 +259,10 @@ TEST_F(WorkOrderViewScreen, TheStatusBadgeIsAPill)
     auto *badge = body()->findChild<QLabel *>(QStringLiteral("woStatusBadge"));
     ASSERT_TRUE(badge && badge->isVisible());
     ASSERT_GE(badge->height(), 12);
-    const QImage drawn = badge->grab().toImage();
+    // As the page draws it: a grab would lay the label's whole box in its background colour first.
+    QImage drawn(badge->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    badge->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
     // Round ends: nothing at the corners, the outline along the top and at the middle of each end.
     for (const QPoint corner : {QPoint(0, 0), QPoint(drawn.width() - 1, drawn.height() - 1)})
         EXPECT_EQ(drawn.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
