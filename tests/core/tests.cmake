@@ -20,3 +20,4 @@ tarnel_add_test(core_barcode_tests SOURCES barcode/BarcodeReadingsTest.cpp barco
 tarnel_add_test(core_imagehelper_tests SOURCES imagehelper/NetworkImageCacheTest.cpp)
 tarnel_add_test(core_websocket_tests SOURCES websocket/UserHubTest.cpp)
 tarnel_add_test(core_camera_tests SOURCES camera/CameraModuleTest.cpp)
+tarnel_add_test(core_ocr_tests SOURCES ocr/TagTextRecognizerTest.cpp)

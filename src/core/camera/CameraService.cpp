@@ -1,11 +1,7 @@
 #include "CameraService.h"
 
 #include "core/logging/AppLogger.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPluginLoader>
+#include "core/platform/LoadableModule.h"
 
 const Provider<CameraService> cameraServiceProvider{
     "cameraService", [](ProviderContainer &) { return std::make_unique<QtCameraService>(); },
@@ -13,32 +9,13 @@ const Provider<CameraService> cameraServiceProvider{
 
 namespace {
 
-// Beside the program (modules/), or where this build put it.
-QStringList moduleCandidates()
-{
-    const QString name = QStringLiteral("libtarnel_camera.so");
-    const QString appDir = QCoreApplication::applicationDirPath();
-    QStringList paths{appDir + QStringLiteral("/modules/") + name,
-                      appDir + QStringLiteral("/../modules/") + name};
-#ifdef TARNEL_MODULE_DIR
-    paths.append(QStringLiteral(TARNEL_MODULE_DIR "/") + name);
-#endif
-    return paths;
-}
-
 CameraModule *cameraModule()
 {
     static CameraModule *const module = [] {
-        QString problem = QStringLiteral("not found");
-        for (const QString &path : moduleCandidates()) {
-            if (!QFileInfo::exists(path))
-                continue;
-            // Kept loaded for the rest of the run.
-            auto *loader = new QPluginLoader(QDir::cleanPath(path), QCoreApplication::instance());
-            if (auto *found = qobject_cast<CameraModule *>(loader->instance()))
-                return found;
-            problem = loader->errorString();
-        }
+        QString problem;
+        QObject *entry = LoadableModule::load(QStringLiteral("camera"), &problem);
+        if (auto *found = qobject_cast<CameraModule *>(entry))
+            return found;
         AppLogger::error(QStringLiteral("Camera"),
                          QStringLiteral("The camera module cannot be loaded: ") + problem);
         return static_cast<CameraModule *>(nullptr);

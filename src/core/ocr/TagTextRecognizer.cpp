@@ -1,37 +1,18 @@
 #include "TagTextRecognizer.h"
 
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
-
-#include <memory>
+#include "core/platform/LoadableModule.h"
 
 QList<TagTextRecognizer::Line> TagTextRecognizer::recognize(const QImage &picture)
 {
     if (picture.isNull())
         throw Error("no picture");
-    tesseract::TessBaseAPI api;
-    // No path: TESSDATA_PREFIX when set, else where the library was built to look.
-    if (api.Init(nullptr, "eng") != 0)
-        throw Error("English text data not found");
-    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    api.SetPageSegMode(tesseract::PSM_AUTO);
-    api.SetImage(grey.constBits(), grey.width(), grey.height(), 1, int(grey.bytesPerLine()));
-    api.SetSourceResolution(300);
-    if (api.Recognize(nullptr) != 0)
-        throw Error("recognition failed");
-    QList<Line> lines;
-    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-    if (!it)
-        return lines;
-    do {
-        const std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
-        int left = 0, top = 0, right = 0, bottom = 0;
-        if (!text || !it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom))
-            continue;
-        const QString line = QString::fromUtf8(text.get()).trimmed();
-        if (!line.isEmpty())
-            lines.append({line, QRectF(left, top, right - left, bottom - top)});
-    } while (it->Next(tesseract::RIL_TEXTLINE));
-    api.End();
-    return lines;
+    static QString problem;
+    static TagTextModule *const module =
+        qobject_cast<TagTextModule *>(LoadableModule::load(QStringLiteral("ocr"), &problem));
+    if (!module)
+        throw Error("the text recognition module cannot be loaded: " + problem.toStdString());
+    TagTextReading reading = module->recognize(picture);
+    if (!reading.error.isEmpty())
+        throw Error(reading.error.toStdString());
+    return std::move(reading.lines);
 }

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "TagTextModule.h"
+
 #include <QImage>
 #include <QList>
-#include <QRectF>
-#include <QString>
 
 #include <stdexcept>
 
 // Reads printed lines off a picture with Tesseract's English data, on a worker thread (the worker touches
-// no object). The data comes from TESSDATA_PREFIX, else the library's own default place.
+// no object). The data comes from TESSDATA_PREFIX, else the library's own default place. Tesseract is in
+// the text module, loaded on the first reading.
 namespace TagTextRecognizer {
 
-struct Line {
-    QString text;
-    QRectF box; // in the picture's pixels
-};
+using Line = TagTextLine;
 
-// The recogniser could not start (no English data) or read the picture.
+// The recogniser could not start (no module, no English data) or read the picture.
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
