@@ -3,6 +3,7 @@
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/FocusTrap.h"
+#include "widgets/TurnQueue.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,7 +39,16 @@ void DimmedDialog::dismiss()
     hide();
     m_trap->release();
     Q_EMIT dismissed();
-    deleteLater();
+    tearDown();
+}
+
+void DimmedDialog::tearDown()
+{
+    if (!m_teardown || m_teardown()) {
+        deleteLater();
+        return;
+    }
+    TurnQueue::post(this, [this] { tearDown(); });
 }
 
 void DimmedDialog::place()

@@ -56,6 +56,7 @@ WidgetOrderCartBuild *WidgetOrderCartBuild::open(QWidget *context, const BHGZizi
         const int height = qMin(build->naturalHeight(), int(window.height() * heightShare));
         return QRect((window.width() - width) / 2, (window.height() - height) / 2, width, height);
     });
+    dialog->setTeardown([build] { return build->dropEditors(); });
     dialog->place();
     dialog->show();
     dialog->raise();
@@ -209,6 +210,8 @@ QWidget *WidgetOrderCartBuild::footer()
 
 void WidgetOrderCartBuild::showRows(int newEditors)
 {
+    if (m_closed)
+        return;
     QStringList uuids;
     for (const BHGBuildProductOrder &row : m_holder->state())
         uuids << row.uuid;
@@ -251,6 +254,14 @@ void WidgetOrderCartBuild::showRows(int newEditors)
     const bool grew = uuids.size() >= m_shownUuids.size();
     m_shownUuids = uuids;
     fit(grew);
+}
+
+bool WidgetOrderCartBuild::dropEditors()
+{
+    m_closed = true;
+    for (int n = 0; n < editorsDroppedPerTurn && !m_editors.isEmpty(); ++n)
+        delete m_editors.take(m_editors.begin().key());
+    return m_editors.isEmpty();
 }
 
 void WidgetOrderCartBuild::fit(bool grew)

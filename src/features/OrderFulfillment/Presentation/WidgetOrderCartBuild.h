@@ -24,6 +24,8 @@ public:
     static constexpr int wideFrom = 700;
     static constexpr int widest = 980;
     static constexpr int editorsPerTurn = 1;
+    // Closed, the editors go this many a turn before the dialog does.
+    static constexpr int editorsDroppedPerTurn = 30;
 
     // Opens the dialog over `context`'s window for the rows the holder has now.
     static WidgetOrderCartBuild *open(QWidget *context, const BHGZizirProductModel &line);
@@ -43,6 +45,8 @@ private:
     QWidget *footer();
     // At most `newEditors` editors are made now, the rest on later turns.
     void showRows(int newEditors = editorsPerTurn);
+    // Deletes up to `editorsDroppedPerTurn` editors of a closed dialog; true once none is left.
+    bool dropEditors();
     void fit(bool grew);
     void showAllocation();
     int naturalHeight() const;
@@ -63,4 +67,5 @@ private:
     QList<QWidget *> m_heldControls; // what a held save makes read-only
     QLabel *m_savingNote = nullptr;
     bool m_saving = false;
+    bool m_closed = false;
 };
