@@ -39,16 +39,19 @@ void DimmedDialog::dismiss()
     hide();
     m_trap->release();
     Q_EMIT dismissed();
-    tearDown();
+    if (m_teardown)
+        TurnQueue::post(this, [this] { tearDown(); });
+    else
+        deleteLater();
 }
 
 void DimmedDialog::tearDown()
 {
-    if (!m_teardown || m_teardown()) {
+    // Not in the turn that hides it: hiding a large content alone takes milliseconds.
+    if (m_teardown())
         deleteLater();
-        return;
-    }
-    TurnQueue::post(this, [this] { tearDown(); });
+    else
+        TurnQueue::post(this, [this] { tearDown(); });
 }
 
 void DimmedDialog::place()
