@@ -2,11 +2,13 @@
 // dialog with its row editors and production codes, and the save through the stand-in.
 
 #include "BuildListScreenFixture.h"
+#include "features/OrderFulfillment/State/BuildListRules.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -464,7 +466,8 @@ TEST_F(BuildListScreen, TheKeyboardStaysInTheOpenDialogAndEscStepsBackOneDialogA
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), key);
             QWidget *focus = QApplication::focusWidget();
-            EXPECT_TRUE(inside->isAncestorOf(focus)) << i << " " << qPrintable(focus ? focus->objectName() : "none");
+            EXPECT_TRUE(inside->isAncestorOf(focus))
+                << i << " " << qPrintable(focus ? focus->objectName() : "none");
             reached << focus;
         }
         return reached;
@@ -520,4 +523,41 @@ TEST_F(BuildListScreen, TheDialogShowsEveryRowItHasRoomFor)
         QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     }
+}
+
+TEST_F(BuildListScreen, AClosedLongListGoesAFewDozenEditorsATurnAndTakesNoNewRows)
+{
+    BHGZizirProductModel built = line("L-1", kilogramUnit, 200);
+    QList<BHGBuildProductOrder> rows;
+    for (int i = 0; i < 100; ++i)
+        rows << row(QByteArray("r" + QByteArray::number(i)).constData(), 2);
+    built.productOrderBuild = rows;
+    open(order({built}, me()));
+    ASSERT_TRUE(openBuildList());
+    ASSERT_TRUE(waitUntil([this] { return editors().size() == 100; }));
+    const QPointer<DimmedDialog> overlay = dialog()->dialog();
+    const auto left = [&overlay] {
+        return overlay ? overlay->findChildren<DynamicCartRowItem *>().size() : 0;
+    };
+
+    ASSERT_TRUE(TestUtils::click(named<QPushButton>(dialog(), "buildCancel")));
+    // Hidden at once; the editors go on later turns, never all in one.
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(overlay) << "deleted with all its editors in one turn";
+    EXPECT_EQ(left(), 100);
+    // A row added meanwhile makes no editor on the closing dialog.
+    container.read(widgetPCartBuildListProvider).addItem(BuildListRules::newRow());
+    int turns = 0;
+    for (int before = left(); overlay && turns < 1000; ++turns) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int now = left();
+        EXPECT_LE(now, before);
+        EXPECT_GE(now, before - WidgetOrderCartBuild::editorsDroppedPerTurn);
+        before = now;
+    }
+    EXPECT_FALSE(overlay) << "the dialog outlived its editors";
+    EXPECT_GE(turns, 100 / WidgetOrderCartBuild::editorsDroppedPerTurn);
 }
