@@ -496,14 +496,25 @@ void BoxCodec::appendFrame(QByteArray &out, const BoxKey &key, const QVariant *v
 BoxCodec::Decode BoxCodec::checkFrame(const char *data, qint64 available, FrameInfo &info,
                                       QString *error) const
 {
+    const quint32 length = soundLength(data, available);
+    return length == 0 ? Decode::Bad : checkContent(data, length, info, error);
+}
+
+quint32 BoxCodec::soundLength(const char *data, qint64 available)
+{
     if (available < 4)
-        return Decode::Bad;
+        return 0;
     const quint32 length = qFromLittleEndian<quint32>(data);
     if (length < 8 || length > available)
-        return Decode::Bad;
+        return 0;
     const qint64 body = static_cast<qint64>(length) - 4;
-    if (qFromLittleEndian<quint32>(data + body) != crcOf(data, body))
-        return Decode::Bad;
+    return qFromLittleEndian<quint32>(data + body) == crcOf(data, body) ? length : 0;
+}
+
+BoxCodec::Decode BoxCodec::checkContent(const char *data, quint32 length, FrameInfo &info,
+                                        QString *error) const
+{
+    const qint64 body = static_cast<qint64>(length) - 4;
     const auto *begin = reinterpret_cast<const uchar *>(data);
     try {
         Reader r(begin + 4, begin + body, *this);

@@ -37,13 +37,21 @@ public:
     // Checks the frame at `data` whole (checksum, key, the structure of its value and of any record in it)
     // without building the value, so opening a large box stays close to the cost of reading it.
     Decode checkFrame(const char *data, qint64 available, FrameInfo &info, QString *error) const;
+    // checkFrame in two steps: the frame's length when its length and checksum hold (0: Bad), then the
+    // content of a frame of that length.
+    static quint32 soundLength(const char *data, qint64 available);
+    Decode checkContent(const char *data, quint32 length, FrameInfo &info, QString *error) const;
     // The key of a frame that checkFrame found bad, read as far as its bytes allow (the damage may lie
     // anywhere in it), and the length it states; nullopt when no key can be read.
     std::optional<BoxKey> damagedFrameKey(const char *data, qint64 available, quint32 &length) const;
     // The value of a frame that checkFrame accepted (none for a deletion).
     QVariant readValue(const char *frame, quint32 length) const;
 
-    const BoxAdapter *adapterForType(int typeId) const { return m_byTypeId.value(typeId).get(); }
+    const BoxAdapter *adapterForType(int typeId) const
+    {
+        const auto it = m_byTypeId.constFind(typeId);
+        return it == m_byTypeId.cend() ? nullptr : it->get();
+    }
     const BoxAdapter *adapterFor(QMetaType type) const { return m_byMetaType.value(type.id()).get(); }
 
 private:
