@@ -205,7 +205,7 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
         } else {
             // The bytes go with the work, so they are freed as soon as they are read.
             const std::function<void()> read = [&result, &payload, &contentType] {
-                result = decodeReply(std::exchange(payload, {}), contentType);
+                result = decodeReply(std::move(payload), contentType);
             };
             co_await Worker::run(read);
         }
@@ -232,7 +232,7 @@ QString cutForLog(const QString &body)
     return body.size() <= limit ? body : body.left(limit) + QStringLiteral("…");
 }
 
-ApiResult decodeReply(const QByteArray &body, const QByteArray &contentType)
+ApiResult decodeReply(QByteArray body, const QByteArray &contentType)
 {
     // UTF-8 is parsed as it came: the parser checks its bytes as strictly as the decoder would, without a
     // text copy twice the reply's size. What it refuses is decoded, so a bad byte is named as such.
@@ -241,6 +241,8 @@ ApiResult decodeReply(const QByteArray &body, const QByteArray &contentType)
         json = JsonUtil::tryParse(body);
     if (!json)
         json = JsonUtil::tryParse(decodeBody(body, contentType).toUtf8());
+    // Parsed, the bytes go before the rows become text, which is twice their size.
+    body = QByteArray();
     // The parser's own message quotes the body, which may hold a session token: name the problem only.
     if (!json)
         throw TransportError(QStringLiteral("the reply body is not JSON"), "decoding the reply body");

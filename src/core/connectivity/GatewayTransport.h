@@ -46,6 +46,6 @@ QString cutForLog(const QString &body);
 
 // Decodes a 2xx reply body into an ApiResult; throws (with a text that quotes nothing of the body) when it
 // is not a readable reply. `contentType` picks the charset.
-ApiResult decodeReply(const QByteArray &body, const QByteArray &contentType);
+ApiResult decodeReply(QByteArray body, const QByteArray &contentType);
 
 } // namespace GatewayTransport
