@@ -281,7 +281,7 @@ TEST_F(WorkOrderBatchScreen, ADoubleClickOnGenerateSendsEachWorkOrderOnce)
     EXPECT_EQ(bars, QStringList{"2 work order(s) generated."});
 }
 
-// At 420 the week's title wraps beside "Change week" rather than being cut; at any width the plan list
+// On a narrow window the week's title wraps beside "Change week" rather than being cut; at any width the plan list
 // scrolls only up and down, the vertical bar shown or not.
 TEST_F(WorkOrderBatchScreen, TheWeekTitleAndThePlansFitTheWidth)
 {
@@ -289,14 +289,17 @@ TEST_F(WorkOrderBatchScreen, TheWeekTitleAndThePlansFitTheWidth)
     for (int id = 1; id <= 14; ++id)
         many.push_back(dailyPlan(id, "Coil check"));
     schedules(many);
-    for (const int width : {420, 1280}) {
+    for (const int width : {360, 420, 1280}) {
         SCOPED_TRACE(width);
         app->resize(width, 700);
         openBatch();
         auto *week = inBody<QLabel>("batchWeek");
         auto *change = inBody<QPushButton>("changeWeekButton");
         ASSERT_TRUE(waitUntil([&] { return week->isVisible() && change->isVisible(); }));
-        EXPECT_GE(week->height(), week->heightForWidth(week->width())) << "the whole title shows";
+        const QRect needed = week->fontMetrics().boundingRect(QRect(0, 0, week->width(), 1000),
+                                                              Qt::TextWordWrap, week->text());
+        EXPECT_LE(needed.width(), week->width()) << "the whole title shows";
+        EXPECT_LE(needed.height(), week->height()) << "the whole title shows";
         EXPECT_LE(week->mapTo(app.get(), QPoint(week->width(), 0)).x(), change->mapTo(app.get(), QPoint()).x());
         auto *list = inBody<QListView>("batchPlanList");
         ASSERT_TRUE(waitUntil([&] { return list->isVisible() && list->verticalScrollBar()->isVisible(); }));
