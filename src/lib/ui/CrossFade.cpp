@@ -1,5 +1,7 @@
 #include "CrossFade.h"
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -51,6 +53,27 @@ void startFade(Snapshot *snapshot, int ms)
     fade->start();
 }
 
+// What the window shows now. A raster backing store already holds its last painted frame, and copying it
+// costs a fraction of painting the whole window again into a picture (`grab`), which had been the longest
+// event of a theme switch.
+QPixmap shownFrame(QWidget *window)
+{
+    QBackingStore *store = window->isWindow() ? window->backingStore() : nullptr;
+    // Updates still waiting are painted into it first, so what is copied is what the window shows.
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return window->grab();
+    const auto *frame = static_cast<const QImage *>(device);
+    const qreal dpr = window->devicePixelRatioF();
+    const QRect shown(QPoint(0, 0), (QSizeF(window->size()) * dpr).toSize());
+    if (!frame->rect().contains(shown))
+        return window->grab();
+    QPixmap picture = QPixmap::fromImage(frame->copy(shown));
+    picture.setDevicePixelRatio(dpr);
+    return picture;
+}
+
 } // namespace
 
 void CrossFade::run(QWidget *window, int ms, const std::function<void()> &change)
@@ -59,7 +82,7 @@ void CrossFade::run(QWidget *window, int ms, const std::function<void()> &change
         change();
         return;
     }
-    auto *snapshot = new Snapshot(window, window->grab());
+    auto *snapshot = new Snapshot(window, shownFrame(window));
     snapshot->show();
     snapshot->raise();
     // The change on the next turn of the loop: grabbing the old look and re-styling a whole window in one
