@@ -106,7 +106,7 @@ TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
     EXPECT_EQ(chip(), QStringLiteral("Remaining: 3.5 "));
 
     // A new row: 0.0 and no weight; letters, a comma, a negative or an absurd number are refused on the
-    // row, which keeps its last good quantity.
+    // row, which goes back to its quantity from before the edit (0, not the 4 typed on the way).
     QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
     QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return editors().size() == 3; }));
@@ -117,9 +117,9 @@ TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
     const struct {
         QString typed, chip, problem;
     } cases[] = {{"4", "Over by 0.5 ", ""},
-                 {"abc", "Over by 0.5 ", "Quantity must be a number"},
-                 {"-2", "Over by 0.5 ", "Quantity cannot be negative"},
-                 {"-1e400", "Over by 0.5 ", "Quantity must be a number"},
+                 {"abc", "Remaining: 3.5 ", "Quantity must be a number"},
+                 {"-2", "Remaining: 3.5 ", "Quantity cannot be negative"},
+                 {"-1e400", "Remaining: 3.5 ", "Quantity must be a number"},
                  {"", "Remaining: 3.5 ", ""}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -220,6 +220,59 @@ TEST_F(BuildListScreen, RefusedNumbersStayOnTheirRowAndBlockTheSaveAtBothWidths)
         EXPECT_EQ(heldRows(0).value(0).perUnitQty, 3);
         sim.clearRequests();
     }
+}
+
+TEST_F(BuildListScreen, ARefusedNumberShowsNoFigureReadOnTheWayToIt)
+{
+    BHGZizirProductModel weighed = line("L-1", poundUnit, 6);
+    BHGBuildProductOrder held = row("r1", 2);
+    held.weightInLbs = 10;
+    weighed.productOrderBuild = QList<BHGBuildProductOrder>{held};
+    open(order({weighed}, me()));
+    app->resize(1000, 800);
+    ASSERT_TRUE(openBuildList());
+    QLineEdit *quantity = named<QLineEdit>(editors()[0], "rowQuantity");
+    QLineEdit *weight = named<QLineEdit>(editors()[0], "rowWeight");
+    const BHGBuildProductOrder before = container.read(widgetPCartBuildListProvider).state()[0];
+    const QString kilograms = text(editors()[0], "rowKilograms");
+    ASSERT_EQ(chip(), QStringLiteral("Remaining: 4 "));
+    // Each text is typed key by key, and each passes through good numbers (1, 1e4, 123456789, 5) first.
+    const struct {
+        QLineEdit *field;
+        QString typed, problem;
+    } cases[] = {{quantity, "1e400", "Quantity must be a number"},
+                 {quantity, "1234567890123", "Quantity is too large"},
+                 {weight, "1e400", "Weight must be a number"},
+                 {weight, "5e9", "Weight is too large"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        retype(c.field, c.typed);
+        EXPECT_EQ(c.field->text(), c.typed);
+        EXPECT_TRUE(waitUntil([&] { return text(editors()[0], "rowNumberError") == c.problem; }));
+        EXPECT_EQ(chip(), QStringLiteral("Remaining: 4 "));
+        EXPECT_EQ(text(editors()[0], "rowKilograms"), kilograms);
+        EXPECT_EQ(container.read(widgetPCartBuildListProvider).state()[0].perUnitQty, before.perUnitQty);
+        EXPECT_EQ(container.read(widgetPCartBuildListProvider).state()[0].weightInLbs, before.weightInLbs);
+        save();
+        EXPECT_TRUE(dialog()->isVisible());
+        EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+        retype(c.field, c.field == quantity ? QStringLiteral("2") : QStringLiteral("10"));
+    }
+
+    // A value left in the field is what a later refused edit goes back to.
+    retype(quantity, QStringLiteral("3"));
+    retype(weight, QStringLiteral("12"));
+    const QString twelvePounds = text(editors()[0], "rowKilograms");
+    EXPECT_NE(twelvePounds, kilograms);
+    retype(quantity, QStringLiteral("1e400"));
+    EXPECT_EQ(chip(), QStringLiteral("Remaining: 3 "));
+    retype(weight, QStringLiteral("1e400"));
+    EXPECT_EQ(text(editors()[0], "rowKilograms"), twelvePounds);
+    EXPECT_EQ(container.read(widgetPCartBuildListProvider).state()[0].perUnitQty, 3);
+    EXPECT_EQ(container.read(widgetPCartBuildListProvider).state()[0].weightInLbs, 12);
+    save();
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
 }
 
 TEST_F(BuildListScreen, ProductionCodesApplyWhenCompleteAndBlockTheSaveOtherwise)

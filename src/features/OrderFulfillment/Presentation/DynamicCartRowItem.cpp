@@ -132,6 +132,7 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
     _caseQtyController->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     _caseQtyController->setText(NumberText::shortestReal(start.perUnitQty));
     connect(_caseQtyController, &QLineEdit::textEdited, this, &DynamicCartRowItem::quantityTyped);
+    connect(_caseQtyController, &QLineEdit::editingFinished, this, [this] { m_quantityBefore.reset(); });
     auto *unitCell = new QWidget(this);
     auto *unitLine = new QHBoxLayout(unitCell);
     unitLine->setContentsMargins(0, 0, 0, 0);
@@ -152,6 +153,8 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
             _weightLbsController->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             _weightLbsController->setText(start.weightInLbs == 0 ? QString() : weightText(start.weightInLbs));
             connect(_weightLbsController, &QLineEdit::textEdited, this, &DynamicCartRowItem::weightTyped);
+            connect(_weightLbsController, &QLineEdit::editingFinished, this,
+                    [this] { m_weightBefore.reset(); });
             lbsCell = new QWidget(this);
             auto *lbsLine = new QHBoxLayout(lbsCell);
             lbsLine->setContentsMargins(0, 0, 0, 0);
@@ -358,13 +361,21 @@ void DynamicCartRowItem::quantityTyped(const QString &text)
     const BuildListRules::TypedAmount typed = BuildListRules::readAmount(text, QStringLiteral("Quantity"));
     m_quantityProblem = typed.problem;
     std::optional<BHGBuildProductOrder> edited = row();
-    if (edited && typed.problem.isEmpty()) {
-        edited->perUnitQty = typed.value;
-        store(*edited);
+    if (edited) {
+        if (!m_quantityBefore)
+            m_quantityBefore = edited->perUnitQty;
+        // A refused text puts back the quantity from before the edit, not a number read on the way to it.
+        const bool refused = !typed.problem.isEmpty();
+        const double value = refused ? *m_quantityBefore : typed.value;
+        if (!refused || edited->perUnitQty != value) {
+            edited->perUnitQty = value;
+            store(*edited);
+        }
         // The weight field shows the row's weight again, a refused one included.
-        if (_weightLbsController) {
+        if (_weightLbsController && !refused) {
             _weightLbsController->setText(weightText(row().value_or(*edited).weightInLbs));
             m_weightProblem.clear();
+            m_weightBefore.reset();
         }
     }
     showProblems();
@@ -375,9 +386,15 @@ void DynamicCartRowItem::weightTyped(const QString &text)
     const BuildListRules::TypedAmount typed = BuildListRules::readAmount(text, QStringLiteral("Weight"));
     m_weightProblem = typed.problem;
     std::optional<BHGBuildProductOrder> edited = row();
-    if (edited && typed.problem.isEmpty()) {
-        edited->weightInLbs = typed.value;
-        store(*edited);
+    if (edited) {
+        if (!m_weightBefore)
+            m_weightBefore = edited->weightInLbs;
+        const bool refused = !typed.problem.isEmpty();
+        const double value = refused ? *m_weightBefore : typed.value;
+        if (!refused || edited->weightInLbs != value) {
+            edited->weightInLbs = value;
+            store(*edited);
+        }
     }
     showProblems();
 }

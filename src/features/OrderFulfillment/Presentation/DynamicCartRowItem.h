@@ -41,7 +41,7 @@ private:
     void showRow();
     void quantityTyped(const QString &text);
     void weightTyped(const QString &text);
-    // The refused numbers' reasons under the fields; the row keeps its last good values meanwhile.
+    // The refused numbers' reasons under the fields; the row holds its values from before the edit meanwhile.
     void showProblems();
     void numberChosen(QComboBox *list, qint64 BHGBuildProductOrder::*field);
     TrackingField *trackingField(const BHGBuildProductOrder &row);
@@ -64,6 +64,9 @@ private:
     QComboBox *m_pallet;
     QPushButton *m_remove;
     TrackingField *m_tracking = nullptr;
+    // The row's values when the field's current edit began (until the field is left or Return is pressed).
+    std::optional<double> m_quantityBefore;
+    std::optional<double> m_weightBefore;
     QString m_quantityProblem;
     QString m_weightProblem;
     // Made at the first refused number, at `m_problemsAt` of `m_problemsSlot`.
