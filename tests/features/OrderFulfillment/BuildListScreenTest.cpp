@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -57,6 +59,69 @@ TEST_F(BuildListScreen, OnlyTheAssigneeGetsBuildListAndCardsWarnByTheirRows)
     EXPECT_FALSE(named(cards()[0], "buildTable")->isVisible());
     EXPECT_EQ(named(cards()[0], "buildWarningText"), nullptr);
     EXPECT_TRUE(named(cards()[1], "buildTable")->isVisible());
+}
+
+TEST_F(BuildListScreen, CardHeadingsKeepToTheirColumnsAndCardsAreAsHighAsTheirRows)
+{
+    // Seven columns: units by the case of 12, weighed in kilograms, with production codes.
+    BHGZizirProductModel seven = line("L-1", kilogramUnit, 24, 1);
+    seven.hasScanOption = true;
+    seven.selectedScanOptionID = 32;
+    ProductScanOptionModel option;
+    option.ID = 32;
+    option.OptionUnitID = 202402011;
+    option.OptionUnitName = QStringLiteral("Case");
+    option.Quantity = 12;
+    option.PerQTYUnitSymbol = QStringLiteral("pk");
+    option.CreatedDate = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+    seven.selectedScanOption = option;
+    seven.productOrderBuild = QList<BHGBuildProductOrder>{row("r1", 1), row("r2", 1), row("r3", 0.5)};
+    open(order({seven}, me()));
+    const QStringList headings{"Unit",    "No. of Units", "Weight (lbs)", "Weight (kgs)",
+                               "Box #",   "Pallet #",     "Prod. Code"};
+    for (const int width : {420, 1280}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 900);
+        ASSERT_TRUE(waitUntil([&] { return cards().size() == 1 && cards()[0]->isWide() == (width >= 900); }))
+            << app->width() << " " << cards().size() << " " << (cards().isEmpty() ? -1 : cards()[0]->width());
+        WidgetOrderFulfillmentCart *card = cards()[0];
+        auto *table = named<QTableView>(card, "buildTable");
+        QHeaderView *header = table->horizontalHeader();
+        ASSERT_EQ(header->count(), headings.size());
+        // Laid out: the stretched sections fill the table's width.
+        ASSERT_TRUE(waitUntil([&] {
+            return table->isVisible() && header->length() == header->width() &&
+                   header->height() == header->sizeHint().height();
+        }));
+        const QImage drawn = header->grab().toImage();
+        const QRgb ground = drawn.pixel(1, 1);
+        for (int section = 0; section < headings.size(); ++section) {
+            SCOPED_TRACE(section);
+            EXPECT_EQ(header->model()->headerData(section, Qt::Horizontal).toString(), headings[section]);
+            // Where the heading cannot show whole, its whole text is a hover away.
+            EXPECT_EQ(header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                      headings[section]);
+            // No heading's ink crosses into its neighbour's column.
+            const int edge = header->sectionViewportPosition(section);
+            if (section == 0)
+                continue;
+            for (int y = 0; y < drawn.height(); ++y) {
+                ASSERT_EQ(drawn.pixel(edge - 1, y), ground) << "x " << edge - 1 << " y " << y;
+                ASSERT_EQ(drawn.pixel(edge, y), ground) << "x " << edge << " y " << y;
+            }
+        }
+        // The rows show whole under the headings, and the card ends below its last row or its button.
+        EXPECT_GE(table->viewport()->height(), 3 * table->rowHeight(0));
+        EXPECT_LE(table->viewport()->height(), 3 * table->rowHeight(0) + 4);
+        int lowest = 0;
+        for (QWidget *shown : card->findChildren<QWidget *>()) {
+            const bool content = qobject_cast<QLabel *>(shown) || qobject_cast<QPushButton *>(shown) ||
+                                 qobject_cast<QTableView *>(shown);
+            if (content && shown->isVisible())
+                lowest = std::max(lowest, shown->mapTo(card, QPoint(0, shown->height())).y());
+        }
+        EXPECT_LE(card->height() - lowest, 16) << card->height() << " " << lowest;
+    }
 }
 
 TEST_F(BuildListScreen, TheWindowWidthDecidesTheDialogsFormAndSeedingShowsTheRemainder)

@@ -18,11 +18,88 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
+
+// Headings wrap onto a second line where the columns are narrow; a word wider than its column elides (the
+// whole heading is the section's tooltip). Drawn inside their sections, they never run into each other.
+class CardHeadings : public QHeaderView {
+public:
+    static constexpr int maxLines = 2;
+    static constexpr int padding = 4;
+
+    explicit CardHeadings(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        // The table takes the height the headings now need.
+        connect(this, &QHeaderView::sectionResized, this, [this] {
+            const int lines = lineCount();
+            if (lines == m_lines)
+                return;
+            m_lines = lines;
+            updateGeometry();
+            Q_EMIT geometriesChanged();
+            if (parentWidget())
+                parentWidget()->updateGeometry();
+        });
+    }
+
+    QSize sizeHint() const override
+    {
+        return {QHeaderView::sizeHint().width(), lineCount() * fontMetrics().lineSpacing() + 2 * padding};
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logical) const override
+    {
+        painter->save();
+        painter->setFont(font());
+        painter->setPen(palette().color(QPalette::WindowText));
+        painter->drawText(rect.adjusted(padding, padding, -padding, -padding), Qt::AlignCenter,
+                          linesOf(logical).join(QLatin1Char('\n')));
+        painter->restore();
+    }
+
+private:
+    int lineCount() const
+    {
+        int lines = 1;
+        for (int section = 0; section < count(); ++section)
+            lines = std::max(lines, int(linesOf(section).size()));
+        return lines;
+    }
+
+    QStringList linesOf(int logical) const
+    {
+        const QString text = model() ? model()->headerData(logical, orientation()).toString() : QString();
+        const int width = std::max(0, sectionSize(logical) - 2 * padding);
+        const QFontMetrics metrics = fontMetrics();
+        QTextLayout layout(text, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            // The last line takes the rest of the heading.
+            const qsizetype length = lines.size() == maxLines - 1 ? -1 : line.textLength();
+            lines << metrics.elidedText(text.mid(line.textStart(), length).trimmed(), Qt::ElideRight, width);
+            if (length < 0)
+                break;
+        }
+        layout.endLayout();
+        return lines;
+    }
+
+    int m_lines = 1;
+};
 
 // The card's table asks for the height of its rows: the card grows with them, it never scrolls.
 class CardBuildTable : public QTableView {
@@ -70,7 +147,7 @@ WidgetOrderFulfillmentCart::WidgetOrderFulfillmentCart(const BHGZizirProductMode
         setStyleSheet(
             QStringLiteral(
                 "QFrame#fulfillmentCart { background: %1; border: 1px solid %2; border-radius: 10px; }"
-                " QLabel, QTableView, QHeaderView::section { color: %3; background: transparent;"
+                " QLabel, QTableView, QHeaderView, QHeaderView::section { color: %3; background: transparent;"
                 " border: none; }"
                 " QLabel#buildWarningText, QLabel#buildWarningIcon { color: %4; }")
                 .arg(fill.name(), border.name(QColor::HexArgb), text.name(),
@@ -79,6 +156,7 @@ WidgetOrderFulfillmentCart::WidgetOrderFulfillmentCart(const BHGZizirProductMode
 
     auto *table = new CardBuildTable;
     table->setObjectName(QStringLiteral("buildTable"));
+    table->setHorizontalHeader(new CardHeadings(table));
     table->setModel(
         new BuildRowsModel(m_line, m_line.productOrderBuild.value_or(QList<BHGBuildProductOrder>{}), table));
     table->verticalHeader()->hide();

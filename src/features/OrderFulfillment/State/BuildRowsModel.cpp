@@ -72,7 +72,9 @@ QVariant BuildRowsModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
-    return role == Qt::DisplayRole ? QVariant(heading(m_columns[section])) : QVariant();
+    // The whole heading on hover too: a narrow card may elide it.
+    return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QVariant(heading(m_columns[section]))
+                                                               : QVariant();
 }
 
 QString BuildRowsModel::cell(const BHGBuildProductOrder &row, Column column) const
