@@ -74,7 +74,9 @@ void DraggableSheet::apply(double factor)
 
 void DraggableSheet::place()
 {
-    const int height = int(std::lround(m_host->height() * m_factor));
+    // Never lower than its content needs: a squeezed layout cuts the header's controls.
+    const int height = std::max(int(std::lround(m_host->height() * m_factor)),
+                                std::min(minimumSizeHint().height(), m_host->height()));
     setGeometry(0, m_host->height() - height, m_host->width(), height);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -67,4 +68,23 @@ TEST(DraggableSheet, SettlesOnTheNearestSnapWithinItsBounds)
     }
     host.resize(400, 600);
     ASSERT_TRUE(waitUntil([&] { return sheet->geometry() == QRect(0, 330, 400, 270); }));
+}
+
+TEST(DraggableSheet, NeverLowerThanItsContentNeedsAndStillAtTheHostsFoot)
+{
+    QWidget host;
+    host.resize(400, 300);
+    auto *sheet = new DraggableSheet(&host, {.min = 0.1, .start = 0.1, .max = 0.75});
+    auto *column = new QVBoxLayout(sheet);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *header = new QWidget(sheet);
+    header->setMinimumHeight(60);
+    column->addWidget(header);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    // 10 % of 300 would cut the 60 px header.
+    EXPECT_EQ(sheet->geometry(), QRect(0, 240, 400, 60));
+    EXPECT_DOUBLE_EQ(sheet->size(), 0.1);
+    host.resize(400, 1000);
+    ASSERT_TRUE(waitUntil([&] { return sheet->geometry() == QRect(0, 900, 400, 100); }));
 }

@@ -227,6 +227,32 @@ TEST_F(CarcassPages, EnterSearchesAndSelectReturnsTheRecord)
     EXPECT_EQ(chosen->SideNumber, 2);
 }
 
+TEST_F(CarcassPages, BackToSearchShowsWholeOnTheCollapsedSheetAtPhoneAndDesktopWidths)
+{
+    const struct {
+        int width, height;
+    } windows[] = {{420, 800}, {420, 640}, {1280, 800}, {1280, 600}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
+        app->resize(w.width, w.height);
+        ASSERT_TRUE(waitUntil([&] { return app->size() == QSize(w.width, w.height); }));
+        openSearch(QStringLiteral("Pork"), false);
+        auto *sheet = on<DraggableSheet>("carcassSearchSheet");
+        auto *action = on<QPushButton>("carcassResultsAction");
+        ASSERT_TRUE(waitUntil([&] { return action->isVisible() && sheet->size() == 0.12; }));
+        // Its whole height and the width of its words, inside the sheet, inside the page.
+        EXPECT_EQ(action->text(), QStringLiteral("Back to Search"));
+        EXPECT_GE(action->height(), action->sizeHint().height());
+        EXPECT_GE(action->width(), action->sizeHint().width());
+        EXPECT_TRUE(sheet->rect().contains(QRect(action->mapTo(sheet, QPoint()), action->size())));
+        EXPECT_EQ(action->visibleRegion().boundingRect(), action->rect());
+        EXPECT_TRUE(page()->rect().contains(QRect(sheet->mapTo(page(), QPoint()), sheet->rect().size())));
+        EXPECT_TRUE(TestUtils::click(action));
+        navigator().pop();
+        EXPECT_FALSE(popped());
+    }
+}
+
 TEST_F(CarcassBarcodePage, TheCameraLooksUpOneCodeUntilTheUserContinuesOrDragsTheSheetDown)
 {
     openScanner(false);

@@ -115,6 +115,8 @@ CarcassScanResultsSheet::CarcassScanResultsSheet(Options options, QWidget *paren
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The collapsed sheet shows its header whole and no cards.
+    m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setModel(m_model);
     auto *delegate = new CarcassResultCardDelegate(m_list);
