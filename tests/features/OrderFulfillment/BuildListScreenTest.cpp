@@ -77,8 +77,8 @@ TEST_F(BuildListScreen, CardHeadingsKeepToTheirColumnsAndCardsAreAsHighAsTheirRo
     seven.selectedScanOption = option;
     seven.productOrderBuild = QList<BHGBuildProductOrder>{row("r1", 1), row("r2", 1), row("r3", 0.5)};
     open(order({seven}, me()));
-    const QStringList headings{"Unit",    "No. of Units", "Weight (lbs)", "Weight (kgs)",
-                               "Box #",   "Pallet #",     "Prod. Code"};
+    const QStringList headings{"Unit",  "No. of Units", "Weight (lbs)", "Weight (kgs)",
+                               "Box #", "Pallet #",     "Prod. Code"};
     for (const int width : {420, 1280}) {
         SCOPED_TRACE(width);
         app->resize(width, 900);

@@ -74,7 +74,7 @@ QVariant BuildRowsModel::headerData(int section, Qt::Orientation orientation, in
         return int(Qt::AlignCenter);
     // The whole heading on hover too: a narrow card may elide it.
     return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QVariant(heading(m_columns[section]))
-                                                               : QVariant();
+                                                              : QVariant();
 }
 
 QString BuildRowsModel::cell(const BHGBuildProductOrder &row, Column column) const
