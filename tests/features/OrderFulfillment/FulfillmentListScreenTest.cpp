@@ -7,6 +7,8 @@
 #include "ApiEnvelope.h"
 #include "core/logging/AppLogNotifier.h"
 #include "core/navigation/ShellPages.h"
+#include "core/theme/ColorContrast.h"
+#include "core/theme/ThemeNotifier.h"
 #include "core/utils/RunClock.h"
 #include "features/OrderFulfillment/Model/OrderFulfillmentPages.h"
 #include "features/OrderFulfillment/Presentation/FulfillmentListHeader.h"
@@ -21,6 +23,7 @@
 #include "widgets/ActiveFilterChipsBar.h"
 #include "widgets/FilterSheet.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -29,6 +32,7 @@
 #include <QTest>
 #include <QToolButton>
 
+using TestUtils::drawnContrast;
 using TestUtils::waitUntil;
 
 namespace {
@@ -89,6 +93,19 @@ protected:
     template <typename W = QWidget> W *named(const char *name)
     {
         return form()->findChild<W *>(QLatin1String(name));
+    }
+    // Stores the navy theme, light or dark, and waits until the window shows it.
+    void setTheme(bool dark)
+    {
+        auto &theme = container.read(themeProvider);
+        ASSERT_TRUE(TestUtils::await(theme.setPalette(AppColorPalette::navy)));
+        ASSERT_TRUE(TestUtils::await(theme.setDarkMode(dark)));
+        const QColor window =
+            AppThemeBuilder::build(AppColorPalette::navy, dark).qpalette.color(QPalette::Window);
+        ASSERT_TRUE(waitUntil([&] {
+            return QApplication::palette().color(QPalette::Window) == window &&
+                   !app->findChild<QWidget *>(QStringLiteral("crossFadeSnapshot"));
+        }));
     }
     // Gives the form `width` pixels by resizing the window around it.
     void giveWidth(int width)
@@ -184,6 +201,76 @@ TEST_F(FulfillmentList, TheCalendarNamesDaysAndMonthsForTheWidthThePageOpensAt)
     EXPECT_TRUE(calendar->look().longWeekdays);
     EXPECT_TRUE(calendar->look().longMonths);
     EXPECT_EQ(calendar->look().cardWidth, 300);
+}
+
+TEST_F(FulfillmentList, TheDayCardsFollowTheWindowNarrowedFromDesktopToPhone)
+{
+    app->resize(1280, app->height());
+    open();
+    auto *calendar = form()->findChild<WidgetWeekSummaryCalendar *>();
+    auto *days = form()->findChild<QListView *>(QStringLiteral("calendarDays"));
+    // Beside the shell's sidebar: long names on wide cards.
+    ASSERT_TRUE(waitUntil([&] {
+        return calendar->look().longWeekdays &&
+               days->visualRect(days->model()->index(3, 0)).width() == qRound(calendar->look().cardWidth);
+    })) << calendar->look().cardWidth
+        << " " << calendar->width();
+
+    app->resize(420, app->height());
+    ASSERT_TRUE(waitUntil([&] { return app->width() == 420 && calendar->width() <= 420; }));
+    const int cardWidth = qRound(WidgetWeekSummaryCalendar::_mobileCardWidth(calendar->width()));
+    EXPECT_LT(cardWidth, 100);
+    // The strip lays its cards out again on a later turn.
+    EXPECT_TRUE(waitUntil([&] { return days->visualRect(days->model()->index(3, 0)).width() == cardWidth; }))
+        << days->visualRect(days->model()->index(3, 0)).width();
+    EXPECT_FALSE(calendar->look().longWeekdays);
+    EXPECT_FALSE(calendar->look().longMonths);
+    // Short names: "Thu" and the month's three letters beside the day number.
+    const QStringList lines = WeekDayCardDelegate::texts(days->model()->index(3, 0), calendar->look());
+    EXPECT_EQ(lines.value(1).size(), 3) << lines.value(1).toStdString();
+    EXPECT_EQ(lines.value(0).section(QLatin1Char(' '), 0, 0).size(), 3) << lines.value(0).toStdString();
+    EXPECT_GE(days->viewport()->width(), 4 * cardWidth);
+}
+
+TEST_F(FulfillmentList, PageButtonsAndTodayReadWholeInBothThemesAtPhoneAndDesktopWidths)
+{
+    open();
+    auto *bar = named<CurvedNavigationBar>("fulfillmentBottomBar");
+    // Light last: the stored preference outlives the case.
+    for (const bool dark : {true, false}) {
+        for (const int width : {420, 1280}) {
+            SCOPED_TRACE(std::to_string(width) + (dark ? " dark" : " light"));
+            setTheme(dark);
+            app->resize(width, app->height());
+            ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
+            auto *current = named<QPushButton>("pageButton1");
+            ASSERT_TRUE(waitUntil([&] { return current && current->isVisible() && loaded(); }));
+            // The current page's button shows whole: nothing around it cuts it, the bottom bar lies clear
+            // of it, and every corner of it is its own.
+            EXPECT_EQ(current->visibleRegion().boundingRect(), current->rect());
+            QWidget *window = current->window();
+            const QRect onWindow(current->mapTo(window, QPoint()), current->size());
+            if (bar->isVisible()) {
+                EXPECT_FALSE(onWindow.intersects(QRect(bar->mapTo(window, QPoint()), bar->size())));
+            }
+            for (const QPoint &corner :
+                 {onWindow.topLeft() + QPoint(2, 2), onWindow.topRight() + QPoint(-2, 2),
+                  onWindow.bottomLeft() + QPoint(2, -2), onWindow.bottomRight() + QPoint(-2, -2)}) {
+                QWidget *there = window->childAt(corner);
+                EXPECT_TRUE(there == current || current->isAncestorOf(there))
+                    << corner.x() << "," << corner.y();
+            }
+            // Its number reads on its fill, as the window shows it.
+            EXPECT_GE(drawnContrast(*current), ColorContrast::bodyText);
+
+            // "Today" still reads once it was clicked (and holds the focus).
+            auto *today = named<QToolButton>("calendarToday");
+            ASSERT_TRUE(TestUtils::click(today));
+            // The strip stands in for the calendar while its week loads.
+            ASSERT_TRUE(waitUntil([&] { return today->isVisible() && loaded(); }));
+            EXPECT_GE(drawnContrast(*today), ColorContrast::bodyText);
+        }
+    }
 }
 
 TEST_F(FulfillmentList, CompactRowsCountTheirPlaceInTheWholeResult)
