@@ -56,6 +56,20 @@ protected:
         product.productOrderBuild = QList<BHGBuildProductOrder>{};
         return product;
     }
+    // The line ordered by a "Case" scan option of `perCase` units.
+    static BHGZizirProductModel byCase(BHGZizirProductModel product, qint64 optionId, double perCase)
+    {
+        ProductScanOptionModel option;
+        option.ID = optionId;
+        option.OptionUnitID = 202402011;
+        option.OptionUnitName = QStringLiteral("Case");
+        option.Quantity = perCase;
+        option.CreatedDate = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+        product.hasScanOption = true;
+        product.selectedScanOptionID = optionId;
+        product.selectedScanOption = option;
+        return product;
+    }
     static BHGBuildProductOrder row(const char *uuid, double quantity)
     {
         BHGBuildProductOrder r = BHGBuildProductOrder::empty();

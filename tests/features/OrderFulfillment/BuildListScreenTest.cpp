@@ -64,17 +64,8 @@ TEST_F(BuildListScreen, OnlyTheAssigneeGetsBuildListAndCardsWarnByTheirRows)
 TEST_F(BuildListScreen, CardHeadingsKeepToTheirColumnsAndCardsAreAsHighAsTheirRows)
 {
     // Seven columns: units by the case of 12, weighed in kilograms, with production codes.
-    BHGZizirProductModel seven = line("L-1", kilogramUnit, 24, 1);
-    seven.hasScanOption = true;
-    seven.selectedScanOptionID = 32;
-    ProductScanOptionModel option;
-    option.ID = 32;
-    option.OptionUnitID = 202402011;
-    option.OptionUnitName = QStringLiteral("Case");
-    option.Quantity = 12;
-    option.PerQTYUnitSymbol = QStringLiteral("pk");
-    option.CreatedDate = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
-    seven.selectedScanOption = option;
+    BHGZizirProductModel seven = byCase(line("L-1", kilogramUnit, 24, 1), 32, 12);
+    seven.selectedScanOption->PerQTYUnitSymbol = QStringLiteral("pk");
     seven.productOrderBuild = QList<BHGBuildProductOrder>{row("r1", 1), row("r2", 1), row("r3", 0.5)};
     open(order({seven}, me()));
     const QStringList headings{"Unit",  "No. of Units", "Weight (lbs)", "Weight (kgs)",
@@ -513,17 +504,8 @@ TEST_F(BuildListScreen, AHeldSaveKeepsItsRowsReadOnlyAndTheDialogWaitsForTheServ
 
 TEST_F(BuildListScreen, NoRowsSaveAnEmptyListAndALineByOptionKeepsIt)
 {
-    BHGZizirProductModel byOption = line("L-1", 0, 3);
-    byOption.hasScanOption = true;
-    byOption.selectedScanOptionID = 31;
-    ProductScanOptionModel option;
-    option.ID = 31;
-    option.OptionUnitID = 202402011;
-    option.OptionUnitName = QStringLiteral("Case");
-    option.Quantity = 0.5;
-    option.isPrePacked = 1;
-    option.CreatedDate = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
-    byOption.selectedScanOption = option;
+    BHGZizirProductModel byOption = byCase(line("L-1", 0, 3), 31, 0.5);
+    byOption.selectedScanOption->isPrePacked = 1;
     open(order({byOption}, me()));
     ASSERT_TRUE(openBuildList());
     EXPECT_TRUE(editors().isEmpty());
@@ -539,21 +521,13 @@ TEST_F(BuildListScreen, NoRowsSaveAnEmptyListAndALineByOptionKeepsIt)
 
 TEST_F(BuildListScreen, ComputedWeightsFollowTheTypedQuantity)
 {
-    BHGZizirProductModel packed = line("L-1", 0, 4);
-    packed.hasScanOption = true;
-    packed.selectedScanOptionID = 32;
-    ProductScanOptionModel option;
-    option.ID = 32;
-    option.OptionUnitID = 202402011;
-    option.OptionUnitName = QStringLiteral("Case");
-    option.Quantity = 12;
+    BHGZizirProductModel packed = byCase(line("L-1", 0, 4), 32, 12);
+    ProductScanOptionModel &option = *packed.selectedScanOption;
     option.PerQTYUnitSymbol = QStringLiteral("pk");
     option.isPrePacked = 1;
     option.PrePackedQty = 500;
     option.PrePackedUnitID = 202506015; // grams
     option.PrePackedUnitSymbol = QStringLiteral("g");
-    option.CreatedDate = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
-    packed.selectedScanOption = option;
     open(order({packed}, me()));
     ASSERT_TRUE(openBuildList());
     ASSERT_EQ(editors().size(), 1);
