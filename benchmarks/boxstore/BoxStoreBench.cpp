@@ -107,7 +107,7 @@ double medianMs(std::vector<qint64> ns)
 }
 
 // Reports the median opening and, measured as many times, the median plain read with checksums of the same
-// file, and their ratio (the goal: at most 2).
+// file, and their ratio (the goal: at most 1.5).
 void BM_OpenBox10k(benchmark::State &state)
 {
     const QString dir = preparedDir();
@@ -136,6 +136,7 @@ void BM_OpenBox10k(benchmark::State &state)
     state.counters["open_ms"] = openMs;
     state.counters["plain_read_ms"] = plainMs;
     state.counters["ratio"] = openMs / plainMs;
+    state.SetLabel(openMs / plainMs <= 1.5 ? "goal (at most 1.5x): met" : "goal (at most 1.5x): MISSED");
     state.counters["file_kb"] = QFileInfo(path).size() / 1024.0;
 }
 BENCHMARK(BM_OpenBox10k)->Unit(benchmark::kMillisecond);

@@ -153,6 +153,12 @@ private:
     qint64 m_longestNs = 0;
 };
 
+// What a flow must keep to; a goal of 0 is none.
+struct FlowGoal {
+    qint64 gapMs = 0;
+    qint64 flowCpuMs = 0;
+};
+
 struct Probe {
     ProbeApplication &app;
     LoopGaps gaps;
@@ -165,14 +171,21 @@ struct Probe {
         app.takeSlowest();
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
     }
-    void report(const char *flow)
+    void report(const char *flow, FlowGoal goal = {})
     {
         const qint64 gap = gaps.takeLongestNs();
         const auto slowest = app.takeSlowest();
+        const qint64 flowCpu = app.takeWorkCpuNs(gaps.ticker());
         std::printf("%-44s longest gap %7.1f ms   slowest event %7.1f ms, cpu %5.1f ms (%s); "
                     "flow cpu %.0f ms\n",
                     flow, gap / 1e6, slowest.ns / 1e6, slowest.cpuNs / 1e6, qPrintable(slowest.what),
-                    app.takeWorkCpuNs(gaps.ticker()) / 1e6);
+                    flowCpu / 1e6);
+        const auto verdict = [](qint64 ns, qint64 goalMs) { return ns <= goalMs * 1000000 ? "met" : "MISSED"; };
+        if (goal.gapMs > 0)
+            std::printf("    goal (no gap over %lld ms): %s\n", goal.gapMs, verdict(gap, goal.gapMs));
+        if (goal.flowCpuMs > 0)
+            std::printf("    goal (flow cpu at most %lld ms): %s\n", goal.flowCpuMs,
+                        verdict(flowCpu, goal.flowCpuMs));
         std::fflush(stdout);
     }
 };
@@ -445,7 +458,7 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
     co_await until([&] { return qobject_cast<LoginPage *>(app.navigator()->currentPage()); },
                    "the sign-in page");
     co_await QCoro::sleepFor(std::chrono::milliseconds(500));
-    probe.report("start-up to the sign-in page");
+    probe.report("start-up to the sign-in page", {.flowCpuMs = 1200});
 
     co_await probe.begin();
     auto &background = container.read(backgroundImageProvider);
@@ -513,14 +526,14 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
 
     co_await probe.begin();
     co_await closeBuildList(app);
-    probe.report("closing the build list of 300 rows");
+    probe.report("closing the build list of 300 rows", {.gapMs = 16});
 
     co_await probe.begin();
     const bool stored = co_await container.read(themeProvider).setDarkMode(true);
     if (!stored)
         throw std::runtime_error("the theme switch could not be stored");
     co_await QCoro::sleepFor(std::chrono::milliseconds(600));
-    probe.report("a theme switch (to dark)");
+    probe.report("a theme switch (to dark)", {.gapMs = 12});
 
     co_await largeReply(probe, standIn, container, 10000, 16);
     co_await largeReply(probe, standIn, container, 100000, 50);

@@ -93,7 +93,10 @@ int main(int argc, char **argv)
     if (!measure("bare", dir + QStringLiteral("/startup_bare"), rounds, bare) ||
         !measure("client", dir + QStringLiteral("/startup_client"), rounds, client))
         return 1;
-    std::printf("ratio    time %.2fx   memory %.2fx   (goal: under 1.5x)\n", client.ms / bare.ms,
-                double(client.peakKb) / double(bare.peakKb));
+    constexpr double goal = 1.25;
+    const double time = client.ms / bare.ms;
+    const double memory = double(client.peakKb) / double(bare.peakKb);
+    std::printf("ratio    time %.2fx   memory %.2fx   goal (at most %.2fx each): time %s, memory %s\n", time,
+                memory, goal, time <= goal ? "met" : "MISSED", memory <= goal ? "met" : "MISSED");
     return 0;
 }
