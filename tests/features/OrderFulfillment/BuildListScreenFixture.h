@@ -7,7 +7,6 @@
 #include "../ZizirOrders/SentTexts.h"
 #include "ApiEnvelope.h"
 #include "core/session/UserSession.h"
-#include "widgets/DimmedDialog.h"
 #include "features/OrderFulfillment/Presentation/DynamicCartRowItem.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/Presentation/ProductionCodeWidget.h"
@@ -15,6 +14,7 @@
 #include "features/OrderFulfillment/Presentation/WidgetOrderFulfillmentCart.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "lib/ui/MessageDialog.h"
+#include "widgets/DimmedDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -54,6 +54,15 @@ protected:
         product.isProcessedProduct = kind;
         product.production_code = QStringLiteral("07");
         product.productOrderBuild = QList<BHGBuildProductOrder>{};
+        return product;
+    }
+    // Six pounds ordered, with one held row ("r1") of `quantity` weighing `lbs`.
+    static BHGZizirProductModel weighedLine(double quantity, double lbs)
+    {
+        BHGZizirProductModel product = line("L-1", poundUnit, 6);
+        BHGBuildProductOrder held = row("r1", quantity);
+        held.weightInLbs = lbs;
+        product.productOrderBuild = QList<BHGBuildProductOrder>{held};
         return product;
     }
     // The line ordered by a "Case" scan option of `perCase` units.

@@ -149,11 +149,7 @@ TEST_F(BuildListScreen, TheWindowWidthDecidesTheDialogsFormAndSeedingShowsTheRem
 
 TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
 {
-    BHGZizirProductModel weighed = line("L-1", poundUnit, 6);
-    BHGBuildProductOrder heavy = row("r1", 2.5);
-    heavy.weightInLbs = 1234.5;
-    weighed.productOrderBuild = QList<BHGBuildProductOrder>{heavy};
-    open(order({weighed}, me()));
+    open(order({weighedLine(2.5, 1234.5)}, me()));
     app->resize(1000, 800);
     openBuildList();
     QLineEdit *weight = named<QLineEdit>(editors()[0], "rowWeight");
@@ -222,11 +218,7 @@ TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
 
 TEST_F(BuildListScreen, RefusedNumbersStayOnTheirRowAndBlockTheSaveAtBothWidths)
 {
-    BHGZizirProductModel weighed = line("L-1", poundUnit, 6);
-    BHGBuildProductOrder held = row("r1", 2);
-    held.weightInLbs = 10;
-    weighed.productOrderBuild = QList<BHGBuildProductOrder>{held};
-    open(order({weighed}, me()));
+    open(order({weighedLine(2, 10)}, me()));
     for (const int width : {1000, 420}) {
         SCOPED_TRACE(width);
         app->resize(width, 800);
@@ -280,11 +272,7 @@ TEST_F(BuildListScreen, RefusedNumbersStayOnTheirRowAndBlockTheSaveAtBothWidths)
 
 TEST_F(BuildListScreen, ARefusedNumberShowsNoFigureReadOnTheWayToIt)
 {
-    BHGZizirProductModel weighed = line("L-1", poundUnit, 6);
-    BHGBuildProductOrder held = row("r1", 2);
-    held.weightInLbs = 10;
-    weighed.productOrderBuild = QList<BHGBuildProductOrder>{held};
-    open(order({weighed}, me()));
+    open(order({weighedLine(2, 10)}, me()));
     app->resize(1000, 800);
     ASSERT_TRUE(openBuildList());
     QLineEdit *quantity = named<QLineEdit>(editors()[0], "rowQuantity");

@@ -7,7 +7,6 @@
 #include "core/CCommon.h"
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/NumberText.h"
-#include "features/OrderFulfillment/State/BuildListRules.h"
 #include "lib/ui/ElidedLabel.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/zone/Zone.h"
@@ -356,27 +355,36 @@ void DynamicCartRowItem::showRow()
         m_kgs->setText(shownWeight(BuildListRules::toKilograms(held->weightInLbs), QStringLiteral(" kgs")));
 }
 
+std::optional<BHGBuildProductOrder> DynamicCartRowItem::storeTyped(const BuildListRules::TypedAmount &typed,
+                                                                   double BHGBuildProductOrder::*field,
+                                                                   std::optional<double> &before)
+{
+    std::optional<BHGBuildProductOrder> edited = row();
+    if (!edited)
+        return edited;
+    if (!before)
+        before = (*edited).*field;
+    // A refused text puts back the value from before the edit, not a number read on the way to it.
+    const bool refused = !typed.problem.isEmpty();
+    const double value = refused ? *before : typed.value;
+    if (!refused || (*edited).*field != value) {
+        (*edited).*field = value;
+        store(*edited);
+    }
+    return edited;
+}
+
 void DynamicCartRowItem::quantityTyped(const QString &text)
 {
     const BuildListRules::TypedAmount typed = BuildListRules::readAmount(text, QStringLiteral("Quantity"));
     m_quantityProblem = typed.problem;
-    std::optional<BHGBuildProductOrder> edited = row();
-    if (edited) {
-        if (!m_quantityBefore)
-            m_quantityBefore = edited->perUnitQty;
-        // A refused text puts back the quantity from before the edit, not a number read on the way to it.
-        const bool refused = !typed.problem.isEmpty();
-        const double value = refused ? *m_quantityBefore : typed.value;
-        if (!refused || edited->perUnitQty != value) {
-            edited->perUnitQty = value;
-            store(*edited);
-        }
-        // The weight field shows the row's weight again, a refused one included.
-        if (_weightLbsController && !refused) {
-            _weightLbsController->setText(weightText(row().value_or(*edited).weightInLbs));
-            m_weightProblem.clear();
-            m_weightBefore.reset();
-        }
+    const std::optional<BHGBuildProductOrder> edited =
+        storeTyped(typed, &BHGBuildProductOrder::perUnitQty, m_quantityBefore);
+    // The weight field shows the row's weight again, a refused one included.
+    if (edited && _weightLbsController && typed.problem.isEmpty()) {
+        _weightLbsController->setText(weightText(row().value_or(*edited).weightInLbs));
+        m_weightProblem.clear();
+        m_weightBefore.reset();
     }
     showProblems();
 }
@@ -385,17 +393,7 @@ void DynamicCartRowItem::weightTyped(const QString &text)
 {
     const BuildListRules::TypedAmount typed = BuildListRules::readAmount(text, QStringLiteral("Weight"));
     m_weightProblem = typed.problem;
-    std::optional<BHGBuildProductOrder> edited = row();
-    if (edited) {
-        if (!m_weightBefore)
-            m_weightBefore = edited->weightInLbs;
-        const bool refused = !typed.problem.isEmpty();
-        const double value = refused ? *m_weightBefore : typed.value;
-        if (!refused || edited->weightInLbs != value) {
-            edited->weightInLbs = value;
-            store(*edited);
-        }
-    }
+    storeTyped(typed, &BHGBuildProductOrder::weightInLbs, m_weightBefore);
     showProblems();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/OrderFulfillment/State/BuildListRules.h"
 #include "features/OrderFulfillment/State/WidgetPCartBuildList.h"
 
 #include <QCoroTask>
@@ -41,6 +42,11 @@ private:
     void showRow();
     void quantityTyped(const QString &text);
     void weightTyped(const QString &text);
+    // Puts the typed amount into the row's `field`, or back the value from `before` the edit when it is
+    // refused; the row as edited, none when it is gone.
+    std::optional<BHGBuildProductOrder> storeTyped(const BuildListRules::TypedAmount &typed,
+                                                   double BHGBuildProductOrder::*field,
+                                                   std::optional<double> &before);
     // The refused numbers' reasons under the fields; the row holds its values from before the edit meanwhile.
     void showProblems();
     void numberChosen(QComboBox *list, qint64 BHGBuildProductOrder::*field);

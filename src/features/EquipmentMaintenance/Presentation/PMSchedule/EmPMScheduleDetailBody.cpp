@@ -54,9 +54,9 @@ EmPMScheduleDetailBody::EmPMScheduleDetailBody(const EmPMScheduleModel &schedule
     auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);
-    column->addWidget(_HeaderCard(schedule));
-    column->addWidget(_InfoCard(schedule));
-    column->addWidget(_SectionsCard(schedule));
+    column->addWidget(headerCard(schedule));
+    column->addWidget(infoCard(schedule));
+    column->addWidget(sectionsCard(schedule));
     column->addStretch();
     row->addStretch();
     row->addWidget(m_content);
@@ -71,7 +71,7 @@ void EmPMScheduleDetailBody::resizeEvent(QResizeEvent *event)
     m_content->setFixedWidth(available > wideAbove ? wideContentWidth : available);
 }
 
-QWidget *EmPMScheduleDetailBody::_HeaderCard(const EmPMScheduleModel &schedule)
+QWidget *EmPMScheduleDetailBody::headerCard(const EmPMScheduleModel &schedule)
 {
     const AppColorScheme colors = currentThemeColors();
     auto *card = new QFrame;
@@ -132,7 +132,7 @@ QWidget *EmPMScheduleDetailBody::_HeaderCard(const EmPMScheduleModel &schedule)
     return card;
 }
 
-QWidget *EmPMScheduleDetailBody::_InfoCard(const EmPMScheduleModel &schedule)
+QWidget *EmPMScheduleDetailBody::infoCard(const EmPMScheduleModel &schedule)
 {
     const auto stored = [](const QString &text) { return text.trimmed().isEmpty() ? QString() : text; };
     const QList<InfoRow> rows{
@@ -176,7 +176,7 @@ QWidget *EmPMScheduleDetailBody::_InfoCard(const EmPMScheduleModel &schedule)
     return card;
 }
 
-QWidget *EmPMScheduleDetailBody::_SectionsCard(const EmPMScheduleModel &schedule)
+QWidget *EmPMScheduleDetailBody::sectionsCard(const EmPMScheduleModel &schedule)
 {
     const qsizetype count = schedule.sections.size();
     auto *card = new EmSectionCard(QStringLiteral("checklist"), QStringLiteral("Maintenance Procedure"));

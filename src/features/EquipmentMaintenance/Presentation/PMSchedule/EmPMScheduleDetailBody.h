@@ -20,9 +20,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *_HeaderCard(const EmPMScheduleModel &schedule);
-    QWidget *_InfoCard(const EmPMScheduleModel &schedule);
-    QWidget *_SectionsCard(const EmPMScheduleModel &schedule);
+    QWidget *headerCard(const EmPMScheduleModel &schedule);
+    QWidget *infoCard(const EmPMScheduleModel &schedule);
+    QWidget *sectionsCard(const EmPMScheduleModel &schedule);
 
     QColor m_priorityColor;
     QWidget *m_content;
