@@ -20,6 +20,8 @@ namespace {
 
 constexpr qint64 compactionBufferSize = 64000;
 
+constexpr auto slotKeyBelow = [](const auto &slot, const BoxKey &key) { return slot.first < key; };
+
 bool syncToDisk(QFile &file)
 {
     if (!file.flush())
@@ -100,26 +102,45 @@ void Box::load()
     const qint64 size = m_loaded.size();
     // The checksums in a pass of their own: between the frames' decoding they took a third longer.
     qint64 soundEnd = 0;
+    size_t soundFrames = 0;
     while (soundEnd < size) {
         const quint32 length = BoxCodec::soundLength(data + soundEnd, size - soundEnd);
         if (length == 0)
             break;
         soundEnd += length;
+        ++soundFrames;
     }
+    struct LoadedFrame {
+        BoxKey key;
+        qint64 offset;
+        quint32 length;
+        bool deletion;
+    };
+    std::vector<LoadedFrame> frames;
+    frames.reserve(soundFrames);
     qint64 offset = 0;
     BoxCodec::FrameInfo frame;
     QString unreadable;
     while (offset < soundEnd) {
         const quint32 length = qFromLittleEndian<quint32>(data + offset);
-        if (m_codec.checkContent(data + offset, length, frame, &unreadable) != BoxCodec::Decode::Ok) {
-            recover(offset, unreadable);
+        if (m_codec.checkContent(data + offset, length, frame, &unreadable) != BoxCodec::Decode::Ok)
             break;
-        }
-        const Entry entry{QVariant(), true, offset, frame.length};
-        insert(frame.key, frame.deletion ? nullptr : &entry, nullptr);
+        frames.push_back({std::move(frame.key), offset, frame.length, frame.deletion});
         offset += frame.length;
     }
-    if (offset == soundEnd && soundEnd < size)
+    // Applied in key order (a key's frames in file order), each frame lands on or after the last entry,
+    // never in the middle; a file written in key order needs no sorting.
+    const auto byKey = [](const LoadedFrame &a, const LoadedFrame &b) { return a.key < b.key; };
+    if (!std::is_sorted(frames.begin(), frames.end(), byKey))
+        std::stable_sort(frames.begin(), frames.end(), byKey);
+    m_entries.reserve(frames.size());
+    for (const LoadedFrame &loaded : frames) {
+        const Entry entry{QVariant(), true, loaded.offset, loaded.length};
+        insert(loaded.key, loaded.deletion ? nullptr : &entry, nullptr);
+    }
+    if (offset < soundEnd)
+        recover(offset, unreadable);
+    else if (soundEnd < size)
         recover(offset, QString());
     m_writePos = m_pendingEnd = offset;
 }
@@ -173,7 +194,7 @@ void Box::noteCutKeys(qint64 offset)
         }
         quint32 length = 0;
         const std::optional<BoxKey> key = m_codec.damagedFrameKey(data + at, size - at, length);
-        if (!key || m_entries.count(*key) == 0) {
+        if (!key || !containsKey(*key)) {
             m_cutUnnamed = true;
             return;
         }
@@ -207,10 +228,21 @@ const QVariant &Box::valueOf(const Entry &entry) const
     return entry.value;
 }
 
+Box::Slots::iterator Box::slotOf(const BoxKey &key)
+{
+    return std::lower_bound(m_entries.begin(), m_entries.end(), key, slotKeyBelow);
+}
+
+const Box::Entry *Box::find(const BoxKey &key) const
+{
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key, slotKeyBelow);
+    return it != m_entries.end() && it->first == key ? &it->second : nullptr;
+}
+
 QVariant Box::get(const BoxKey &key, const QVariant &defaultValue) const
 {
-    const auto it = m_entries.find(key);
-    return it == m_entries.end() ? defaultValue : valueOf(it->second);
+    const Entry *entry = find(key);
+    return entry ? valueOf(*entry) : defaultValue;
 }
 
 QList<BoxKey> Box::keys() const
@@ -324,9 +356,8 @@ std::shared_ptr<Box::Outcome> Box::enqueue(const std::vector<Change> &changes)
 
 void Box::insert(const BoxKey &key, const Entry *entry, std::optional<Entry> *previous)
 {
-    // Files are mostly in key order: try the end before searching.
-    auto it =
-        !m_entries.empty() && m_entries.rbegin()->first < key ? m_entries.end() : m_entries.lower_bound(key);
+    // Frames and batches mostly come in key order: try the end before searching.
+    const auto it = m_entries.empty() || m_entries.back().first < key ? m_entries.end() : slotOf(key);
     const bool had = it != m_entries.end() && it->first == key;
     if (previous && had)
         *previous = it->second;
@@ -336,7 +367,7 @@ void Box::insert(const BoxKey &key, const Entry *entry, std::optional<Entry> *pr
         if (had)
             it->second = *entry;
         else
-            m_entries.emplace_hint(it, key, *entry);
+            m_entries.emplace(it, key, *entry);
         if (key.isInt())
             m_largestIntKey = std::max<qint64>(m_largestIntKey, key.intKey());
     } else if (had) {
@@ -393,11 +424,17 @@ void Box::dropFailedBatch()
             if (later->previous)
                 --m_deletedEntries;
             later->previous = std::move(it->previous);
-        } else if (it->previous) {
-            m_entries.insert_or_assign(it->key, std::move(*it->previous));
-            --m_deletedEntries;
         } else {
-            m_entries.erase(it->key);
+            const auto slot = slotOf(it->key);
+            const bool present = slot != m_entries.end() && slot->first == it->key;
+            if (it->previous && present)
+                slot->second = std::move(*it->previous);
+            else if (it->previous)
+                m_entries.emplace(slot, it->key, std::move(*it->previous));
+            else if (present)
+                m_entries.erase(slot);
+            if (it->previous)
+                --m_deletedEntries;
         }
     }
 

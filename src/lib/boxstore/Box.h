@@ -11,8 +11,6 @@
 
 #include <coroutine>
 #include <deque>
-#include <map>
-#include <memory_resource>
 #include <memory>
 #include <optional>
 #include <set>
@@ -35,7 +33,7 @@ public:
 
     // The stored value, or `defaultValue` when the key is absent (a stored none comes back as none).
     QVariant get(const BoxKey &key, const QVariant &defaultValue = {}) const;
-    bool containsKey(const BoxKey &key) const { return m_entries.count(key) != 0; }
+    bool containsKey(const BoxKey &key) const { return find(key) != nullptr; }
     int length() const { return static_cast<int>(m_entries.size()); }
     // Keys and values in key order: integer keys numerically, then text keys.
     QList<BoxKey> keys() const;
@@ -110,6 +108,10 @@ private:
 
     static QCoro::Task<> awaitOutcome(std::shared_ptr<Outcome> outcome);
     std::shared_ptr<Outcome> enqueue(const std::vector<Change> &changes);
+    using Slots = std::vector<std::pair<BoxKey, Entry>>;
+    // The first slot whose key is not below `key`.
+    Slots::iterator slotOf(const BoxKey &key);
+    const Entry *find(const BoxKey &key) const;
     // `entry` null: a deletion.
     void insert(const BoxKey &key, const Entry *entry, std::optional<Entry> *previous);
     const QVariant &valueOf(const Entry &entry) const;
@@ -126,8 +128,8 @@ private:
     const BoxCodec &m_codec;
     QFile m_data;
     BoxFileLock m_lock;
-    std::pmr::unsynchronized_pool_resource m_pool; // map nodes: one allocation per entry adds up
-    std::pmr::map<BoxKey, Entry> m_entries{&m_pool};
+    // Sorted by key, in one block: a map's node per entry was a fifth of a large box's opening.
+    Slots m_entries;
     QByteArray m_loaded;
     int m_deletedEntries = 0;
     qint64 m_largestIntKey = -1;

@@ -140,6 +140,55 @@ TEST_F(BoxStoreTest, KeysSortIntegersFirstThenTexts)
     EXPECT_EQ(keys, (QStringList{"2", "10", "a", "b"}));
 }
 
+// A reopened box holds what its writes left, whatever the key order they came in: the same keys in key
+// order, each found with its value, the same count of obsolete frames, added values numbered on alike.
+TEST_F(BoxStoreTest, AReopenedBoxHoldsWhatWasWrittenInAnyKeyOrder)
+{
+    const std::optional<QVariant> deleted;
+    const struct {
+        const char *name;
+        QList<std::pair<BoxKey, std::optional<QVariant>>> writes; // none: a deletion
+        QStringList keys;
+        int obsolete;
+        quint32 nextAdded;
+    } cases[] = {
+        {"texts backwards", {{"d", 1}, {"c", 2}, {"b", 3}, {"a", 4}}, {"a", "b", "c", "d"}, 0, 0},
+        {"rewrites and deletions between",
+         {{"b", 1}, {"a", 1}, {"b", 2}, {"a", deleted}, {"c", 5}, {"a", 3}, {"c", deleted}},
+         {"a", "b"},
+         3,
+         0},
+        {"integers out of order, the largest deleted",
+         {{7, 1}, {3, 2}, {"t", 0}, {12, 3}, {5, 4}, {12, deleted}, {3, 9}},
+         {"3", "5", "7", "t"},
+         2,
+         13},
+        {"everything deleted", {{2, 1}, {1, 1}, {2, deleted}, {1, deleted}}, {}, 2, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestUtils::await(store->deleteBoxFromDisk(settingsBox));
+        Box &box = open(settingsBox);
+        for (const auto &[key, value] : c.writes)
+            TestUtils::await(value ? box.put(key, *value) : box.deleteKey(key));
+        const QVariantList values = box.values();
+
+        Box &again = reopen(settingsBox);
+        QStringList keys;
+        for (const BoxKey &key : again.keys())
+            keys << key.toString();
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(again.values(), values);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            EXPECT_EQ(again.get(again.keys()[i]), values[i]) << keys[i].toStdString();
+        for (const auto &[key, value] : c.writes)
+            EXPECT_EQ(again.containsKey(key), keys.contains(key.toString())) << key.toString().toStdString();
+        EXPECT_EQ(again.deletedEntries(), c.obsolete);
+        EXPECT_EQ(TestUtils::await(again.addAll({QStringLiteral("added")})), QList<quint32>{c.nextAdded});
+    }
+    EXPECT_TRUE(s_console.isEmpty());
+}
+
 TEST_F(BoxStoreTest, StrayBytesAtTheEndAreCutOff)
 {
     writeFile(dataPath(settingsBox), endpointPathFrame() + QByteArray("\x01\x02\x03", 3));
@@ -401,6 +450,25 @@ TEST_F(BoxStoreTest, AFailedAppendLeavesFileAndMemoryAsBefore)
     EXPECT_TRUE(s_console.isEmpty());
     EXPECT_EQ(again.get("timeoutInSeconds").toLongLong(), 30);
     EXPECT_EQ(again.length(), 2);
+}
+
+// A failed deletion puts each entry back in its place among the keys, with its value.
+TEST_F(BoxStoreTest, AFailedDeletionPutsTheEntriesBack)
+{
+    Box &box = open(settingsBox);
+    TestUtils::await(box.putAll({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}));
+    const QByteArray before = fileBytes(settingsBox);
+    {
+        FileSizeLimit limit(before.size() + 10); // less than one deletion frame
+        auto failing = box.deleteAll({"c", "b"});
+        EXPECT_EQ(box.keys(), (QList<BoxKey>{"a", "d"}));
+        EXPECT_THROW(TestUtils::await(std::move(failing)), BoxError);
+    }
+    EXPECT_EQ(fileBytes(settingsBox), before);
+    EXPECT_EQ(box.keys(), (QList<BoxKey>{"a", "b", "c", "d"}));
+    EXPECT_EQ(box.values(), (QVariantList{1, 2, 3, 4}));
+    EXPECT_EQ(box.get("b"), QVariant(2));
+    EXPECT_EQ(box.deletedEntries(), 0);
 }
 
 // Batches queued behind a failed one are independent writes: each lands or fails on its own, also where
