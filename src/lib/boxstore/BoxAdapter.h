@@ -25,11 +25,18 @@ private:
 // The value type byte of each field of a record, for checking a frame without reading its values.
 class BoxFieldTypes {
 public:
-    void set(quint8 index, quint8 type) { m_text.set(index, type == textType); }
+    // Unchecked indexing: a quint8 is always inside; this runs for every field of every record at opening.
+    void set(quint8 index, quint8 type) { m_text[index] = type == textType; }
     // Throws BoxFormatError unless the field is present and a text.
-    void requireText(quint8 index) const;
+    void requireText(quint8 index) const
+    {
+        if (!m_text[index]) [[unlikely]]
+            notText(index);
+    }
 
 private:
+    [[noreturn]] static void notText(quint8 index);
+
     static constexpr quint8 textType = 4;
     std::bitset<256> m_text; // the fields holding a text
 };

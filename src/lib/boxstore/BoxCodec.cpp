@@ -246,11 +246,6 @@ public:
         need(n);
         m_pos += n;
     }
-    quint8 peek() const
-    {
-        need(1);
-        return *m_pos;
-    }
 
     // The frame's key; throws for an unknown key type.
     BoxKey key()
@@ -269,57 +264,7 @@ public:
     void skip(int depth = 0)
     {
         checkDepth(depth);
-        const quint8 type = u8();
-        switch (type) {
-        case Null:
-            return;
-        case Int:
-        case Real:
-            return skipBytes(8);
-        case Bool:
-            return skipBytes(1);
-        case Text:
-        case Bytes:
-            return skipBytes(u32());
-        case IntList:
-        case RealList:
-            return skipBytes(static_cast<qint64>(count(8)) * 8);
-        case BoolList:
-            return skipBytes(count(1));
-        case TextList:
-            for (quint32 n = count(4); n > 0; --n)
-                skipBytes(u32());
-            return;
-        case MixedList:
-            for (quint32 n = count(1); n > 0; --n)
-                skip(depth + 1);
-            return;
-        case Map:
-            for (quint32 n = count(2); n > 0; --n) {
-                skip(depth + 1);
-                skip(depth + 1);
-            }
-            return;
-        default:
-            break;
-        }
-        const BoxAdapter &adapter = recordAdapter(type);
-        BoxFieldTypes types;
-        for (int fieldCount = u8(); fieldCount > 0; --fieldCount) {
-            const quint8 index = u8();
-            const quint8 fieldType = peek();
-            types.set(index, fieldType);
-            // Scalars and texts, the usual fields, without a call.
-            if (fieldType == Null || fieldType == Bool || fieldType == Int || fieldType == Real) {
-                skipBytes(fieldType == Null ? 1 : fieldType == Bool ? 2 : 9);
-            } else if (fieldType == Text) {
-                skipBytes(1);
-                skipBytes(u32());
-            } else {
-                skip(depth + 1);
-            }
-        }
-        adapter.checkFields(types);
+        skipAfterType(u8(), depth);
     }
 
     QVariant value(int depth = 0)
@@ -387,6 +332,72 @@ public:
     }
 
 private:
+    void skipAfterType(quint8 type, int depth)
+    {
+        switch (type) {
+        case Null:
+            return;
+        case Int:
+        case Real:
+            return skipBytes(8);
+        case Bool:
+            return skipBytes(1);
+        case Text:
+        case Bytes:
+            return skipBytes(u32());
+        case IntList:
+        case RealList:
+            return skipBytes(static_cast<qint64>(count(8)) * 8);
+        case BoolList:
+            return skipBytes(count(1));
+        case TextList:
+            for (quint32 n = count(4); n > 0; --n)
+                skipBytes(u32());
+            return;
+        case MixedList:
+            for (quint32 n = count(1); n > 0; --n)
+                skip(depth + 1);
+            return;
+        case Map:
+            for (quint32 n = count(2); n > 0; --n) {
+                skip(depth + 1);
+                skip(depth + 1);
+            }
+            return;
+        default:
+            break;
+        }
+        const BoxAdapter &adapter = recordAdapter(type);
+        BoxFieldTypes types;
+        for (int fieldCount = u8(); fieldCount > 0; --fieldCount) {
+            // A field's index and type in one bounds check: this loop is most of an opening's walk.
+            need(2);
+            const quint8 index = m_pos[0];
+            const quint8 fieldType = m_pos[1];
+            m_pos += 2;
+            types.set(index, fieldType);
+            // Scalars and texts, the usual fields, without a call.
+            switch (fieldType) {
+            case Null:
+                break;
+            case Bool:
+                skipBytes(1);
+                break;
+            case Int:
+            case Real:
+                skipBytes(8);
+                break;
+            case Text:
+                skipBytes(u32());
+                break;
+            default:
+                checkDepth(depth + 1);
+                skipAfterType(fieldType, depth + 1);
+            }
+        }
+        adapter.checkFields(types);
+    }
+
     // A list of `count` elements of at least `minSize` bytes each, each read by `read`.
     template <typename T, typename Read> QVariant typedList(qint64 minSize, Read read)
     {
@@ -437,10 +448,9 @@ QVariant BoxFields::value(int index) const
     return {};
 }
 
-void BoxFieldTypes::requireText(quint8 index) const
+void BoxFieldTypes::notText(quint8 index)
 {
-    if (!m_text.test(index))
-        throw BoxFormatError(QStringLiteral("Record field %1 is not a text.").arg(index));
+    throw BoxFormatError(QStringLiteral("Record field %1 is not a text.").arg(index));
 }
 
 QString BoxFields::requireText(int index) const
@@ -456,11 +466,11 @@ void BoxCodec::registerAdapter(std::shared_ptr<const BoxAdapter> adapter)
     const int id = adapter->typeId();
     if (id < 0 || id > maxRecordTypeId)
         throw BoxError(BoxError::Kind::Other, QStringLiteral("TypeId %1 not allowed; use 0 to 223.").arg(id));
-    if (m_byTypeId.contains(id))
+    if (m_byTypeId[id])
         throw BoxError(BoxError::Kind::Other,
                        QStringLiteral("There is already a TypeAdapter for typeId %1.").arg(id));
     m_byMetaType.insert(adapter->metaType().id(), adapter);
-    m_byTypeId.insert(id, std::move(adapter));
+    m_byTypeId[id] = std::move(adapter);
 }
 
 void BoxCodec::appendFrame(QByteArray &out, const BoxKey &key, const QVariant *value) const

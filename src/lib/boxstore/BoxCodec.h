@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QVariant>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -49,12 +50,12 @@ public:
 
     const BoxAdapter *adapterForType(int typeId) const
     {
-        const auto it = m_byTypeId.constFind(typeId);
-        return it == m_byTypeId.cend() ? nullptr : it->get();
+        return typeId >= 0 && typeId <= maxRecordTypeId ? m_byTypeId[typeId].get() : nullptr;
     }
     const BoxAdapter *adapterFor(QMetaType type) const { return m_byMetaType.value(type.id()).get(); }
 
 private:
-    QHash<int, std::shared_ptr<const BoxAdapter>> m_byTypeId;
+    // Looked up once per record at opening: an array, not a hash.
+    std::array<std::shared_ptr<const BoxAdapter>, maxRecordTypeId + 1> m_byTypeId;
     QHash<int, std::shared_ptr<const BoxAdapter>> m_byMetaType;
 };
