@@ -110,14 +110,11 @@ void Box::load()
         soundEnd += length;
         ++soundFrames;
     }
-    struct LoadedFrame {
-        BoxKey key;
-        qint64 offset;
-        quint32 length;
-        bool deletion;
-    };
-    std::vector<LoadedFrame> frames;
-    frames.reserve(soundFrames);
+    // Each frame becomes a slot, in file order (a deletion's without a length). A file holding each key
+    // once, in key order, is then the entries as they stand; any other is replayed in key order, a key's
+    // frames in file order, so that no frame lands in the middle of the entries.
+    m_entries.reserve(soundFrames);
+    bool asStored = true;
     qint64 offset = 0;
     BoxCodec::FrameInfo frame;
     QString unreadable;
@@ -125,18 +122,21 @@ void Box::load()
         const quint32 length = qFromLittleEndian<quint32>(data + offset);
         if (m_codec.checkContent(data + offset, length, frame, &unreadable) != BoxCodec::Decode::Ok)
             break;
-        frames.push_back({std::move(frame.key), offset, frame.length, frame.deletion});
+        asStored = asStored && !frame.deletion && (m_entries.empty() || m_entries.back().first < frame.key);
+        if (asStored && frame.key.isInt())
+            m_largestIntKey = frame.key.intKey();
+        m_entries.emplace_back(std::move(frame.key),
+                               Entry{QVariant(), true, offset, frame.deletion ? 0 : frame.length});
         offset += frame.length;
     }
-    // Applied in key order (a key's frames in file order), each frame lands on or after the last entry,
-    // never in the middle; a file written in key order needs no sorting.
-    const auto byKey = [](const LoadedFrame &a, const LoadedFrame &b) { return a.key < b.key; };
-    if (!std::is_sorted(frames.begin(), frames.end(), byKey))
-        std::stable_sort(frames.begin(), frames.end(), byKey);
-    m_entries.reserve(frames.size());
-    for (const LoadedFrame &loaded : frames) {
-        const Entry entry{QVariant(), true, loaded.offset, loaded.length};
-        insert(loaded.key, loaded.deletion ? nullptr : &entry, nullptr);
+    if (!asStored) {
+        Slots frames = std::exchange(m_entries, {});
+        m_largestIntKey = -1;
+        std::stable_sort(frames.begin(), frames.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        m_entries.reserve(frames.size());
+        for (const auto &[key, entry] : frames)
+            insert(key, entry.length != 0 ? &entry : nullptr, nullptr);
     }
     if (offset < soundEnd)
         recover(offset, unreadable);
