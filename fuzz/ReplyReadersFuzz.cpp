@@ -3,6 +3,7 @@
 // picks the reader (a letter of `readers`, or any byte modulo their number), the rest is the reply text.
 // A reader may refuse its input only with the errors its callers handle; anything else, or a crash, is a
 // fault.
+#include "core/connectivity/GatewayTransport.h"
 #include "core/models/ApiException.h"
 #include "core/models/ApiReply.h"
 #include "core/models/ApiResult.h"
@@ -32,10 +33,12 @@ const QDateTime &fixedNow()
 
 void readEnvelope(const QByteArray &text)
 {
-    const std::optional<Json> json = JsonUtil::tryParse(text);
-    if (!json || !json->is_object())
-        return;
-    const ApiResult reply = ApiResult::fromJson(*json);
+    ApiResult reply;
+    try {
+        reply = GatewayTransport::decodeReply(text, "application/json");
+    } catch (const std::runtime_error &) {
+        return; // the transport's error, which the call returns as its failure
+    }
     ApiReply::rowsOrNone(reply);
     ApiReply::acceptedRows(reply);
 }

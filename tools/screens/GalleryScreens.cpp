@@ -147,7 +147,7 @@ QCoro::Task<> signInAdministrator()
 {
     ApiResult accepted;
     accepted.BHGResposneBase.Status = 1;
-    accepted.apiResponse = QStringLiteral(
+    accepted.apiResponse = QByteArrayLiteral(
         R"([{"ID":1,"EmployeeID":"7","FirstName":"Marta","LastName":"Kovac","Pin":"","ProfileCode":"SYS_M_ADMIN",)"
         R"("SessionToken":""}])");
     UserSession::RightsFetch rights = [](QString profile) -> QCoro::Task<QList<UserProfileAccessModel>> {

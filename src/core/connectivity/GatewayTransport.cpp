@@ -1,5 +1,6 @@
 #include "GatewayTransport.h"
 
+#include "EnvelopeRows.h"
 #include "GatewayNetwork.h"
 #include "core/logging/AppLogger.h"
 #include "core/utils/Worker.h"
@@ -13,8 +14,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -131,6 +134,7 @@ private:
 struct ExchangeObjects {
     QNetworkReply *reply = nullptr;
     QTimer *deadline = new QTimer;
+    QMetaObject::Connection reading; // fills the frame's copy of the body
 
     ExchangeObjects() = default;
     ExchangeObjects(const ExchangeObjects &) = delete;
@@ -139,6 +143,7 @@ struct ExchangeObjects {
     {
         deadline->stop();
         deadline->deleteLater();
+        QObject::disconnect(reading);
         if (reply)
             reply->deleteLater();
     }
@@ -179,6 +184,14 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
         timedOut = true;
         reply->abort();
     });
+    // The body is taken as it comes, so the reply's buffer never holds all of it beside our copy.
+    QByteArray payload;
+    objects.reading = QObject::connect(reply, &QIODevice::readyRead, reply, [&payload, reply] {
+        const qsizetype held = payload.size();
+        payload.resize(held + qsizetype(reply->bytesAvailable()));
+        const qint64 got = reply->read(payload.data() + held, payload.size() - held);
+        payload.truncate(held + qsizetype(std::max<qint64>(got, 0)));
+    });
     objects.deadline->setSingleShot(true);
     objects.deadline->start(deadline);
     co_await reply;
@@ -195,13 +208,13 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     if (isTransportFailure(status, reply->error()))
         throw TransportError(reply->errorString(), "exchanging the request");
 
-    QByteArray payload = reply->readAll();
+    payload += reply->readAll();
     const QByteArray contentType = reply->rawHeader("Content-Type");
     const int statusCode = status.toInt();
     if (statusCode >= 200 && statusCode <= 299) {
         ApiResult result;
         if (payload.size() < workerReplyBytes) {
-            result = decodeReply(payload, contentType);
+            result = decodeReply(std::move(payload), contentType);
         } else {
             // The bytes go with the work, so they are freed as soon as they are read.
             const std::function<void()> read = [&result, &payload, &contentType] {
@@ -234,14 +247,33 @@ QString cutForLog(const QString &body)
 
 ApiResult decodeReply(QByteArray body, const QByteArray &contentType)
 {
+    const auto readResult = [](const Json &json) {
+        try {
+            return ApiResult::fromJson(json);
+        } catch (const JsonUtil::JsonReadError &e) {
+            throw TransportError(QStringLiteral("the reply is not an ApiResult: ") +
+                                     QString::fromUtf8(e.what()),
+                                 "reading the reply");
+        }
+    };
+    const bool utf8 = bodyEncoding(contentType) == QStringConverter::Utf8;
+    // The rows' string, most of a large reply, is decoded once in the body's own buffer: the parser would
+    // hold it as read, as decoded and as a JSON value. What that reader refuses goes to the parser whole.
+    if (utf8) {
+        if (std::optional<EnvelopeRows::Parts> parts = EnvelopeRows::split(body)) {
+            ApiResult result = readResult(parts->rest);
+            result.apiResponse = std::move(parts->rows);
+            return result;
+        }
+    }
     // UTF-8 is parsed as it came: the parser checks its bytes as strictly as the decoder would, without a
     // text copy twice the reply's size. What it refuses is decoded, so a bad byte is named as such.
     std::optional<Json> json;
-    if (bodyEncoding(contentType) == QStringConverter::Utf8)
+    if (utf8)
         json = JsonUtil::tryParse(body);
     if (!json)
         json = JsonUtil::tryParse(decodeBody(body, contentType).toUtf8());
-    // Parsed, the bytes go before the rows become text, which is twice their size.
+    // Parsed, the bytes go before the rows are copied out of the JSON value.
     body = QByteArray();
     // The parser's own message quotes the body, which may hold a session token: name the problem only.
     if (!json)
@@ -249,12 +281,7 @@ ApiResult decodeReply(QByteArray body, const QByteArray &contentType)
     if (!json->is_object())
         throw TransportError(QStringLiteral("the reply body is not a JSON object"),
                              "decoding the reply body");
-    try {
-        return ApiResult::fromJson(*json);
-    } catch (const JsonUtil::JsonReadError &e) {
-        throw TransportError(QStringLiteral("the reply is not an ApiResult: ") + QString::fromUtf8(e.what()),
-                             "reading the reply");
-    }
+    return readResult(*json);
 }
 
 QCoro::Task<ApiResult> sendPostRequest(Deadline deadline, QByteArray body, QString url)

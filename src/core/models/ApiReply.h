@@ -47,14 +47,14 @@ QCoro::Task<std::invoke_result_t<Convert, const Json &>> records(ApiResult reply
         return convert(refusal == Refusal::NoRows ? rowsOrNone(whole) : acceptedRows(whole));
     };
     // About 100 rows: below that, reading takes less than the trip to a worker and back.
-    constexpr qsizetype workerChars = 64 * 1024;
-    if (reply.apiResponse.size() < workerChars || reply.BHGResposneBase.Status != 1)
+    constexpr qsizetype workerBytes = 64 * 1024;
+    if (reply.apiResponse.size() < workerBytes || reply.BHGResposneBase.Status != 1)
         co_return wholeList(reply);
     std::optional<Records> converted;
     const std::function<void()> work = [&] {
-        // The text leaves the reply, so one copy of it is held while the records grow.
+        // The text leaves the reply, so one copy of it is held while the records grow; it goes once they are.
         ApiResult bare = std::exchange(reply, {});
-        const QByteArray text = std::exchange(bare.apiResponse, {}).toUtf8();
+        const QByteArray text = std::exchange(bare.apiResponse, {});
         Records all;
         try {
             if (readRowsInParts(text, [&](const Json &part) { all += convert(part); })) {
@@ -65,7 +65,7 @@ QCoro::Task<std::invoke_result_t<Convert, const Json &>> records(ApiResult reply
         }
         // What the parts could not read is read whole, so it fails with the error a whole read gives.
         all = {};
-        bare.apiResponse = QString::fromUtf8(text);
+        bare.apiResponse = text;
         converted.emplace(wholeList(bare));
     };
     co_await Worker::run(work);

@@ -4,7 +4,7 @@ ApiResult ApiResult::empty()
 {
     ApiResult result;
     result.BHGResposneBase = {1, {}, {}};
-    result.apiResponse = QStringLiteral("{}");
+    result.apiResponse = QByteArrayLiteral("{}");
     return result;
 }
 
@@ -22,7 +22,7 @@ ApiResult ApiResult::fromJson(const Json &json)
     requireObject(json, QStringLiteral("ApiResult"));
     ApiResult result;
     result.BHGResposneBase = BaseResult::fromJson(readObject(json, "BHGResposneBase"));
-    result.apiResponse = readText(json, "apiResponse", QString());
+    result.apiResponse = readText(json, "apiResponse", QString()).toUtf8();
     result.apiresponseHeader = readText(json, "apiresponseHeader", QString());
     result.apiScalarresponse = readReal(json, "apiScalarresponse", 0.0);
     result.IsAPIResponseEncrypted = readBool(json, "IsAPIResponseEncrypted", false);
@@ -34,7 +34,7 @@ Json ApiResult::toJson() const
 {
     Json json = Json::object();
     json["BHGResposneBase"] = BHGResposneBase.toJson();
-    json["apiResponse"] = JsonUtil::toStd(apiResponse);
+    json["apiResponse"] = apiResponse.toStdString();
     json["apiresponseHeader"] = JsonUtil::toStd(apiresponseHeader);
     json["apiScalarresponse"] = apiScalarresponse;
     json["IsAPIResponseEncrypted"] = IsAPIResponseEncrypted;

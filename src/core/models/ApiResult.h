@@ -2,12 +2,13 @@
 
 #include "BaseResult.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The reply envelope of every server call. Keys are spelled as the server spells them.
 struct ApiResult {
     BaseResult BHGResposneBase;
-    QString apiResponse;       // as a rule a JSON array of records, as text
+    QByteArray apiResponse;    // as a rule a JSON array of records, as UTF-8 text (large: kept out of UTF-16)
     QString apiresponseHeader; // the reply's HTTP headers as a JSON object, as text
     double apiScalarresponse = 0.0;
     bool IsAPIResponseEncrypted = false;
@@ -23,6 +24,8 @@ struct ApiResult {
     // ("apiScalarresponse" must be a real literal) throws JsonUtil::JsonReadError.
     static ApiResult fromJson(const Json &json);
     Json toJson() const;
+
+    QString apiResponseText() const { return QString::fromUtf8(apiResponse); }
 
     bool operator==(const ApiResult &) const = default;
 };

@@ -52,7 +52,7 @@ TEST_F(GatewayCallTest, StoredProcedureCallIsPostedByteForByte)
     const ApiResult result = TestUtils::await(
         CCommon::sendGenericAPIRequest(LocationList, QStringLiteral(R"({"SearchKey":"Main"})")));
     EXPECT_EQ(result.BHGResposneBase.Status, 1);
-    EXPECT_EQ(result.apiResponse, QStringLiteral(R"([{"LocationID":3,"LocationName":"Main cooler"}])"));
+    EXPECT_EQ(result.apiResponse, QByteArrayLiteral(R"([{"LocationID":3,"LocationName":"Main cooler"}])"));
 
     ASSERT_EQ(sim.requests().size(), 1);
     const HttpRequest &request = sim.requests().first();

@@ -57,7 +57,7 @@ protected:
     static void expectFailure(const ApiResult &result, const QString &code, const QString &message)
     {
         EXPECT_EQ(result.BHGResposneBase, (BaseResult{0, code, message}));
-        EXPECT_EQ(result.apiResponse, QString());
+        EXPECT_TRUE(result.apiResponse.isEmpty());
         EXPECT_EQ(result.apiScalarresponse, 0.0);
         EXPECT_FALSE(result.IsAPIResponseEncrypted);
         EXPECT_EQ(result.httpStatusCode, 0);
@@ -87,7 +87,7 @@ TEST_F(TransportTest, SuccessfulReplyIsReadWithItsHeadersAndTheBodyIsPostedAsCom
 {
     const ApiResult result = post(url());
     EXPECT_EQ(result.BHGResposneBase, (BaseResult{1, "OK", ""}));
-    EXPECT_EQ(result.apiResponse, QStringLiteral(R"([{"ID":7,"Name":"Main cooler"}])"));
+    EXPECT_EQ(result.apiResponse, QByteArrayLiteral(R"([{"ID":7,"Name":"Main cooler"}])"));
     EXPECT_EQ(result.httpStatusCode, 200);
     const Json headers = JsonUtil::parse(result.apiresponseHeader);
     ASSERT_TRUE(headers.is_object());
@@ -309,11 +309,11 @@ TEST_F(TransportTest, LargeReplyArrivesWholeAndInOrder)
     const ApiResult result = post(url());
     ASSERT_EQ(result.BHGResposneBase.Status, 1) << qPrintable(result.BHGResposneBase.Message);
     EXPECT_GT(result.apiResponse.size(), 2 * 1024 * 1024);
-    EXPECT_EQ(result.apiResponse, JsonUtil::dump(rows));
+    EXPECT_EQ(result.apiResponse, JsonUtil::dumpUtf8(rows));
     EXPECT_TRUE(result.apiresponseHeader.contains(QStringLiteral("Content-Length")));
     // The connection is still good for the next call.
     sim.clearFaults();
-    EXPECT_EQ(post(url()).apiResponse, QStringLiteral(R"([{"ID":7,"Name":"Main cooler"}])"));
+    EXPECT_EQ(post(url()).apiResponse, QByteArrayLiteral(R"([{"ID":7,"Name":"Main cooler"}])"));
 }
 
 struct LargeMalformedCase {

@@ -46,7 +46,7 @@ ApiResult reply(const Json &rows, int status = 1)
 {
     ApiResult result;
     result.BHGResposneBase = {status, QStringLiteral("OK"), QStringLiteral("The server's own words")};
-    result.apiResponse = JsonUtil::dump(rows);
+    result.apiResponse = JsonUtil::dumpUtf8(rows);
     return result;
 }
 

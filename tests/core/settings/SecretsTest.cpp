@@ -90,7 +90,7 @@ TEST(SecretsTest, NoSecretReachesTheLogOrTheConsole)
     UserSession::current().setUser(UserInfoModel::fromJson(JsonUtil::parse(accepted.apiResponse).at(0)));
     const ApiResult rightsReply = TestUtils::await(GatewayTransport::postJson(Json{{"LoginID", 42}}, rights));
     ASSERT_TRUE(rightsReply.IsAPIResponseEncrypted);
-    EXPECT_TRUE(CCommon::decrypt(rightsReply.apiResponse).contains(QStringLiteral("EQM_EM_LOCATION_MANAGE")));
+    EXPECT_TRUE(CCommon::decrypt(rightsReply.apiResponseText()).contains(QStringLiteral("EQM_EM_LOCATION_MANAGE")));
     EXPECT_EQ(CCommon::decrypt(QStringLiteral("not base64")), QString());
 
     // Sign-out carries the token; the server fails, then is too slow.

@@ -122,7 +122,7 @@ TEST_F(LoginAuthFacadeTest, EmployeeIdThatIsNoIntegerFailsWithoutARequest)
         EXPECT_EQ(result.BHGResposneBase,
                   (BaseResult{0, QStringLiteral("VAL-001"),
                               QStringLiteral("Invalid Mobile ID — must be a number.")}));
-        EXPECT_EQ(result.apiResponse, QString());
+        EXPECT_TRUE(result.apiResponse.isEmpty());
         EXPECT_EQ(result.httpStatusCode, 0);
     }
     EXPECT_TRUE(sim.requests().isEmpty());

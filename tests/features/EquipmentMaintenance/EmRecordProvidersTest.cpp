@@ -454,7 +454,7 @@ TEST_F(EmRecordProvidersTest, TheStandInTakesIdsAsNumbersOrTexts)
     EXPECT_EQ(rows.front().id, 6);
     EXPECT_FALSE(rows.front().electricalSpecification.isEmpty());
     EXPECT_EQ(TestUtils::await(service.equipmentByIDSelect(QStringLiteral(R"({"ID":"999"})"))).apiResponse,
-              QStringLiteral("[]"));
+              QByteArrayLiteral("[]"));
 }
 
 } // namespace

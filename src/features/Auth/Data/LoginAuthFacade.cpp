@@ -56,7 +56,7 @@ LoginAuthFacade::getUserProfileMenuAccess(QString profileCode) const
     if (reply.BHGResposneBase.Status != 1)
         co_return rows;
     if (reply.IsAPIResponseEncrypted)
-        reply.apiResponse = CCommon::decrypt(reply.apiResponse);
+        reply.apiResponse = CCommon::decrypt(reply.apiResponseText()).toUtf8();
     try {
         const Json decoded = JsonUtil::parse(reply.apiResponse);
         for (const Json &row : JsonUtil::requireArray(decoded))
