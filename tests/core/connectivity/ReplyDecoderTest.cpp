@@ -99,8 +99,9 @@ TEST_P(EnvelopeRowsTest, RowsReadAsTheJsonParserReadsThem)
     // And the same as the whole parse gives.
     const std::optional<ApiResult> whole = wholeParse(c.body);
     EXPECT_EQ(whole.has_value(), c.error == nullptr);
-    if (whole && !c.error)
+    if (whole && !c.error) {
         EXPECT_EQ(whole->apiResponse, c.rows);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
