@@ -21,3 +21,11 @@ tarnel_add_test(core_imagehelper_tests SOURCES imagehelper/NetworkImageCacheTest
 tarnel_add_test(core_websocket_tests SOURCES websocket/UserHubTest.cpp)
 tarnel_add_test(core_camera_tests SOURCES camera/CameraModuleTest.cpp)
 tarnel_add_test(core_ocr_tests SOURCES ocr/TagTextRecognizerTest.cpp)
+# Which libraries a process maps before and after the first use of a module: a program of its own, without
+# the stand-in, whose certificates bring OpenSSL into every other test program.
+add_executable(core_platform_tests ${CMAKE_CURRENT_LIST_DIR}/platform/ModuleLoadingTest.cpp)
+target_link_libraries(core_platform_tests PRIVATE tarnel_gui GTest::gtest)
+target_compile_options(core_platform_tests PRIVATE ${TARNEL_WARNINGS})
+set_target_properties(core_platform_tests PROPERTIES AUTOMOC OFF)
+add_test(NAME core_platform_tests COMMAND core_platform_tests)
+set_tests_properties(core_platform_tests PROPERTIES LABELS unit)

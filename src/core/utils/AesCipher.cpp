@@ -1,49 +1,34 @@
 #include "AesCipher.h"
 
-#include <openssl/evp.h>
+#include "AesModule.h"
+#include "core/platform/LoadableModule.h"
 
-#include <memory>
 #include <stdexcept>
 
 namespace AesCipher {
 
 namespace {
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
 bool validKeyAndIv(const QByteArray &key, const QByteArray &iv)
 {
     return key.size() == keyLength && iv.size() == blockLength;
 }
 
-const unsigned char *bytes(const QByteArray &data)
-{
-    return reinterpret_cast<const unsigned char *>(data.constData());
-}
+struct LoadedAes {
+    AesModule *module = nullptr;
+    QString problem;
+};
 
-// Runs the whole input through an initialised context; nullopt when OpenSSL refuses (bad padding).
-std::optional<QByteArray> run(EVP_CIPHER_CTX *context, const QByteArray &input)
+// Loaded by the first call, on whichever thread, and kept; a module that cannot load stays missing.
+const LoadedAes &loadedAes()
 {
-    QByteArray output(input.size() + blockLength, Qt::Uninitialized);
-    auto *out = reinterpret_cast<unsigned char *>(output.data());
-    int written = 0;
-    int last = 0;
-    if (EVP_CipherUpdate(context, out, &written, bytes(input), int(input.size())) != 1)
-        return std::nullopt;
-    if (EVP_CipherFinal_ex(context, out + written, &last) != 1)
-        return std::nullopt;
-    output.resize(written + last);
-    return output;
-}
-
-std::optional<QByteArray> cipher(bool encrypting, const QByteArray &input, const QByteArray &key,
-                                 const QByteArray &iv)
-{
-    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, bytes(key), bytes(iv),
-                                      encrypting ? 1 : 0) != 1)
-        return std::nullopt;
-    return run(context.get(), input);
+    static const LoadedAes loaded = [] {
+        LoadedAes result;
+        result.module =
+            qobject_cast<AesModule *>(LoadableModule::load(QStringLiteral("crypto"), &result.problem));
+        return result;
+    }();
+    return loaded;
 }
 
 } // namespace
@@ -52,7 +37,10 @@ QByteArray encrypt(const QByteArray &plain, const QByteArray &key, const QByteAr
 {
     if (!validKeyAndIv(key, iv))
         throw std::invalid_argument("AES-256-CBC needs a 32-byte key and a 16-byte IV");
-    auto result = cipher(true, plain, key, iv);
+    const LoadedAes &aes = loadedAes();
+    if (!aes.module)
+        throw std::runtime_error("the crypto module cannot be loaded: " + aes.problem.toStdString());
+    auto result = aes.module->encrypt(plain, key, iv);
     if (!result)
         throw std::runtime_error("AES encryption failed");
     return *result;
@@ -62,7 +50,10 @@ std::optional<QByteArray> decrypt(const QByteArray &cipherText, const QByteArray
 {
     if (!validKeyAndIv(key, iv) || cipherText.isEmpty() || cipherText.size() % blockLength != 0)
         return std::nullopt;
-    return cipher(false, cipherText, key, iv);
+    const LoadedAes &aes = loadedAes();
+    if (!aes.module)
+        return std::nullopt;
+    return aes.module->decrypt(cipherText, key, iv);
 }
 
 } // namespace AesCipher
