@@ -1,21 +1,20 @@
 #pragma once
 
+#include "BarcodeModule.h"
+
 #include <QImage>
 #include <QList>
-#include <QString>
 
-// Reads the codes in one camera frame with ZXing. Safe to call on a worker thread (touches no object).
+// Reads the codes in one camera frame with ZXing (the barcode module, loaded on the first frame). Safe to
+// call on a worker thread (touches no object).
 namespace BarcodeFrameDecoder {
 
-struct Detection {
-    // The camera scanner's name of the symbology ("ean13", "upcA", "code128", "qrCode", ...).
-    QString format;
-    QString text;
-};
+using Detection = BarcodeDetection;
 
 // Frames are read as grey images no larger than this on their longer side.
 inline constexpr int maxSide = 1024;
 
+// Nothing when the barcode module cannot be loaded (warned once).
 QList<Detection> decode(const QImage &frame);
 
 } // namespace BarcodeFrameDecoder

@@ -1,7 +1,9 @@
-// OpenSSL comes from a module that loads on its first use: a run that never encrypts never maps it, so it
-// costs the start nothing. This program links the client's libraries without the stand-in (whose
-// certificates bring OpenSSL into every other test program).
+// The crypto and barcode libraries come from modules that load on their first use: a run that never
+// encrypts or reads a code never maps them, so they cost the start nothing. This program links the client's
+// libraries without the stand-in (whose certificates bring OpenSSL into every other test program).
 
+#include "core/barcode/BarcodeFrameDecoder.h"
+#include "core/barcode/BarcodeGenerator.h"
 #include "core/utils/AesCipher.h"
 
 #include <QCoreApplication>
@@ -35,6 +37,19 @@ void encryptOnce()
     EXPECT_EQ(cipher.size(), AesCipher::blockLength);
 }
 
+void drawOnce()
+{
+    EXPECT_TRUE(BarcodeGenerator::buildBarcode(QStringLiteral("code 128"), QStringLiteral("4821"))
+                    .startsWith(QStringLiteral("<svg")));
+}
+
+void readOnce()
+{
+    QImage blank(64, 64, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_TRUE(BarcodeFrameDecoder::decode(blank).isEmpty());
+}
+
 class ModuleLoading : public ::testing::TestWithParam<FirstUse> {};
 
 TEST_P(ModuleLoading, MapsItsLibraryOnTheFirstUseOnly)
@@ -47,7 +62,9 @@ TEST_P(ModuleLoading, MapsItsLibraryOnTheFirstUseOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ModuleLoading,
-                         ::testing::Values(FirstUse{"Encrypting", "/libcrypto.so", encryptOnce}),
+                         ::testing::Values(FirstUse{"Encrypting", "/libcrypto.so", encryptOnce},
+                                           FirstUse{"DrawingACode", "/libzint.so", drawOnce},
+                                           FirstUse{"ReadingAFrame", "/libZXing.so", readOnce}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
