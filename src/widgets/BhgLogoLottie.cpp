@@ -1,5 +1,7 @@
 #include "BhgLogoLottie.h"
 
+#include "core/animation/LottieModule.h"
+#include "core/platform/LoadableModule.h"
 #include "core/utils/Json.h"
 #include "lib/zone/Zone.h"
 
@@ -10,28 +12,31 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <rlottie.h>
-
 #include <cmath>
 
 namespace {
 
 constexpr qreal shownPart = 0.8; // the top 80 % of the animation's height shows
 
-std::unique_ptr<rlottie::Animation> loadAnimation(const QString &path)
+LottieModule *lottieModule()
+{
+    static LottieModule *const module = [] {
+        QString problem;
+        auto *found = qobject_cast<LottieModule *>(LoadableModule::load(QStringLiteral("lottie"), &problem));
+        // Loaded on a worker: the message handler is safe there, the run log is not.
+        if (!found)
+            qWarning().noquote() << "The animation module cannot be loaded:" << problem;
+        return found;
+    }();
+    return module;
+}
+
+// On a worker: null when the file, the module or the animation is missing.
+std::shared_ptr<LottieAnimation> readAnimation(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    auto animation =
-        rlottie::Animation::loadFromData(file.readAll().toStdString(), std::string(), std::string(), false);
-    if (animation && animation->totalFrame() > 0 && animation->frameRate() > 0) {
-        size_t width = 0, height = 0;
-        animation->size(width, height);
-        if (width > 0 && height > 0)
-            return animation;
-    }
-    return nullptr;
+    LottieModule *module = file.open(QIODevice::ReadOnly) ? lottieModule() : nullptr;
+    return module ? module->load(file.readAll()) : nullptr;
 }
 
 // The canvas an animation declares ("w", "h"), read without setting the animation up; empty when the file
@@ -105,7 +110,7 @@ BhgLogoLottie::~BhgLogoLottie() = default;
 
 int BhgLogoLottie::frameCount() const
 {
-    return m_animation ? int(m_animation->totalFrame()) : 0;
+    return m_animation ? m_animation->frameCount() : 0;
 }
 
 QSize BhgLogoLottie::sizeHint() const
@@ -123,10 +128,23 @@ QRectF BhgLogoLottie::canvasRect() const
     return QRectF(0, 0, width(), height() / shownPart);
 }
 
+QCoro::Task<> BhgLogoLottie::loadAnimation()
+{
+    QPointer<BhgLogoLottie> self(this);
+    // A still logo has no animation to load.
+    QFuture<std::shared_ptr<LottieAnimation>> loading =
+        QtConcurrent::run([path = m_animationPath, wanted = m_still.isNull()] {
+            return wanted ? readAnimation(path) : nullptr;
+        });
+    std::shared_ptr<LottieAnimation> animation = co_await loading;
+    if (!self)
+        co_return;
+    m_animation = std::move(animation);
+    begin();
+}
+
 void BhgLogoLottie::begin()
 {
-    if (m_still.isNull())
-        m_animation = loadAnimation(m_animationPath);
     if (!m_animation) {
         m_frameImage = QImage();
         if (m_still.isNull())
@@ -167,9 +185,7 @@ void BhgLogoLottie::render()
     if (m_frameImage.size() != pixels || m_frameImage.format() != QImage::Format_ARGB32_Premultiplied)
         m_frameImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_frameImage.fill(Qt::transparent);
-    rlottie::Surface surface(reinterpret_cast<uint32_t *>(m_frameImage.bits()), size_t(pixels.width()),
-                             size_t(pixels.height()), size_t(m_frameImage.bytesPerLine()));
-    m_animation->renderSync(size_t(m_frame), surface);
+    m_animation->render(m_frame, m_frameImage);
     m_frameImage.setDevicePixelRatio(dpr);
     update();
 }
@@ -200,7 +216,7 @@ void BhgLogoLottie::paintEvent(QPaintEvent *)
         m_begun = true;
         if (!m_canvas.isEmpty())
             Zone::spawn(loadPreparedFrame());
-        QTimer::singleShot(0, this, Zone::wrap([this] { begin(); }));
+        Zone::spawn(loadAnimation());
     }
 }
 

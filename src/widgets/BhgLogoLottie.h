@@ -8,14 +8,13 @@
 
 #include <memory>
 
-namespace rlottie {
-class Animation;
-}
+class LottieAnimation;
 
 // The company logo, animated once from our vector animation: laid out at height height() / 0.8 and clipped
 // to its top height() pixels (size hint: height `size`; a smaller or larger size scales the logo). From its
 // first paint until the animation's next frame it shows the frame prepared beside the animation
-// ("<name>.first.png", decoded on a worker and shown when in); the animation loads after that paint. An animation without a prepared frame, or one that cannot be
+// ("<name>.first.png", decoded on a worker and shown when in); the animation loads on a worker after that
+// paint, with the animation module (rlottie). An animation without a prepared frame, or one that cannot be
 // loaded, leaves the still logo at the widget's height.
 class BhgLogoLottie : public QWidget {
     Q_OBJECT
@@ -47,6 +46,7 @@ protected:
 
 private:
     QCoro::Task<> loadPreparedFrame();
+    QCoro::Task<> loadAnimation();
     void begin();
     void finish();
     void advance();
@@ -55,7 +55,7 @@ private:
 
     qreal m_size;
     QString m_animationPath;
-    std::unique_ptr<rlottie::Animation> m_animation;
+    std::shared_ptr<LottieAnimation> m_animation;
     QPixmap m_still;
     QSize m_canvas;      // the animation's own canvas, as prepared (empty: none prepared)
     QImage m_frameImage; // the prepared first frame until the animation renders its own

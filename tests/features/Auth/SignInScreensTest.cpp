@@ -30,6 +30,7 @@
 #include "core/settings/GeneralSettings.h"
 
 #include <QCoroTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -51,6 +52,15 @@ QCoro::Task<BaseResult> failingResult()
     throw std::runtime_error("start-up failed");
     co_return BaseResult{};
 }
+
+QByteArray mappedFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+// Read once, before any case can show the splash: a loaded library stays mapped.
+const QByteArray mappedAtStart = mappedFiles();
 
 // Sample employees of the stand-in.
 const QString employeeId = QStringLiteral("1201");
@@ -110,6 +120,21 @@ TEST_F(SignInScreens, SplashShowsTheWholeLogoAtSize180)
     // The logo grows from 0.7 of that (never squeezed into a square) to all of it.
     EXPECT_EQ(logo->size(), QSize(158, 126));
     EXPECT_TRUE(waitUntil([logo] { return logo->size() == QSize(225, 180); }));
+}
+
+TEST_F(SignInScreens, SplashAnimatesItsLogoWithRlottieLoadedAfterItsFirstPaint)
+{
+    ASSERT_FALSE(mappedAtStart.isEmpty());
+    EXPECT_FALSE(mappedAtStart.contains("/librlottie.so"));
+    SplashTimings longHold = quick;
+    longHold.hold = std::chrono::hours(1);
+    auto *splash = new SplashScreen(resultNow(1), longHold);
+    navigator().replace(splash);
+    auto *logo = splash->findChild<BhgLogoLottie *>(QStringLiteral("bhgLogoLottie"));
+    ASSERT_TRUE(logo);
+    ASSERT_TRUE(waitUntil([logo] { return logo->isAnimated(); }));
+    EXPECT_EQ(logo->frameCount(), 27);
+    EXPECT_TRUE(mappedFiles().contains("/librlottie.so"));
 }
 
 TEST_F(SignInScreens, SplashLeadsToServerSetupWithoutAStoredAddressOrWhenStartUpFails)
