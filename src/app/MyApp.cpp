@@ -62,6 +62,9 @@ MyApp::MyApp(Config config, QWidget *parent)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_theme = run.watch(themeProvider, this,
                         [this] { CrossFade::run(this, themeFadeMs, [this] { applyTheme(); }); });
+    m_fadeReadiness.setSingleShot(true);
+    m_fadeReadiness.setInterval(500);
+    connect(&m_fadeReadiness, &QTimer::timeout, this, [this] { CrossFade::prepare(this); });
     applyTheme();
     m_navigator->replace(new SplashScreen(startupResult()));
 }
@@ -111,7 +114,9 @@ void MyApp::applyTheme()
 {
     const AppTheme &theme = m_theme->theme();
     QApplication::setPalette(theme.qpalette);
-    QApplication::setFont(theme.font);
+    // Setting even the same font again tells every widget of a change.
+    if (QApplication::font() != theme.font)
+        QApplication::setFont(theme.font);
     // The window's sheet, not the application's: Qt repolishes an application sheet once for every
     // ancestor of every widget, a window's once per widget. Dialogs and pages are children, so they share it.
     setStyleSheet(theme.styleSheet);
@@ -137,6 +142,12 @@ void MyApp::onSessionExpired(const UserInfoModel &signedOut)
             co_await LoginAuthFacade().logOut(LoginAuthFacade::forcedLogoutRemark, std::move(user));
         }(signedOut));
     });
+}
+
+void MyApp::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    m_fadeReadiness.start();
 }
 
 void MyApp::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -57,6 +58,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void registerRoutes();
@@ -75,6 +77,8 @@ private:
     std::variant<BaseResult, std::exception_ptr> m_startupResult;
     bool m_configLoaded;
     Watch<ThemeNotifier> m_theme;
+    // Once a size has held this long, the theme's cross-fade readies its snapshot for it.
+    QTimer m_fadeReadiness;
     bool m_asking = false;
     bool m_closeApproved = false;
 };

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <cstring>
+
 namespace {
 
 // The old look, painted at a falling opacity; unstyled so the new style sheet cannot touch it. Without a
@@ -16,11 +18,14 @@ public:
     {
         setObjectName(QStringLiteral("crossFadeSnapshot"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Until it fades, a picture without transparency hides all beneath it, which is then not painted.
+        setAttribute(Qt::WA_OpaquePaintEvent, !m_pixmap.isNull() && !m_pixmap.hasAlphaChannel());
         setGeometry(window->rect());
     }
     void setOpacity(qreal opacity)
     {
         m_opacity = opacity;
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
         update();
     }
 
@@ -53,24 +58,66 @@ void startFade(Snapshot *snapshot, int ms)
     fade->start();
 }
 
-// What the window shows now. A raster backing store already holds its last painted frame, and copying it
-// costs a fraction of painting the whole window again into a picture (`grab`), which had been the longest
-// event of a theme switch.
-QPixmap shownFrame(QWidget *window)
+// The backing store's frame of `window` when it is an image that holds the window whole, else null. A raster
+// backing store already holds its last painted frame: copying it costs a fraction of painting the whole
+// window again into a picture (`grab`), which had been the longest event of a theme switch.
+const QImage *paintedFrame(QWidget *window, QRect *shown)
 {
     QBackingStore *store = window->isWindow() ? window->backingStore() : nullptr;
-    // Updates still waiting are painted into it first, so what is copied is what the window shows.
-    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
     QPaintDevice *device = store ? store->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
-        return window->grab();
+        return nullptr;
     const auto *frame = static_cast<const QImage *>(device);
-    const qreal dpr = window->devicePixelRatioF();
-    const QRect shown(QPoint(0, 0), (QSizeF(window->size()) * dpr).toSize());
-    if (!frame->rect().contains(shown))
+    *shown = QRect(QPoint(0, 0), (QSizeF(window->size()) * window->devicePixelRatioF()).toSize());
+    return frame->rect().contains(*shown) ? frame : nullptr;
+}
+
+// The snapshot's pixels, kept from one change to the next. The first write to memory the process has not
+// used costs a page fault per page, tens of milliseconds for a window on a virtual machine; `prepare` pays
+// it ahead, a few rows a turn.
+QImage &canvas()
+{
+    static QImage pixels;
+    return pixels;
+}
+
+QImage &canvasFor(const QRect &shown, QImage::Format format)
+{
+    QImage &pixels = canvas();
+    if (pixels.size() != shown.size() || pixels.format() != format)
+        pixels = QImage(shown.size(), format);
+    return pixels;
+}
+
+// Writes rows `from` onwards of the canvas, `rows` a turn.
+void touchRows(int from)
+{
+    constexpr int rows = 64;
+    QImage &pixels = canvas();
+    const int to = qMin(from + rows, pixels.height());
+    for (int y = from; y < to; ++y)
+        std::memset(pixels.scanLine(y), 0, size_t(pixels.bytesPerLine()));
+    if (to < pixels.height())
+        QTimer::singleShot(0, QCoreApplication::instance(), [to] { touchRows(to); });
+}
+
+// What the window shows now.
+QPixmap shownFrame(QWidget *window)
+{
+    // Updates still waiting are painted into it first, so what is copied is what the window shows.
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    QRect shown;
+    const QImage *frame = paintedFrame(window, &shown);
+    if (!frame)
         return window->grab();
-    QPixmap picture = QPixmap::fromImage(frame->copy(shown));
-    picture.setDevicePixelRatio(dpr);
+    QImage &pixels = canvasFor(shown, frame->format());
+    const qsizetype rowBytes = qsizetype(shown.width()) * frame->depth() / 8;
+    for (int y = 0; y < shown.height(); ++y)
+        std::memcpy(pixels.scanLine(y), frame->constScanLine(y), size_t(rowBytes));
+    // Shared with the canvas, not copied; a change made while the last one still fades copies it.
+    QImage shared = pixels;
+    QPixmap picture = QPixmap::fromImage(std::move(shared));
+    picture.setDevicePixelRatio(window->devicePixelRatioF());
     return picture;
 }
 
@@ -92,6 +139,16 @@ void CrossFade::run(QWidget *window, int ms, const std::function<void()> &change
         snapshot->raise();
         startFade(snapshot, ms);
     });
+}
+
+void CrossFade::prepare(QWidget *window)
+{
+    QRect shown;
+    const QImage *frame = window ? paintedFrame(window, &shown) : nullptr;
+    if (!frame || (canvas().size() == shown.size() && canvas().format() == frame->format()))
+        return;
+    canvasFor(shown, frame->format());
+    touchRows(0);
 }
 
 void CrossFade::fadeOut(QWidget *window, const QPixmap &before, int ms)

@@ -12,6 +12,9 @@ public:
     CrossFade() = delete;
 
     static void run(QWidget *window, int ms, const std::function<void()> &change);
+    // Readies the snapshot of `window` as it is now painted, over the next turns of the loop, so that the
+    // next `run` copies its look into memory already in use. Nothing happens when it is ready.
+    static void prepare(QWidget *window);
     // For a change already made: `before` (a grab of `window` from before it, or none for the window's
     // plain background) is laid over the window and fades out over `ms`. Nothing happens without a visible
     // window.

@@ -25,7 +25,7 @@ public:
     static constexpr int widest = 980;
     static constexpr int editorsPerTurn = 1;
     // Closed, the editors go this many a turn before the dialog does.
-    static constexpr int editorsDroppedPerTurn = 30;
+    static constexpr int editorsDroppedPerTurn = 10;
 
     // Opens the dialog over `context`'s window for the rows the holder has now.
     static WidgetOrderCartBuild *open(QWidget *context, const BHGZizirProductModel &line);
