@@ -43,10 +43,12 @@ public:
     ThemeFollower(QObject *owner, std::function<void(const AppTheme &)> apply)
         : QObject(owner), m_apply(std::move(apply))
     {
-        // A turn later, after the window's new style sheet: re-styling the window hands each widget back the
-        // palette it had when it was last polished, which would undo a colour set before it.
+        // After the window's new style sheet, which the cross-fade sets on a 1 ms timer started when the theme
+        // changed (`CrossFade::run`): re-styling the window hands each widget back the palette it had when it
+        // was last polished, which would undo a colour set before it. Of two such timers the later started
+        // fires later.
         m_theme = ProviderContainer::current().watch(themeProvider, this, [this] {
-            QTimer::singleShot(0, this, [this] { m_apply(m_theme->theme()); });
+            QTimer::singleShot(1, this, [this] { m_apply(m_theme->theme()); });
         });
         m_apply(m_theme->theme());
     }

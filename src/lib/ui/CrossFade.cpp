@@ -132,9 +132,11 @@ void CrossFade::run(QWidget *window, int ms, const std::function<void()> &change
     auto *snapshot = new Snapshot(window, shownFrame(window));
     snapshot->show();
     snapshot->raise();
-    // The change on the next turn of the loop: grabbing the old look and re-styling a whole window in one
-    // event would stall the loop for both. The snapshot hides the window until then.
-    QTimer::singleShot(0, snapshot, [snapshot, ms, change] {
+    // The change on a later turn of the loop: grabbing the old look and re-styling a whole window in one
+    // event would stall the loop for both. A timer, not a posted call: posted calls run in the same pass
+    // of the loop as the events posted with them, before its timers and input. The snapshot hides the
+    // window until then.
+    QTimer::singleShot(1, snapshot, [snapshot, ms, change] {
         change();
         snapshot->raise();
         startFade(snapshot, ms);

@@ -40,7 +40,7 @@ struct ShownWindow : ::testing::Test {
         ASSERT_TRUE(waitUntil([this] { return beneath->paints > 0; }));
     }
     QWidget *snapshot() const { return window.findChild<QWidget *>(QStringLiteral("crossFadeSnapshot")); }
-    // One turn of the loop: what was posted before it, not what it posts.
+    // What the loop delivers of the events posted so far, before its timers.
     static void turn() { QCoreApplication::sendPostedEvents(); }
 };
 
@@ -54,7 +54,8 @@ TEST_F(ShownWindow, TheChangeTakesTheTurnAfterTheSnapshotWhichThenFades)
     EXPECT_FALSE(changed) << "nothing changes in the turn that takes the snapshot";
 
     turn();
-    EXPECT_TRUE(changed);
+    EXPECT_FALSE(changed) << "nor in the pass of the loop that delivers what that turn posted";
+    EXPECT_TRUE(waitUntil([&] { return changed; }));
     EXPECT_TRUE(waitUntil([this] { return snapshot() == nullptr; }));
 }
 
