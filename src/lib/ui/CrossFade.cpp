@@ -81,12 +81,14 @@ QImage &canvas()
     return pixels;
 }
 
-QImage &canvasFor(const QRect &shown, QImage::Format format)
+// Makes the canvas `shown`'s size in `format` unless it is; true when it was made anew.
+bool fitCanvas(const QRect &shown, QImage::Format format)
 {
     QImage &pixels = canvas();
-    if (pixels.size() != shown.size() || pixels.format() != format)
-        pixels = QImage(shown.size(), format);
-    return pixels;
+    if (pixels.size() == shown.size() && pixels.format() == format)
+        return false;
+    pixels = QImage(shown.size(), format);
+    return true;
 }
 
 // Writes rows `from` onwards of the canvas, `rows` a turn.
@@ -110,7 +112,8 @@ QPixmap shownFrame(QWidget *window)
     const QImage *frame = paintedFrame(window, &shown);
     if (!frame)
         return window->grab();
-    QImage &pixels = canvasFor(shown, frame->format());
+    fitCanvas(shown, frame->format());
+    QImage &pixels = canvas();
     const qsizetype rowBytes = qsizetype(shown.width()) * frame->depth() / 8;
     for (int y = 0; y < shown.height(); ++y)
         std::memcpy(pixels.scanLine(y), frame->constScanLine(y), size_t(rowBytes));
@@ -147,10 +150,8 @@ void CrossFade::prepare(QWidget *window)
 {
     QRect shown;
     const QImage *frame = window ? paintedFrame(window, &shown) : nullptr;
-    if (!frame || (canvas().size() == shown.size() && canvas().format() == frame->format()))
-        return;
-    canvasFor(shown, frame->format());
-    touchRows(0);
+    if (frame && fitCanvas(shown, frame->format()))
+        touchRows(0);
 }
 
 void CrossFade::fadeOut(QWidget *window, const QPixmap &before, int ms)

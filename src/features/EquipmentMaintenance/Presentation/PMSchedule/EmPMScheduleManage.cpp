@@ -21,7 +21,7 @@
 namespace {
 
 using Filters = EmPMScheduleManage::Filters;
-using SortBy = EmPMScheduleManage::_SortBy;
+using SortBy = EmPMScheduleManage::SortBy;
 
 const EmPMScheduleManage::SortOrder &sortOrderOf(SortBy sort)
 {
@@ -217,15 +217,15 @@ RegistryPage::Kind scheduleKind(std::optional<qint64> selectedId)
 const QList<EmPMScheduleManage::SortOrder> &EmPMScheduleManage::sortOrders()
 {
     static const QList<SortOrder> orders{
-        {_SortBy::titleAsc, QStringLiteral("title"), QStringLiteral("asc"), QStringLiteral("Title (A–Z)")},
-        {_SortBy::titleDesc, QStringLiteral("title"), QStringLiteral("desc"), QStringLiteral("Title (Z–A)")},
-        {_SortBy::priorityDesc, QStringLiteral("priority"), QStringLiteral("desc"),
+        {SortBy::titleAsc, QStringLiteral("title"), QStringLiteral("asc"), QStringLiteral("Title (A–Z)")},
+        {SortBy::titleDesc, QStringLiteral("title"), QStringLiteral("desc"), QStringLiteral("Title (Z–A)")},
+        {SortBy::priorityDesc, QStringLiteral("priority"), QStringLiteral("desc"),
          QStringLiteral("Priority (High→Low)")},
-        {_SortBy::startNewest, QStringLiteral("start_date"), QStringLiteral("desc"),
+        {SortBy::startNewest, QStringLiteral("start_date"), QStringLiteral("desc"),
          QStringLiteral("Start date (Newest)")},
-        {_SortBy::startOldest, QStringLiteral("start_date"), QStringLiteral("asc"),
+        {SortBy::startOldest, QStringLiteral("start_date"), QStringLiteral("asc"),
          QStringLiteral("Start date (Oldest)")},
-        {_SortBy::createdNewest, QStringLiteral("created_date"), QStringLiteral("desc"),
+        {SortBy::createdNewest, QStringLiteral("created_date"), QStringLiteral("desc"),
          QStringLiteral("Recently created")},
     };
     return orders;

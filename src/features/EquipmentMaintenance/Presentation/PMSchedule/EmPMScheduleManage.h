@@ -14,9 +14,9 @@ class EmPMScheduleManage : public RegistryPage {
 public:
     static constexpr int wideFrom = 1280;
 
-    enum class _SortBy { titleAsc, titleDesc, priorityDesc, startNewest, startOldest, createdNewest };
+    enum class SortBy { titleAsc, titleDesc, priorityDesc, startNewest, startOldest, createdNewest };
     struct SortOrder {
-        _SortBy value;
+        SortBy value;
         QString field;     // sent as "SortBy"
         QString direction; // sent as "SortDir", lower case
         QString label;
@@ -27,7 +27,7 @@ public:
     struct Filters {
         QString priority;   // "": all
         QString recurrence; // "": all
-        _SortBy sort = _SortBy::createdNewest;
+        SortBy sort = SortBy::createdNewest;
         bool operator==(const Filters &) const = default;
     };
     // The list request: "SearchKey" (as typed), "Priority", "RecurrenceType", "SortBy", "SortDir".
