@@ -26,7 +26,6 @@
 #include "features/EquipmentMaintenance/State/ScheduleWorkOrderProviders.h"
 #include "features/Home/Presentation/WidgetTree.h"
 #include "widgets/DimmedDialog.h"
-#include "features/OrderFulfillment/Presentation/DynamicCartRowItem.h"
 #include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
 #include "features/OrderFulfillment/State/BuildListRules.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
@@ -44,6 +43,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -264,10 +264,14 @@ QCoro::Task<> buildList(MyApp &app, ProviderContainer &container)
     }
     container.read(widgetPCartBuildListProvider).loadList(rows);
     WidgetOrderCartBuild *dialog = WidgetOrderCartBuild::open(&app, line);
-    // The rows' column holds its editors and a closing stretch.
-    QLayout *column = dialog->findChild<QWidget *>(QStringLiteral("buildRows"))->layout();
-    co_await until([column] { return column->count() == 301; }, "the rows");
-    auto *field = column->itemAt(149)->widget()->findChild<QLineEdit *>(QStringLiteral("rowQuantity"));
+    // Row 150 scrolled into view gets its editor.
+    auto *rowsView = dialog->findChild<QListView *>(QStringLiteral("buildRows"));
+    const QModelIndex middle = rowsView->model()->index(149, 0);
+    co_await until([rowsView] { return rowsView->model()->rowCount() == 300; }, "the rows");
+    co_await QCoro::sleepFor(std::chrono::milliseconds(200));
+    rowsView->scrollTo(middle, QAbstractItemView::PositionAtCenter);
+    co_await until([rowsView, middle] { return rowsView->indexWidget(middle) != nullptr; }, "row 150's editor");
+    auto *field = rowsView->indexWidget(middle)->findChild<QLineEdit *>(QStringLiteral("rowQuantity"));
     field->setFocus();
     field->selectAll();
     const QString typed = QStringLiteral("2.5");
@@ -276,7 +280,7 @@ QCoro::Task<> buildList(MyApp &app, ProviderContainer &container)
     co_await QCoro::sleepFor(std::chrono::milliseconds(300));
 }
 
-// The same dialog closed: it goes with its 300 row editors.
+// The same dialog closed.
 QCoro::Task<> closeBuildList(MyApp &app)
 {
     QPointer<DimmedDialog> dialog = app.findChild<DimmedDialog *>(QStringLiteral("buildListDialog"));

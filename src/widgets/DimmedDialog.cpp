@@ -3,7 +3,6 @@
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/FocusTrap.h"
-#include "widgets/TurnQueue.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,19 +38,7 @@ void DimmedDialog::dismiss()
     hide();
     m_trap->release();
     Q_EMIT dismissed();
-    if (m_teardown)
-        TurnQueue::post(this, [this] { tearDown(); });
-    else
-        deleteLater();
-}
-
-void DimmedDialog::tearDown()
-{
-    // Not in the turn that hides it: hiding a large content alone takes milliseconds.
-    if (m_teardown())
-        deleteLater();
-    else
-        TurnQueue::post(this, [this] { tearDown(); });
+    deleteLater();
 }
 
 void DimmedDialog::place()

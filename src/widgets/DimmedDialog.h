@@ -22,14 +22,9 @@ public:
     void setPlacement(Placement placement) { m_placement = std::move(placement); }
     // The theme's scrim colour at this alpha (of 255) in place of the theme's own dimming.
     void setScrimAlpha(int alpha);
-    // Content of many widgets takes itself apart after the overlay hides, a step per pass of the loop
-    // until a step says it is done; only then is the overlay deleted. Deleting it all at once held the
-    // loop for as long as the whole content took.
-    using TeardownStep = std::function<bool()>;
-    void setTeardown(TeardownStep step) { m_teardown = std::move(step); }
 
     QFrame *card() const { return m_card; }
-    // Hides the overlay, returns the focus and deletes the overlay on a later turn (after its teardown).
+    // Hides the overlay, returns the focus and deletes the overlay on a later turn.
     void dismiss();
     void place();
 
@@ -48,7 +43,4 @@ private:
     QFrame *m_card;
     FocusTrap *m_trap;
     std::optional<int> m_scrimAlpha;
-    TeardownStep m_teardown;
-
-    void tearDown();
 };

@@ -58,7 +58,8 @@ tarnel_add_test(features_order_fulfillment_tests SOURCES
   OrderFulfillment/WeekSummaryValuesTest.cpp OrderFulfillment/WeekSummaryListTest.cpp
   OrderFulfillment/FulfillmentListRulesTest.cpp OrderFulfillment/FulfillmentOrderRulesTest.cpp
   OrderFulfillment/WeekSummaryCalendarTest.cpp OrderFulfillment/LocalZone.h
-  OrderFulfillment/BuildListRulesTest.cpp OrderFulfillment/NonBHGTrackingRulesTest.cpp
+  OrderFulfillment/BuildListRulesTest.cpp OrderFulfillment/BuildRowEditsModelTest.cpp
+  OrderFulfillment/NonBHGTrackingRulesTest.cpp
   OrderFulfillment/CarcassDialogRulesTest.cpp
   OrderFulfillment/CarcassLookupStateTest.cpp OrderFulfillment/CarcassTagRulesTest.cpp)
 tarnel_add_test(features_order_fulfillment_screen_tests SOURCES

@@ -45,7 +45,9 @@
 #include "features/OrderFulfillment/Presentation/CarcassSearchPage.h"
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentOrderView.h"
 #include "features/OrderFulfillment/Presentation/TagScannerPage.h"
+#include "features/OrderFulfillment/Presentation/DynamicCartRowItem.h"
 #include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
+#include "lib/ui/RowEditorsView.h"
 #include "features/OrderFulfillment/State/BuildListRules.h"
 #include "features/OrderFulfillment/State/WidgetPWeekSummaryList.h"
 #include "features/Splash/Presentation/SplashScreen.h"
@@ -469,7 +471,10 @@ void buildListOpen(QWidget *view)
     rows.addItem(BuildListRules::newRow());
     rows.addItem(BuildListRules::newRow());
     WidgetOrderCartBuild *dialog = WidgetOrderCartBuild::open(view, line);
-    runUntil([dialog] { return dialog->isVisible(); });
+    const auto *rowsView = dialog->findChild<RowEditorsView *>(QStringLiteral("buildRows"));
+    runUntil([dialog, rowsView] {
+        return dialog->isVisible() && dialog->findChild<DynamicCartRowItem *>() && !rowsView->editorsPending();
+    });
 }
 
 // An order whose first product is tracked as fresh/frozen, in full.

@@ -280,3 +280,24 @@ TEST(BuildListHolder, OperationsFindRowsByUuidAndPublishEveryChange)
     EXPECT_TRUE(holder.state().isEmpty());
     EXPECT_EQ(published, 8);
 }
+
+TEST(BuildListRules, ARowIsTrackedWhenTheFieldItsLineCallsForIsFilledIn)
+{
+    BHGBuildProductOrder coded = BHGBuildProductOrder::empty();
+    coded.buildItemProductionCode = ProductProductionCodeModel::empty().copyWith("A", "05", "12", "");
+    BHGBuildProductOrder lot = BHGBuildProductOrder::empty();
+    lot.buildItemNonBHGTracking.selectionType = 1;
+    lot.buildItemNonBHGTracking.serialLotNumber = QStringLiteral("L-77");
+    const BHGBuildProductOrder bare = BHGBuildProductOrder::empty();
+    const struct {
+        qint64 kind;
+        const BHGBuildProductOrder &row;
+        bool tracked;
+    } cases[] = {{0, bare, true}, {1, coded, true}, {1, bare, false}, {1, lot, false}, {2, lot, true},
+                 {3, lot, true},  {3, coded, false}, {4, bare, false}, {4, coded, false}};
+    for (const auto &c : cases) {
+        BHGZizirProductModel line = BHGZizirProductModel::empty();
+        line.isProcessedProduct = c.kind;
+        EXPECT_EQ(isTracked(c.row, line), c.tracked) << "kind " << c.kind;
+    }
+}

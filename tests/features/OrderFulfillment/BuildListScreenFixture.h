@@ -18,8 +18,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTableView>
 
@@ -122,15 +122,24 @@ protected:
         if (!button())
             return nullptr;
         TestUtils::click(button());
-        EXPECT_TRUE(TestUtils::waitUntil([this] { return dialog() && dialog()->isVisible(); }));
+        // Open once it shows with the editor of its first row (made on the turn after).
+        EXPECT_TRUE(TestUtils::waitUntil([this] {
+            return dialog() && dialog()->isVisible() &&
+                   (rowsView()->model()->rowCount() == 0 || !editors().isEmpty());
+        }));
+        // Typing moves the focus from field to field as a user does, which takes an active window.
+        app->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(app.get()));
         return dialog();
     }
+    QListView *rowsView() { return named<QListView>(dialog(), "buildRows"); }
+    // The row editors there are, in the rows' order (rows far out of view have none).
     QList<DynamicCartRowItem *> editors()
     {
         QList<DynamicCartRowItem *> shown;
-        QLayout *rows = named(dialog(), "buildRows")->layout();
-        for (int i = 0; i < rows->count(); ++i) {
-            if (auto *editor = qobject_cast<DynamicCartRowItem *>(rows->itemAt(i)->widget()))
+        QListView *view = rowsView();
+        for (int i = 0; view && i < view->model()->rowCount(); ++i) {
+            if (auto *editor = qobject_cast<DynamicCartRowItem *>(view->indexWidget(view->model()->index(i, 0))))
                 shown << editor;
         }
         return shown;

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTableView>
@@ -197,7 +196,8 @@ TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
 
     // Removing the second of three, confirmed, makes the third row 2; the others keep their text.
     retype(named<QLineEdit>(editors()[2], "rowQuantity"), QStringLiteral("7"));
-    app->resize(600, 800);
+    // Cards, with room for three.
+    app->resize(600, 1600);
     QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     openBuildList();
@@ -585,7 +585,7 @@ TEST_F(BuildListScreen, TheDialogShowsEveryRowItHasRoomFor)
         app->resize(width, 1600);
         ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
         ASSERT_TRUE(openBuildList());
-        auto *scroll = named<QScrollArea>(dialog(), "buildRowsScroll");
+        QListView *scroll = rowsView();
         const auto allShown = [&] {
             for (DynamicCartRowItem *editor : editors()) {
                 const QRect inView(editor->mapTo(scroll->viewport(), QPoint()), editor->size());
@@ -605,39 +605,64 @@ TEST_F(BuildListScreen, TheDialogShowsEveryRowItHasRoomFor)
     }
 }
 
-TEST_F(BuildListScreen, AClosedLongListGoesAFewDozenEditorsATurnAndTakesNoNewRows)
+TEST_F(BuildListScreen, ALongListHasEditorsOnlyInViewAndKeepsWhatWasTypedOnRowsScrolledAway)
 {
-    BHGZizirProductModel built = line("L-1", kilogramUnit, 200);
+    // A hundred coded rows; row 81's code is incomplete.
+    BHGZizirProductModel built = line("L-1", kilogramUnit, 200, 1);
     QList<BHGBuildProductOrder> rows;
-    for (int i = 0; i < 100; ++i)
-        rows << row(QByteArray("r" + QByteArray::number(i)).constData(), 2);
+    for (int i = 0; i < 100; ++i) {
+        BHGBuildProductOrder coded = row(QByteArray("r" + QByteArray::number(i)).constData(), 2);
+        if (i != 80)
+            coded.buildItemProductionCode = ProductProductionCodeModel::empty().copyWith("A", "05", "12", "");
+        rows << coded;
+    }
     built.productOrderBuild = rows;
     open(order({built}, me()));
     ASSERT_TRUE(openBuildList());
-    ASSERT_TRUE(waitUntil([this] { return editors().size() == 100; }));
-    const QPointer<DimmedDialog> overlay = dialog()->dialog();
-    const auto left = [&overlay] {
-        return overlay ? overlay->findChildren<DynamicCartRowItem *>().size() : 0;
+    QListView *view = rowsView();
+    QAbstractItemModel *model = view->model();
+    const auto editorOf = [&](int at) {
+        return qobject_cast<DynamicCartRowItem *>(view->indexWidget(model->index(at, 0)));
     };
+    const auto lastInView = [&] { return view->indexAt(QPoint(8, view->viewport()->height() - 2)).row(); };
+    ASSERT_TRUE(waitUntil([&] { return lastInView() > 0 && editorOf(lastInView()) != nullptr; }));
+    // Only the rows in view and a few beyond have editors.
+    EXPECT_LT(editors().size(), 2 * (lastInView() + 1) + 4);
+    EXPECT_EQ(editorOf(99), nullptr);
 
+    // A refused quantity on row 1 outlives its editor while the row is far out of view.
+    retype(named<QLineEdit>(editorOf(0), "rowQuantity"), QStringLiteral("abc"));
+    ASSERT_TRUE(waitUntil([&] { return named(editorOf(0), "rowNumberError") != nullptr; }));
+    // The editor that holds the focus stays; the focus moves on to row 2 here.
+    QLineEdit *second = named<QLineEdit>(editorOf(1), "rowQuantity");
+    ASSERT_TRUE(TestUtils::click(second));
+    ASSERT_EQ(QApplication::focusWidget(), second);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    ASSERT_TRUE(waitUntil([&] { return editorOf(99) && !editorOf(0); }));
+    EXPECT_TRUE(editorOf(1));
+    EXPECT_TRUE(view->viewport()->rect().intersects(editorOf(99)->geometry()));
+    view->verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(waitUntil([&] { return editorOf(0) != nullptr; }));
+    EXPECT_EQ(named<QLineEdit>(editorOf(0), "rowQuantity")->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(waitUntil([&] { return text(editorOf(0), "rowNumberError") == "Quantity must be a number"; }));
+    save();
+    EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+
+    // The check of a save brings the failed row far below into view, with its message.
+    retype(named<QLineEdit>(editorOf(0), "rowQuantity"), QStringLiteral("2"));
+    save();
+    ASSERT_TRUE(waitUntil([&] { return editorOf(80) != nullptr; }));
+    EXPECT_TRUE(view->viewport()->rect().contains(editorOf(80)->geometry()));
+    EXPECT_TRUE(waitUntil([&] { return named(editorOf(80), "productionCodeError")->isVisible(); }));
+    EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return editorOf(79) != nullptr; }));
+    EXPECT_FALSE(named(editorOf(79), "productionCodeError")->isVisible());
+
+    // Closed, it takes no new rows and goes.
+    const QPointer<DimmedDialog> overlay = dialog()->dialog();
     ASSERT_TRUE(TestUtils::click(named<QPushButton>(dialog(), "buildCancel")));
-    // Hidden at once; the editors go on later turns, never all in one.
-    ASSERT_TRUE(overlay);
     EXPECT_TRUE(overlay->isHidden());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(overlay) << "deleted with all its editors in one turn";
-    EXPECT_EQ(left(), 100);
-    // A row added meanwhile makes no editor on the closing dialog.
     container.read(widgetPCartBuildListProvider).addItem(BuildListRules::newRow());
-    int turns = 0;
-    for (int before = left(); overlay && turns < 1000; ++turns) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const int now = left();
-        EXPECT_LE(now, before);
-        EXPECT_GE(now, before - WidgetOrderCartBuild::editorsDroppedPerTurn);
-        before = now;
-    }
-    EXPECT_FALSE(overlay) << "the dialog outlived its editors";
-    EXPECT_GE(turns, 100 / WidgetOrderCartBuild::editorsDroppedPerTurn);
+    EXPECT_EQ(model->rowCount(), 100);
+    EXPECT_TRUE(waitUntil([&] { return overlay.isNull(); }));
 }

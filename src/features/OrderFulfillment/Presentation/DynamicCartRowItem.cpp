@@ -118,20 +118,24 @@ QLabel *small(const QString &text)
 
 } // namespace
 
-DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, int index, bool wide,
+DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, bool wide, BuildRowEditsModel *rows,
                                        QWidget *parent)
-    : QFrame(parent), m_uuid(std::move(uuid)), m_line(std::move(line)), m_index(index), m_wide(wide),
+    : QFrame(parent), m_uuid(std::move(uuid)), m_line(std::move(line)), m_wide(wide), m_rows(rows),
       _caseQtyController(new QLineEdit(this)), m_remove(new QPushButton(this))
 {
     setObjectName(QStringLiteral("buildRow"));
     m_holder = ProviderContainer::current().watch(widgetPCartBuildListProvider, this, [this] { showRow(); });
+    for (const auto moved : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_rows, moved, this, &DynamicCartRowItem::showIndex);
+    connect(m_rows, &QAbstractItemModel::modelReset, this, &DynamicCartRowItem::showIndex);
     const BHGBuildProductOrder start = row().value_or(BHGBuildProductOrder::empty());
+    const BuildRowEdit &started = edit();
 
     _caseQtyController->setObjectName(QStringLiteral("rowQuantity"));
     _caseQtyController->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    _caseQtyController->setText(NumberText::shortestReal(start.perUnitQty));
+    _caseQtyController->setText(started.quantityText.value_or(NumberText::shortestReal(start.perUnitQty)));
     connect(_caseQtyController, &QLineEdit::textEdited, this, &DynamicCartRowItem::quantityTyped);
-    connect(_caseQtyController, &QLineEdit::editingFinished, this, [this] { m_quantityBefore.reset(); });
+    connect(_caseQtyController, &QLineEdit::editingFinished, this, [this] { edit().quantityBefore.reset(); });
     auto *unitCell = new QWidget(this);
     auto *unitLine = new QHBoxLayout(unitCell);
     unitLine->setContentsMargins(0, 0, 0, 0);
@@ -150,10 +154,11 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
             _weightLbsController = new QLineEdit(this);
             _weightLbsController->setObjectName(QStringLiteral("rowWeight"));
             _weightLbsController->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-            _weightLbsController->setText(start.weightInLbs == 0 ? QString() : weightText(start.weightInLbs));
+            _weightLbsController->setText(started.weightText.value_or(
+                start.weightInLbs == 0 ? QString() : weightText(start.weightInLbs)));
             connect(_weightLbsController, &QLineEdit::textEdited, this, &DynamicCartRowItem::weightTyped);
             connect(_weightLbsController, &QLineEdit::editingFinished, this,
-                    [this] { m_weightBefore.reset(); });
+                    [this] { edit().weightBefore.reset(); });
             lbsCell = new QWidget(this);
             auto *lbsLine = new QHBoxLayout(lbsCell);
             lbsLine->setContentsMargins(0, 0, 0, 0);
@@ -255,8 +260,10 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
         if (tracking)
             field(trackingHeading(m_line, false), tracking);
     }
-    setIndex(m_index);
+    showIndex();
     showRow();
+    showProblems();
+    showCheck();
 }
 
 QWidget *DynamicCartRowItem::headings(const BHGZizirProductModel &line)
@@ -274,44 +281,54 @@ QWidget *DynamicCartRowItem::headings(const BHGZizirProductModel &line)
     return strip;
 }
 
-void DynamicCartRowItem::setIndex(int index)
+int DynamicCartRowItem::index() const
 {
-    m_index = index;
-    m_remove->setVisible(index > 0);
+    return m_rows->rowOf(m_uuid);
+}
+
+void DynamicCartRowItem::showIndex()
+{
+    const int at = index();
+    m_remove->setVisible(at > 0);
     if (m_title)
-        m_title->setText(QStringLiteral("Row ") + QString::number(index + 1));
+        m_title->setText(QStringLiteral("Row ") + QString::number(at + 1));
     update();
 }
 
-void DynamicCartRowItem::paintEvent(QPaintEvent *)
+void DynamicCartRowItem::paintGround(QPainter &painter, const QRect &rect, bool wide, int index)
 {
     // Painted rather than styled: a style sheet per row costs milliseconds each in a list of hundreds.
     const AppColorScheme &c = currentThemeColors();
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = !m_wide || m_index % 2 == 0 ? c.surface : c.surfaceContainerHighest;
-    if (m_wide) {
-        painter.fillRect(rect(), fill);
-        painter.fillRect(QRect(0, height() - 1, width(), 1), c.outlineVariant);
+    const QColor fill = !wide || index % 2 == 0 ? c.surface : c.surfaceContainerHighest;
+    if (wide) {
+        painter.fillRect(rect, fill);
+        painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), c.outlineVariant);
         return;
     }
     painter.setPen(c.outlineVariant);
     painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
-bool DynamicCartRowItem::validate()
+void DynamicCartRowItem::paintEvent(QPaintEvent *)
 {
-    const bool tracked = !m_tracking || m_tracking->validate();
-    return tracked && m_quantityProblem.isEmpty() && m_weightProblem.isEmpty();
+    QPainter painter(this);
+    paintGround(painter, rect(), m_wide, index());
+}
+
+void DynamicCartRowItem::showCheck()
+{
+    if (m_tracking && edit().checked)
+        m_tracking->validate();
 }
 
 void DynamicCartRowItem::showProblems()
 {
     QStringList problems;
-    for (const QString *problem : {&m_quantityProblem, &m_weightProblem})
-        if (!problem->isEmpty())
-            problems << *problem;
+    for (const QString &problem : {edit().quantityProblem, edit().weightProblem})
+        if (!problem.isEmpty())
+            problems << problem;
     if (!m_problems) {
         if (problems.isEmpty())
             return;
@@ -357,11 +374,12 @@ void DynamicCartRowItem::showRow()
 
 std::optional<BHGBuildProductOrder> DynamicCartRowItem::storeTyped(const BuildListRules::TypedAmount &typed,
                                                                    double BHGBuildProductOrder::*field,
-                                                                   std::optional<double> &before)
+                                                                   std::optional<double> BuildRowEdit::*beforeEdit)
 {
     std::optional<BHGBuildProductOrder> edited = row();
     if (!edited)
         return edited;
+    std::optional<double> &before = edit().*beforeEdit;
     if (!before)
         before = (*edited).*field;
     // A refused text puts back the value from before the edit, not a number read on the way to it.
@@ -377,14 +395,17 @@ std::optional<BHGBuildProductOrder> DynamicCartRowItem::storeTyped(const BuildLi
 void DynamicCartRowItem::quantityTyped(const QString &text)
 {
     const BuildListRules::TypedAmount typed = BuildListRules::readAmount(text, QStringLiteral("Quantity"));
-    m_quantityProblem = typed.problem;
+    edit().quantityText = text;
+    edit().quantityProblem = typed.problem;
     const std::optional<BHGBuildProductOrder> edited =
-        storeTyped(typed, &BHGBuildProductOrder::perUnitQty, m_quantityBefore);
+        storeTyped(typed, &BHGBuildProductOrder::perUnitQty, &BuildRowEdit::quantityBefore);
     // The weight field shows the row's weight again, a refused one included.
     if (edited && _weightLbsController && typed.problem.isEmpty()) {
-        _weightLbsController->setText(weightText(row().value_or(*edited).weightInLbs));
-        m_weightProblem.clear();
-        m_weightBefore.reset();
+        BuildRowEdit &weight = edit();
+        weight.weightText = weightText(row().value_or(*edited).weightInLbs);
+        _weightLbsController->setText(*weight.weightText);
+        weight.weightProblem.clear();
+        weight.weightBefore.reset();
     }
     showProblems();
 }
@@ -392,8 +413,9 @@ void DynamicCartRowItem::quantityTyped(const QString &text)
 void DynamicCartRowItem::weightTyped(const QString &text)
 {
     const BuildListRules::TypedAmount typed = BuildListRules::readAmount(text, QStringLiteral("Weight"));
-    m_weightProblem = typed.problem;
-    storeTyped(typed, &BHGBuildProductOrder::weightInLbs, m_weightBefore);
+    edit().weightText = text;
+    edit().weightProblem = typed.problem;
+    storeTyped(typed, &BHGBuildProductOrder::weightInLbs, &BuildRowEdit::weightBefore);
     showProblems();
 }
 
@@ -453,7 +475,7 @@ QCoro::Task<> DynamicCartRowItem::confirmRemoval()
     const QList<MessageDialog::Button> buttons{
         {QStringLiteral("Confirm"), QStringLiteral("removeRowConfirm"), MessageDialog::Role::Destructive},
         {QStringLiteral("Cancel"), QStringLiteral("removeRowCancel"), MessageDialog::Role::Reject}};
-    const QString question = QStringLiteral("Remove row ") + QString::number(m_index + 1) +
+    const QString question = QStringLiteral("Remove row ") + QString::number(index() + 1) +
                              QStringLiteral(" from the build list?");
     QCoro::Task<int> asking = MessageDialog::ask(this, QStringLiteral("Remove Row"), question, buttons);
     const int answer = co_await std::move(asking);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/OrderFulfillment/State/BuildListRules.h"
+#include "features/OrderFulfillment/State/BuildRowEditsModel.h"
 #include "features/OrderFulfillment/State/WidgetPCartBuildList.h"
 
 #include <QCoroTask>
@@ -12,31 +13,36 @@ class TrackingField;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 class QVBoxLayout;
 
 // The editor of one build row, found in the holder by `uuid`: a table row under the dialog's headings
-// (wide) or a card with labelled fields. Every edit goes straight into the holder; the typed quantity is
-// never rewritten from the row.
+// (wide) or a card with labelled fields. Every edit goes straight into the holder; the typed texts, their
+// refusals and the last check stay in the row's edit in `rows`, so an editor made again shows them. The
+// typed quantity is never rewritten from the row.
 class DynamicCartRowItem : public QFrame {
     Q_OBJECT
 public:
-    DynamicCartRowItem(QString uuid, BHGZizirProductModel line, int index, bool wide,
+    DynamicCartRowItem(QString uuid, BHGZizirProductModel line, bool wide, BuildRowEditsModel *rows,
                        QWidget *parent = nullptr);
 
     // The wide dialog's column headings, in the cells' widths.
     static QWidget *headings(const BHGZizirProductModel &line);
+    // A row's ground, as its editor paints it: a band of the table (every other one shaded) or a card.
+    static void paintGround(QPainter &painter, const QRect &rect, bool wide, int index);
 
     const QString &uuid() const { return m_uuid; }
-    int index() const { return m_index; }
-    void setIndex(int index);
-    // The form check: the row's tracking field (passes without one) and its typed numbers.
-    bool validate();
+    int index() const;
+    // The tracking field shows the result of the row's last check, once a save has checked it.
+    void showCheck();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    BuildRowEdit &edit() { return m_rows->edit(m_uuid); }
+    void showIndex();
     std::optional<BHGBuildProductOrder> row() const;
     void store(const BHGBuildProductOrder &row);
     void showRow();
@@ -46,7 +52,7 @@ private:
     // refused; the row as edited, none when it is gone.
     std::optional<BHGBuildProductOrder> storeTyped(const BuildListRules::TypedAmount &typed,
                                                    double BHGBuildProductOrder::*field,
-                                                   std::optional<double> &before);
+                                                   std::optional<double> BuildRowEdit::*before);
     // The refused numbers' reasons under the fields; the row holds its values from before the edit meanwhile.
     void showProblems();
     void numberChosen(QComboBox *list, qint64 BHGBuildProductOrder::*field);
@@ -57,8 +63,8 @@ private:
 
     QString m_uuid;
     BHGZizirProductModel m_line;
-    int m_index;
     bool m_wide;
+    BuildRowEditsModel *m_rows;
     Watch<WidgetPCartBuildList> m_holder;
     QLineEdit *_caseQtyController;
     QLineEdit *_weightLbsController = nullptr;
@@ -70,11 +76,6 @@ private:
     QComboBox *m_pallet;
     QPushButton *m_remove;
     TrackingField *m_tracking = nullptr;
-    // The row's values when the field's current edit began (until the field is left or Return is pressed).
-    std::optional<double> m_quantityBefore;
-    std::optional<double> m_weightBefore;
-    QString m_quantityProblem;
-    QString m_weightProblem;
     // Made at the first refused number, at `m_problemsAt` of `m_problemsSlot`.
     QLabel *m_problems = nullptr;
     QVBoxLayout *m_problemsSlot = nullptr;

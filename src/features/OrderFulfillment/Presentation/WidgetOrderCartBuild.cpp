@@ -6,9 +6,11 @@
 #include "core/CCommon.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/OrderFulfillment/State/BuildListRules.h"
+#include "features/OrderFulfillment/State/BuildRowEditsModel.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "lib/ui/ElidedLabel.h"
 #include "lib/ui/FlowLayout.h"
+#include "lib/ui/RowEditorsView.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 #include "widgets/TNImageFromUrl.h"
@@ -18,9 +20,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSet>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,7 +55,6 @@ WidgetOrderCartBuild *WidgetOrderCartBuild::open(QWidget *context, const BHGZizi
         const int height = qMin(build->naturalHeight(), int(window.height() * heightShare));
         return QRect((window.width() - width) / 2, (window.height() - height) / 2, width, height);
     });
-    dialog->setTeardown([build] { return build->dropEditors(); });
     dialog->place();
     dialog->show();
     dialog->raise();
@@ -65,10 +63,12 @@ WidgetOrderCartBuild *WidgetOrderCartBuild::open(QWidget *context, const BHGZizi
 }
 
 WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProductModel line, bool wide)
-    : QWidget(dialog->card()), m_dialog(dialog), m_line(std::move(line)), m_wide(wide)
+    : QWidget(dialog->card()), m_dialog(dialog), m_line(std::move(line)), m_wide(wide),
+      m_rows(new BuildRowEditsModel(this))
 {
     setObjectName(QStringLiteral("widgetOrderCartBuild"));
     m_dialog->installEventFilter(this);
+    connect(m_dialog, &DimmedDialog::dismissed, this, [this] { m_closed = true; });
     m_holder = ProviderContainer::current().watch(widgetPCartBuildListProvider, this, [this] {
         showRows();
         showAllocation();
@@ -85,27 +85,20 @@ WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProduct
     column->addWidget(BrandLook::divider(this));
     if (m_wide)
         column->addWidget(DynamicCartRowItem::headings(m_line));
-    m_rows = new QWidget;
-    m_rows->setObjectName(QStringLiteral("buildRows"));
-    // The column grows a row at a time while a long list is built: only what the growth uncovers is
-    // painted, not every shown row again.
-    m_rows->setAttribute(Qt::WA_StaticContents);
-    m_rowsColumn = new QVBoxLayout(m_rows);
-    // The column takes its new height in the same pass that places a new row: waiting for the scroll area
-    // would first squeeze every row into the old height, then stretch them back, moving and repainting all.
-    m_rowsColumn->setSizeConstraint(QLayout::SetMinimumSize);
-    const int inner = m_wide ? 0 : narrowMargin;
-    m_rowsColumn->setContentsMargins(inner, inner, inner, inner);
-    m_rowsColumn->setSpacing(m_wide ? 0 : 8);
-    m_rowsColumn->addStretch();
-    m_scroll = new QScrollArea;
-    m_scroll->setObjectName(QStringLiteral("buildRowsScroll"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidget(m_rows);
-    m_heldControls << m_rows;
-    column->addWidget(m_scroll, 1);
+    m_view = new RowEditorsView(
+        [this](const QModelIndex &index, QWidget *viewport) {
+            return new DynamicCartRowItem(index.data().toString(), m_line, m_wide, m_rows, viewport);
+        },
+        [this](QPainter &painter, const QRect &rect, const QModelIndex &index) {
+            DynamicCartRowItem::paintGround(painter, rect, m_wide, index.row());
+        },
+        m_wide ? 48 : 300); // about a row's height, until the first editor is measured
+    m_view->setObjectName(QStringLiteral("buildRows"));
+    m_view->setSpacing(m_wide ? 0 : 8);
+    m_view->setModel(m_rows);
+    connect(m_view, &RowEditorsView::laidOut, this, &WidgetOrderCartBuild::fit);
+    m_heldControls << m_view;
+    column->addWidget(m_view, 1);
     column->addWidget(BrandLook::divider(this));
     column->addWidget(footer());
 
@@ -208,69 +201,20 @@ QWidget *WidgetOrderCartBuild::footer()
     return strip;
 }
 
-void WidgetOrderCartBuild::showRows(int newEditors)
+void WidgetOrderCartBuild::showRows()
 {
-    if (m_closed)
-        return;
-    QStringList uuids;
-    for (const BHGBuildProductOrder &row : m_holder->state())
-        uuids << row.uuid;
-    if (uuids == m_shownUuids)
-        return;
-    // Editors are kept by uuid: an added or removed row leaves every other editor and its typed text.
-    // Each turn of a long list's build passes here: no step may cost rows times rows.
-    const QSet<QString> listed(uuids.cbegin(), uuids.cend());
-    for (auto it = m_editors.begin(); it != m_editors.end();) {
-        if (!listed.contains(it.key())) {
-            delete it.value();
-            it = m_editors.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (int i = 0; i < uuids.size(); ++i) {
-        DynamicCartRowItem *editor = m_editors.value(uuids[i]);
-        if (!editor) {
-            // A long list is built a few rows a turn, so the loop never stalls on it.
-            if (newEditors-- == 0) {
-                QTimer::singleShot(0, this, [this] { showRows(); });
-                fit(true);
-                return;
-            }
-            editor = new DynamicCartRowItem(uuids[i], m_line, i, m_wide, m_rows);
-            m_editors.insert(uuids[i], editor);
-        } else if (const QLayoutItem *at = m_rowsColumn->itemAt(i); at && at->widget() == editor) {
-            if (editor->index() != i)
-                editor->setIndex(i);
-            continue;
-        }
-        m_rowsColumn->removeWidget(editor);
-        m_rowsColumn->insertWidget(i, editor);
-        editor->setIndex(i);
-        // Shown now, not on the layout's later turn: a hidden editor adds nothing to the height measured
-        // for the dialog, which then opened a row short.
-        editor->show();
-    }
-    const bool grew = uuids.size() >= m_shownUuids.size();
-    m_shownUuids = uuids;
-    fit(grew);
+    // A closed dialog takes no new rows.
+    if (!m_closed)
+        m_rows->follow(m_holder->state());
 }
 
-bool WidgetOrderCartBuild::dropEditors()
+void WidgetOrderCartBuild::fit()
 {
-    m_closed = true;
-    for (int n = 0; n < editorsDroppedPerTurn && !m_editors.isEmpty(); ++n)
-        delete m_editors.take(m_editors.begin().key());
-    return m_editors.isEmpty();
-}
-
-void WidgetOrderCartBuild::fit(bool grew)
-{
-    // Measuring hundreds of rows takes longer than a frame: a dialog already as high as it may be only
-    // scrolls the rows it gains.
-    const bool atMost = m_dialog->card()->height() >= int(m_dialog->height() * heightShare) - 1;
-    if (!grew || !atMost)
-        m_dialog->place();
+    const int height = m_view->contentHeight();
+    if (height == m_fittedHeight)
+        return;
+    m_fittedHeight = height;
+    m_dialog->place();
 }
 
 void WidgetOrderCartBuild::showAllocation()
@@ -296,22 +240,28 @@ void WidgetOrderCartBuild::showAllocation()
 
 int WidgetOrderCartBuild::naturalHeight() const
 {
-    // The rows' own height in place of the scroll area's guess, so a short list needs no scrolling.
-    return layout()->sizeHint().height() - m_scroll->sizeHint().height() + m_rows->sizeHint().height() + 4;
+    // The rows' own height in place of the view's guess, so a short list needs no scrolling.
+    return layout()->sizeHint().height() - m_view->sizeHint().height() + m_view->contentHeight() + 4;
 }
 
 QCoro::Task<> WidgetOrderCartBuild::save()
 {
     QPointer<WidgetOrderCartBuild> self(this);
-    showRows(int(m_holder->state().size()));
-    DynamicCartRowItem *firstFailed = nullptr;
-    for (const QString &uuid : m_shownUuids) {
-        DynamicCartRowItem *editor = m_editors.value(uuid);
-        if (!editor->validate() && !firstFailed)
-            firstFailed = editor;
+    // The form check: each row's typed numbers and its tracking field, shown on the rows in view now and
+    // on the others as they come into view.
+    int firstFailed = -1;
+    for (int at = 0; at < m_rows->rowCount(); ++at) {
+        BuildRowEdit &edit = m_rows->edit(m_rows->row(at).uuid);
+        edit.checked = true;
+        if ((edit.hasProblems() || !BuildListRules::isTracked(m_rows->row(at), m_line)) && firstFailed < 0)
+            firstFailed = at;
     }
-    if (firstFailed) {
-        m_scroll->ensureWidgetVisible(firstFailed);
+    for (auto *editor : m_view->viewport()->findChildren<DynamicCartRowItem *>(Qt::FindDirectChildrenOnly))
+        editor->showCheck();
+    if (firstFailed >= 0) {
+        // Centred: the row grows by the message it shows.
+        m_view->scrollTo(m_rows->index(firstFailed), QAbstractItemView::PositionAtCenter);
+        m_view->makeEditors();
         co_return;
     }
     m_line.productOrderBuild = m_holder->state();

@@ -3,18 +3,16 @@
 #include "features/OrderFulfillment/State/WidgetPCartBuildList.h"
 
 #include <QCoroTask>
-#include <QHash>
 #include <QWidget>
 
+class BuildRowEditsModel;
 class DimmedDialog;
-class DynamicCartRowItem;
 class QLabel;
 class QPushButton;
-class QScrollArea;
-class QVBoxLayout;
+class RowEditorsView;
 
-// The build list of one order line over its window: the rows of the holder, one editor per `uuid`, the
-// allocation against the ordered quantity, and the save into the order. Wide from 700 (at most 980),
+// The build list of one order line over its window: the rows of the holder, an editor for each row in
+// view, the allocation against the ordered quantity, and the save into the order. Wide from 700 (at most 980),
 // narrow below; at most 88 % of the window's height, the rows scrolling within. While a save waits for
 // the server the dialog is held: its rows are read-only and it does not close (Cancel, the close
 // button, Esc and a press beside it wait), so what is sent is what shows and nothing typed is dropped.
@@ -23,9 +21,6 @@ class WidgetOrderCartBuild : public QWidget {
 public:
     static constexpr int wideFrom = 700;
     static constexpr int widest = 980;
-    static constexpr int editorsPerTurn = 1;
-    // Closed, the editors go this many a turn before the dialog does.
-    static constexpr int editorsDroppedPerTurn = 10;
 
     // Opens the dialog over `context`'s window for the rows the holder has now.
     static WidgetOrderCartBuild *open(QWidget *context, const BHGZizirProductModel &line);
@@ -43,11 +38,9 @@ private:
     QWidget *header();
     QWidget *toolbar();
     QWidget *footer();
-    // At most `newEditors` editors are made now, the rest on later turns.
-    void showRows(int newEditors = editorsPerTurn);
-    // Deletes up to `editorsDroppedPerTurn` editors of a closed dialog; true once none is left.
-    bool dropEditors();
-    void fit(bool grew);
+    void showRows();
+    // Places the card again when the rows' height has changed.
+    void fit();
     void showAllocation();
     int naturalHeight() const;
     QCoro::Task<> save();
@@ -56,11 +49,9 @@ private:
     BHGZizirProductModel m_line;
     bool m_wide;
     Watch<WidgetPCartBuildList> m_holder;
-    QHash<QString, DynamicCartRowItem *> m_editors;
-    QStringList m_shownUuids;
-    QScrollArea *m_scroll = nullptr;
-    QWidget *m_rows = nullptr;
-    QVBoxLayout *m_rowsColumn = nullptr;
+    BuildRowEditsModel *m_rows;
+    RowEditorsView *m_view = nullptr;
+    int m_fittedHeight = -1;
     QLabel *m_chip = nullptr;
     QLabel *m_chipIcon = nullptr;
     QPushButton *m_save = nullptr;

@@ -188,6 +188,21 @@ bool isComplete(const ProductProductionCodeModel &code)
     return !code.month.isEmpty() && !code.day.isEmpty() && !code.productCode.isEmpty();
 }
 
+bool isTracked(const BHGBuildProductOrder &row, const BHGZizirProductModel &line)
+{
+    switch (line.isProcessedProduct) {
+    case 1:
+        return isComplete(row.buildItemProductionCode);
+    case 2:
+    case 3:
+        return row.buildItemNonBHGTracking.hasValidData();
+    case 4:
+        return row.buildItemCarcass.hasValidData();
+    default:
+        return true;
+    }
+}
+
 QString productionCodeText(const ProductProductionCodeModel &code)
 {
     if (!isComplete(code))

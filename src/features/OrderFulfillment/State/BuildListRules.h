@@ -54,6 +54,9 @@ QString allocationText(double built, double ordered);
 QString cardProductionCode(const ProductProductionCodeModel &code);
 // Month, day and code given; the batch is optional.
 bool isComplete(const ProductProductionCodeModel &code);
+// The row's tracking field (by the line's kind: production code, lot or carcass) is filled in; true for a
+// line that tracks nothing.
+bool isTracked(const BHGBuildProductOrder &row, const BHGZizirProductModel &line);
 // The field's form: month-day-code and the batch when there is one; "" for an incomplete code.
 QString productionCodeText(const ProductProductionCodeModel &code);
 // What blocks applying a partly chosen code, in order; nothing when month, day and code are all empty.
