@@ -56,6 +56,8 @@ RowEditorsView::RowEditorsView(MakeEditor makeEditor, PaintRow paintRow, int gue
     setEditTriggers(NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
+    // The rows lie on what holds the list, as a column of widgets would.
+    viewport()->setAutoFillBackground(false);
     m_nextTurn.setSingleShot(true);
     m_nextTurn.setInterval(0);
     connect(&m_nextTurn, &QTimer::timeout, this, [this] { makeEditors(); });
