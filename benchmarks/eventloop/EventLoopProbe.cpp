@@ -243,8 +243,8 @@ QCoro::Task<> storeServer(const QString &supportDir, QString address)
     co_await settings.put(GeneralSettingsKeys::endpointPath, path);
 }
 
-// The build list of a weighed product that takes production codes, with 300 rows: opened, a quantity typed
-// in row 150, a row added.
+// The build list of a weighed product that takes production codes, with 300 rows: opened, scrolled to row
+// 150 and a quantity typed there, a row added.
 QCoro::Task<> buildList(MyApp &app, ProviderContainer &container)
 {
     BHGZizirProductModel line = BHGZizirProductModel::empty();
