@@ -90,6 +90,7 @@ void RowEditorsView::makeEditors(int budget)
         QWidget *editor = m_makeEditor(index, viewport());
         editor->setProperty(rowProperty, QVariant::fromValue(QPersistentModelIndex(index)));
         setIndexWidget(index, editor);
+        placeInTabOrder(editor, row);
         measure(editor);
         editor->installEventFilter(this);
     }
@@ -154,6 +155,37 @@ void RowEditorsView::measure(QWidget *editor)
         m_heights.append({index, wanted});
     if (wanted != before)
         scheduleDelayedItemsLayout();
+}
+
+void RowEditorsView::placeInTabOrder(QWidget *editor, int row)
+{
+    // A new widget joins Tab's round at its end: an editor made above others (scrolling up) is moved in
+    // after the last stop before the nearest editor below it.
+    QWidget *below = nullptr;
+    for (int next = row + 1; !below && next < model()->rowCount(rootIndex()); ++next)
+        below = indexWidget(model()->index(next, modelColumn(), rootIndex()));
+    if (!below)
+        return;
+    QList<QWidget *> stops;
+    QWidget *anchor = nullptr;
+    QWidget *start = window();
+    bool pastBelow = false;
+    for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (editor->isAncestorOf(w))
+            stops << w;
+        else if (below->isAncestorOf(w))
+            pastBelow = true;
+        else if (!pastBelow)
+            anchor = w;
+    }
+    for (QWidget *stop : std::as_const(stops)) {
+        if (!anchor)
+            return;
+        QWidget::setTabOrder(anchor, stop);
+        anchor = stop;
+    }
 }
 
 void RowEditorsView::showFocused(QWidget *focus)

@@ -46,6 +46,7 @@ protected:
 
 private:
     void measure(QWidget *editor);
+    void placeInTabOrder(QWidget *editor, int row);
     void showFocused(QWidget *focus);
 
     MakeEditor m_makeEditor;

@@ -645,6 +645,17 @@ TEST_F(BuildListScreen, ALongListHasEditorsOnlyInViewAndKeepsWhatWasTypedOnRowsS
     ASSERT_TRUE(waitUntil([&] { return editorOf(0) != nullptr; }));
     EXPECT_EQ(named<QLineEdit>(editorOf(0), "rowQuantity")->text(), QStringLiteral("abc"));
     EXPECT_TRUE(waitUntil([&] { return text(editorOf(0), "rowNumberError") == "Quantity must be a number"; }));
+    // Tab goes on from row 1 to row 2, though row 1's editor was made after row 2's.
+    QWidget *typedIn = named(editorOf(0), "rowQuantity");
+    typedIn->setFocus();
+    QWidget *pastFirstRow = nullptr;
+    for (int i = 0; i < 12 && !pastFirstRow; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (!editorOf(0)->isAncestorOf(QApplication::focusWidget()))
+            pastFirstRow = QApplication::focusWidget();
+    }
+    ASSERT_TRUE(pastFirstRow);
+    EXPECT_TRUE(editorOf(1)->isAncestorOf(pastFirstRow)) << qPrintable(pastFirstRow->objectName());
     save();
     EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
 
