@@ -20,15 +20,10 @@ constexpr qreal shownPart = 0.8; // the top 80 % of the animation's height shows
 
 LottieModule *lottieModule()
 {
-    static LottieModule *const module = [] {
-        QString problem;
-        auto *found = qobject_cast<LottieModule *>(LoadableModule::load(QStringLiteral("lottie"), &problem));
-        // Loaded on a worker: the message handler is safe there, the run log is not.
-        if (!found)
-            qWarning().noquote() << "The animation module cannot be loaded:" << problem;
-        return found;
-    }();
-    return module;
+    // Loaded on a worker: the message handler is safe there, the run log is not.
+    return LoadableModule::loadOnce<LottieModule>(QStringLiteral("lottie"), [](const QString &problem) {
+               qWarning().noquote() << "The animation module cannot be loaded:" << problem;
+           }).module;
 }
 
 // On a worker: null when the file, the module or the animation is missing.

@@ -6,14 +6,8 @@
 
 BarcodeModule *barcodeModule()
 {
-    static BarcodeModule *const module = [] {
-        QString problem;
-        auto *found =
-            qobject_cast<BarcodeModule *>(LoadableModule::load(QStringLiteral("barcode"), &problem));
-        // The first caller may be a worker: the message handler is safe there, the run log is not.
-        if (!found)
-            qWarning().noquote() << "The barcode module cannot be loaded:" << problem;
-        return found;
-    }();
-    return module;
+    // The first caller may be a worker: the message handler is safe there, the run log is not.
+    return LoadableModule::loadOnce<BarcodeModule>(QStringLiteral("barcode"), [](const QString &problem) {
+               qWarning().noquote() << "The barcode module cannot be loaded:" << problem;
+           }).module;
 }

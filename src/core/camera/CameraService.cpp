@@ -11,16 +11,10 @@ namespace {
 
 CameraModule *cameraModule()
 {
-    static CameraModule *const module = [] {
-        QString problem;
-        QObject *entry = LoadableModule::load(QStringLiteral("camera"), &problem);
-        if (auto *found = qobject_cast<CameraModule *>(entry))
-            return found;
-        AppLogger::error(QStringLiteral("Camera"),
-                         QStringLiteral("The camera module cannot be loaded: ") + problem);
-        return static_cast<CameraModule *>(nullptr);
-    }();
-    return module;
+    return LoadableModule::loadOnce<CameraModule>(QStringLiteral("camera"), [](const QString &problem) {
+               AppLogger::error(QStringLiteral("Camera"),
+                                QStringLiteral("The camera module cannot be loaded: ") + problem);
+           }).module;
 }
 
 // A camera of the module, as the screens see it; without one, starting fails as with no camera.

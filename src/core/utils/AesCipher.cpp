@@ -14,21 +14,10 @@ bool validKeyAndIv(const QByteArray &key, const QByteArray &iv)
     return key.size() == keyLength && iv.size() == blockLength;
 }
 
-struct LoadedAes {
-    AesModule *module = nullptr;
-    QString problem;
-};
-
 // Loaded by the first call, on whichever thread, and kept; a module that cannot load stays missing.
-const LoadedAes &loadedAes()
+const LoadableModule::Loaded<AesModule> &loadedAes()
 {
-    static const LoadedAes loaded = [] {
-        LoadedAes result;
-        result.module =
-            qobject_cast<AesModule *>(LoadableModule::load(QStringLiteral("crypto"), &result.problem));
-        return result;
-    }();
-    return loaded;
+    return LoadableModule::loadOnce<AesModule>(QStringLiteral("crypto"));
 }
 
 } // namespace
@@ -37,7 +26,7 @@ QByteArray encrypt(const QByteArray &plain, const QByteArray &key, const QByteAr
 {
     if (!validKeyAndIv(key, iv))
         throw std::invalid_argument("AES-256-CBC needs a 32-byte key and a 16-byte IV");
-    const LoadedAes &aes = loadedAes();
+    const auto &aes = loadedAes();
     if (!aes.module)
         throw std::runtime_error("the crypto module cannot be loaded: " + aes.problem.toStdString());
     auto result = aes.module->encrypt(plain, key, iv);
@@ -50,7 +39,7 @@ std::optional<QByteArray> decrypt(const QByteArray &cipherText, const QByteArray
 {
     if (!validKeyAndIv(key, iv) || cipherText.isEmpty() || cipherText.size() % blockLength != 0)
         return std::nullopt;
-    const LoadedAes &aes = loadedAes();
+    const auto &aes = loadedAes();
     if (!aes.module)
         return std::nullopt;
     return aes.module->decrypt(cipherText, key, iv);

@@ -28,7 +28,7 @@ public:
 
 private:
     // The screen's state: the week on show and whether a run is under way.
-    struct _EmWorkOrderBatchState {
+    struct BatchState {
         QDateTime reference;
         bool generating = false;
     };
@@ -42,7 +42,7 @@ private:
     QCoro::Task<> _pickWeek();
     QCoro::Task<> _generate();
 
-    _EmWorkOrderBatchState m_state;
+    BatchState m_state;
     Watch<PmScheduleAllList> m_schedules;
     Watch<EmHolidayList> m_holidays;
     PmPreviewListModel *m_model = nullptr;
