@@ -29,6 +29,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
+
+#include <string_view>
 
 using TestUtils::waitUntil;
 
@@ -254,21 +257,29 @@ TEST_F(ShellScreens, SignOutAgainstARefusingServerStillEndsOnTheSignInPage)
     EXPECT_FALSE(TestUtils::visibleDialog());
 }
 
-TEST_F(ShellScreens, TheCloseQuestionKeepsTheWindowOnNoAndOnEscape)
+// "No" is the default: Enter, which a user may press out of habit, keeps the window and what it holds.
+TEST_F(ShellScreens, TheCloseQuestionKeepsTheWindowOnNoOnEnterAndOnEscape)
 {
     ASSERT_NO_FATAL_FAILURE(signIn(clerk));
-    for (const bool escape : {false, true}) {
+    for (const char *answer : {"No", "Enter", "Escape"}) {
+        SCOPED_TRACE(answer);
         app->close();
         MessageDialog *dialog = TestUtils::waitForDialog();
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), WidgetTree::closeQuestion);
-        if (escape)
+        auto *no = dialog->findChild<QPushButton *>(QStringLiteral("signOutNoButton"));
+        ASSERT_TRUE(no);
+        EXPECT_TRUE(no->isDefault());
+        if (answer == std::string_view("Escape"))
             QTest::keyClick(dialog, Qt::Key_Escape);
+        else if (answer == std::string_view("Enter"))
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+                            Qt::Key_Return);
         else
-            QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("signOutNoButton")), Qt::LeftButton);
+            QTest::mouseClick(no, Qt::LeftButton);
         ASSERT_TRUE(waitUntil([] { return TestUtils::visibleDialog() == nullptr; }));
         QTest::qWait(20);
-        EXPECT_TRUE(app->isVisible()) << escape;
+        EXPECT_TRUE(app->isVisible());
         EXPECT_TRUE(shell());
         EXPECT_EQ(requestsTo(LogoutRoute), 0);
     }

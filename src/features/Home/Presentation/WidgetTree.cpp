@@ -129,8 +129,9 @@ void WidgetTree::showSelectedPage()
 QCoro::Task<bool> WidgetTree::askToSignOut()
 {
     // Named first: GCC 12 destroys temporaries inside a co_await operand twice.
+    // Signing out drops what a page holds unsaved: "No" is the default, so Enter keeps the window.
     QList<MessageDialog::Button> buttons{
-        {QStringLiteral("Yes"), QStringLiteral("signOutYesButton")},
+        {QStringLiteral("Yes"), QStringLiteral("signOutYesButton"), MessageDialog::Role::Destructive},
         {QStringLiteral("No"), QStringLiteral("signOutNoButton"), MessageDialog::Role::Reject}};
     const int answer = co_await MessageDialog::ask(window(), closeQuestion, QString(), std::move(buttons));
     if (answer != 0)
