@@ -1,6 +1,7 @@
 #include "NetworkImageCache.h"
 
 #include "core/logging/AppLogger.h"
+#include "lib/files/PrivateFiles.h"
 #include "lib/zone/Zone.h"
 
 #include <QBuffer>
@@ -40,7 +41,11 @@ NetworkImageCache::NetworkImageCache(const QString &directory)
     : m_network(new QNetworkAccessManager(this)), m_disk(new QNetworkDiskCache(this)),
       m_memory(MemoryCacheKilobytes)
 {
+    // Qt lays the cache's folders out under the umask; made inside a private folder and narrowed at once,
+    // they are never open to another user.
+    PrivateFiles::makeDir(directory);
     m_disk->setCacheDirectory(directory);
+    PrivateFiles::restrictBeneath(directory);
     m_disk->setMaximumCacheSize(DiskCacheBytes);
     m_network->setCache(m_disk); // the manager does not own it: both are children of this
 }

@@ -2,8 +2,8 @@
 
 #include "core/logging/AppLogger.h"
 #include "core/settings/SharedPreferences.h"
+#include "lib/files/PrivateFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -29,6 +29,9 @@ BgImageState loadBackground(SharedPreferences &prefs)
         startPrefsWrite(prefs.remove(kPathKey));
         state.path.reset();
     }
+    // A copy an earlier version stored open to everyone.
+    if (state.path)
+        PrivateFiles::restrict(*state.path);
     state.useOriginal = prefs.getBool(kUseOriginalKey).value_or(true);
     return state;
 }
@@ -77,11 +80,15 @@ QString stagedPath(const QString &destination)
     return destination + QStringLiteral(".part");
 }
 
+// The copy is private (0600). The documents folder is the user's own: made private when the client adds
+// it, otherwise left as the user keeps it.
 bool stageCopy(const QString &source, const QString &destination)
 {
-    QDir().mkpath(QFileInfo(destination).absolutePath());
+    const QString folder = QFileInfo(destination).absolutePath();
+    if (!QFileInfo::exists(folder) && !PrivateFiles::makeDir(folder))
+        return false;
     QFile::remove(stagedPath(destination));
-    return QFile::copy(source, stagedPath(destination));
+    return PrivateFiles::copy(source, stagedPath(destination));
 }
 
 bool putStagedInPlace(const QString &destination)

@@ -164,7 +164,7 @@ void Box::recover(qint64 offset, const QString &unreadable)
                                          : QStringLiteral("the cut bytes could not be copied aside"));
     } else {
         const QString copy = BoxFiles::damagedCopyPath(m_dir, m_name);
-        const bool copied = QFile::copy(m_data.fileName(), copy) && PrivateFiles::restrict(copy);
+        const bool copied = PrivateFiles::copy(m_data.fileName(), copy);
         m_recoveryNote =
             QStringLiteral("Box \"%1\": unreadable frame at offset %2 (%3); %4; the frames before it "
                            "were kept and the file cut there.")

@@ -1,6 +1,7 @@
 #include "PrivateFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr QFileDevice::Permissions ownerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions ownerDir = ownerFile | QFileDevice::ExeOwner;
+constexpr qint64 copyChunk = 256 * 1024;
 
 } // namespace
 
@@ -42,6 +44,36 @@ bool open(QFile &file, QIODevice::OpenMode mode)
 bool restrict(const QString &path)
 {
     return !QFileInfo::exists(path) || QFile::setPermissions(path, ownerFile);
+}
+
+bool restrictBeneath(const QString &path)
+{
+    bool ok = true;
+    for (QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo entry = it.nextFileInfo();
+        if (!entry.isSymLink())
+            ok = QFile::setPermissions(entry.filePath(), entry.isDir() ? ownerDir : ownerFile) && ok;
+    }
+    return ok;
+}
+
+bool copy(const QString &source, const QString &destination)
+{
+    QFile in(source);
+    QFile out(destination);
+    if (!in.open(QIODevice::ReadOnly) || !open(out, QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    bool ok = true;
+    while (ok && !in.atEnd()) {
+        const QByteArray chunk = in.read(copyChunk);
+        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    ok = ok && out.flush();
+    if (!ok)
+        out.remove();
+    return ok;
 }
 
 } // namespace PrivateFiles

@@ -13,5 +13,11 @@ bool makeDir(const QString &path);
 bool open(QFile &file, QIODevice::OpenMode mode);
 // Tightens a file that exists; true when it is private (or absent).
 bool restrict(const QString &path);
+// Tightens every folder and file beneath `path`, for a folder whose content another library lays out
+// (it creates under the umask); `path` itself is made with makeDir first.
+bool restrictBeneath(const QString &path);
+// Copies `source` to a new file `destination`, private from its first byte (QFile::copy gives the copy
+// the source's mode).
+bool copy(const QString &source, const QString &destination);
 
 } // namespace PrivateFiles

@@ -7,12 +7,19 @@
 #include "core/imagehelper/PhotoGalleryModel.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using TestUtils::waitUntil;
 using Status = NetworkImageCache::Status;
+
+// Qt reports the user's bits beside the owner's; the owner's, group's and others' are what count.
+constexpr QFileDevice::Permissions ownerAndUser =
+    QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
 
 namespace {
 
@@ -103,6 +110,42 @@ TEST_F(ImageCache, EvictionForgetsWhatItNames)
     EXPECT_FALSE(cache.evictFromDisk(url));
     // The memory copy stays until it is evicted too.
     EXPECT_EQ(cache.fetch(url).status, Status::Ready);
+}
+
+// Another local user must not read or plant pictures: whatever the umask, and over a folder an earlier
+// run left open, the cache's folders are 0700 (with any parent it adds) and its files 0600.
+TEST_F(ImageCache, ItsFoldersAndFilesAreTheUsersAloneWhateverTheUmask)
+{
+    const struct OpenUmask {
+        mode_t before = ::umask(0);
+        ~OpenUmask() { ::umask(before); }
+    } openUmask;
+    const QString loose = disk.path() + QStringLiteral("/loose");
+    ASSERT_TRUE(QDir().mkpath(loose + QStringLiteral("/data8")));
+    ASSERT_TRUE(QFile::setPermissions(loose, QFileDevice::Permissions(0x7777)));
+    for (const QString &dir : {disk.path() + QStringLiteral("/added/images"), loose}) {
+        SCOPED_TRACE(dir.toStdString());
+        {
+            NetworkImageCache run(dir);
+            load(run, url);
+        }
+        QStringList folders{dir};
+        QStringList files;
+        for (QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            (it.nextFileInfo().isDir() ? folders : files).append(it.filePath());
+        if (dir != loose)
+            folders.append(QFileInfo(dir).path());
+        EXPECT_GT(folders.size(), 2);
+        EXPECT_FALSE(files.isEmpty());
+        for (const QString &folder : folders)
+            EXPECT_EQ(QFile::permissions(folder) & ~ownerAndUser, QFileDevice::Permissions(0x7000))
+                << qPrintable(folder);
+        for (const QString &file : files)
+            EXPECT_EQ(QFile::permissions(file) & ~ownerAndUser, QFileDevice::Permissions(0x6000))
+                << qPrintable(file);
+    }
 }
 
 TEST_F(ImageCache, ViewsAskingAtOnceShareOneDownload)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kPathKey = QStringLiteral("prefBgImagePath");
@@ -83,6 +85,43 @@ TEST_F(BackgroundImageTest, PickedPngIsCopiedUnchangedAsBgCustomJpgAndShown)
     EXPECT_EQ(prefs.getString(kPathKey), copy);
     EXPECT_EQ(prefs.getBool(kUseOriginalKey), false);
     EXPECT_EQ(loadedAtStart(), (BgImageState{copy, false}));
+}
+
+// Whatever the umask, the copy is the user's alone (0600), as is the documents folder when the client
+// makes it; a folder the user already keeps stays as the user keeps it. A copy an earlier version left
+// open is narrowed when it is next loaded.
+TEST_F(BackgroundImageTest, TheCopyIsTheUsersAloneWhateverTheUmask)
+{
+    constexpr QFileDevice::Permissions ownerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions ownerDir = ownerFile | QFileDevice::ExeOwner;
+    const auto mode = [](const QString &path) {
+        // Qt reports the user's bits beside the owner's; the owner's, group's and others' are what count.
+        return QFile::permissions(path) & ~QFileDevice::Permissions(0x0700);
+    };
+    const struct OpenUmask {
+        mode_t before = ::umask(0);
+        ~OpenUmask() { ::umask(before); }
+    } openUmask;
+    const QString copy = BackgroundImageNotifier::customImagePath();
+    const QString documents = QFileInfo(copy).path();
+
+    ASSERT_TRUE(QDir(documents).removeRecursively());
+    TestUtils::await(
+        container.read(backgroundImageProvider).pickAndSave(picking(makePicture("png", 0xFF336699))));
+    EXPECT_EQ(mode(copy), ownerFile);
+    EXPECT_EQ(mode(documents), ownerDir);
+
+    const QFileDevice::Permissions usersOwn = ownerDir | QFileDevice::ReadGroup | QFileDevice::ExeGroup;
+    ASSERT_TRUE(QFile::setPermissions(documents, usersOwn));
+    ASSERT_TRUE(QFile::remove(copy));
+    TestUtils::await(
+        container.read(backgroundImageProvider).pickAndSave(picking(makePicture("jpg", 0xFF112233))));
+    EXPECT_EQ(mode(copy), ownerFile);
+    EXPECT_EQ(mode(documents), usersOwn);
+
+    ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::Permissions(0x6666)));
+    EXPECT_EQ(loadedAtStart(), (BgImageState{copy, false}));
+    EXPECT_EQ(mode(copy), ownerFile);
 }
 
 TEST_F(BackgroundImageTest, CancelledPickChangesNothing)
