@@ -25,8 +25,11 @@
 #include <QTest>
 #include <QThread>
 #include <QWheelEvent>
+#include <QtEndian>
 #include <QtTest/qtestspontaneevent.h>
 #include <algorithm>
+
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
@@ -332,6 +335,29 @@ QString detailText(const QWidget *parent, const QString &label)
         if (value->accessibleName() == label)
             return value->text();
     return QStringLiteral("<none>");
+}
+
+std::optional<std::pair<QByteArray, qint64>> damageLastBoxFrame(const QString &path, FrameDamage damage)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    qint64 last = 0;
+    for (qint64 at = 0; at + 4 <= bytes.size(); at += qFromLittleEndian<quint32>(bytes.constData() + at))
+        last = at;
+    if (damage == FrameDamage::FlippedByte) {
+        bytes[bytes.size() - 5] = static_cast<char>(bytes[bytes.size() - 5] ^ 0x20);
+    } else {
+        // Length, key type, key length, key: then the value's type byte.
+        bytes[last + 6 + static_cast<uchar>(bytes[last + 5])] = char(99);
+        const quint32 crc = crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData() + last),
+                                  uInt(bytes.size() - 4 - last));
+        qToLittleEndian(crc, bytes.data() + bytes.size() - 4);
+    }
+    if (!file.seek(0) || file.write(bytes) != bytes.size())
+        return std::nullopt;
+    return std::pair{bytes, last};
 }
 
 } // namespace TestUtils

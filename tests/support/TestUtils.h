@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoroTask>
 #include <QString>
 #include <Qt>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 class AppLogNotifier;
 class CalendarDialog;
@@ -110,5 +112,12 @@ bool chooseInFilePicker(const QString &file);
 CalendarDialog *shownCalendar();
 // Chooses `date` in `picker` and confirms it, as the user does.
 void confirmDate(CalendarDialog *picker, const QDate &date);
+
+// How the last frame of a box file is spoiled: one flipped byte in its value (a torn or damaged write),
+// or its value's type made one this build does not know under a checksum that holds (a newer version's).
+enum class FrameDamage { FlippedByte, UnknownValueType };
+// Spoils the last frame of the box file at `path` (a text key's); the file's bytes afterwards and where
+// that frame begins, or none when the file cannot be rewritten.
+std::optional<std::pair<QByteArray, qint64>> damageLastBoxFrame(const QString &path, FrameDamage damage);
 
 } // namespace TestUtils

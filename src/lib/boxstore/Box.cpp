@@ -147,13 +147,14 @@ void Box::load()
 
 // Keeps the frames before `offset` and cuts the rest. A frame with a sound checksum that cannot be read
 // means a file we do not understand rather than a torn write, so the whole file is kept aside first; a
-// damaged or torn tail is kept aside on its own, and the keys it changed are noted for their owners.
+// damaged or torn tail is kept aside on its own. Either way the keys the cut changed are noted for their
+// owners.
 void Box::recover(qint64 offset, const QString &unreadable)
 {
     qInfo().noquote() << "Recovering corrupted box.";
     const qint64 size = m_loaded.size();
+    noteCutKeys(offset);
     if (unreadable.isEmpty()) {
-        noteCutKeys(offset);
         const QString copy = BoxFiles::cutTailPath(m_dir, m_name);
         const bool copied = writeNewFile(copy, m_loaded.mid(offset));
         m_recoveryNote = QStringLiteral("Box \"%1\": damaged data from offset %2 cut off (%3 bytes); %4.")
@@ -178,23 +179,26 @@ void Box::recover(qint64 offset, const QString &unreadable)
                        QStringLiteral("Cannot cut %1: %2").arg(m_data.fileName(), m_data.errorString()));
 }
 
-// Walks the cut tail: sound frames and the key of each damaged one, as long as a damaged frame's length
-// leads on to the next. A damaged frame's key counts only when the kept frames hold it (the damage may be
-// in the key itself); where no key can be trusted, any key may have lost its latest change.
+// Walks the cut tail: readable frames and the key of each damaged or unreadable one, as long as a frame's
+// length leads on to the next. An unreadable frame's checksum holds, so its key is what was written (a
+// value this build cannot read, as after a downgrade). A damaged frame's key counts only when the kept
+// frames hold it (the damage may be in the key itself); where no key can be trusted, any key may have
+// lost its latest change.
 void Box::noteCutKeys(qint64 offset)
 {
     const char *data = m_loaded.constData();
     const qint64 size = m_loaded.size();
     for (qint64 at = offset; at < size;) {
         BoxCodec::FrameInfo frame;
-        if (m_codec.checkFrame(data + at, size - at, frame, nullptr) == BoxCodec::Decode::Ok) {
+        const BoxCodec::Decode decoded = m_codec.checkFrame(data + at, size - at, frame, nullptr);
+        if (decoded == BoxCodec::Decode::Ok) {
             m_cutKeys.insert(frame.key);
             at += frame.length;
             continue;
         }
         quint32 length = 0;
         const std::optional<BoxKey> key = m_codec.damagedFrameKey(data + at, size - at, length);
-        if (!key || !containsKey(*key)) {
+        if (!key || (decoded == BoxCodec::Decode::Bad && !containsKey(*key))) {
             m_cutUnnamed = true;
             return;
         }

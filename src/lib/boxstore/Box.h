@@ -51,8 +51,9 @@ public:
     // What the opening repaired (a damaged tail, or an unreadable frame whose file was copied aside), for
     // the log; empty when the file was sound.
     const QString &recoveryNote() const { return m_recoveryNote; }
-    // Whether the opening cut off a change of `key` (a frame of it in the damaged tail, or frames it could
-    // not name): true the first time it is asked for that key, so that its owner tells the user once.
+    // Whether the opening cut off a change of `key` (a frame of it in the cut part, damaged or unreadable,
+    // or frames it could not name): true the first time it is asked for that key, so that its owner tells
+    // the user once.
     bool takeCutChange(const BoxKey &key);
     // Obsolete frames in the data file.
     int deletedEntries() const { return m_deletedEntries; }

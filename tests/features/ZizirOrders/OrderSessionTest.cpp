@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QUuid>
-#include <QtEndian>
 
 using TestUtils::await;
 using TestUtils::waitUntil;
@@ -277,30 +276,38 @@ TEST_F(OrderSession, AnUnreadableEntryIsKeptAsideAndTheUserToldOnce)
     }
 }
 
-// A damaged frame in the cart's box: the opening cuts the file there and keeps the cut bytes aside; when
-// the cut took the user's latest change, the restore brings the older state (or a new order) and tells the
+// A damaged frame in the cart's box, or a sound one whose value this build cannot read (as after a
+// downgrade): the opening cuts the file there and keeps the cut bytes (or the whole file) aside; when the
+// cut took the user's latest change, the restore brings the older state (or a new order) and tells the
 // user once.
 TEST_F(OrderSession, AChangeLostToADamagedFrameIsKeptAsideAndTheUserToldOnce)
 {
+    const QString changesLost =
+        QStringLiteral("error: The latest changes to the unfinished order could not be restored.");
+    const QString orderLost =
+        QStringLiteral("error: The unfinished order could not be restored. A new order was started.");
     const struct {
         const char *name;
         bool earlierEntry;       // the user's entry as it was before the damaged change
         bool anotherUsersChange; // else the user's own latest change is damaged
+        bool unreadable;         // a sound frame of an unknown value type, else a flipped byte
         qsizetype productsAfter;
         QString told;
     } cases[] = {
-        {"the user's last change", true, false, 1,
-         QStringLiteral("error: The latest changes to the unfinished order could not be restored.")},
-        {"the user's only entry", false, false, 0,
-         QStringLiteral("error: The unfinished order could not be restored. A new order was started.")},
-        {"another user's change after the user's", true, true, 1, QString()},
+        {"the user's last change", true, false, false, 1, changesLost},
+        {"the user's only entry", false, false, false, 0, orderLost},
+        {"another user's change after the user's", true, true, false, 1, QString()},
+        {"the user's last change, unreadable", true, false, true, 1, changesLost},
+        {"the user's only entry, unreadable", false, false, true, 0, orderLost},
+        {"another user's change after the user's, unreadable", true, true, true, 1, QString()},
     };
     const QString dir = boxes.homeDir();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        for (const QString &tail : QDir(dir).entryList({QStringLiteral("*.cut-*")}, QDir::Files))
-            QFile::remove(dir + QLatin1Char('/') + tail);
+        for (const QString &aside :
+             QDir(dir).entryList({QStringLiteral("*.cut-*"), QStringLiteral("*.damaged-*")}, QDir::Files))
+            QFile::remove(dir + QLatin1Char('/') + aside);
         feedback.shown.clear();
         TestUtils::runLog().clearAll();
         signInWithEveryRight();
@@ -315,26 +322,22 @@ TEST_F(OrderSession, AChangeLostToADamagedFrameIsKeptAsideAndTheUserToldOnce)
             storeOrder(key, Json{{"customerTypeId", 2},
                                  {"products", Json::array({first, product(102, 0, 1, "u-2").toJson()})}});
 
-        // One flipped byte in the last frame, the one holding the latest change.
+        // The last frame, the one holding the latest change: one flipped byte, or its value's type byte
+        // made one this build does not know, under a checksum that holds.
         await(boxes.closeBox(AppBoxes::zizirOrderCache));
-        const QString path = BoxFiles::dataPath(dir, AppBoxes::zizirOrderCache.toLower());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        qint64 last = 0;
-        for (qint64 at = 0; at < bytes.size(); at += qFromLittleEndian<quint32>(bytes.constData() + at))
-            last = at;
-        bytes[bytes.size() - 5] = static_cast<char>(bytes[bytes.size() - 5] ^ 0x20);
-        ASSERT_TRUE(file.seek(0));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-        file.close();
+        const auto damaged = TestUtils::damageLastBoxFrame(
+            BoxFiles::dataPath(dir, AppBoxes::zizirOrderCache.toLower()),
+            c.unreadable ? TestUtils::FrameDamage::UnknownValueType : TestUtils::FrameDamage::FlippedByte);
+        ASSERT_TRUE(damaged);
+        const auto &[bytes, last] = *damaged;
         Box *box = await(boxes.openBox(AppBoxes::zizirOrderCache));
         EXPECT_TRUE(box->recoveryNote().contains(QLatin1String("copied to"))) << qPrintable(box->recoveryNote());
-        const QStringList tails = QDir(dir).entryList({QStringLiteral("*.cut-*")}, QDir::Files);
-        ASSERT_EQ(tails.size(), 1);
-        QFile tail(dir + QLatin1Char('/') + tails.first());
-        ASSERT_TRUE(tail.open(QIODevice::ReadOnly));
-        EXPECT_EQ(tail.readAll(), bytes.mid(last));
+        const QStringList asides =
+            QDir(dir).entryList({QLatin1String(c.unreadable ? "*.damaged-*" : "*.cut-*")}, QDir::Files);
+        ASSERT_EQ(asides.size(), 1);
+        QFile aside(dir + QLatin1Char('/') + asides.first());
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), c.unreadable ? bytes : bytes.mid(last));
 
         open();
         ASSERT_TRUE(watch->state().hasValue());
@@ -347,7 +350,7 @@ TEST_F(OrderSession, AChangeLostToADamagedFrameIsKeptAsideAndTheUserToldOnce)
         EXPECT_EQ(std::any_of(log.begin(), log.end(),
                               [](const AppLogEntry &e) {
                                   return e.tag == QStringLiteral("OrderSession") &&
-                                         e.message.contains(QLatin1String("damaged box file"));
+                                         e.message.contains(QLatin1String("unreadable box file"));
                               }),
                   !c.told.isEmpty());
         settle([](const BhgOrderModel &) { return true; });

@@ -243,25 +243,29 @@ TEST_F(BoxStoreTest, AChangeCutWithADamagedValueIsKnownByItsKey)
 }
 
 // A frame whose checksum holds but whose content cannot be read: the opening succeeds, the file is kept
-// aside as it was, and the frames before it survive.
+// aside as it was, and the frames before it survive. The changes cut are noted as for a torn frame: the
+// unreadable frame's key (its checksum vouches for it) and those of the frames after it; a key that
+// cannot be read leaves any key in doubt.
 TEST_F(BoxStoreTest, AnUnreadableSoundFrameIsCopiedAsideAndCut)
 {
     const struct {
         const char *what;
         QByteArray content;
         const char *error;
+        std::optional<BoxKey> cutKey; // none: the key cannot be read
     } cases[] = {
         {"unknown key type", QByteArray::fromHex("02616263"),
-         "Unsupported key type. Frame might be corrupted."},
+         "Unsupported key type. Frame might be corrupted.", std::nullopt},
         {"unknown value type", QByteArray::fromHex("010161") + QByteArray(1, char(99)),
-         "Cannot read, unknown typeId: 99. Did you forget to register an adapter?"},
+         "Cannot read, unknown typeId: 99. Did you forget to register an adapter?", "a"},
         {"unregistered record",
          QByteArray::fromHex("010161") + QByteArray(1, char(32 + 5)) + QByteArray(1, 0),
-         "Cannot read, unknown typeId: 37."},
+         "Cannot read, unknown typeId: 37.", "a"},
         {"text overrunning the frame", QByteArray::fromHex("01016104ff000000616263"),
-         "past the end of its frame"},
-        {"key overrunning the frame", QByteArray::fromHex("0109616263"), "past the end of its frame"},
-        {"empty frame", QByteArray(), "past the end of its frame"},
+         "past the end of its frame", "a"},
+        {"key overrunning the frame", QByteArray::fromHex("0109616263"), "past the end of its frame",
+         std::nullopt},
+        {"empty frame", QByteArray(), "past the end of its frame", std::nullopt},
         {"rights row without its menu code",
          QByteArray::fromHex("0000000000"
                              "21"
@@ -270,7 +274,7 @@ TEST_F(BoxStoreTest, AnUnreadableSoundFrameIsCopiedAsideAndCut)
                              "04"
                              "01000000"
                              "50"),
-         "Record field 1 is not a text."},
+         "Record field 1 is not a text.", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -292,6 +296,13 @@ TEST_F(BoxStoreTest, AnUnreadableSoundFrameIsCopiedAsideAndCut)
         QFile copy(dir + QLatin1Char('/') + copies.first());
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         EXPECT_EQ(copy.readAll(), original);
+        EXPECT_EQ(box.takeCutChange("endpointPath"), !c.cutKey);
+        EXPECT_TRUE(box.takeCutChange("timeoutInSeconds"));
+        EXPECT_FALSE(box.takeCutChange("timeoutInSeconds"));
+        if (c.cutKey) {
+            EXPECT_TRUE(box.takeCutChange(*c.cutKey));
+            EXPECT_FALSE(box.takeCutChange(*c.cutKey));
+        }
         // The box goes on working after the repair.
         TestUtils::await(box.put("timeoutInSeconds", 60));
         EXPECT_EQ(reopen(settingsBox).get("timeoutInSeconds").toLongLong(), 60);

@@ -168,12 +168,13 @@ QCoro::Task<BhgOrderModel> BhgOrderSession::storedOrder()
     Box &box = BoxStore::current().box(AppBoxes::zizirOrderCache);
     const QString key = cacheKey();
     const QVariant stored = box.get(key);
-    // The box cut this entry's latest change off with a damaged end of its file: an older state (or none)
-    // comes back, and the user hears of it once.
+    // The box cut this entry's latest change off with a damaged end of its file, or one this build cannot
+    // read (written by another version): an older state (or none) comes back, and the user hears of it
+    // once.
     const bool cut = box.takeCutChange(key);
     if (cut)
         AppLogger::error(LogTag, QStringLiteral("The latest change of the stored order was lost to a damaged "
-                                                "box file; the cut bytes are kept beside it."));
+                                                "or unreadable box file; what was cut is kept beside it."));
     if (!stored.isValid()) {
         if (cut)
             CCNotifiers().showErrorMessage(NewOrderStarted);
