@@ -1,6 +1,8 @@
 #include "GeneralSettings.h"
 
+#include "core/CCNotifiers.h"
 #include "core/deviceinfo/NetworkInfo.h"
+#include "core/logging/AppLogger.h"
 #include "data/AppBoxes.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/zone/Zone.h"
@@ -79,6 +81,21 @@ QString GeneralSettings::apiUrl(const QString &path)
 {
     const GeneralSettingsModel settings = storedConnection();
     return QStringLiteral("https://") + settings.endpointIpAddress + settings.endpointPath + path;
+}
+
+void GeneralSettings::tellIfRestored()
+{
+    Box &box = BoxStore::current().box(AppBoxes::generalSettings);
+    bool cut = false;
+    for (const QString &key : GeneralSettingsKeys::all)
+        cut = box.takeCutChange(key) || cut;
+    if (!cut)
+        return;
+    AppLogger::error(
+        QStringLiteral("Settings"),
+        QStringLiteral("The latest change of a stored setting was lost to a damaged or unreadable "
+                       "box file; the settings in use are an earlier state."));
+    CCNotifiers().showErrorMessage(restoredText);
 }
 
 void GeneralSettings::updateSettings(const GeneralSettingsModel &model)

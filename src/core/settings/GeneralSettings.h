@@ -33,6 +33,12 @@ public:
     // "https://" + stored server address + stored API path + `path`, joined as is. Throws as
     // storedConnection does.
     static QString apiUrl(const QString &path);
+    // When the opening of the settings box cut off a setting's latest change (a damaged end of its file,
+    // or one this build cannot read), the settings in use are an earlier state, the server address
+    // perhaps an old one: tells the user so, once a run.
+    static void tellIfRestored();
+    static inline const QString restoredText =
+        QStringLiteral("The stored settings were restored from an earlier state. Check the server address.");
 
     void updateSettings(const GeneralSettingsModel &model);
     // Stores the server address and API path with the other settings as they are.

@@ -19,6 +19,8 @@ inline const QString autoUrlSwitching = QStringLiteral("autoUrlSwitching");
 inline const QString localWifiSsid = QStringLiteral("localWifiSsid");
 inline const QString localEndpoint = QStringLiteral("localEndpoint");
 inline const QString externalEndpoints = QStringLiteral("externalEndpoints");
+inline const QStringList all{endpointIpAddress, endpointPath,  isDarkModeEnabled, timeoutInSeconds,
+                             autoUrlSwitching,  localWifiSsid, localEndpoint,     externalEndpoints};
 } // namespace GeneralSettingsKeys
 
 // The connection settings. The server address, API path, dark mode flag and time-out may be changed in

@@ -20,7 +20,9 @@
 #include "features/Home/State/SelectedAppDrawerMenu.h"
 #include "features/Splash/Presentation/SplashScreen.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
+#include "lib/boxstore/BoxFiles.h"
 #include "lib/ui/BusyOverlay.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/ui/PinCodeField.h"
 #include "widgets/BhgLogoLottie.h"
@@ -184,6 +186,45 @@ TEST_F(SignInScreens, SplashLeadsToSignInWhenAnAddressIsStored)
     storeServer();
     navigator().replace(new SplashScreen(resultNow(1), quick));
     ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+}
+
+// A settings box whose latest change was cut at opening (a damaged frame, or one a newer version wrote)
+// gives an older server address: the user is told once, on the page after the splash.
+TEST_F(SignInScreens, SplashTellsOnceThatTheSettingsCameBackFromAnEarlierState)
+{
+    const QString dir = boxes.homeDir();
+    const struct {
+        const char *name;
+        std::optional<TestUtils::FrameDamage> damage;
+    } cases[] = {
+        {"sound file", std::nullopt},
+        {"flipped byte", TestUtils::FrameDamage::FlippedByte},
+        {"unknown value type", TestUtils::FrameDamage::UnknownValueType},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        app->messageBars()->dismiss(true);
+        bars.clear();
+        storeServer();
+        TestUtils::await(boxes.box(AppBoxes::generalSettings)
+                             .put(GeneralSettingsKeys::endpointIpAddress, QStringLiteral("10.9.9.9")));
+        TestUtils::await(boxes.closeBox(AppBoxes::generalSettings));
+        if (c.damage) {
+            ASSERT_TRUE(TestUtils::damageLastBoxFrame(
+                BoxFiles::dataPath(dir, AppBoxes::generalSettings.toLower()), *c.damage));
+        }
+        TestUtils::await(boxes.openBox(AppBoxes::generalSettings));
+        const QStringList told = c.damage ? QStringList{GeneralSettings::restoredText} : QStringList{};
+
+        for (int run = 0; run < 2; ++run) {
+            navigator().replace(new SplashScreen(resultNow(1), quick));
+            ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
+            EXPECT_EQ(bars, told);
+            EXPECT_EQ(app->messageBars()->queuedCount(), 0);
+        }
+        EXPECT_EQ(CCommon::getGeneralSettings().endpointIpAddress,
+                  c.damage ? sim.address() : QStringLiteral("10.9.9.9"));
+    }
 }
 
 TEST_F(SignInScreens, FirstRunConnectStoresTheAddressAndOpensSignIn)

@@ -3,6 +3,7 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/navigation/Routes.h"
+#include "core/settings/GeneralSettings.h"
 #include "core/theme/ThemeNotifier.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
@@ -170,6 +171,9 @@ QCoro::Task<> SplashScreen::startSequence(QCoro::Task<BaseResult> startupResult)
     // Faded out: only the window shows, and the next page fades in over it.
     hide();
     navigator->replaceNamed(next, int(t.transition.count()));
+    // On the page the user meets first, where an older server address would otherwise only fail.
+    if (result)
+        GeneralSettings::tellIfRestored();
 }
 
 void SplashScreen::resizeEvent(QResizeEvent *event)
