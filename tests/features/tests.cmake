@@ -1,6 +1,8 @@
 tarnel_add_test(features_auth_tests SOURCES
   Auth/MobileUserModelTest.cpp Auth/LoginFormRulesTest.cpp Auth/LoginAuthFacadeTest.cpp Auth/IdleSignOutTest.cpp
   Auth/SecretsNotLoggedTest.cpp Auth/SignInScreensTest.cpp Auth/ScreenIconsTest.cpp Auth/SignInLooksTest.cpp)
+# A program of its own: a module that loaded stays for the run, and here none may load.
+tarnel_add_test(features_auth_missing_module_tests SOURCES Auth/MissingModuleScreenTest.cpp)
 tarnel_add_test(features_system_settings_tests SOURCES
   SystemSettings/SystemSettingsEditsTest.cpp SystemSettings/SystemsSettingsPageTest.cpp
   SystemSettings/SystemsConfigurationPageTest.cpp SystemSettings/AppLogPageTest.cpp)

@@ -2,34 +2,58 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QMutex>
 #include <QPluginLoader>
+
+#include <optional>
 
 namespace {
 
-// Beside the program (modules/), or where this build put it.
-QStringList moduleCandidates(const QString &name)
+QMutex foldersLock;
+std::optional<QStringList> chosenFolders;
+
+} // namespace
+
+namespace LoadableModule {
+
+Missing::Missing(const QString &name, const QString &problem)
+    : std::runtime_error(
+          QStringLiteral("the %1 module cannot be loaded: %2").arg(name, problem).toStdString()),
+      m_name(name)
 {
-    const QString file = QStringLiteral("libtarnel_%1.so").arg(name);
+}
+
+QStringList folders()
+{
+    QMutexLocker locker(&foldersLock);
+    if (chosenFolders)
+        return *chosenFolders;
     const QString appDir = QCoreApplication::applicationDirPath();
-    QStringList paths{appDir + QStringLiteral("/modules/") + file,
-                      appDir + QStringLiteral("/../modules/") + file};
+    QStringList paths{appDir + QStringLiteral("/modules"), appDir + QStringLiteral("/../modules")};
 #ifdef TARNEL_MODULE_DIR
-    paths.append(QStringLiteral(TARNEL_MODULE_DIR "/") + file);
+    paths.append(QStringLiteral(TARNEL_MODULE_DIR));
 #endif
     return paths;
 }
 
-} // namespace
+void setFolders(const QStringList &folders)
+{
+    QMutexLocker locker(&foldersLock);
+    chosenFolders = folders;
+}
 
-QObject *LoadableModule::load(const QString &name, QString *problem)
+QObject *load(const QString &name, QString *problem)
 {
     *problem = QStringLiteral("not found");
-    for (const QString &path : moduleCandidates(name)) {
-        if (!QFileInfo::exists(path))
+    for (const QString &folder : folders()) {
+        // The loader finds the platform's file for the base name: its prefix and suffix ("lib….so",
+        // "….dll", "lib….dylib" or "….so" on macOS).
+        auto *loader = new QPluginLoader(QDir::cleanPath(folder + QStringLiteral("/tarnel_") + name));
+        if (loader->fileName().isEmpty()) {
+            delete loader;
             continue;
+        }
         // Never unloaded, and no parent: the caller may be a worker thread.
-        auto *loader = new QPluginLoader(QDir::cleanPath(path));
         if (QObject *entry = loader->instance())
             return entry;
         *problem = loader->errorString();
@@ -37,3 +61,5 @@ QObject *LoadableModule::load(const QString &name, QString *problem)
     }
     return nullptr;
 }
+
+} // namespace LoadableModule

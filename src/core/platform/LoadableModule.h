@@ -2,10 +2,29 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
-// A module of ours (modules/libtarnel_<name>.so) loaded by its name and kept for the rest of the run.
-// Safe from any thread: a worker may be the first to ask.
+#include <stdexcept>
+
+// A module of ours (modules/, the platform's library file for tarnel_<name>) loaded by its name and kept
+// for the rest of the run. Safe from any thread: a worker may be the first to ask.
 namespace LoadableModule {
+
+// A module that a task needs and that cannot be loaded: a fault of the installation, not of the task's
+// input, which its caller tells the user as such.
+class Missing : public std::runtime_error {
+public:
+    Missing(const QString &name, const QString &problem);
+    const QString &name() const { return m_name; }
+
+private:
+    QString m_name;
+};
+
+// The folders searched, in order: beside the program (modules/), or where this build put it. A test may
+// name others before the first load (a set of folders without a module, or with one under another name).
+QStringList folders();
+void setFolders(const QStringList &folders);
 
 // The module's entry object, or null with `problem` set.
 QObject *load(const QString &name, QString *problem);

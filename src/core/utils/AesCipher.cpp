@@ -28,7 +28,7 @@ QByteArray encrypt(const QByteArray &plain, const QByteArray &key, const QByteAr
         throw std::invalid_argument("AES-256-CBC needs a 32-byte key and a 16-byte IV");
     const auto &aes = loadedAes();
     if (!aes.module)
-        throw std::runtime_error("the crypto module cannot be loaded: " + aes.problem.toStdString());
+        throw LoadableModule::Missing(QStringLiteral("crypto"), aes.problem);
     auto result = aes.module->encrypt(plain, key, iv);
     if (!result)
         throw std::runtime_error("AES encryption failed");

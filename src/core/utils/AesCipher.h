@@ -11,7 +11,7 @@ namespace AesCipher {
 constexpr qsizetype keyLength = 32;
 constexpr qsizetype blockLength = 16;
 
-// Throws std::invalid_argument when the key or IV has the wrong length, std::runtime_error when the
+// Throws std::invalid_argument when the key or IV has the wrong length, LoadableModule::Missing when the
 // crypto module cannot be loaded: never hands back the text unencrypted.
 QByteArray encrypt(const QByteArray &plain, const QByteArray &key, const QByteArray &iv);
 // nullopt on any failure (wrong key/IV length, not whole blocks, bad padding, no crypto module).

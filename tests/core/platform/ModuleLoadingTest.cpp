@@ -4,10 +4,12 @@
 
 #include "core/barcode/BarcodeFrameDecoder.h"
 #include "core/barcode/BarcodeGenerator.h"
+#include "core/platform/LoadableModule.h"
 #include "core/utils/AesCipher.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModuleLoading,
                                            FirstUse{"DrawingACode", "/libzint.so", drawOnce},
                                            FirstUse{"ReadingAFrame", "/libZXing.so", readOnce}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A module is found by the platform's file name for its base name, whatever prefix the platform's builds
+// give it ("lib" on Linux, none with MSVC), not only as "lib<name>.so"; a folder without it says so.
+TEST(ModuleFiles, AreFoundByThePlatformsLibraryName)
+{
+    const QString built =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../modules/libtarnel_lottie.so");
+    ASSERT_TRUE(QFile::exists(built)) << qPrintable(built);
+    const QStringList searched = LoadableModule::folders();
+    for (const char *file :
+         std::initializer_list<const char *>{"libtarnel_lottie.so", "tarnel_lottie.so", nullptr}) {
+        SCOPED_TRACE(file ? file : "none");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        if (file)
+            ASSERT_TRUE(QFile::copy(built, folder.filePath(QLatin1String(file))));
+        LoadableModule::setFolders({folder.path()});
+        QString problem;
+        QObject *entry = LoadableModule::load(QStringLiteral("lottie"), &problem);
+        EXPECT_EQ(entry != nullptr, file != nullptr) << qPrintable(problem);
+        if (!file)
+            EXPECT_EQ(problem, QStringLiteral("not found"));
+    }
+    LoadableModule::setFolders(searched);
+}
 
 } // namespace
 

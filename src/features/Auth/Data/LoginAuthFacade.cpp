@@ -4,6 +4,7 @@
 #include "core/CCommon.h"
 #include "core/connectivity/GatewayTransport.h"
 #include "core/logging/AppLogger.h"
+#include "core/platform/LoadableModule.h"
 #include "core/session/UserSession.h"
 
 #include <QDebug>
@@ -29,6 +30,10 @@ QCoro::Task<ApiResult> LoginAuthFacade::authenticatelogin(QString employeeId, QS
         const QString n = QString::number(number);
         const QString secret = CCommon::encrypt(n + QLatin1Char(':') + pin + QLatin1Char(':') + n);
         reply = co_await self.m_service->authenticatelogin(employeeId, secret);
+    } catch (const LoadableModule::Missing &e) {
+        AppLogger::error(authLogTag, QStringLiteral("Sign-in could not be sent"),
+                         QString::fromUtf8(e.what()));
+        co_return ApiResult::failure(cannotEncryptCode, cannotEncryptMessage);
     } catch (const std::exception &e) {
         AppLogger::error(authLogTag, QStringLiteral("Sign-in could not be sent"),
                          QString::fromUtf8(e.what()));

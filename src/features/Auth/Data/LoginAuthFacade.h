@@ -21,14 +21,22 @@
 class LoginAuthFacade {
 public:
     static inline const QString forcedLogoutRemark = QStringLiteral("Forced Logout - Session Expired");
+    // A sign-in that cannot be made on this installation (the crypto module cannot be loaded): no PIN can
+    // be right, so the screen says what is wrong instead of "Incorrect PIN".
+    static inline const QString cannotEncryptCode = QStringLiteral("APP-CRYPTO");
+    static inline const QString cannotEncryptTitle = QStringLiteral("Sign-in is not possible");
+    static inline const QString cannotEncryptMessage =
+        QStringLiteral("Tarnel cannot encrypt your PIN: a part of its installation (the crypto module) is "
+                       "missing or damaged. Reinstall Tarnel, or ask your administrator to.");
 
     // Over a new LoginAuthService.
     LoginAuthFacade();
     explicit LoginAuthFacade(std::shared_ptr<IloginAuthService> service);
 
     // Signs in: Status 1 means the user is in the slot, the menu-rights box is rebuilt and the idle
-    // detector is armed. Every failure is a result (VAL-001 without a call, EX9999, the server's own
-    // refusal, a transport code, or EX9999 when the work after an accepted reply fails).
+    // detector is armed. Every failure is a result (VAL-001 without a call, APP-CRYPTO when the PIN
+    // cannot be encrypted here, EX9999, the server's own refusal, a transport code, or EX9999 when the
+    // work after an accepted reply fails).
     QCoro::Task<ApiResult> authenticatelogin(QString employeeId, QString pin) const;
 
     // The profile's rights rows in server order (decrypted when the reply says so); empty when the reply's

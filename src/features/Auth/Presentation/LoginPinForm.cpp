@@ -1,5 +1,6 @@
 #include "LoginPinForm.h"
 
+#include "core/CCNotifiers.h"
 #include "core/CCommon.h"
 #include "core/models/ApiResult.h"
 #include "core/theme/ThemeNotifier.h"
@@ -133,7 +134,12 @@ QCoro::Task<> LoginPinForm::verify(QString entered)
             Q_EMIT signedIn();
     }
     CCommon::dismissBusyOverlay();
-    if (self)
+    if (!self)
+        co_return;
+    // Not the PIN's fault: the words name the problem, and the cells keep their plain look.
+    if (result.BHGResposneBase.Code == LoginAuthFacade::cannotEncryptCode)
+        CCNotifiers(this).alert(LoginAuthFacade::cannotEncryptTitle, result.BHGResposneBase.Message);
+    else
         validate();
 }
 
