@@ -6,16 +6,12 @@
 
 #include <stdexcept>
 
-namespace {
-
 // One identity per test process: making certificates is cheap, but there is no need to do it twice.
-const SimCertificates &processCertificates()
+const SimCertificates &GatewaySimServer::processCertificates()
 {
     static const SimCertificates certificates = SimCertificates::create();
     return certificates;
 }
-
-} // namespace
 
 GatewaySimServer::GatewaySimServer() : GatewaySimServer(Options{}) {}
 

@@ -29,6 +29,9 @@ public:
     // The CA that signed its certificate (trusted or not, as the options said).
     const QSslCertificate &caCertificate() const { return m_ca; }
 
+    // The trusted identity every trusted stand-in of this process uses.
+    static const SimCertificates &processCertificates();
+
 private:
     GatewaySimServer(const Options &options, const SimCertificates &certificates);
 
