@@ -8,30 +8,75 @@ const Provider<GatewayNetwork> gatewayNetworkProvider{
     "gatewayNetwork", [](ProviderContainer &) { return std::make_unique<GatewayNetwork>(); },
     ProviderLifetime::KeepAlive};
 
-GatewayNetwork::GatewayNetwork() : m_manager(new QNetworkAccessManager) {}
+namespace {
+
+QList<QNetworkReply *> unfinishedReplies(const QNetworkAccessManager &manager)
+{
+    QList<QNetworkReply *> replies = manager.findChildren<QNetworkReply *>();
+    replies.removeIf([](QNetworkReply *reply) { return reply->isFinished(); });
+    return replies;
+}
+
+// Deletes the client, and with it its connections, once its replies have finished: deleting it sooner
+// would delete an unfinished reply without a `finished`, and the call awaiting it would never end. Until
+// then the application owns it: a client still alive at exit would keep its HTTP thread closing sockets
+// while the TLS back-end's statics are destroyed. `later`: not while the reply that ended an exchange is
+// still emitting.
+void retire(QNetworkAccessManager *manager, bool later)
+{
+    const QList<QNetworkReply *> unfinished = unfinishedReplies(*manager);
+    if (unfinished.isEmpty() && !later) {
+        delete manager;
+        return;
+    }
+    manager->setParent(QCoreApplication::instance());
+    const auto deleteWhenDone = [manager] {
+        if (unfinishedReplies(*manager).isEmpty())
+            manager->deleteLater();
+    };
+    // Connected after the awaiting call's own resumption, so the call has read its reply by then.
+    for (QNetworkReply *reply : unfinished)
+        QObject::connect(reply, &QNetworkReply::finished, manager, deleteWhenDone);
+    deleteWhenDone();
+}
+
+} // namespace
+
+GatewayNetwork::GatewayNetwork(std::chrono::milliseconds idleLimit) : m_idleLimit(idleLimit)
+{
+    renew();
+}
 
 GatewayNetwork::~GatewayNetwork()
 {
-    // Deleting the client would delete its unfinished replies without a `finished`, and the calls awaiting
-    // them would never end.
-    auto unfinished = [manager = m_manager] {
-        const QList<QNetworkReply *> replies = manager->findChildren<QNetworkReply *>();
-        return std::count_if(replies.begin(), replies.end(), [](QNetworkReply *r) { return !r->isFinished(); });
-    };
-    if (unfinished() == 0) {
-        delete m_manager;
+    retire(m_manager, false);
+}
+
+QNetworkAccessManager &GatewayNetwork::manager()
+{
+    if (m_lastEnded.isValid() && m_lastEnded.elapsed() >= m_idleLimit.count() &&
+        unfinishedReplies(*m_manager).isEmpty())
+        renew();
+    return *m_manager;
+}
+
+void GatewayNetwork::exchangeEnded(const QNetworkReply &reply, bool failedOnTheWay)
+{
+    if (reply.manager() != m_manager)
         return;
-    }
-    // Until then the application owns it: a client still alive at exit would keep its HTTP thread closing
-    // sockets while the TLS back-end's statics are destroyed.
-    m_manager->setParent(QCoreApplication::instance());
-    for (QNetworkReply *reply : m_manager->findChildren<QNetworkReply *>()) {
-        // Connected after the awaiting call's own resumption, so the call has read its reply by then.
-        connect(reply, &QNetworkReply::finished, m_manager, [manager = m_manager, unfinished] {
-            if (unfinished() == 0)
-                manager->deleteLater();
-        });
-    }
+    if (failedOnTheWay)
+        renew();
+    else
+        m_lastEnded.start();
+}
+
+void GatewayNetwork::renew()
+{
+    if (m_manager)
+        retire(m_manager, true);
+    m_manager = new QNetworkAccessManager;
+    m_lastEnded.invalidate();
+    connect(m_manager, &QNetworkAccessManager::finished, this, &GatewayNetwork::finished);
 }
 
 #include "moc_GatewayNetwork.cpp"

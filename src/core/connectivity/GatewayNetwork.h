@@ -3,21 +3,45 @@
 #include "lib/state/ProviderContainer.h"
 #include "lib/state/ProviderState.h"
 
-class QNetworkAccessManager;
+#include <QElapsedTimer>
 
-// The run's one HTTP client for the gateway: its connections stay open between calls (and TLS sessions are
-// resumed), so a call after the first costs one round trip instead of three. A call still in flight when the
-// run ends keeps the client alive until it finishes, as a client of its own would have.
+#include <chrono>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The run's HTTP client for the gateway: its connections stay open between calls (and TLS sessions are
+// resumed), so a call soon after another costs one round trip instead of three. A connection the server may
+// have closed is not used for a new call: after an exchange that failed on the way (a server that ends a cut
+// reply with close_notify and keeps TCP open leaves its connection taken for good), and once the client has
+// been idle longer than the idle limit, new calls go through a fresh client, and the old one closes its
+// connections when its calls in flight have ended. A call still in flight when the run ends keeps its
+// client alive until it finishes, as a client of its own would have.
 class GatewayNetwork : public ProviderState {
     Q_OBJECT
 public:
-    GatewayNetwork();
+    // Servers drop idle connections after a few seconds, some with a close_notify that Qt does not see
+    // until TCP closes; a call sent on such a connection is lost.
+    static constexpr std::chrono::milliseconds defaultIdleLimit = std::chrono::seconds(1);
+
+    explicit GatewayNetwork(std::chrono::milliseconds idleLimit = defaultIdleLimit);
     ~GatewayNetwork() override;
 
-    QNetworkAccessManager &manager() { return *m_manager; }
+    // The client for a new call.
+    QNetworkAccessManager &manager();
+    // The exchange of `reply` ended; `failedOnTheWay` when it got no whole reply (cut, dropped, timed out).
+    void exchangeEnded(const QNetworkReply &reply, bool failedOnTheWay);
+
+signals:
+    // Every reply of every client it made, when it finishes.
+    void finished(QNetworkReply *reply);
 
 private:
-    QNetworkAccessManager *m_manager;
+    void renew();
+
+    std::chrono::milliseconds m_idleLimit;
+    QNetworkAccessManager *m_manager = nullptr;
+    QElapsedTimer m_lastEnded; // the last exchange through the current client
 };
 
 extern const Provider<GatewayNetwork> gatewayNetworkProvider;

@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
@@ -90,6 +91,15 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType)
 // From this size on, a reply is read on a worker: parsing it takes longer than a frame.
 constexpr qsizetype workerReplyBytes = 256 * 1024;
 
+// What broke the exchange, for the log. Qt tells a kept-alive connection closed before the reply only by
+// the request it could not send again ("Unknown error").
+QString failureText(const QNetworkReply &reply)
+{
+    if (reply.error() == QNetworkReply::ContentReSendError)
+        return QStringLiteral("the server closed the connection before replying");
+    return reply.errorString();
+}
+
 // Whether the exchange failed rather than the server answering. Qt reports an error status as an error of
 // its own, and not only as a content or server error: 400 and 418 come as protocol errors, 407 as a proxy
 // error. So once a status line arrived, only a network-layer error (the connection broke before the
@@ -132,7 +142,7 @@ private:
 // timeout through abort()), and the frame may end before that emission returns: they are deleted later,
 // from the event loop, never while one of their signals runs.
 struct ExchangeObjects {
-    QNetworkReply *reply = nullptr;
+    QPointer<QNetworkReply> reply; // deleted with its client when that is replaced
     QTimer *deadline = new QTimer;
     QMetaObject::Connection reading; // fills the frame's copy of the body
 
@@ -174,8 +184,8 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     auto *upload = new OneShotBody(std::move(body));
-    QNetworkReply *reply =
-        ProviderContainer::current().read(gatewayNetworkProvider).manager().post(request, upload);
+    QPointer<GatewayNetwork> network = &ProviderContainer::current().read(gatewayNetworkProvider);
+    QNetworkReply *reply = network->manager().post(request, upload);
     upload->setParent(reply);
     objects.reply = reply;
 
@@ -196,17 +206,19 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     objects.deadline->start(deadline);
     co_await reply;
     objects.deadline->stop();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (network)
+        network->exchangeEnded(*reply, timedOut || isTransportFailure(status, reply->error()));
 
     if (timedOut) {
         AppLogger::error(ApiTag, QStringLiteral("Timeout: ") + url);
         co_return ApiResult::failure(QStringLiteral("NET-408"),
                                      QStringLiteral("Request timed out. Please try again."));
     }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid())
         headers = headerText(*reply);
     if (isTransportFailure(status, reply->error()))
-        throw TransportError(reply->errorString(), "exchanging the request");
+        throw TransportError(failureText(*reply), "exchanging the request");
 
     payload += reply->readAll();
     const QByteArray contentType = reply->rawHeader("Content-Type");

@@ -1,8 +1,10 @@
 #include "ApiEnvelope.h"
+#include "CloseNotifyRelay.h"
 #include "GatewaySimServer.h"
 #include "TestUtils.h"
 
 #include "core/connectivity/GatewayTransport.h"
+#include "core/logging/AppLogNotifier.h"
 #include "lib/state/ProviderContainer.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +43,12 @@ protected:
              GatewayTransport::Deadline deadline = GatewayTransport::defaultDeadline,
              const QString &procedure = SelectProcedure)
     {
-        const QString url = server.url(GatewaySim::PostDataRoute).toString();
-        return TestUtils::await(GatewayTransport::postJson(call(procedure), url, deadline))
+        return post(server.url(GatewaySim::PostDataRoute), deadline, procedure);
+    }
+    int post(const QUrl &url, GatewayTransport::Deadline deadline = GatewayTransport::defaultDeadline,
+             const QString &procedure = SelectProcedure)
+    {
+        return TestUtils::await(GatewayTransport::postJson(call(procedure), url.toString(), deadline))
             .BHGResposneBase.Status;
     }
 
@@ -96,7 +102,7 @@ TEST_F(GatewayNetworkTest, AFailedExchangeDoesNotSpoilTheNextCall)
 }
 
 // A connection lost after the request went out ends the call as any lost connection does: the request is
-// not sent again (the server may have acted on it), and the next call still works.
+// not sent again (the server may have acted on it), the log says what happened, and the next call works.
 TEST_F(GatewayNetworkTest, ACallIsSentOnceWhenItsConnectionCloses)
 {
     const struct {
@@ -111,12 +117,17 @@ TEST_F(GatewayNetworkTest, ACallIsSentOnceWhenItsConnectionCloses)
         ASSERT_EQ(post(sim), 1);
         const qsizetype before = sim.requests().size();
         sim.setFault(SelectProcedure, drop.fault);
+        TestUtils::runLog().clearAll();
         const ApiResult result = TestUtils::await(GatewayTransport::postJson(call(), url));
         EXPECT_EQ(result.BHGResposneBase.Code, QStringLiteral("NET-999"));
         EXPECT_EQ(result.BHGResposneBase.Message,
                   QStringLiteral("An error occurred while processing the request."));
         // Qt sends a request again before it reports the failure, so every copy has arrived by now.
         EXPECT_EQ(sim.requests().size(), before + 1);
+        ASSERT_EQ(TestUtils::runLog().state().size(), 1);
+        EXPECT_TRUE(TestUtils::runLog().state().first().details.value_or(QString()).startsWith(
+            QStringLiteral("the server closed the connection before replying\n")))
+            << TestUtils::runLog().state().first().details.value_or(QString()).toStdString();
     }
     sim.clearFaults();
     EXPECT_EQ(post(sim), 1);
@@ -148,4 +159,21 @@ TEST_F(GatewayNetworkTest, ACallInFlightWhenTheRunEndsStillGetsItsOutcome)
     }
     ASSERT_TRUE(TestUtils::waitUntil([&] { return outcome.has_value(); }));
     EXPECT_EQ(outcome->BHGResposneBase.Status, 1);
+}
+
+// A server that ends a cut reply with close_notify and keeps TCP open waits for the client to answer it. The
+// client closes such a connection: left open, it would stay taken, and after six (Qt's connections per host)
+// no call would reach the server.
+TEST_F(GatewayNetworkTest, CutRepliesEndedWithCloseNotifyLeaveNoConnectionTaken)
+{
+    CloseNotifyRelay relay(sim);
+    const QUrl url = relay.url(GatewaySim::PostDataRoute);
+    sim.setFault(SelectProcedure, GatewaySim::Fault::partial());
+    for (int i = 0; i < 8; ++i)
+        ASSERT_EQ(post(url, 5s), 0) << "cut reply " << i;
+    sim.clearFaults();
+    EXPECT_EQ(post(url, 5s), 1) << "the ninth call";
+    EXPECT_EQ(sim.requests().size(), 9);
+    EXPECT_TRUE(TestUtils::waitUntil([&] { return relay.openConnections() <= 1; }))
+        << relay.openConnections() << " connections still open";
 }

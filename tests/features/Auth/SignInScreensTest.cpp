@@ -2,6 +2,7 @@
 #include "core/session/UserSession.h"
 
 #include "core/CCommon.h"
+#include "core/connectivity/GatewayNetwork.h"
 #include "core/connectivity/ServerCheck.h"
 #include "core/navigation/AppNavigator.h"
 #include "core/settings/GeneralSettingsModel.h"
@@ -28,6 +29,7 @@
 #include "widgets/BhgLogoLottie.h"
 #include "widgets/ResponsiveBuilder.h"
 
+#include "CloseNotifyRelay.h"
 #include "TestDeployment.h"
 #include "core/settings/GeneralSettings.h"
 
@@ -464,6 +466,27 @@ TEST_F(SignInScreens, UnreachableServerShowsTheBannerWhileSignInStillWorks)
     enterEmployeeId();
     QTest::keyClicks(on("pinField"), rightPin);
     ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+}
+
+// A server that closes an idle kept-alive connection with close_notify and waits for the client's: the
+// sign-in after a pause goes out on a fresh connection instead, and the right PIN signs in.
+TEST_F(SignInScreens, ASignInAfterTheServerClosedTheIdleConnectionSucceeds)
+{
+    const std::chrono::milliseconds idleLimit(50);
+    container.overrideProvider(gatewayNetworkProvider,
+                               [idleLimit](ProviderContainer &) { return std::make_unique<GatewayNetwork>(idleLimit); });
+    CloseNotifyRelay relay(sim);
+    storeEndpoint(relay.address());
+    navigator().replaceNamed(QStringLiteral("/login"));
+    ASSERT_TRUE(waitUntil([this] { return bannerIs(LoginConnectionBanner::ConnStatus::ok); }));
+    relay.closeNotifyAll();
+    QTest::qWait(int(idleLimit.count() * 2));
+
+    enterEmployeeId();
+    QTest::keyClicks(on("pinField"), rightPin);
+    ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; })) << pinError().toStdString();
+    EXPECT_EQ(bars, QStringList{QStringLiteral("Welcome!")});
+    EXPECT_EQ(relay.writesAfterClose(), 0) << "nothing was sent on the closed connection";
 }
 
 TEST_F(SignInScreens, NoStoredAddressShowsTheBannerAndTheFormStaysUsable)

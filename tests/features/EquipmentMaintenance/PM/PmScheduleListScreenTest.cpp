@@ -14,7 +14,7 @@
 
 #include <QImage>
 #include <QListView>
-#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -336,7 +336,7 @@ TEST_F(PmScheduleListScreen, AnOlderSearchAnsweredLastNeverReplacesTheNewerRows)
     signIn();
     openList();
     int answered = 0;
-    QObject::connect(&container.read(gatewayNetworkProvider).manager(), &QNetworkAccessManager::finished,
+    QObject::connect(&container.read(gatewayNetworkProvider), &GatewayNetwork::finished,
                      frame(), [&answered] { ++answered; });
     sim.setFault(scheduleListCall, GatewaySim::Fault::delay(250));
     typeSearch(QStringLiteral("G"));

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QScrollArea>
@@ -35,7 +34,7 @@ protected:
         EmScreenFixture::SetUp();
         signIn();
         requestsBefore = gatewayCalls();
-        QObject::connect(&container.read(gatewayNetworkProvider).manager(), &QNetworkAccessManager::finished,
+        QObject::connect(&container.read(gatewayNetworkProvider), &GatewayNetwork::finished,
                          app.get(), [this](QNetworkReply *reply) {
                              if (reply->url().path().endsWith(GatewaySim::PostDataRoute))
                                  ++answered;

@@ -12,7 +12,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QListView>
-#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -130,7 +130,7 @@ TEST_F(WorkOrderBatchScreen, ADailyPlanSendsItsSevenWorkOrdersOneAfterAnother)
     sim.setFault(workOrderInsert, GatewaySim::Fault::delay(20));
     int answered = 0;
     QList<int> answeredAtArrival;
-    QObject::connect(&container.read(gatewayNetworkProvider).manager(), &QNetworkAccessManager::finished,
+    QObject::connect(&container.read(gatewayNetworkProvider), &GatewayNetwork::finished,
                      app.get(), [&answered] { ++answered; });
     QObject::connect(&sim, &GatewaySim::requestRecorded, app.get(),
                      [&](const HttpRequest &) { answeredAtArrival << answered; });
