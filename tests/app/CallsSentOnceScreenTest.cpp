@@ -2,6 +2,7 @@
 // reaches the server once, the screen says it failed, and what the user entered is still there.
 
 #include "../features/EquipmentMaintenance/EmScreenFixture.h"
+#include "core/connectivity/GatewayNetwork.h"
 #include "features/Auth/Presentation/LoginConnectionBanner.h"
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginPin.h"
@@ -36,6 +37,10 @@ class CallsSentOnce : public EmScreenFixture, public ::testing::WithParamInterfa
 protected:
     void SetUp() override
     {
+        // The action's call goes out on a kept-alive connection however long the preparation took.
+        container.overrideProvider(gatewayNetworkProvider, [](ProviderContainer &) {
+            return std::make_unique<GatewayNetwork>(std::chrono::hours(1));
+        });
         EmScreenFixture::SetUp();
         app->messageBars()->setDurationOverride(1);
     }
