@@ -2,6 +2,7 @@
 
 #include "EnvelopeRows.h"
 #include "GatewayNetwork.h"
+#include "ReplyBody.h"
 #include "core/logging/AppLogger.h"
 #include "core/utils/Worker.h"
 
@@ -194,13 +195,10 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
         timedOut = true;
         reply->abort();
     });
-    // The body is taken as it comes, so the reply's buffer never holds all of it beside our copy.
-    QByteArray payload;
-    objects.reading = QObject::connect(reply, &QIODevice::readyRead, reply, [&payload, reply] {
-        const qsizetype held = payload.size();
-        payload.resize(held + qsizetype(reply->bytesAvailable()));
-        const qint64 got = reply->read(payload.data() + held, payload.size() - held);
-        payload.truncate(held + qsizetype(std::max<qint64>(got, 0)));
+    ReplyBody received;
+    objects.reading = QObject::connect(reply, &QIODevice::readyRead, reply, [&received, reply] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        received.readFrom(*reply, announced.isValid() ? announced.toLongLong() : -1);
     });
     objects.deadline->setSingleShot(true);
     objects.deadline->start(deadline);
@@ -220,7 +218,8 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     if (isTransportFailure(status, reply->error()))
         throw TransportError(failureText(*reply), "exchanging the request");
 
-    payload += reply->readAll();
+    received.readFrom(*reply, -1);
+    QByteArray payload = received.take();
     const QByteArray contentType = reply->rawHeader("Content-Type");
     const int statusCode = status.toInt();
     if (statusCode >= 200 && statusCode <= 299) {

@@ -1,4 +1,7 @@
 #include "core/connectivity/GatewayTransport.h"
+#include "core/connectivity/ReplyBody.h"
+
+#include <QBuffer>
 
 #include <QRandomGenerator>
 
@@ -195,5 +198,36 @@ TEST(ReplyDecoderRobustnessTest, RandomAndTruncatedBodiesAreRejected)
         for (char &byte : noise)
             byte = char(random.bounded(256));
         expectRejected(noise);
+    }
+}
+
+// A body arrives in chunks; one of announced length fills a single buffer of that size, never moved while it
+// grows, and any other grows as it comes; each keeps every byte in order.
+TEST(ReplyBodyTest, AnnouncedBodyFillsOneBufferOfItsLength)
+{
+    QByteArray whole(4 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < whole.size(); ++i)
+        whole[i] = char(i * 7 % 251);
+    constexpr qsizetype chunk = 16 * 1024;
+    const auto gather = [&whole](qint64 announced, bool &moved) {
+        ReplyBody body;
+        const char *first = nullptr;
+        moved = false;
+        for (qsizetype at = 0; at < whole.size(); at += chunk) {
+            QBuffer device;
+            device.setData(whole.mid(at, chunk));
+            device.open(QIODevice::ReadOnly);
+            body.readFrom(device, announced);
+            if (!first)
+                first = body.bytes().constData();
+            moved = moved || body.bytes().constData() != first;
+        }
+        return body.take();
+    };
+    bool moved = true;
+    EXPECT_EQ(gather(whole.size(), moved), whole);
+    EXPECT_FALSE(moved);
+    for (const qint64 unknown : {qint64(-1), qint64(0), qint64(1) << 40}) {
+        EXPECT_EQ(gather(unknown, moved), whole) << unknown;
     }
 }

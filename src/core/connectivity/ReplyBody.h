@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <utility>
+
+class QIODevice;
+
+// A reply's body gathered as it arrives, so the reply's own buffer never holds all of it beside ours. A body
+// whose length the server announced goes into one buffer of that size: grown by doubling, a body of 95 MB
+// was reallocated and copied on the event loop again and again while it came.
+class ReplyBody {
+public:
+    // Appends what `device` holds now; `announced` is the whole body's announced length (-1: none).
+    void readFrom(QIODevice &device, qint64 announced);
+    const QByteArray &bytes() const { return m_bytes; }
+    QByteArray take() { return std::exchange(m_bytes, {}); }
+
+private:
+    QByteArray m_bytes;
+};
