@@ -7,7 +7,7 @@ tarnel_add_test(core_connectivity_tests SOURCES
 tarnel_add_test(core_models_tests SOURCES
   models/ResultModelsTest.cpp models/SharedModelsTest.cpp models/UserProfileAccessModelTest.cpp
   models/TrackingModelsTest.cpp models/ImageUploadModelTest.cpp models/PagedRowsTest.cpp
-  models/ApiReplyRecordsTest.cpp models/ApiReplyTest.cpp)
+  models/ApiReplyRecordsTest.cpp models/ApiReplyTest.cpp models/PagedListNotifierTest.cpp)
 tarnel_add_test(core_settings_tests SOURCES
   settings/GeneralSettingsTest.cpp settings/DeviceSettingsTest.cpp settings/AesTest.cpp settings/SecretsTest.cpp
   settings/EndpointRulesTest.cpp)

@@ -27,16 +27,20 @@ public:
     QCoro::Task<> loadInitial(QString filter)
     {
         QPointer<PagedListNotifier> self(this);
+        const RowReader read = m_readRows;
         const int generation = restart();
         std::optional<State> loaded;
         QString error;
         try {
             const Json request = pageRequest(filter, 1);
             const QString text = JsonUtil::dump(request);
-            const ApiResult reply = co_await select(text);
+            ApiResult reply = co_await select(text);
             if (!self || generation != m_generation)
                 co_return;
-            loaded = firstPage(readRows(ApiReply::acceptedRows(reply)), request);
+            QList<Item> items = co_await ApiReply::records(std::move(reply), ApiReply::Refusal::Raise, read);
+            if (!self || generation != m_generation)
+                co_return;
+            loaded = firstPage(std::move(items), request);
         } catch (const std::exception &e) {
             error = ApiReply::failureText(e);
         }
@@ -49,8 +53,12 @@ public:
     }
 
 protected:
+    // Makes the records of a reply's rows; a large reply's on a worker (ApiReply::records), so it is a plain
+    // function: no object of the list is touched there.
+    using RowReader = QList<Item> (*)(const Json &rows);
+    explicit PagedListNotifier(RowReader readRows) : m_readRows(readRows) {}
+
     virtual QCoro::Task<ApiResult> select(QString request) = 0;
-    virtual QList<Item> readRows(const Json &rows) const = 0;
     // The request of one page: the filter's keys, then the paging keys.
     virtual Json pageRequest(const QString &filter, int page) const
     {
@@ -83,16 +91,17 @@ protected:
         if (current.isLoading || current.isLoadingMore || !current.hasMore)
             co_return;
         QPointer<PagedListNotifier> self(this);
+        const RowReader read = m_readRows;
         const int generation = m_generation;
         const int page = current.page + 1;
         this->setState(current.copyWith({.isLoadingMore = true}));
         std::optional<QList<Item>> rows;
         try {
             const QString text = JsonUtil::dump(pageRequest(filter, page));
-            const ApiResult reply = co_await select(text);
+            ApiResult reply = co_await select(text);
             if (!self)
                 co_return;
-            rows = readRows(ApiReply::acceptedRows(reply));
+            rows = co_await ApiReply::records(std::move(reply), ApiReply::Refusal::Raise, read);
         } catch (const std::exception &) {
         }
         if (!self || generation != m_generation)
@@ -111,5 +120,6 @@ protected:
     }
 
 private:
+    RowReader m_readRows;
     int m_generation = 0;
 };

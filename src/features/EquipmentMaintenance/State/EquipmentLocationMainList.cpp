@@ -9,9 +9,11 @@ QCoro::Task<ApiResult> EquipmentLocationMainList::select(QString request)
     return m_service.getEMLocationListSelect(std::move(request));
 }
 
-QList<EmLocationModel> EquipmentLocationMainList::readRows(const Json &rows) const
+EquipmentLocationMainList::EquipmentLocationMainList()
+    : PagedListNotifier([](const Json &rows) {
+          return JsonUtil::readEach<EmLocationModel>(rows, "", &EmLocationModel::fromJson);
+      })
 {
-    return JsonUtil::readEach<EmLocationModel>(rows, "", &EmLocationModel::fromJson);
 }
 
 QCoro::Task<BaseResult> EquipmentLocationMainList::saveLocation(QString json)

@@ -9,12 +9,12 @@
 // The location list (first page only) and the location insert.
 class EquipmentLocationMainList : public PagedListNotifier<PaginatedState<EmLocationModel>> {
 public:
+    EquipmentLocationMainList();
     // The new location's JSON text to "dbo.sp_em_Location_Insert"; the list is not reloaded.
     QCoro::Task<BaseResult> saveLocation(QString json);
 
 protected:
     QCoro::Task<ApiResult> select(QString request) override;
-    QList<EmLocationModel> readRows(const Json &rows) const override;
 
 private:
     EmLocationService m_service;

@@ -16,9 +16,9 @@ QCoro::Task<ApiResult> EquipmentMain::select(QString request)
     return m_service.equipmentListMainSelect(std::move(request));
 }
 
-QList<EmEquipmentModel> EquipmentMain::readRows(const Json &rows) const
+EquipmentMain::EquipmentMain()
+    : PagedListNotifier([](const Json &rows) { return EmEquipmentModel::fromJsonList(rows); })
 {
-    return EmEquipmentModel::fromJsonList(rows);
 }
 
 EmEquipmentPaginatedState EquipmentMain::firstPage(QList<EmEquipmentModel> items, const Json &request) const

@@ -11,6 +11,8 @@ public:
     static inline const QString SaveFailed =
         QStringLiteral("An error has occured while processing the request. Please try again later.");
 
+    EquipmentMain();
+
     // The list filter as JSON text: {"searchKey", "selectedLocation", "selectedRoom"}, the two IDs read from
     // their texts as integers (0 when a text is none).
     static QString filterRequest(const QString &searchKey, const QString &locationId, const QString &roomId);
@@ -29,7 +31,6 @@ public:
 
 protected:
     QCoro::Task<ApiResult> select(QString request) override;
-    QList<EmEquipmentModel> readRows(const Json &rows) const override;
     EmEquipmentPaginatedState firstPage(QList<EmEquipmentModel> items, const Json &request) const override;
 
 private:

@@ -9,9 +9,10 @@ QCoro::Task<ApiResult> EquipmentRoomMainList::select(QString request)
     return m_service.getEMRoomListSelect(std::move(request));
 }
 
-QList<EmRoomModel> EquipmentRoomMainList::readRows(const Json &rows) const
+EquipmentRoomMainList::EquipmentRoomMainList()
+    : PagedListNotifier(
+          [](const Json &rows) { return JsonUtil::readEach<EmRoomModel>(rows, "", &EmRoomModel::fromJson); })
 {
-    return JsonUtil::readEach<EmRoomModel>(rows, "", &EmRoomModel::fromJson);
 }
 
 QCoro::Task<BaseResult> EquipmentRoomMainList::saveRoom(QString json)

@@ -9,6 +9,7 @@
 // The room list, paged, and the room insert and update.
 class EquipmentRoomMainList : public PagedListNotifier<PaginatedState<EmRoomModel>> {
 public:
+    EquipmentRoomMainList();
     QCoro::Task<> loadMore(QString filter) { return loadNextPage(std::move(filter)); }
     // The room's JSON text; the list is not reloaded.
     QCoro::Task<BaseResult> saveRoom(QString json);
@@ -16,7 +17,6 @@ public:
 
 protected:
     QCoro::Task<ApiResult> select(QString request) override;
-    QList<EmRoomModel> readRows(const Json &rows) const override;
 
 private:
     EmRoomService m_service;

@@ -8,7 +8,7 @@ QCoro::Task<ApiResult> PmScheduleMainList::select(QString request)
     return m_service.pmScheduleListSelect(std::move(request));
 }
 
-QList<EmPMScheduleModel> PmScheduleMainList::readRows(const Json &rows) const
+PmScheduleMainList::PmScheduleMainList()
+    : PagedListNotifier([](const Json &rows) { return EmPMScheduleModel::fromJsonList(rows); })
 {
-    return EmPMScheduleModel::fromJsonList(rows);
 }

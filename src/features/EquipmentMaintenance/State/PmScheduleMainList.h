@@ -9,11 +9,11 @@
 // The preventive-maintenance schedule list, paged.
 class PmScheduleMainList : public PagedListNotifier<PaginatedState<EmPMScheduleModel>> {
 public:
+    PmScheduleMainList();
     QCoro::Task<> loadMore(QString filter) { return loadNextPage(std::move(filter)); }
 
 protected:
     QCoro::Task<ApiResult> select(QString request) override;
-    QList<EmPMScheduleModel> readRows(const Json &rows) const override;
 
 private:
     EmPMScheduleService m_service;

@@ -8,8 +8,10 @@ QCoro::Task<ApiResult> WorkOrderMainList::select(QString request)
     return m_service.workOrderListSelect(std::move(request));
 }
 
-QList<EMWorkOrderModel> WorkOrderMainList::readRows(const Json &rows) const
+WorkOrderMainList::WorkOrderMainList()
+    : PagedListNotifier([](const Json &rows) {
+          return JsonUtil::readEach<EMWorkOrderModel>(
+              rows, "", [](const Json &row) { return EMWorkOrderModel::fromJson(row); });
+      })
 {
-    return JsonUtil::readEach<EMWorkOrderModel>(
-        rows, "", [](const Json &row) { return EMWorkOrderModel::fromJson(row); });
 }

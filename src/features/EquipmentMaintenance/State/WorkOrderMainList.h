@@ -9,11 +9,11 @@
 // The work-order list, paged.
 class WorkOrderMainList : public PagedListNotifier<PaginatedState<EMWorkOrderModel>> {
 public:
+    WorkOrderMainList();
     QCoro::Task<> loadMore(QString filter) { return loadNextPage(std::move(filter)); }
 
 protected:
     QCoro::Task<ApiResult> select(QString request) override;
-    QList<EMWorkOrderModel> readRows(const Json &rows) const override;
 
 private:
     EMWorkOrderService m_service;

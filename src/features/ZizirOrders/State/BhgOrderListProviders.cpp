@@ -36,12 +36,16 @@ QCoro::Task<OrderPage> fetchPage(IBhgStoresService &service, QString filterText,
     } catch (const JsonUtil::JsonReadError &e) {
         co_return OrderPage{.error = QString::fromUtf8(e.what())};
     }
-    const ApiResult reply = co_await service.loadOrdersList(request);
+    ApiResult reply = co_await service.loadOrdersList(request);
     if (reply.BHGResposneBase.Status != 1)
         co_return OrderPage{.error = reply.BHGResposneBase.Message};
+    const auto readOrders = [](const Json &rows) { return BhgOrderModel::fromJsonList(rows); };
     try {
-        co_return OrderPage{.orders = BhgOrderModel::fromJsonList(JsonUtil::parse(reply.apiResponse))};
-    } catch (const JsonUtil::JsonReadError &e) {
+        // Named: GCC 12 destroys a temporary inside an await twice.
+        QList<BhgOrderModel> orders =
+            co_await ApiReply::records(std::move(reply), ApiReply::Refusal::Raise, readOrders);
+        co_return OrderPage{.orders = std::move(orders)};
+    } catch (const std::exception &e) {
         co_return OrderPage{.error = ApiReply::failureText(e)};
     }
 }

@@ -3,16 +3,15 @@
 #include "BhgOrderSession.h"
 #include "core/models/ApiException.h"
 
-BhgOrderProductsSearch::BhgOrderProductsSearch(ProviderContainer &run) : m_run(&run) {}
+BhgOrderProductsSearch::BhgOrderProductsSearch(ProviderContainer &run)
+    : PagedListNotifier([](const Json &rows) { return BHGZizirProductModel::fromJsonList(rows); }),
+      m_run(&run)
+{
+}
 
 QCoro::Task<ApiResult> BhgOrderProductsSearch::select(QString request)
 {
     return m_service.bhgProductsListSelect(std::move(request));
-}
-
-QList<BHGZizirProductModel> BhgOrderProductsSearch::readRows(const Json &rows) const
-{
-    return BHGZizirProductModel::fromJsonList(rows);
 }
 
 Json BhgOrderProductsSearch::pageRequest(const QString &, int page) const

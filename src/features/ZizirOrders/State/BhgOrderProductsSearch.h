@@ -23,7 +23,6 @@ public:
 
 protected:
     QCoro::Task<ApiResult> select(QString request) override;
-    QList<BHGZizirProductModel> readRows(const Json &rows) const override;
     // Keys in the server's order, from the order in progress (none while it is not loaded).
     Json pageRequest(const QString &filter, int page) const override;
     // An empty first page fails with NoResults.

@@ -12,12 +12,12 @@
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
+#include <QAbstractListModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -73,6 +73,49 @@ QLabel *centredMessage(const QString &name, const QString &message, QColor AppCo
     return label;
 }
 
+// What a tab's row shows of its record.
+struct TabRow {
+    QString title;
+    QString subtitle;
+    QColor bar;
+};
+
+// The tab's records as rows, each described when it is drawn: an equipment's list may hold 100,000
+// records, and an item made for each held the event loop for seconds.
+template <typename Record> class TabRowsModel : public QAbstractListModel {
+public:
+    TabRowsModel(std::function<TabRow(const Record &)> describe, QObject *parent)
+        : QAbstractListModel(parent), m_describe(std::move(describe))
+    {
+    }
+    const QList<Record> &records() const { return m_records; }
+    void setRecords(QList<Record> records)
+    {
+        beginResetModel();
+        m_records = std::move(records);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent) const override
+    {
+        return parent.isValid() ? 0 : int(m_records.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_records.size())
+            return {};
+        if (role != Qt::DisplayRole && role != SubtitleRole && role != BarColorRole)
+            return {};
+        const TabRow row = m_describe(m_records[index.row()]);
+        if (role == Qt::DisplayRole)
+            return row.title;
+        return role == SubtitleRole ? QVariant(row.subtitle) : QVariant::fromValue(row.bar);
+    }
+
+private:
+    std::function<TabRow(const Record &)> m_describe;
+    QList<Record> m_records;
+};
+
 // One list tab over a per-equipment provider of records: loading, error, empty and the rows.
 template <typename Notifier, typename Record> class ListTab : public QWidget {
 public:
@@ -81,7 +124,7 @@ public:
         QString failedText;
         QWidget *empty = nullptr;
         QWidget *below = nullptr; // under the rows
-        std::function<void(QStandardItem &, const Record &)> describe;
+        std::function<TabRow(const Record &)> describe;
         std::function<void(const Record &)> open;
     };
 
@@ -109,15 +152,17 @@ public:
         m_list->setSelectionMode(QAbstractItemView::NoSelection);
         m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         m_list->setItemDelegate(new TabRowDelegate(m_list));
-        m_model = new QStandardItemModel(this);
+        // Every row is as high: the view need not ask each of them its size.
+        m_list->setUniformItemSizes(true);
+        m_model = new TabRowsModel<Record>(m_setup.describe, this);
         m_list->setModel(m_model);
         column->addWidget(m_list, 1);
         if (m_setup.below)
             column->addWidget(m_setup.below, 0, Qt::AlignLeft);
         m_pages->addWidget(rows);
         connect(m_list, &QListView::clicked, this, Zone::wrap([this](const QModelIndex &index) {
-                    if (index.row() < m_records.size())
-                        m_setup.open(m_records[index.row()]);
+                    if (index.row() < m_model->records().size())
+                        m_setup.open(m_model->records()[index.row()]);
                 }));
 
         m_watch = ProviderContainer::current().watch(provider, equipmentId, this, [this] { refresh(); });
@@ -135,13 +180,7 @@ private:
         } else if (state.value().isEmpty()) {
             m_pages->setCurrentIndex(2);
         } else {
-            m_records = state.value();
-            m_model->clear();
-            for (const Record &record : m_records) {
-                auto *item = new QStandardItem;
-                m_setup.describe(*item, record);
-                m_model->appendRow(item);
-            }
+            m_model->setRecords(state.value());
             m_pages->setCurrentIndex(3);
         }
     }
@@ -149,8 +188,7 @@ private:
     Setup m_setup;
     QStackedLayout *m_pages;
     QListView *m_list;
-    QStandardItemModel *m_model;
-    QList<Record> m_records;
+    TabRowsModel<Record> *m_model;
     Watch<Notifier> m_watch;
 };
 
@@ -189,22 +227,21 @@ AppPage scheduleAddPage(const EmEquipmentModel &e, const AppPage &returnTo)
 QWidget *workOrders(qint64 equipmentId, const AppPage &returnTo)
 {
     using Tab = ListTab<WorkOrderByEquipment, EMWorkOrderModel>;
-    return new Tab(
-        workOrderByEquipmentProvider, equipmentId,
-        {.name = QStringLiteral("workOrdersTab"),
-         .failedText = QStringLiteral("Failed to load work orders"),
-         .empty = emptyTab(QStringLiteral("No work orders")),
-         .describe =
-             [](QStandardItem &item, const EMWorkOrderModel &w) {
-                 item.setText(w.workOrderNumber);
-                 item.setData(w.priorityName + QStringLiteral(" · ") + w.assignedTo, SubtitleRole);
-                 item.setData(EquipmentPanelRules::woStatusColor(w.status, currentTheme()), BarColorRole);
-             },
-         .open =
-             [returnTo](const EMWorkOrderModel &w) {
-                 AppShell::show(
-                     AppPage::of<Pages::EmWorkOrderView>({.returnPage = returnTo, .workOrder = w}));
-             }});
+    return new Tab(workOrderByEquipmentProvider, equipmentId,
+                   {.name = QStringLiteral("workOrdersTab"),
+                    .failedText = QStringLiteral("Failed to load work orders"),
+                    .empty = emptyTab(QStringLiteral("No work orders")),
+                    .describe =
+                        [](const EMWorkOrderModel &w) {
+                            return TabRow{w.workOrderNumber,
+                                          w.priorityName + QStringLiteral(" · ") + w.assignedTo,
+                                          EquipmentPanelRules::woStatusColor(w.status, currentTheme())};
+                        },
+                    .open =
+                        [returnTo](const EMWorkOrderModel &w) {
+                            AppShell::show(AppPage::of<Pages::EmWorkOrderView>(
+                                {.returnPage = returnTo, .workOrder = w}));
+                        }});
 }
 
 QWidget *schedules(const EmEquipmentModel &equipment, const AppPage &returnTo)
@@ -232,10 +269,10 @@ QWidget *schedules(const EmEquipmentModel &equipment, const AppPage &returnTo)
                     .empty = empty,
                     .below = createScheduleButton("addScheduleButton", false, openAdd),
                     .describe =
-                        [](QStandardItem &item, const EmPMScheduleModel &s) {
-                            item.setText(s.title.isEmpty() ? QStringLiteral("PM Schedule") : s.title);
-                            item.setData(s.recurrenceType + QStringLiteral(" · ") + s.priority, SubtitleRole);
-                            item.setData(currentThemeColors().primary, BarColorRole);
+                        [](const EmPMScheduleModel &s) {
+                            return TabRow{s.title.isEmpty() ? QStringLiteral("PM Schedule") : s.title,
+                                          s.recurrenceType + QStringLiteral(" · ") + s.priority,
+                                          currentThemeColors().primary};
                         },
                     .open =
                         [returnTo](const EmPMScheduleModel &s) {
