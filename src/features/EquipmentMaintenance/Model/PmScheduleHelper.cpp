@@ -30,6 +30,18 @@ bool fallsDueOn(const EmPMScheduleModel &schedule, const QDate &start, const QDa
     return false;
 }
 
+// The first day on or after `day` that is no weekend day and no holiday.
+QDate workingDayFrom(QDate day, const QList<EmHolidayModel> &holidays)
+{
+    const auto isHoliday = [&holidays](const QDate &date) {
+        return std::any_of(holidays.cbegin(), holidays.cend(),
+                           [&date](const EmHolidayModel &holiday) { return holiday.falls(date); });
+    };
+    while (day.dayOfWeek() > 5 || isHoliday(day))
+        day = day.addDays(1);
+    return day;
+}
+
 } // namespace
 
 std::pair<QDateTime, QDateTime> PmScheduleHelper::currentWeekBounds(const QDateTime &reference)
@@ -40,44 +52,49 @@ std::pair<QDateTime, QDateTime> PmScheduleHelper::currentWeekBounds(const QDateT
 
 QDateTime PmScheduleHelper::nextWorkingDay(const QDateTime &moment, const QList<EmHolidayModel> &holidays)
 {
-    QDate day = moment.date();
-    const auto isHoliday = [&holidays](const QDate &date) {
-        return std::any_of(holidays.cbegin(), holidays.cend(),
-                           [&date](const EmHolidayModel &holiday) { return holiday.falls(date); });
-    };
-    while (day.dayOfWeek() > 5 || isHoliday(day))
-        day = day.addDays(1);
-    return day.startOfDay();
+    return workingDayFrom(moment.date(), holidays).startOfDay();
 }
 
 QList<QDateTime> PmScheduleHelper::occurrencesInWeek(const EmPMScheduleModel &schedule,
                                                      const QDateTime &reference,
                                                      const QList<EmHolidayModel> &holidays)
 {
-    const auto [start, end] = currentWeekBounds(reference);
-    QList<QDateTime> days = _rawOccurrences(schedule, start, end);
-    for (QDateTime &day : days)
-        day = nextWorkingDay(day, holidays);
+    return Week(reference, holidays).occurrences(schedule);
+}
+
+PmScheduleHelper::Week::Week(const QDateTime &reference, const QList<EmHolidayModel> &holidays)
+    : m_monday(currentWeekBounds(reference).first.date()), m_holidays(holidays)
+{
+}
+
+QList<QDateTime> PmScheduleHelper::Week::occurrences(const EmPMScheduleModel &schedule)
+{
+    QList<QDateTime> days;
+    for (const QDate &due : _rawOccurrences(schedule, m_monday, m_monday.addDays(6))) {
+        std::optional<QDateTime> &working = m_workingDays[std::size_t(m_monday.daysTo(due))];
+        if (!working)
+            working = workingDayFrom(due, m_holidays).startOfDay();
+        days.append(*working);
+    }
     return days;
 }
 
-QList<QDateTime> PmScheduleHelper::_rawOccurrences(const EmPMScheduleModel &schedule, const QDateTime &from,
-                                                   const QDateTime &to)
+QList<QDate> PmScheduleHelper::_rawOccurrences(const EmPMScheduleModel &schedule, const QDate &from,
+                                               const QDate &to)
 {
     const QDate start = schedule.startDate.date();
-    QDate last = to.date();
+    QDate last = to;
     if (schedule.endDate)
         last = std::min(last, schedule.endDate->date());
-    QList<QDateTime> days;
+    QList<QDate> days;
     if (schedule.recurrenceType == QLatin1String("Once")) {
-        if (start.startOfDay() >= from && start <= last)
-            days.append(start.startOfDay());
+        if (start >= from && start <= last)
+            days.append(start);
         return days;
     }
-    const QDate first = std::max(from.date(), start);
-    for (QDate day = first; day <= last; day = day.addDays(1)) {
+    for (QDate day = std::max(from, start); day <= last; day = day.addDays(1)) {
         if (fallsDueOn(schedule, start, day))
-            days.append(day.startOfDay());
+            days.append(day);
     }
     return days;
 }

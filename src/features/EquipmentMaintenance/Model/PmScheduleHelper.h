@@ -5,6 +5,9 @@
 
 #include <QDateTime>
 #include <QList>
+
+#include <array>
+#include <optional>
 #include <utility>
 
 // The days on which a schedule falls due within one Monday-to-Sunday week, moved off weekends and
@@ -13,6 +16,20 @@
 class PmScheduleHelper {
 public:
     PmScheduleHelper() = delete;
+
+    // The due days of many schedules in one week, each as occurrencesInWeek gives it. Each day of the week
+    // is moved to its working day and made a local midnight once for them all: a local midnight asks the
+    // time-zone rules, which read their file again each time.
+    class Week {
+    public:
+        Week(const QDateTime &reference, const QList<EmHolidayModel> &holidays);
+        QList<QDateTime> occurrences(const EmPMScheduleModel &schedule);
+
+    private:
+        QDate m_monday;
+        const QList<EmHolidayModel> &m_holidays;
+        std::array<std::optional<QDateTime>, 7> m_workingDays;
+    };
 
     // Monday 00:00:00 to Sunday 23:59:59 of the week that holds `reference`.
     static std::pair<QDateTime, QDateTime> currentWeekBounds(const QDateTime &reference);
@@ -25,6 +42,6 @@ public:
 
 private:
     // The due days from `from` to `to`, both included, ascending; none after the end date's day.
-    static QList<QDateTime> _rawOccurrences(const EmPMScheduleModel &schedule, const QDateTime &from,
-                                            const QDateTime &to);
+    static QList<QDate> _rawOccurrences(const EmPMScheduleModel &schedule, const QDate &from,
+                                        const QDate &to);
 };

@@ -5,8 +5,10 @@
 #include "core/logging/AppLogger.h"
 #include "core/models/EMPriorityLevel.h"
 #include "core/utils/RunClock.h"
+#include "core/utils/Worker.h"
 #include "features/EquipmentMaintenance/Model/PmScheduleHelper.h"
 
+#include <functional>
 #include <numeric>
 
 namespace PmWorkOrderBatch {
@@ -15,12 +17,26 @@ QList<Entry> preview(const QList<EmPMScheduleModel> &schedules, const QDateTime 
                      const QList<EmHolidayModel> &holidays)
 {
     QList<Entry> entries;
+    PmScheduleHelper::Week week(reference, holidays);
     for (const EmPMScheduleModel &schedule : schedules) {
-        QList<QDateTime> days = PmScheduleHelper::occurrencesInWeek(schedule, reference, holidays);
+        QList<QDateTime> days = week.occurrences(schedule);
         if (!days.isEmpty())
             entries.append({schedule, std::move(days)});
     }
     return entries;
+}
+
+QCoro::Task<QList<Entry>> previewAside(QList<EmPMScheduleModel> schedules, QDateTime reference,
+                                       QList<EmHolidayModel> holidays)
+{
+    // Below this, the preview takes less than the trip to a worker and back.
+    constexpr qsizetype workerSchedules = 1000;
+    if (schedules.size() < workerSchedules)
+        co_return preview(schedules, reference, holidays);
+    QList<Entry> entries;
+    const std::function<void()> work = [&] { entries = preview(schedules, reference, holidays); };
+    co_await Worker::run(work);
+    co_return entries;
 }
 
 int total(const QList<Entry> &entries)

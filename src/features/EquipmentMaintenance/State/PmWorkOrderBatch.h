@@ -27,6 +27,9 @@ struct Outcome {
 // The schedules due in the week of `reference`, in list order; one work order per due day.
 QList<Entry> preview(const QList<EmPMScheduleModel> &schedules, const QDateTime &reference,
                      const QList<EmHolidayModel> &holidays);
+// The same, a long list made on a worker while the event loop goes on.
+QCoro::Task<QList<Entry>> previewAside(QList<EmPMScheduleModel> schedules, QDateTime reference,
+                                       QList<EmHolidayModel> holidays);
 int total(const QList<Entry> &entries);
 
 // The "Preventive" work order of `schedule` for `day`, requested by `requestedBy`, built at `now`.

@@ -212,6 +212,33 @@ TEST(PmScheduleHelper, ClockChangesMoveNoDay)
     EXPECT_EQ(H::nextWorkingDay(at(2026, 3, 28), {}).time(), QTime(0, 0));
 }
 
+// The generation page's preview reads a whole list through one week: each schedule, asked in any order and
+// again, gets what it gets alone, in a week of a clock change with holidays that moved days meet.
+TEST(PmScheduleHelper, OneWeekGivesEachScheduleItsOwnDays)
+{
+    const LocalZone berlin("Europe/Berlin");
+    const QDateTime reference = at(2026, 3, 25, QTime(10, 0));
+    const QList<EmHolidayModel> holidays{holiday(2026, 3, 27), holiday(2026, 3, 30)};
+    EmPMScheduleModel ended{.recurrenceType = "Daily", .startDate = at(2026, 3, 1)};
+    ended.endDate = at(2026, 3, 25, QTime(8, 0));
+    const QList<EmPMScheduleModel> schedules{
+        {.recurrenceType = "Weekly", .startDate = at(2026, 3, 2), .weekDays = {5, 6, 7}},
+        {.recurrenceType = "Daily", .startDate = at(2026, 3, 2), .intervalValue = 2},
+        {.recurrenceType = "Once", .startDate = at(2026, 3, 28, QTime(9, 0))},
+        {.recurrenceType = "Once", .startDate = at(2026, 3, 22)},
+        ended,
+    };
+    H::Week week(reference, holidays);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype i = schedules.size() - 1; i >= 0; --i)
+            EXPECT_EQ(week.occurrences(schedules[i]), H::occurrencesInWeek(schedules[i], reference, holidays))
+                << "schedule " << i << ", pass " << pass;
+    }
+    // Friday is a holiday, Saturday and Sunday are the weekend and Monday a holiday: all three on Tuesday.
+    EXPECT_EQ(week.occurrences(schedules[0]), midnights({{2026, 3, 31}, {2026, 3, 31}, {2026, 3, 31}}));
+    EXPECT_EQ(week.occurrences(ended), midnights({{2026, 3, 23}, {2026, 3, 24}, {2026, 3, 25}}));
+}
+
 TEST(PmScheduleHelper, AWorkingDayStaysAndOthersMoveToTheNextOne)
 {
     const QList<EmHolidayModel> holidays{holiday(2026, 1, 12), holiday(2026, 1, 13), holiday(2026, 1, 9)};

@@ -113,6 +113,20 @@ TEST_F(WorkOrderBatchScreen, AnEmptyWeekShowsTheNoteAndGenerateSendsNothing)
     EXPECT_TRUE(inserts().isEmpty());
 }
 
+// A long list is previewed on a worker: every due plan, its days and the total arrive whole.
+TEST_F(WorkOrderBatchScreen, ALongListIsPreviewedWhole)
+{
+    Json list = Json::array();
+    for (int id = 1; id <= 1500; ++id)
+        list.push_back(id % 3 ? dailyPlan(id, "Coil check") : oncePlan(id, "2026-01-07T09:00:00.000"));
+    schedules(list);
+    openBatch();
+    ASSERT_TRUE(waitUntil([this] { return plans()->rowCount() == 1500; }));
+    EXPECT_EQ(text("batchTotal"), QStringLiteral("7500 work order(s) will be generated"));
+    EXPECT_EQ(chips(0).size(), 7);
+    EXPECT_EQ(chips(1499), QStringList{QStringLiteral("Wed, Jan 7")});
+}
+
 TEST_F(WorkOrderBatchScreen, ADailyPlanSendsItsSevenWorkOrdersOneAfterAnother)
 {
     schedules(Json::array({dailyPlan(31, "Coil check", "urgent")}));

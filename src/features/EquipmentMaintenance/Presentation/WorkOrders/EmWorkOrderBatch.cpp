@@ -93,6 +93,9 @@ EmWorkOrderBatch::EmWorkOrderBatch(QWidget *parent) : QWidget(parent)
     m_plans->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_plans->setResizeMode(QListView::Adjust);
     m_plans->setSpacing(4);
+    // Cards differ in height: a long list is measured a batch per turn of the loop, not all in one.
+    m_plans->setLayoutMode(QListView::Batched);
+    m_plans->setBatchSize(200);
     m_content = new QStackedWidget;
     m_content->addWidget(m_plans);
     m_content->addWidget(_empty());
@@ -208,21 +211,35 @@ void EmWorkOrderBatch::refresh()
     } else {
         m_body->setCurrentIndex(schedules.isLoading() ? 0 : 2);
     }
-    const QList<PmWorkOrderBatch::Entry> entries = _preview();
     const auto [start, end] = PmScheduleHelper::currentWeekBounds(m_state.reference);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     m_week->setText(english.toString(start.date(), QStringLiteral("MMM d")) + QStringLiteral(" \u2013 ") +
                     english.toString(end.date(), QStringLiteral("MMM d, yyyy")));
-    m_total->setText(QString::number(PmWorkOrderBatch::total(entries)) +
-                     QStringLiteral(" work order(s) will be generated"));
-    m_model->setEntries(entries);
-    m_content->setCurrentIndex(entries.isEmpty() ? 1 : 0);
+    Zone::spawn(_showPreview());
 
     m_warning->setVisible(m_holidays->firstLoadError().has_value());
     // Until the holidays are in, a run could put work on one.
     const bool holidaysKnown = m_holidays->hasLoaded() || m_holidays->firstLoadError().has_value();
     m_changeWeek->setEnabled(!m_state.generating);
     m_generate->setEnabled(!m_state.generating && holidaysKnown);
+}
+
+QCoro::Task<> EmWorkOrderBatch::_showPreview()
+{
+    QPointer<EmWorkOrderBatch> self(this);
+    const int asked = ++m_previewsAsked;
+    QList<PmWorkOrderBatch::Entry> entries;
+    const AsyncValue<QList<EmPMScheduleModel>> &schedules = m_schedules->state();
+    if (schedules.kind() == AsyncValue<QList<EmPMScheduleModel>>::Kind::Data) {
+        entries = co_await PmWorkOrderBatch::previewAside(schedules.value(), m_state.reference,
+                                                          m_holidays->state());
+    }
+    if (!self || asked != m_previewsAsked)
+        co_return;
+    m_total->setText(QString::number(PmWorkOrderBatch::total(entries)) +
+                     QStringLiteral(" work order(s) will be generated"));
+    m_content->setCurrentIndex(entries.isEmpty() ? 1 : 0);
+    m_model->setEntries(std::move(entries));
 }
 
 QList<PmWorkOrderBatch::Entry> EmWorkOrderBatch::_preview() const

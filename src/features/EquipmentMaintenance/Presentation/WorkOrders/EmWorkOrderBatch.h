@@ -38,11 +38,14 @@ private:
     QWidget *_empty();
     QWidget *bottomBar();
     void refresh();
+    // The week's preview, made aside for a long list; only the latest one asked for is shown.
+    QCoro::Task<> _showPreview();
     QList<PmWorkOrderBatch::Entry> _preview() const;
     QCoro::Task<> _pickWeek();
     QCoro::Task<> _generate();
 
     BatchState m_state;
+    int m_previewsAsked = 0;
     Watch<PmScheduleAllList> m_schedules;
     Watch<EmHolidayList> m_holidays;
     PmPreviewListModel *m_model = nullptr;
