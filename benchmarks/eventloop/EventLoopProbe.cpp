@@ -1,31 +1,34 @@
 // Event-loop stall probe: drives the client offscreen through scripted flows (start-up to the sign-in
-// page, choosing a 24-megapixel background picture, a sign-in against the in-process stand-in, a settings
-// change, a build list of 300 rows opened and closed, a theme switch, a schedule list reply of 10,000 and of
-// 100,000 rows) and prints, for each, the longest gap
+// page, choosing a 24-megapixel background picture, a sign-in against the stand-in, a settings change, a
+// build list of 300 rows opened and closed, a theme switch, and each screen that shows a large reply:
+// the schedule list's search, the generation page's week preview and the equipment view's schedules, with
+// replies of 10,000 and of 100,000 schedules) and prints, for each, the longest gap
 // of the event loop and the slowest single event with the processor time it took (on a busy machine the
 // wall time also counts waiting for a core). A zero-interval timer ticks on every turn of the loop; the gap
 // is the longest time between ticks. The flow's processor time adds up what its events took, the ticks
 // left out (the ticker keeps the loop from ever sleeping, so the thread's own time is the flow's length),
-// a figure that a busy machine disturbs less. The stand-in runs on a thread of its own, as a real server is
+// a figure that a busy machine disturbs less. The stand-in is the gateway-sim program, as a real server is
 // elsewhere: its work is not the client's. The large replies also print the peak memory they cost against the
 // reply's size.
 //
 //   eventloop_probe                        (run by scripts/bench)
 //   TARNEL_PROBE_TRACE=8 eventloop_probe   also lists each event that took 8 ms or more
-#include "GatewaySimServer.h"
+#include "GatewaySim.h"
 #include "TestDeployment.h"
 #include "app/AppStartup.h"
 #include "app/GuardedApplication.h"
 #include "app/MyApp.h"
+#include "core/navigation/Shell.h"
+#include "core/navigation/ShellPages.h"
 #include "core/settings/GeneralSettingsModel.h"
 #include "core/theme/BackgroundImageNotifier.h"
 #include "core/theme/ThemeNotifier.h"
 #include "data/AppBoxes.h"
 #include "features/Auth/Presentation/LoginPage.h"
 #include "features/Auth/Presentation/LoginPin.h"
-#include "features/EquipmentMaintenance/State/ScheduleWorkOrderProviders.h"
+#include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
+#include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleManage.h"
 #include "features/Home/Presentation/WidgetTree.h"
-#include "widgets/DimmedDialog.h"
 #include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
 #include "features/OrderFulfillment/State/BuildListRules.h"
 #include "features/SystemSettings/Presentation/SystemsSettingsPage.h"
@@ -33,6 +36,7 @@
 #include "lib/state/ProviderContainer.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BackgroundDecorationBox.h"
+#include "widgets/DimmedDialog.h"
 #include "widgets/RouteStack.h"
 
 #include <QAbstractButton>
@@ -44,10 +48,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
-#include <QSemaphore>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <qcorotimer.h>
@@ -289,51 +294,55 @@ QCoro::Task<> closeBuildList(MyApp &app)
     co_await QCoro::sleepFor(std::chrono::milliseconds(100));
 }
 
-// The stand-in on a thread of its own.
-class StandIn : public QThread {
+// The stand-in as a program of its own, as a real server is elsewhere: its work is not the client's. Each
+// call of the schedule list is answered with the reply file while there is one.
+class StandIn {
 public:
-    StandIn()
-    {
-        start();
-        m_ready.acquire();
-        if (!m_server)
-            throw std::runtime_error("the stand-in did not start");
-    }
-    ~StandIn() override
-    {
-        quit();
-        wait();
-    }
-    QString address() const { return m_server->address(); }
-    void setFault(const QString &procedure, GatewaySim::Fault fault)
-    {
-        QMetaObject::invokeMethod(
-            m_server, [this, procedure, fault] { m_server->setFault(procedure, fault); },
-            Qt::BlockingQueuedConnection);
-    }
-    void clearFaults()
-    {
-        QMetaObject::invokeMethod(
-            m_server, [this] { m_server->clearFaults(); }, Qt::BlockingQueuedConnection);
-    }
+    static inline const QString scheduleList = QStringLiteral("dbo.sp_mb_em_pm_schedule_list_select");
 
-protected:
-    void run() override
+    explicit StandIn(const QString &scratch) : m_replyFile(scratch + QStringLiteral("/schedules.json"))
     {
-        try {
-            GatewaySimServer server;
-            m_server = &server;
-            m_ready.release();
-            exec();
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "eventloop_probe: %s\n", e.what());
-            m_ready.release();
+        m_process.setProgram(QStringLiteral(GATEWAY_SIM_PROGRAM));
+        m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state-dir"),
+                                scratch + QStringLiteral("/stand-in"), QStringLiteral("--reply"),
+                                scheduleList + QLatin1Char('=') + m_replyFile});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        // Its first line: "gateway-sim listening on https://127.0.0.1:<port><path>, CA: <PEM file>".
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(30000))
+                throw std::runtime_error("the stand-in did not start");
         }
+        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral(R"(https://(127\.0\.0\.1:\d+)\S*, CA: (.+)$)")).match(line);
+        if (!match.hasMatch())
+            throw std::runtime_error("the stand-in said: " + line.toStdString());
+        m_address = match.captured(1);
+        m_caFile = match.captured(2);
     }
+    ~StandIn()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    QString address() const { return m_address; }
+    QString caFile() const { return m_caFile; }
+    void answerSchedulesWith(const QByteArray &body)
+    {
+        QFile file(m_replyFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
+            throw std::runtime_error("cannot write the stand-in's reply file");
+    }
+    void answerSchedulesItself() { QFile::remove(m_replyFile); }
 
 private:
-    GatewaySimServer *m_server = nullptr;
-    QSemaphore m_ready;
+    QString m_replyFile;
+    QProcess m_process;
+    QString m_address;
+    QString m_caFile;
 };
 
 // The process's resident memory now and at its peak since the last reset, in bytes.
@@ -409,46 +418,105 @@ QByteArray scheduleReply(int count)
     return JsonUtil::dumpUtf8(envelope);
 }
 
-// The whole schedule list in one reply of `count` rows: read, converted and handed over while the loop runs.
-QCoro::Task<> largeReply(Probe &probe, StandIn &standIn, ProviderContainer &container, int count,
-                         qint64 goalGapMs)
+// The rows the page on show lists in its view named `view` (inside `within`, when given); -1 before it shows
+// one.
+int shownRows(MyApp &app, const char *within, const char *view = nullptr)
 {
-    const QByteArray body = scheduleReply(count);
-    standIn.setFault(QStringLiteral("dbo.sp_mb_em_pm_schedule_list_select"),
-                     GatewaySim::Fault::status(200, body));
+    QWidget *part = shown<QWidget>(app, within);
+    auto *list = !part  ? nullptr
+                 : view ? part->findChild<QListView *>(QLatin1String(view))
+                        : qobject_cast<QListView *>(part);
+    return list && list->isVisible() && list->model() ? list->model()->rowCount() : -1;
+}
+
+// The rows of the schedule list on show, in whichever of its views it shows them.
+int scheduleListRows(MyApp &app)
+{
+    const auto *page = app.findChild<EmPMScheduleManage *>();
+    return page && page->isVisible() ? page->model()->rowCount() : -1;
+}
+
+// Each screen that shows a large reply, as a user opens it: the step that asks for the reply, and the rows
+// the page lists.
+struct LargeReplyScreen {
+    const char *what;
+    std::function<QCoro::Task<>(MyApp &)> ask;
+    std::function<int(MyApp &)> rows;
+    bool fromTheList = false; // asked on the schedule list, opened beforehand with its own short page
+};
+
+QCoro::Task<> showPage(AppPage page)
+{
+    co_await AppShell::shell()->moveToWidget(std::move(page));
+}
+
+// The schedule list's search (a key typed in its search field), the generation page's week preview, the
+// equipment view's schedules.
+QList<LargeReplyScreen> largeReplyScreens()
+{
+    EmEquipmentModel equipment = EmEquipmentModel::empty();
+    equipment.id = 1;
+    equipment.name = QStringLiteral("Meat Grinder 1");
+    return {
+        {"the schedule list's search",
+         [](MyApp &app) -> QCoro::Task<> {
+             auto *field = shown<QLineEdit>(app, "filterSearchField");
+             field->setFocus();
+             QTest::keyClick(field, 'g');
+             co_return;
+         },
+         scheduleListRows, true},
+        {"the generation page's week preview",
+         [](MyApp &) { return showPage(AppPage::of<Pages::EmWorkOrderBatch>({})); },
+         [](MyApp &app) { return shownRows(app, "batchPlanList"); }},
+        {"the equipment view's schedules",
+         [equipment](MyApp &app) -> QCoro::Task<> {
+             co_await showPage(AppPage::of<Pages::EmEquipmentView>({.equipment = equipment}));
+             auto *tabs = shown<QTabWidget>(app, "equipmentTabs");
+             tabs->setCurrentWidget(tabs->findChild<QWidget *>(QStringLiteral("scheduleTab")));
+         },
+         [](MyApp &app) { return shownRows(app, "scheduleTab", "tabRows"); }},
+    };
+}
+
+// A large-reply screen asked for a reply of `count` schedules and left to show them: the longest gap, and the
+// peak memory against the reply's size.
+QCoro::Task<> largeReply(Probe &probe, StandIn &standIn, MyApp &app, const LargeReplyScreen &screen,
+                         const QByteArray &reply, int count, qint64 goalGapMs)
+{
+    // From the home page, so the last flow's page and records are gone; the schedule list opens with its
+    // own short page and searches with the large one.
+    co_await showPage(AppPage::of<Pages::HomePage>({}));
+    standIn.answerSchedulesItself();
+    if (screen.fromTheList) {
+        co_await showPage(AppPage::of<Pages::EmPMScheduleManage>({}));
+        co_await until([&app] { return scheduleListRows(app) > 0; }, "the schedule list", 60);
+    }
+    standIn.answerSchedulesWith(reply);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(300));
     co_await probe.begin();
     const qint64 before = memoryField("VmRSS:");
     resetPeakMemory();
-    {
-        auto schedules = container.watch(pmScheduleAllListProvider);
-        co_await until(
-            [&schedules] {
-                return !schedules->state().isLoading() &&
-                       (schedules->state().hasValue() || schedules->state().hasError());
-            },
-            "the schedules", 120);
-        if (!schedules->state().hasValue() || schedules->state().value().size() != count)
-            throw std::runtime_error("the large reply did not arrive whole: " +
-                                     schedules->state().errorText().toStdString());
-        co_await QCoro::sleepFor(std::chrono::milliseconds(100));
-    }
+    co_await screen.ask(app);
+    co_await until([&] { return screen.rows(app) == count; }, screen.what, 300);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(100));
     const qint64 peak = memoryField("VmHWM:") - before;
     const qint64 gap = probe.gaps.peekLongestNs();
-    const QByteArray flow = "a schedule list reply of " + QByteArray::number(count) + " rows";
+    const QByteArray flow = QByteArray(screen.what) + ", " + QByteArray::number(count) + " rows";
     probe.report(flow.constData());
-    const double ratio = double(peak) / double(body.size());
+    const double ratio = double(peak) / double(reply.size());
     std::printf(
         "    reply %.1f MB, peak memory +%.1f MB: %.2fx   goal (no gap over %lld ms, memory at most 3x): "
         "gap %s, memory %s\n",
-        body.size() / 1e6, peak / 1e6, ratio, goalGapMs, gap <= goalGapMs * 1000000 ? "met" : "MISSED",
+        reply.size() / 1e6, peak / 1e6, ratio, goalGapMs, gap <= goalGapMs * 1000000 ? "met" : "MISSED",
         ratio <= 3 ? "met" : "MISSED");
     std::fflush(stdout);
-    standIn.clearFaults();
 }
 
 QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString &scratch)
 {
-    StandIn standIn;
+    StandIn standIn(scratch);
+    qputenv("SSL_CERT_FILE", standIn.caFile().toLocal8Bit());
     TestDeployment::install();
     const QString supportDir = scratch + QStringLiteral("/support");
     const QString address = standIn.address();
@@ -483,7 +551,7 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
     co_await until([&] { return shown<QLineEdit>(app, "employeeIdField") != nullptr; }, "the ID field");
     QWidget *idField = shown<QWidget>(app, "employeeIdField");
     idField->setFocus();
-    const QString employeeId = QStringLiteral("1201");
+    const QString employeeId = QStringLiteral("7");
     co_await type(idField, employeeId);
     QTest::keyClick(idField, Qt::Key_Return);
     co_await until([&] { return qobject_cast<LoginPin *>(app.navigator()->currentPage()); }, "the PIN page");
@@ -493,7 +561,7 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
             return pin && pin->hasFocus();
         },
         "the PIN field's focus");
-    const QString pin = QStringLiteral("2468");
+    const QString pin = QStringLiteral("1234");
     co_await type(QApplication::focusWidget(), pin);
     co_await until([&] { return qobject_cast<WidgetTree *>(app.navigator()->currentPage()); }, "home");
     co_await QCoro::sleepFor(std::chrono::milliseconds(500));
@@ -539,8 +607,13 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
     co_await QCoro::sleepFor(std::chrono::milliseconds(600));
     probe.report("a theme switch (to dark)", {.gapMs = 12});
 
-    co_await largeReply(probe, standIn, container, 10000, 16);
-    co_await largeReply(probe, standIn, container, 100000, 50);
+    const QList<LargeReplyScreen> screens = largeReplyScreens();
+    const std::pair<int, qint64> sizes[] = {{10000, 16}, {100000, 50}};
+    for (const auto &[count, goalGapMs] : sizes) {
+        const QByteArray reply = scheduleReply(count);
+        for (const LargeReplyScreen &screen : screens)
+            co_await largeReply(probe, standIn, app, screen, reply, count, goalGapMs);
+    }
 }
 
 } // namespace
@@ -559,7 +632,6 @@ int main(int argc, char **argv)
                                         {"XDG_CACHE_HOME", "cache"},
                                         {"XDG_RUNTIME_DIR", "runtime"}})
         qputenv(variable, (scratch.path() + QLatin1Char('/') + QLatin1String(sub)).toLocal8Bit());
-    qunsetenv("SSL_CERT_FILE");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

@@ -6,9 +6,34 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <cstdio>
+
+namespace {
+
+// Each call of `procedure` is answered with `file`'s bytes as they are at the call; while there is no file,
+// by the procedure's handler. A recorded call is answered after this runs, so it meets the fault set here.
+void answerFromFile(GatewaySim &sim, const QString &procedure, const QString &file)
+{
+    QObject::connect(&sim, &GatewaySim::requestRecorded, &sim,
+                     [&sim, procedure, file](const HttpRequest &request) {
+                         try {
+                             if (GatewaySim::parseGatewayCall(request.body).procedure != procedure)
+                                 return;
+                         } catch (const std::exception &) {
+                             return; // not a gateway call
+                         }
+                         QFile body(file);
+                         if (body.open(QIODevice::ReadOnly))
+                             sim.setFault(procedure, GatewaySim::Fault::status(200, body.readAll()));
+                         else
+                             sim.clearFault(procedure);
+                     });
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -29,7 +54,13 @@ int main(int argc, char **argv)
                                         QStringLiteral(GATEWAY_SIM_DATA_DIR));
     const QCommandLineOption apiOption(QStringLiteral("api-path"), QStringLiteral("API path of every route."),
                                        QStringLiteral("path"), GatewaySim::DefaultApiPath);
-    parser.addOptions({portOption, stateOption, dataOption, apiOption});
+    const QCommandLineOption replyOption(
+        QStringLiteral("reply"),
+        QStringLiteral(
+            "Answer each call of a stored procedure with a file's bytes as they are at the call (a "
+            "whole reply envelope; while the file is missing, the procedure's own handler answers)."),
+        QStringLiteral("procedure=file"));
+    parser.addOptions({portOption, stateOption, dataOption, apiOption, replyOption});
     parser.process(app);
 
     bool portOk = false;
@@ -44,6 +75,16 @@ int main(int argc, char **argv)
         GatewaySim sim(SimCertificates::loadOrCreate(stateDir), parser.value(apiOption));
         sim.data().load(parser.value(dataOption));
         registerSampleHandlers(sim);
+        for (const QString &given : parser.values(replyOption)) {
+            const QString procedure = given.section(QLatin1Char('='), 0, 0);
+            const QString file = given.section(QLatin1Char('='), 1);
+            if (procedure.isEmpty() || file.isEmpty()) {
+                std::fprintf(stderr, "gateway-sim: --reply takes procedure=file, not %s\n",
+                             qPrintable(given));
+                return 2;
+            }
+            answerFromFile(sim, procedure, file);
+        }
         if (!sim.listen(quint16(port))) {
             std::fprintf(stderr, "gateway-sim: cannot listen on 127.0.0.1:%u: %s\n", port,
                          qPrintable(sim.errorString()));
