@@ -28,6 +28,7 @@
 #include "features/Auth/Presentation/LoginPin.h"
 #include "features/EquipmentMaintenance/Model/EquipmentMaintenancePages.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleManage.h"
+#include "features/EquipmentMaintenance/State/PmScheduleListModel.h"
 #include "features/Home/Presentation/WidgetTree.h"
 #include "features/OrderFulfillment/Presentation/WidgetOrderCartBuild.h"
 #include "features/OrderFulfillment/State/BuildListRules.h"
