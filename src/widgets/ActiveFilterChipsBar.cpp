@@ -28,9 +28,10 @@ ActiveFilterChip::ActiveFilterChip(const QString &label, std::function<void()> o
     close->setObjectName(QStringLiteral("removeFilterButton"));
     followTheme(this, [this, text, close](const AppTheme &theme) {
         const AppColorScheme &c = theme.colors;
-        setStyleSheet(QStringLiteral("#activeFilterChip { background: %1; border-radius: 12px; }")
-                          .arg(AppThemeBuilder::blend(c.secondaryContainer, c.surface).name()));
-        text->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSecondaryContainer.name()));
+        setStyleSheet(
+            QStringLiteral("#activeFilterChip { background: %1; border-radius: 12px; }")
+                .arg(AppThemeBuilder::css(AppThemeBuilder::blend(c.secondaryContainer, c.surface))));
+        text->setStyleSheet(QStringLiteral("color: %1;").arg(AppThemeBuilder::css(c.onSecondaryContainer)));
         close->setIcon(MaterialIcon::icon(QStringLiteral("close"), c.onSecondaryContainer));
     });
     close->setIconSize(QSize(14, 14));

@@ -63,7 +63,7 @@ QString panelStyle(const char *name)
 {
     const auto c = currentThemeColors();
     return QStringLiteral("#%1 { border: 1.5px solid %2; border-radius: 12px; }")
-        .arg(QLatin1String(name), c.outline.name());
+        .arg(QLatin1String(name), AppThemeBuilder::css(c.outline));
 }
 
 // A file taken as the picture, read and decoded on a worker.
@@ -97,7 +97,7 @@ BHGImageUpload::BHGImageUpload(const ImageUploadModel &model, SaveCallback onSav
     followTheme(layer, [layer](const AppTheme &theme) {
         layer->setStyleSheet(
             QStringLiteral("#uploadLayer { background: %1; }")
-                .arg(BrandLook::withAlpha(theme.colors.primary, 0.72).name(QColor::HexArgb)));
+                .arg(AppThemeBuilder::css(BrandLook::withAlpha(theme.colors.primary, 0.72))));
     });
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -134,8 +134,8 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
     card->setMaximumWidth(750);
     card->setMinimumWidth(280);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    card->setStyleSheet(
-        QStringLiteral("#uploadCard { background: %1; border-radius: 16px; }").arg(colors.surface.name()));
+    card->setStyleSheet(QStringLiteral("#uploadCard { background: %1; border-radius: 16px; }")
+                            .arg(AppThemeBuilder::css(colors.surface)));
 
     auto *empty = new TapPanel([this] { Zone::spawn(chooseSource()); });
     empty->setObjectName(QStringLiteral("uploadPanel"));
@@ -174,8 +174,9 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
     m_nameStrip->setObjectName(QStringLiteral("fileNameStrip"));
     m_nameStrip->setAlignment(Qt::AlignCenter);
     followTheme(m_nameStrip, [strip = m_nameStrip](const AppTheme &theme) {
-        strip->setStyleSheet(QStringLiteral("background: %1; color: %2; padding: 4px;")
-                                 .arg(theme.scrim.name(QColor::HexArgb), theme.onScrim.name()));
+        strip->setStyleSheet(
+            QStringLiteral("background: %1; color: %2; padding: 4px;")
+                .arg(AppThemeBuilder::css(theme.scrim), AppThemeBuilder::css(theme.onScrim)));
     });
     frameStack->addWidget(m_picture, 0, 0);
     frameStack->addWidget(m_progress, 0, 0, Qt::AlignCenter);
@@ -217,7 +218,7 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
     bar->setObjectName(QStringLiteral("uploadBar"));
     bar->setFixedHeight(64);
     bar->setStyleSheet(QStringLiteral("#uploadBar { background: %1; }")
-                           .arg(BrandLook::withAlpha(colors.primaryContainer, 0.78).name(QColor::HexArgb)));
+                           .arg(AppThemeBuilder::css(BrandLook::withAlpha(colors.primaryContainer, 0.78))));
     auto *close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("uploadClose"));
     close->setMinimumSize(120, 44);
@@ -227,8 +228,10 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
     followTheme(saveButton, [close, saveButton](const AppTheme &theme) {
         const QString sheet =
             QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 8px; }");
-        close->setStyleSheet(sheet.arg(theme.danger.color.name(), theme.danger.onColor.name()));
-        saveButton->setStyleSheet(sheet.arg(theme.success.color.name(), theme.success.onColor.name()));
+        close->setStyleSheet(
+            sheet.arg(AppThemeBuilder::css(theme.danger.color), AppThemeBuilder::css(theme.danger.onColor)));
+        saveButton->setStyleSheet(sheet.arg(AppThemeBuilder::css(theme.success.color),
+                                            AppThemeBuilder::css(theme.success.onColor)));
         saveButton->setIcon(MaterialIcon::icon(QStringLiteral("check_circle"), theme.success.onColor));
     });
     auto *barRow = new QHBoxLayout(bar);
@@ -304,10 +307,11 @@ QCoro::Task<> BHGImageUpload::chooseSource()
     m_sheet = new QFrame(this);
     m_sheet->setObjectName(QStringLiteral("sourceSheet"));
     followTheme(m_sheet, [sheet = m_sheet](const AppTheme &theme) {
-        sheet->setStyleSheet(QStringLiteral("#sourceSheet { background: %1; border-top-left-radius: 16px;"
-                                            " border-top-right-radius: 16px; }"
-                                            " QFrame#sheetHandle { background: %2; border-radius: 2px; }")
-                                 .arg(theme.colors.surface.name(), theme.colors.outline.name()));
+        sheet->setStyleSheet(
+            QStringLiteral("#sourceSheet { background: %1; border-top-left-radius: 16px;"
+                           " border-top-right-radius: 16px; }"
+                           " QFrame#sheetHandle { background: %2; border-radius: 2px; }")
+                .arg(AppThemeBuilder::css(theme.colors.surface), AppThemeBuilder::css(theme.colors.outline)));
     });
     auto *column = new QVBoxLayout(m_sheet);
     auto *handle = new QFrame;

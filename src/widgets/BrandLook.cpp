@@ -13,8 +13,11 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -123,6 +126,19 @@ void setIcon(QAction *action, const QString &icon, Ink ink)
     followTheme(action, [action, icon, ink = std::move(ink)](const AppTheme &theme) {
         action->setIcon(MaterialIcon::icon(icon, ink(theme)));
     });
+}
+
+int fieldHeight(QWidget *field, int lines)
+{
+    field->ensurePolished(); // the style sheet may set the font
+    QTextDocument *document = nullptr;
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(field))
+        document = plain->document();
+    else if (auto *rich = qobject_cast<QTextEdit *>(field))
+        document = rich->document();
+    const int margin = document ? qCeil(document->documentMargin()) : 0;
+    return lines * field->fontMetrics().lineSpacing() +
+           2 * (margin + AppThemeBuilder::fieldPadding + AppThemeBuilder::fieldBorder);
 }
 
 void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error)

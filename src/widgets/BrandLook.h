@@ -50,6 +50,9 @@ void setIcon(QAbstractButton *button, const QString &icon, Ink ink);
 void setIcon(QAction *action, const QString &icon, Ink ink);
 // The label shows the icon `size` pixels high in the colour `ink` picks, now and after each theme change.
 void setGlyph(QLabel *label, const QString &icon, int size, Ink ink);
+// The height of a text field showing `lines` whole lines of its font in the theme's field look: the line
+// spacing, a multi-line editor's document margin, the field's padding and its widest border.
+int fieldHeight(QWidget *field, int lines);
 // Shows `error` under a field (the label hidden when there is none) and the field's error border with it.
 // The label remembers its field, so that a failed save can bring the field into view.
 void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error);

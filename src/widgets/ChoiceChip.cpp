@@ -18,7 +18,8 @@ ChoiceChip::ChoiceChip(const QString &label, bool selected, std::function<void()
             const QColor text = selected ? colors.onColor : colors.onContainer;
             setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
                                          "border-radius: 8px; padding: 4px 10px; }")
-                              .arg(fill.name(), text.name(), colors.color.name()));
+                              .arg(AppThemeBuilder::css(fill), AppThemeBuilder::css(text),
+                                   AppThemeBuilder::css(colors.color)));
         });
     }
     // The sheet redraws on a tap, so the chip itself never changes state.

@@ -40,10 +40,11 @@ void DecodeButton::applyLook()
     m_label->setText(pressed ? QStringLiteral("Scanning") : QStringLiteral("Scan"));
     const AppTheme &theme = currentTheme();
     const AppTone &tone = pressed ? theme.warning : theme.info;
-    m_label->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border: 6px solid %3;"
-                       " border-radius: 24px; }")
-            .arg(tone.container.name(), tone.onContainer.name(), theme.neutral.color.name()));
+    m_label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 6px solid %3;"
+                                          " border-radius: 24px; }")
+                               .arg(AppThemeBuilder::css(tone.container),
+                                    AppThemeBuilder::css(tone.onContainer),
+                                    AppThemeBuilder::css(theme.neutral.color)));
 }
 
 void DecodeButton::mousePressEvent(QMouseEvent *event)

@@ -15,16 +15,17 @@ DetailsCard::DetailsCard(const QString &objectName, const QList<DetailRow> &rows
     // One sheet for the frame and its labels, so a theme change restyles them all.
     followTheme(this, [this, objectName, look](const AppTheme &theme) {
         const AppColorScheme &c = theme.colors;
-        const QString background = look.filled ? c.surface.name() : QStringLiteral("transparent");
+        const QString background =
+            look.filled ? AppThemeBuilder::css(c.surface) : QStringLiteral("transparent");
         setStyleSheet(
             QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"
                            " QLabel { border: none; } QLabel#detailLabel { color: %5; font-weight: %6; }"
                            " QLabel#detailValue { color: %7; }")
-                .arg(objectName, background, c.outlineVariant.name())
+                .arg(objectName, background, AppThemeBuilder::css(c.outlineVariant))
                 .arg(look.radius)
-                .arg(c.onSurfaceVariant.name())
+                .arg(AppThemeBuilder::css(c.onSurfaceVariant))
                 .arg(look.labelWeight)
-                .arg(c.onSurface.name()));
+                .arg(AppThemeBuilder::css(c.onSurface)));
     });
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(look.paddingX, look.paddingY, look.paddingX, look.paddingY);

@@ -18,7 +18,7 @@ DimmedDialog::DimmedDialog(QWidget *context)
     followTheme(m_card, [this](const AppTheme &theme) {
         m_card->setStyleSheet(
             QStringLiteral("QFrame#dimmedDialogCard { background: %1; border-radius: 12px; }")
-                .arg(theme.colors.surface.name()));
+                .arg(AppThemeBuilder::css(theme.colors.surface)));
     });
     parentWidget()->installEventFilter(this);
     // It takes the keys when nothing on the card does, but is no stop of Tab's round.

@@ -51,13 +51,23 @@ void DraggableSheet::addDragHandle(QWidget *handle)
     handle->installEventFilter(this);
 }
 
+QWidget *DraggableSheet::roomBelow()
+{
+    if (!m_room) {
+        m_room = new QWidget(m_host);
+        m_room->setObjectName(QStringLiteral("sheetRoom"));
+        place();
+    }
+    return m_room;
+}
+
 QWidget *DraggableSheet::grabBar(QWidget *parent)
 {
     auto *bar = new QFrame(parent);
     bar->setFixedSize(40, 4);
     followTheme(bar, [bar](const AppTheme &theme) {
-        bar->setStyleSheet(
-            QStringLiteral("background: %1; border-radius: 2px;").arg(theme.colors.outlineVariant.name()));
+        bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;")
+                               .arg(AppThemeBuilder::css(theme.colors.outlineVariant)));
     });
     return bar;
 }
@@ -72,12 +82,19 @@ void DraggableSheet::apply(double factor)
     Q_EMIT sizeChanged(m_factor);
 }
 
-void DraggableSheet::place()
+int DraggableSheet::heightAt(double factor) const
 {
     // Never lower than its content needs: a squeezed layout cuts the header's controls.
-    const int height = std::max(int(std::lround(m_host->height() * m_factor)),
-                                std::min(minimumSizeHint().height(), m_host->height()));
+    return std::max(int(std::lround(m_host->height() * factor)),
+                    std::min(minimumSizeHint().height(), m_host->height()));
+}
+
+void DraggableSheet::place()
+{
+    const int height = heightAt(m_factor);
     setGeometry(0, m_host->height() - height, m_host->width(), height);
+    if (m_room)
+        m_room->setFixedHeight(heightAt(m_heights.min));
 }
 
 void DraggableSheet::settle()

@@ -29,6 +29,9 @@ public:
     void animateTo(double factor, std::chrono::milliseconds duration);
     // Dragging `handle` up and down resizes the sheet.
     void addDragHandle(QWidget *handle);
+    // A blank for the end of the host's layout, kept as high as the sheet at its lowest: what the host lays
+    // out above it never lies under the lowered sheet.
+    QWidget *roomBelow();
     // The 40 × 4 bar that shows where a sheet is grabbed.
     static QWidget *grabBar(QWidget *parent);
 
@@ -41,6 +44,7 @@ protected:
 
 private:
     void apply(double factor);
+    int heightAt(double factor) const;
     void place();
     void settle();
 
@@ -49,4 +53,5 @@ private:
     double m_factor;
     int m_dragY = -1;
     QVariantAnimation *m_animation;
+    QWidget *m_room = nullptr;
 };

@@ -186,7 +186,8 @@ FilterSheetSection::FilterSheetSection(const QString &title, QWidget *child, QWi
     label->setFont(font);
     label->setStyleSheet(
         QStringLiteral("color: %1;")
-            .arg(ProviderContainer::current().read(themeProvider).theme().colors.onSurfaceVariant.name()));
+            .arg(AppThemeBuilder::css(
+                ProviderContainer::current().read(themeProvider).theme().colors.onSurfaceVariant)));
     column->addWidget(label);
     column->addSpacing(8);
     column->addWidget(child);

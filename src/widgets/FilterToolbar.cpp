@@ -47,9 +47,10 @@ FilterToolbar::FilterToolbar(const QString &hint, std::function<void(const QStri
     m_badge->setObjectName(QStringLiteral("filterCountBadge"));
     m_badge->setAlignment(Qt::AlignCenter);
     followTheme(m_badge, [badge = m_badge](const AppTheme &theme) {
-        badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; font-size: 10px; "
-                                            "min-width: 16px; min-height: 16px;")
-                                 .arg(theme.colors.error.name(), theme.colors.onError.name()));
+        badge->setStyleSheet(
+            QStringLiteral("background: %1; color: %2; border-radius: 8px; font-size: 10px; "
+                           "min-width: 16px; min-height: 16px;")
+                .arg(AppThemeBuilder::css(theme.colors.error), AppThemeBuilder::css(theme.colors.onError)));
     });
     m_badge->hide();
     row->addWidget(m_filters);

@@ -36,7 +36,7 @@ FormTextArea::FormTextArea(const QString &objectName, const QString &icon, const
     m_edit->setObjectName(objectName);
     m_edit->setPlaceholderText(label);
     m_edit->setTabChangesFocus(true);
-    m_edit->setFixedHeight(m_edit->fontMetrics().lineSpacing() * lines + 24);
+    m_edit->setFixedHeight(BrandLook::fieldHeight(m_edit, lines));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

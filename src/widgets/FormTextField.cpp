@@ -20,7 +20,7 @@ FormTextField::FormTextField(const QString &objectName, const QString &icon, con
     m_error->setFont(BrandLook::textFont(12));
     followTheme(this, [this, leading, icon](const AppTheme &theme) {
         leading->setIcon(MaterialIcon::icon(icon, theme.colors.onSurfaceVariant));
-        m_error->setStyleSheet(QStringLiteral("color: %1;").arg(theme.colors.error.name()));
+        m_error->setStyleSheet(QStringLiteral("color: %1;").arg(AppThemeBuilder::css(theme.colors.error)));
     });
     m_error->setWordWrap(true);
     m_error->hide();

@@ -15,7 +15,8 @@ FullWindowView::FullWindowView(const QString &objectName, QWidget *parent) : QDi
     followTheme(this, [this](const AppTheme &theme) {
         QColor black = theme.scrim;
         black.setAlpha(255);
-        setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(this->objectName(), black.name()));
+        setStyleSheet(
+            QStringLiteral("#%1 { background: %2; }").arg(this->objectName(), AppThemeBuilder::css(black)));
     });
     if (parent) {
         parent->window()->installEventFilter(this);

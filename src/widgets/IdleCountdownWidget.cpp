@@ -14,7 +14,7 @@ IdleCountdownWidget::IdleCountdownWidget(QWidget *parent) : QLabel(parent)
 void IdleCountdownWidget::setTextColor(const QColor &color)
 {
     m_color = color;
-    setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
+    setStyleSheet(QStringLiteral("color: %1;").arg(AppThemeBuilder::css(color)));
 }
 
 void IdleCountdownWidget::render()

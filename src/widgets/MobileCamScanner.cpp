@@ -37,8 +37,9 @@ MobileCamScanner::MobileCamScanner(OnScan onScan, BarcodeFlag *scanEnabled, QWid
       m_view(new QStackedLayout), m_error(new QLabel)
 {
     setObjectName(QStringLiteral("mobileCamScanner"));
+    // At most 0.65 of the screen, and less where its page has less room: its buttons always show.
     if (const QScreen *shown = screen())
-        setFixedHeight(qRound(shown->availableGeometry().height() * 0.65));
+        setMaximumHeight(qRound(shown->availableGeometry().height() * 0.65));
 
     auto *title = BrandLook::label(QStringLiteral("Scan Barcode"), BrandLook::textFont(18, QFont::Bold),
                                    &AppColorScheme::onSurface, this);

@@ -92,7 +92,7 @@ NativeCameraPicker::NativeCameraPicker(QWidget *parent)
     shutter->setIconSize(QSize(36, 36));
     shutter->setFixedSize(72, 72);
     shutter->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 36px; }")
-                               .arg(currentTheme().snackBar.name()));
+                               .arg(AppThemeBuilder::css(currentTheme().snackBar)));
     connect(shutter, &QToolButton::clicked, this, [this] { takePicture(); });
     auto *title = BrandLook::label(QStringLiteral("Camera"), BrandLook::textFont(18, QFont::Bold),
                                    &AppColorScheme::onSurface);

@@ -122,9 +122,9 @@ QWidget *OrderViewFrame::summaryFigure(const QString &icon, const QString &label
     text->setObjectName(QStringLiteral("figure_") + label);
     text->setTextFormat(Qt::RichText); // our own markup around escaped texts
     followTheme(text, [text, label, value](const AppTheme &theme) {
-        text->setText(
-            QStringLiteral("<span style='color:%1'>%2: </span><b>%3</b>")
-                .arg(theme.colors.onSurfaceVariant.name(), label.toHtmlEscaped(), value.toHtmlEscaped()));
+        text->setText(QStringLiteral("<span style='color:%1'>%2: </span><b>%3</b>")
+                          .arg(AppThemeBuilder::css(theme.colors.onSurfaceVariant), label.toHtmlEscaped(),
+                               value.toHtmlEscaped()));
     });
     text->setMinimumWidth(1);
     text->setToolTip(value);
@@ -138,9 +138,10 @@ QWidget *OrderViewFrame::summaryCard(const OrderSummary &summary)
     card->setObjectName(QStringLiteral("summaryCard"));
     followTheme(card, [card](const AppTheme &theme) {
         const AppColorScheme &c = theme.colors;
-        card->setStyleSheet(QStringLiteral("QFrame#summaryCard { background: %1; border: 1px solid %2;"
-                                           " border-radius: 12px; } QLabel { border: none; }")
-                                .arg(c.surface.name(), c.outlineVariant.name()));
+        card->setStyleSheet(
+            QStringLiteral("QFrame#summaryCard { background: %1; border: 1px solid %2;"
+                           " border-radius: 12px; } QLabel { border: none; }")
+                .arg(AppThemeBuilder::css(c.surface), AppThemeBuilder::css(c.outlineVariant)));
     });
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 14, 16, 14);

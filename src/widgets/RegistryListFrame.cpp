@@ -200,7 +200,7 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
         toggle->setStyleSheet(
             QStringLiteral("QToolButton { border: none; border-radius: 8px; padding: 4px; }"
                            " QToolButton:checked { background: %1; }")
-                .arg(AppThemeBuilder::withOpacity(theme.subPageBarForeground, 0.22).name(QColor::HexArgb)));
+                .arg(AppThemeBuilder::css(AppThemeBuilder::withOpacity(theme.subPageBarForeground, 0.22))));
     });
 
     auto *column = new QVBoxLayout(this);
@@ -287,7 +287,8 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
             QStringLiteral(
                 "QHeaderView::section { background: %1; color: %2; border: none; border-bottom: 1px "
                 "solid %3; padding: 8px 6px; font-size: 11px; font-weight: bold; letter-spacing: 0.5px; }")
-                .arg(c.surfaceContainerHighest.name(), c.onSurfaceVariant.name(), c.outlineVariant.name()));
+                .arg(AppThemeBuilder::css(c.surfaceContainerHighest),
+                     AppThemeBuilder::css(c.onSurfaceVariant), AppThemeBuilder::css(c.outlineVariant)));
     });
     m_tableSkeleton = new SkeletonDelegate(m_setup.tableDelegate, this);
     m_table->setItemDelegate(m_tableSkeleton);

@@ -11,7 +11,7 @@ SectionHeader::SectionHeader(const QString &title, const QString &icon, QWidget 
     setAttribute(Qt::WA_StyledBackground);
     followTheme(this, [this](const AppTheme &theme) {
         setStyleSheet(QStringLiteral("SectionHeader { background: %1; border-radius: 8px; }")
-                          .arg(BrandLook::withAlpha(theme.colors.primary, 0.10).name(QColor::HexArgb)));
+                          .arg(AppThemeBuilder::css(BrandLook::withAlpha(theme.colors.primary, 0.10))));
     });
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);

@@ -14,7 +14,7 @@ StatusChip::StatusChip(const QString &text, ToneOf toneOf, StatusChipOptions opt
         setStyleSheet(
             QStringLiteral("QLabel { background: %1; border: 1px solid %2; color: %3; font-weight: 600;"
                            " font-size: %4px; border-radius: 10px; padding: %5; }")
-                .arg(fill.name(QColor::HexArgb), border.name(QColor::HexArgb), color.name())
+                .arg(AppThemeBuilder::css(fill), AppThemeBuilder::css(border), AppThemeBuilder::css(color))
                 .arg(options.small ? 11 : 12)
                 .arg(options.small ? QStringLiteral("1px 8px") : QStringLiteral("2px 10px")));
     });

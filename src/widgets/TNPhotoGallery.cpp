@@ -82,7 +82,7 @@ TNPhotoGallery::TNPhotoGallery(const QStringList &imageUrls, QWidget *parent)
     m_counter->setStyleSheet(
         QStringLiteral("QLabel { margin: 0 10px 10px 0; padding: 2px 8px; color: %1; "
                        "font-size: 12px; background: %2; border-radius: 8px; }")
-            .arg(currentTheme().onScrim.name(), currentTheme().scrim.name(QColor::HexArgb)));
+            .arg(AppThemeBuilder::css(currentTheme().onScrim), AppThemeBuilder::css(currentTheme().scrim)));
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_pager, 0, 0);

@@ -25,8 +25,9 @@ QToolButton *viewToggleButton(const QString &objectName, const QString &icon, co
             QStringLiteral(
                 "QToolButton { border: 1px solid %1; border-radius: 8px; padding: 6px 12px; color: %2; }"
                 " QToolButton:checked { background: %3; border-color: %4; color: %4; }")
-                .arg(c.outlineVariant.name(), c.onSurfaceVariant.name(),
-                     AppThemeBuilder::withOpacity(c.primary, 0.1).name(QColor::HexArgb), c.primary.name()));
+                .arg(AppThemeBuilder::css(c.outlineVariant), AppThemeBuilder::css(c.onSurfaceVariant),
+                     AppThemeBuilder::css(AppThemeBuilder::withOpacity(c.primary, 0.1)),
+                     AppThemeBuilder::css(c.primary)));
     });
     return button;
 }

@@ -71,7 +71,7 @@ tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/BuildListScreenFixture.h OrderFulfillment/BuildListScreenTest.cpp
   OrderFulfillment/OrderReloadScreenTest.cpp OrderFulfillment/TrackingFieldsScreenTest.cpp
   OrderFulfillment/CarcassResultsSheetTest.cpp OrderFulfillment/CarcassPagesScreenTest.cpp
-  OrderFulfillment/CarcassFieldScreenTest.cpp)
+  OrderFulfillment/CarcassFieldScreenTest.cpp OrderFulfillment/OrderViewLooksScreenTest.cpp)
 tarnel_add_test(features_em_pm_tests SOURCES
   EquipmentMaintenance/PM/PmScheduleHelperTest.cpp EquipmentMaintenance/PM/PmScheduleFormatsTest.cpp
   EquipmentMaintenance/PM/PmSectionContentTest.cpp)

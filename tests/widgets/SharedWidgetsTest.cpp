@@ -8,8 +8,10 @@
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BackgroundDecorationBox.h"
 #include "widgets/BhgLogoLottie.h"
+#include "widgets/BrandLook.h"
 #include "widgets/DetailsCard.h"
 #include "widgets/DisplayField.h"
+#include "widgets/FormTextArea.h"
 #include "widgets/GalleryImagePicker.h"
 #include "widgets/NoAccessView.h"
 #include "widgets/RouteStack.h"
@@ -22,11 +24,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionFrame>
+#include <QTest>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <rlottie.h>
 
@@ -124,6 +131,37 @@ TEST_F(SharedWidgetsTest, AppBarIsTheThemeColourUnderWhiteAndFollowsTheTheme)
     // Dark app bars use the surface 0x121417.
     EXPECT_EQ(bar.backgroundColor(), QColor(49, 50, 53));
     EXPECT_EQ(QColor(pixelAt(bar, {200, 50})), QColor(49, 50, 53));
+}
+
+TEST_F(SharedWidgetsTest, TextFieldsSizedForTheirLinesShowThemWholeFocusedOrNot)
+{
+    for (int lines = 1; lines <= 4; ++lines) {
+        SCOPED_TRACE(lines);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *area = new FormTextArea(QStringLiteral("notes"), QStringLiteral("notes"),
+                                      QStringLiteral("Notes"), lines);
+        auto *line = new QLineEdit;
+        line->setFixedHeight(BrandLook::fieldHeight(line, 1));
+        column->addWidget(area);
+        column->addWidget(line);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QPlainTextEdit *edit = area->textEdit();
+        // The focused field's border is its widest.
+        for (QWidget *focused : {static_cast<QWidget *>(line), static_cast<QWidget *>(edit)}) {
+            focused->setFocus();
+            ASSERT_TRUE(TestUtils::waitUntil([&] { return focused->hasFocus(); }));
+            QApplication::processEvents();
+            const int room = edit->viewport()->height() - 2 * qCeil(edit->document()->documentMargin());
+            EXPECT_GE(room, lines * edit->fontMetrics().lineSpacing());
+            QStyleOptionFrame option;
+            option.initFrom(line);
+            const QRect text = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
+            EXPECT_GE(text.height(), line->fontMetrics().height());
+        }
+    }
 }
 
 TEST_F(SharedWidgetsTest, DisplayFieldShowsValueOrChild)

@@ -80,13 +80,16 @@ QColor argb(QRgb value)
     return QColor::fromRgba(value);
 }
 
-// CSS form of a colour for the style sheet.
-QString css(const QColor &c)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
 } // namespace
+
+QString AppThemeBuilder::css(const QColor &color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
 
 QColor AppThemeBuilder::readableOn(const QColor &color, const QColor &background, double minimum)
 {
@@ -413,12 +416,13 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     const QString fields = QStringLiteral(
         "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit");
     rule(fields, QStringLiteral("background-color: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
-                                "padding: 14px 16px;")
-                     .arg(css(theme.textFieldFill), css(c.onSurface), css(c.outline)));
+                                "padding: %4px 16px;")
+                     .arg(css(theme.textFieldFill), css(c.onSurface), css(c.outline))
+                     .arg(fieldPadding));
     rule(QStringLiteral(
              "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, QSpinBox:focus, "
              "QDoubleSpinBox:focus, QDateEdit:focus"),
-         QStringLiteral("border: 2px solid %1;").arg(css(theme.focus)));
+         QStringLiteral("border: %1px solid %2;").arg(fieldBorder).arg(css(theme.focus)));
     rule(
         QStringLiteral("QLineEdit:disabled, QPlainTextEdit:disabled, QTextEdit:disabled, QComboBox:disabled, "
                        "QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled"),
@@ -428,7 +432,8 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     rule(QStringLiteral("[error=\"true\"]"), QStringLiteral("border: 1px solid %1;").arg(css(c.error)));
     rule(QStringLiteral("[error=\"true\"]:disabled"),
          QStringLiteral("border: 1px solid %1;").arg(css(c.error)));
-    rule(QStringLiteral("[error=\"true\"]:focus"), QStringLiteral("border: 2px solid %1;").arg(css(c.error)));
+    rule(QStringLiteral("[error=\"true\"]:focus"),
+         QStringLiteral("border: %1px solid %2;").arg(fieldBorder).arg(css(c.error)));
 
     rule(QStringLiteral("[role=\"drawer\"]"),
          QStringLiteral("background-color: %1; border-radius: 0;").arg(css(theme.drawerBackground)));

@@ -89,6 +89,10 @@ public:
 
     // The unselected chip is the brand colour at this opacity over the surface, so its brand label reads.
     static constexpr double chipTint = 0.08;
+    // Text fields: the padding above and below the text, and the border's width when focused or failed
+    // (its widest).
+    static constexpr int fieldPadding = 14;
+    static constexpr int fieldBorder = 2;
     // The selected palette's tile is its colour at this opacity over the surface, so the theme's primary
     // reads on it.
     static double tileTint(bool isDark) { return isDark ? 0.25 : 0.08; }
@@ -100,6 +104,9 @@ public:
     static QColor darken(const QColor &color, double amount);
     // The colour with its alpha set to `opacity` (0..1).
     static QColor withOpacity(const QColor &color, double opacity);
+    // The colour as a style sheet or rich text writes it, alpha kept (QColor::name() drops it, which
+    // paints a translucent role solid). Every colour written into a style sheet goes through this.
+    static QString css(const QColor &color);
     // `top` laid over the opaque `bottom`.
     static QColor blend(const QColor &top, const QColor &bottom);
     // `color` with its lightness moved away from the opaque `background` (toward white on dark grounds,

@@ -17,6 +17,7 @@
 #include "features/OrderFulfillment/Presentation/TagScannerPage.h"
 #include "features/OrderFulfillment/State/CarcassLookupTimings.h"
 #include "lib/ui/CalendarDialog.h"
+#include "widgets/DecodeButton.h"
 #include "widgets/DraggableSheet.h"
 #include "widgets/MobileCamScanner.h"
 
@@ -289,6 +290,36 @@ TEST_F(CarcassBarcodePage, TheCameraLooksUpOneCodeUntilTheUserContinuesOrDragsTh
     const std::optional<ZURivuzeModel> chosen = popped();
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->ID, 1004);
+}
+
+TEST_F(CarcassBarcodePage, NoControlOfEitherReaderLiesUnderTheLoweredSheet)
+{
+    const struct {
+        bool builtIn;
+        int width, height;
+    } cases[] = {{false, 420, 480}, {false, 1280, 480}, {true, 420, 480}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.builtIn ? " built-in" : " camera"));
+        app->resize(c.width, c.height);
+        ASSERT_TRUE(waitUntil([&] { return app->size() == QSize(c.width, c.height); }));
+        openScanner(c.builtIn);
+        ASSERT_TRUE(waitUntil([&] { return sheet()->isVisible() && sheet()->size() == 0.15; }));
+        const QRect lowered(sheet()->mapTo(page(), QPoint()), sheet()->rect().size());
+        int controls = 0;
+        for (QWidget *control : page()->findChildren<QWidget *>()) {
+            const bool pressed =
+                qobject_cast<QAbstractButton *>(control) || qobject_cast<DecodeButton *>(control);
+            if (!pressed || !control->isVisible() || sheet()->isAncestorOf(control) ||
+                control->window() != app.get())
+                continue;
+            ++controls;
+            const QRect at(control->mapTo(page(), QPoint()), control->size());
+            EXPECT_FALSE(at.intersects(lowered)) << control->objectName().toStdString();
+        }
+        EXPECT_GE(controls, 2); // back and the reader's own
+        navigator().pop();
+        EXPECT_FALSE(popped());
+    }
 }
 
 TEST_F(CarcassBarcodePage, ACodeWithLettersSendsNothing)

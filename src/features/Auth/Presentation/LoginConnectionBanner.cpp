@@ -30,7 +30,7 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     followTheme(progress, [progress](const AppTheme &theme) {
         progress->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
                                                "QProgressBar::chunk { background: %1; }")
-                                    .arg(theme.colors.secondary.name()));
+                                    .arg(AppThemeBuilder::css(theme.colors.secondary)));
     });
     checking->addWidget(progress);
     auto *checkingRow = new QHBoxLayout;
@@ -65,7 +65,8 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
     settings->setProperty("role", "text");
     // On the error strip the action takes the strip's text colour: the primary colour does not read there.
     followTheme(settings, [settings](const AppTheme &theme) {
-        settings->setStyleSheet(QStringLiteral("color: %1;").arg(theme.colors.onErrorContainer.name()));
+        settings->setStyleSheet(
+            QStringLiteral("color: %1;").arg(AppThemeBuilder::css(theme.colors.onErrorContainer)));
     });
     errorRow->addWidget(settings);
     layout->addWidget(m_error);

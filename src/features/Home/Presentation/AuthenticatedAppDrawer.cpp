@@ -121,21 +121,22 @@ void AuthenticatedAppDrawer::refresh()
 
 void AuthenticatedAppDrawer::applyColours(const AppTheme &theme)
 {
-    const QString fg = theme.drawerForeground.name(QColor::HexArgb);
+    const QString fg = AppThemeBuilder::css(theme.drawerForeground);
     m_countdown->setTextColor(theme.drawerForeground);
     m_tile->setColours({.foreground = theme.drawerForeground,
                         .hovered = theme.drawerHovered,
                         .selected = theme.drawerSelected,
                         .subSelected = theme.drawerSubSelected});
     m_name->setStyleSheet(QStringLiteral("color: %1;").arg(fg));
-    m_avatar->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: "
-                                           "26px; font-weight: bold; font-size: 18px; }")
-                                .arg(fg, BrandLook::withAlpha(theme.drawerForeground, 0.18).name(QColor::HexArgb)));
+    m_avatar->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: "
+                       "26px; font-weight: bold; font-size: 18px; }")
+            .arg(fg, AppThemeBuilder::css(BrandLook::withAlpha(theme.drawerForeground, 0.18))));
     m_chip->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %1; border-radius: 4px; padding: 1px 6px;")
                               .arg(fg));
     m_signOut->setIcon(MaterialIcon::icon(QStringLiteral("power_settings_new"), theme.drawerSignOut));
     m_signOut->setStyleSheet(QStringLiteral("QToolButton { color: %1; text-align: left; padding-left: 8px; }")
-                                 .arg(theme.drawerSignOut.name(QColor::HexArgb)));
+                                 .arg(AppThemeBuilder::css(theme.drawerSignOut)));
     m_list->viewport()->update();
 }
 

@@ -48,7 +48,7 @@ ScaffoldResponsive::ScaffoldResponsive(QWidget *body, QWidget *appBar, QWidget *
 
     m_scrim->setObjectName(QStringLiteral("drawerScrim"));
     followTheme(m_scrim, [scrim = m_scrim](const AppTheme &theme) {
-        scrim->setStyleSheet(QStringLiteral("background-color: %1;").arg(theme.scrim.name(QColor::HexArgb)));
+        scrim->setStyleSheet(QStringLiteral("background-color: %1;").arg(AppThemeBuilder::css(theme.scrim)));
     });
     m_scrim->setAttribute(Qt::WA_StyledBackground);
     m_scrim->installEventFilter(this);

@@ -252,9 +252,9 @@ void ClientAddEdit::styleAddButton(QPushButton *button, QLabel *message, bool mi
     const AppColorScheme colors = currentThemeColors();
     const QColor color = missing ? colors.error : colors.primary;
     button->setIcon(MaterialIcon::icon(QStringLiteral("add"), color));
-    button->setStyleSheet(
-        missing ? QStringLiteral("QPushButton { color: %1; border: 1px solid %1; }").arg(color.name())
-                : QString());
+    button->setStyleSheet(missing ? QStringLiteral("QPushButton { color: %1; border: 1px solid %1; }")
+                                        .arg(AppThemeBuilder::css(color))
+                                  : QString());
     message->setVisible(missing);
 }
 

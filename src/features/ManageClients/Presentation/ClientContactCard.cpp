@@ -44,7 +44,8 @@ ClientContactCard::ClientContactCard(Edit edit, Remove remove, QWidget *parent)
     m_defaultChip->setFont(BrandLook::textFont(11, QFont::DemiBold));
     m_defaultChip->setStyleSheet(
         QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 2px 8px;")
-            .arg(colors.primaryContainer.name(), colors.onPrimaryContainer.name()));
+            .arg(AppThemeBuilder::css(colors.primaryContainer),
+                 AppThemeBuilder::css(colors.onPrimaryContainer)));
     m_default->setToolTip(QStringLiteral("Default contact"));
     connect(m_default, &QCheckBox::clicked, this, [this](bool on) { m_edit(this, {.isDefault = on}); });
     BrandLook::setIcon(m_remove, QStringLiteral("delete"), BrandLook::ink(&AppColorScheme::error));

@@ -88,7 +88,7 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("clientSearchField"));
     m_search->setPlaceholderText(QStringLiteral("Search clients..."));
-    m_search->setFixedHeight(44);
+    m_search->setFixedHeight(BrandLook::fieldHeight(m_search, 1));
     BrandLook::setIcon(m_search->addAction(QIcon(), QLineEdit::LeadingPosition), QStringLiteral("search"),
                        BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     QAction *clear = m_search->addAction(QIcon(), QLineEdit::TrailingPosition);
@@ -227,8 +227,8 @@ void ClientsList::styleChips(const AppTheme &theme)
 {
     m_strip->setStyleSheet(
         QStringLiteral("QPushButton[role=\"chip\"]:!checked { color: %1; background-color: %2; }")
-            .arg(theme.subPageBarForeground.name(QColor::HexArgb),
-                 BrandLook::withAlpha(theme.subPageBarForeground, 0.13).name(QColor::HexArgb)));
+            .arg(AppThemeBuilder::css(theme.subPageBarForeground),
+                 AppThemeBuilder::css(BrandLook::withAlpha(theme.subPageBarForeground, 0.13))));
 }
 
 void ClientsList::showState()

@@ -64,6 +64,7 @@ CarcassBarcodeScannerPage::CarcassBarcodeScannerPage(const Pages::CarcassBarcode
                                           .max = 0.92,
                                           .snaps = {barcodeSheetRaised, 0.92}});
     m_sheet->setObjectName(QStringLiteral("carcassBarcodeSheet"));
+    bodyColumn->addWidget(m_sheet->roomBelow());
     auto *sheetColumn = new QVBoxLayout(m_sheet);
     sheetColumn->setContentsMargins(0, 0, 0, 0);
     QPointer<CarcassBarcodeScannerPage> self(this);
@@ -114,7 +115,8 @@ void CarcassBarcodeScannerPage::showReader()
             new MobileCamScanner(Zone::wrap([this](const BarCodeScanResultModel &scan) { _onScanned(scan); }),
                                  m_cameraEnabled, m_body);
     }
-    m_body->layout()->addWidget(m_reader);
+    // Above the room kept for the lowered sheet.
+    static_cast<QVBoxLayout *>(m_body->layout())->insertWidget(0, m_reader);
     m_sheet->raise();
     if (m_toggle) {
         m_toggle->setToolTip(_useHardware ? QStringLiteral("Switch to camera")

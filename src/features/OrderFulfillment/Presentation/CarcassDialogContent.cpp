@@ -128,8 +128,10 @@ QWidget *CarcassDialogContent::buildFields()
     badge->setObjectName(QStringLiteral("carcassInfoScaleBadge"));
     badge->setFont(BrandLook::textFont(10, QFont::DemiBold));
     followTheme(badge, [badge](const AppTheme &theme) {
-        badge->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 1px 6px; }")
-                                 .arg(theme.info.onContainer.name(), theme.info.container.name()));
+        badge->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 1px 6px; }")
+                .arg(AppThemeBuilder::css(theme.info.onContainer),
+                     AppThemeBuilder::css(theme.info.container)));
     });
     headingRow->addWidget(badge);
     headingRow->addStretch();
@@ -188,9 +190,11 @@ void CarcassDialogContent::buildModeButtons()
                                [tone = look.tone](const AppTheme &theme) { return (theme.*tone).onContainer; });
             followTheme(button, [button, tone = look.tone](const AppTheme &theme) {
                 const AppTone &tint = theme.*tone;
-                button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3;"
-                                                     " border-radius: 10px; }")
-                                          .arg(tint.onContainer.name(), tint.container.name(), tint.color.name()));
+                button->setStyleSheet(
+                    QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3;"
+                                   " border-radius: 10px; }")
+                        .arg(AppThemeBuilder::css(tint.onContainer), AppThemeBuilder::css(tint.container),
+                             AppThemeBuilder::css(tint.color)));
             });
             connect(button, &QPushButton::clicked, this, [this, which] { modeChosen(which); });
             m_buttonGrid->addWidget(button, r, c, 1, rows[r].size() == 1 ? 2 : 1);

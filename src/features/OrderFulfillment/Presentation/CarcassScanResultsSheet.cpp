@@ -65,7 +65,8 @@ CarcassScanResultsSheet::CarcassScanResultsSheet(Options options, QWidget *paren
     noteFont.setPixelSize(11);
     m_note->setFont(noteFont);
     followTheme(m_note, [this](const AppTheme &theme) {
-        m_note->setStyleSheet(QStringLiteral("color: %1;").arg(theme.colors.onSurfaceVariant.name()));
+        m_note->setStyleSheet(
+            QStringLiteral("color: %1;").arg(AppThemeBuilder::css(theme.colors.onSurfaceVariant)));
     });
     titles->addWidget(m_note);
     row->addLayout(titles, 1);
@@ -102,7 +103,7 @@ CarcassScanResultsSheet::CarcassScanResultsSheet(Options options, QWidget *paren
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     followTheme(m_message, [this](const AppTheme &theme) {
-        m_message->setStyleSheet(QStringLiteral("color: %1;").arg(messageColor(theme).name()));
+        m_message->setStyleSheet(QStringLiteral("color: %1;").arg(AppThemeBuilder::css(messageColor(theme))));
     });
     messageLine->addWidget(m_message, 1);
     column->addWidget(m_messageRow);

@@ -119,7 +119,7 @@ OrderFulfillmentOrderView::OrderFulfillmentOrderView(const BhgOrderModel &order,
     m_bottomBar->setObjectName(QStringLiteral("orderViewBottomBar"));
     followTheme(m_bottomBar, [bar = m_bottomBar](const AppTheme &theme) {
         bar->setStyleSheet(QStringLiteral("QFrame#orderViewBottomBar { border-top: 1px solid %1; }")
-                               .arg(theme.colors.outlineVariant.name()));
+                               .arg(AppThemeBuilder::css(theme.colors.outlineVariant)));
     });
     auto *buttons = new QHBoxLayout(m_bottomBar);
     buttons->setContentsMargins(16, 10, 16, 10);

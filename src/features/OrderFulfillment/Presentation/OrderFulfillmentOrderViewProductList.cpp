@@ -14,7 +14,7 @@ OrderFulfillmentOrderViewProductList::OrderFulfillmentOrderViewProductList(QWidg
         const AppColorScheme &c = theme.colors;
         setStyleSheet(QStringLiteral("QFrame#orderedItemsCard { background: %1; border: 1px solid %2;"
                                      " border-radius: 12px; }")
-                          .arg(c.surface.name(), c.outlineVariant.name()));
+                          .arg(AppThemeBuilder::css(c.surface), AppThemeBuilder::css(c.outlineVariant)));
     });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);

@@ -78,7 +78,7 @@ OrderSessionWidget::OrderSessionWidget(QWidget *parent) : QWidget(parent)
     m_comment->setObjectName(QStringLiteral("commentField"));
     m_comment->setPlaceholderText(QStringLiteral("Add a comment…"));
     m_comment->setTabChangesFocus(true);
-    m_comment->setFixedHeight(m_comment->fontMetrics().lineSpacing() * 2 + 16);
+    m_comment->setFixedHeight(BrandLook::fieldHeight(m_comment, 2));
     connect(m_comment, &QPlainTextEdit::textChanged, this, [this] { limitLength(); });
     column->addWidget(m_comment);
     m_error = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error, this);

@@ -147,7 +147,6 @@ TagScannerPage::TagScannerPage(const Pages::TagScannerPage &page, QWidget *paren
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_body = new QWidget(m_scanner);
-    m_body->installEventFilter(this);
     auto *bodyColumn = new QVBoxLayout(m_body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->setSpacing(0);
@@ -166,8 +165,6 @@ TagScannerPage::TagScannerPage(const Pages::TagScannerPage &page, QWidget *paren
     busy->addWidget(new ProgressRing(20, 2.5, {}, m_scanButton), 0, Qt::AlignCenter);
     buttonLine->addWidget(m_scanButton, 0, Qt::AlignCenter);
     bodyColumn->addWidget(buttonRow);
-    m_strip = new QWidget(m_body);
-    bodyColumn->addWidget(m_strip);
     column->addWidget(m_body, 1);
     m_views->addWidget(m_scanner);
 
@@ -175,6 +172,7 @@ TagScannerPage::TagScannerPage(const Pages::TagScannerPage &page, QWidget *paren
         m_body,
         {.min = tagSheetLowest, .start = tagSheetLowest, .max = 0.75, .snaps = {tagSheetRaised, 0.75}});
     m_sheet->setObjectName(QStringLiteral("tagScannerSheet"));
+    bodyColumn->addWidget(m_sheet->roomBelow());
     auto *sheetColumn = new QVBoxLayout(m_sheet);
     sheetColumn->setContentsMargins(0, 0, 0, 0);
     m_sheetContent = new QStackedWidget(m_sheet);
@@ -369,8 +367,8 @@ void TagScannerPage::showButton()
         m_scanButton->setStyleSheet(
             QStringLiteral("QPushButton#tagScanButton { background: %1; border: 3px solid %2;"
                            " border-radius: %3px; }")
-                .arg((m_scanning ? theme.colors.primary : theme.colors.surface).name(),
-                     theme.colors.primary.name())
+                .arg(AppThemeBuilder::css(m_scanning ? theme.colors.primary : theme.colors.surface),
+                     AppThemeBuilder::css(theme.colors.primary))
                 .arg(size / 2));
     });
 }
@@ -382,8 +380,6 @@ bool TagScannerPage::eventFilter(QObject *watched, QEvent *event)
             m_panelSize = m_panel->size();
             if (m_overlay)
                 m_overlay->setGeometry(m_panel->rect());
-        } else if (watched == m_body) {
-            m_strip->setFixedHeight(int(m_body->height() * tagSheetLowest));
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -64,7 +64,6 @@ private:
     QWidget *m_noCamera;
     QWidget *m_panel;
     QWidget *m_overlay = nullptr;
-    QWidget *m_strip;
     QWidget *m_body;
     QPushButton *m_scanButton;
     DraggableSheet *m_sheet;

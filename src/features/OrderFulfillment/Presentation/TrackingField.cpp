@@ -79,7 +79,7 @@ TrackingDialog::TrackingDialog(QWidget *field, const TrackingFieldLook &look)
     followTheme(m_failures, [this](const AppTheme &theme) {
         m_failures->setStyleSheet(
             QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 8px; }")
-                .arg(theme.colors.errorContainer.name()));
+                .arg(AppThemeBuilder::css(theme.colors.errorContainer)));
     });
     scrolledColumn->addWidget(m_failures);
     scrolledColumn->addStretch();
@@ -209,7 +209,7 @@ void TrackingField::paintBox(const AppTheme &theme)
     const QColor fill = m_complete ? BrandLook::withAlpha(c.primary, 0.08) : QColor(Qt::transparent);
     m_box->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px; }")
-            .arg(fill.name(QColor::HexArgb), border.name()));
+            .arg(AppThemeBuilder::css(fill), AppThemeBuilder::css(border)));
     m_text->setFont(BrandLook::textFont(13, m_complete ? QFont::DemiBold : QFont::Normal));
     QPalette pal = m_text->palette();
     pal.setColor(QPalette::WindowText, ink);

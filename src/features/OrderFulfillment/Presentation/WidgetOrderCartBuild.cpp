@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double heightShare = 0.88;
@@ -79,12 +81,17 @@ WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProduct
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(header());
+    // Only the rows give way to a short card: the strips around them keep their height.
+    const auto kept = [](QWidget *strip) {
+        strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        return strip;
+    };
+    column->addWidget(kept(header()));
     column->addWidget(BrandLook::divider(this));
-    column->addWidget(toolbar());
+    column->addWidget(kept(toolbar()));
     column->addWidget(BrandLook::divider(this));
     if (m_wide)
-        column->addWidget(DynamicCartRowItem::headings(m_line));
+        column->addWidget(kept(DynamicCartRowItem::headings(m_line)));
     m_view = new RowEditorsView(
         [this](const QModelIndex &index, QWidget *viewport) {
             return new DynamicCartRowItem(index.data().toString(), m_line, m_wide, m_rows, viewport);
@@ -100,7 +107,7 @@ WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProduct
     m_heldControls << m_view;
     column->addWidget(m_view, 1);
     column->addWidget(BrandLook::divider(this));
-    column->addWidget(footer());
+    column->addWidget(kept(footer()));
 
     showRows();
     showAllocation();
@@ -233,15 +240,16 @@ void WidgetOrderCartBuild::showAllocation()
     QWidget *chip = m_chip->parentWidget();
     chip->setStyleSheet(QStringLiteral("QWidget#allocationChip { background: %1; border: 1px solid %2;"
                                        " border-radius: 14px; } QLabel { color: %3; }")
-                            .arg(BrandLook::withAlpha(color, 25 / 255.0).name(QColor::HexArgb),
-                                 BrandLook::withAlpha(color, 80 / 255.0).name(QColor::HexArgb),
-                                 color.name()));
+                            .arg(AppThemeBuilder::css(BrandLook::withAlpha(color, 25 / 255.0)),
+                                 AppThemeBuilder::css(BrandLook::withAlpha(color, 80 / 255.0)),
+                                 AppThemeBuilder::css(color)));
 }
 
 int WidgetOrderCartBuild::naturalHeight() const
 {
     // The rows' own height in place of the view's guess, so a short list needs no scrolling.
-    return layout()->sizeHint().height() - m_view->sizeHint().height() + m_view->contentHeight() + 4;
+    return layout()->sizeHint().height() - m_view->sizeHint().height() +
+           std::max(m_view->contentHeight(), m_view->minimumSizeHint().height()) + 4;
 }
 
 QCoro::Task<> WidgetOrderCartBuild::save()

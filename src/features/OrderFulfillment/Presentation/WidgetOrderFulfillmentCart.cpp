@@ -101,17 +101,29 @@ private:
     int m_lines = 1;
 };
 
-// The card's table asks for the height of its rows: the card grows with them, it never scrolls.
+// The card's table asks for the height of its rows as they are laid out (their height follows the style
+// and the font): the card grows with them, it never scrolls.
 class CardBuildTable : public QTableView {
 public:
-    using QTableView::QTableView;
+    CardBuildTable()
+    {
+        connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
+        connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+    }
     QSize sizeHint() const override
     {
-        const int rows = model() ? model()->rowCount() : 0;
         return {QTableView::sizeHint().width(),
-                horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() + 2};
+                horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2};
     }
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QTableView::changeEvent(event);
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+            updateGeometry();
+    }
 };
 
 QWidget *productImage(const QString &url, int size)
@@ -150,8 +162,8 @@ WidgetOrderFulfillmentCart::WidgetOrderFulfillmentCart(const BHGZizirProductMode
                 " QLabel, QTableView, QHeaderView, QHeaderView::section { color: %3; background: transparent;"
                 " border: none; }"
                 " QLabel#buildWarningText, QLabel#buildWarningIcon { color: %4; }")
-                .arg(fill.name(), border.name(QColor::HexArgb), text.name(),
-                     AppThemeBuilder::readableOn(c.error, fill).name()));
+                .arg(AppThemeBuilder::css(fill), AppThemeBuilder::css(border), AppThemeBuilder::css(text),
+                     AppThemeBuilder::css(AppThemeBuilder::readableOn(c.error, fill))));
     });
 
     auto *table = new CardBuildTable;

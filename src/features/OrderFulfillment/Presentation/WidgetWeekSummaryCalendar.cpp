@@ -93,8 +93,8 @@ QWidget *WidgetWeekSummaryCalendar::buildPanel()
                            " border-radius: 8px; padding: 2px 8px; }"
                            " QToolButton:hover { background: %2; } QToolButton:pressed { background: %3; }"
                            " QToolButton:focus { border-color: %1; }")
-                .arg(ink.name(), BrandLook::withAlpha(ink, 0.08).name(QColor::HexArgb),
-                     BrandLook::withAlpha(ink, 0.16).name(QColor::HexArgb)));
+                .arg(AppThemeBuilder::css(ink), AppThemeBuilder::css(BrandLook::withAlpha(ink, 0.08)),
+                     AppThemeBuilder::css(BrandLook::withAlpha(ink, 0.16))));
     });
     connect(today, &QToolButton::clicked, this, [this] { Zone::spawn(m_holder->today()); });
     stripLayout->addStretch();

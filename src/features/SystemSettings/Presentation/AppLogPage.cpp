@@ -211,10 +211,10 @@ AppLogPage::AppLogPage(QWidget *parent) : QWidget(parent), m_chooseFile(&chooseE
                                " font-size: 12px; color: %2; background: %3; }"
                                " QPushButton:checked { border: 1.5px solid %4; color: %4; font-weight: bold;"
                                " background: %5; }")
-                    .arg(
-                        c.outlineVariant.name(), c.onSurfaceVariant.name(), c.surfaceContainerHighest.name(),
-                        color.name(),
-                        AppThemeBuilder::blend(AppThemeBuilder::withOpacity(color, 0.12), c.surface).name()));
+                    .arg(AppThemeBuilder::css(c.outlineVariant), AppThemeBuilder::css(c.onSurfaceVariant),
+                         AppThemeBuilder::css(c.surfaceContainerHighest), AppThemeBuilder::css(color),
+                         AppThemeBuilder::css(
+                             AppThemeBuilder::blend(AppThemeBuilder::withOpacity(color, 0.12), c.surface))));
         });
         // Wide enough for its label in bold, as it shows when selected.
         QFont bold = chip->font();

@@ -401,7 +401,7 @@ QWidget *AppearanceConfigPanel::buildBackgroundCard(QWidget *parent)
         remove->setObjectName(QStringLiteral("removeImageButton"));
         remove->setProperty("role", "outlined");
         remove->setAutoDefault(true);
-        remove->setStyleSheet(QStringLiteral("color: %1;").arg(theme.colors.error.name()));
+        remove->setStyleSheet(QStringLiteral("color: %1;").arg(AppThemeBuilder::css(theme.colors.error)));
         buttons->addWidget(remove);
         connect(remove, &QPushButton::clicked, this, [this] { Zone::spawn(removeCustomImage()); });
     }

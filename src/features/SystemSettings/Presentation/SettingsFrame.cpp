@@ -95,7 +95,8 @@ SettingsFrame::SettingsFrame(const QString &title, const QList<SettingsEntry> &e
         appBar->setStyleSheet(
             QStringLiteral("#appBar { background: %1; } #appBar QLabel, #appBar QToolButton "
                            "{ color: %2; border: none; }")
-                .arg(theme.appBarBackground.name(), theme.appBarForeground.name()));
+                .arg(AppThemeBuilder::css(theme.appBarBackground),
+                     AppThemeBuilder::css(theme.appBarForeground)));
         m_back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), theme.appBarForeground));
         for (int i = 0; i < m_entryButtons.size(); ++i)
             m_entryButtons[i]->setIcon(entryIcon(m_entries[i].icon, theme.colors, devicePixelRatioF()));

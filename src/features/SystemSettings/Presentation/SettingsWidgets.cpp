@@ -32,8 +32,8 @@ QLabel *header(const QString &text, QWidget *parent)
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     label->setFont(font);
     followTheme(label, [label](const AppTheme &theme) {
-        label->setStyleSheet(
-            QStringLiteral("color: %1; padding: 16px 16px 6px 16px;").arg(theme.colors.primary.name()));
+        label->setStyleSheet(QStringLiteral("color: %1; padding: 16px 16px 6px 16px;")
+                                 .arg(AppThemeBuilder::css(theme.colors.primary)));
     });
     return label;
 }

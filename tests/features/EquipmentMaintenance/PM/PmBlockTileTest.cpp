@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtMath>
 
 namespace {
 
@@ -109,17 +110,21 @@ TEST_F(PmBlockTileTest, LongerTextsGrowTheirFieldUpToItsLimit)
     for (const auto &c : cases) {
         tileOf(c.type, "");
         auto *edit = in<QPlainTextEdit>(c.field);
-        const auto linesHigh = [edit](int lines) { return edit->fontMetrics().lineSpacing() * lines + 24; };
-        EXPECT_EQ(edit->height(), linesHigh(c.fewest));
+        // The lines that show whole between the document's margins, with the theme's padding and border.
+        const auto linesShown = [edit] {
+            const int room = edit->viewport()->height() - 2 * qCeil(edit->document()->documentMargin());
+            return room / edit->fontMetrics().lineSpacing();
+        };
+        EXPECT_EQ(linesShown(), c.fewest);
         QTest::keyClicks(edit, "1");
         for (int line = 2; line <= c.most; ++line) {
             QTest::keyClick(edit, Qt::Key_Return);
             QTest::keyClicks(edit, QString::number(line));
         }
-        QTRY_COMPARE(edit->height(), linesHigh(c.most));
+        QTRY_COMPARE(linesShown(), c.most);
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClicks(edit, "beyond");
-        QTRY_COMPARE(edit->height(), linesHigh(c.most));
+        QTRY_COMPARE(linesShown(), c.most);
     }
 }
 
@@ -160,7 +165,7 @@ TEST_F(PmBlockTileTest, CalloutsKeepTheirLevelUntilTheUserPicks)
     EXPECT_EQ(shown("calloutBadge"), QStringList{"CRITICAL"});
     const PmCalloutLook info = PmCalloutLook::of("info", currentThemeColors());
     EXPECT_TRUE(
-        in<QLabel>("calloutBadge")->styleSheet().contains(info.badgeBackground.name(QColor::HexArgb)));
+        in<QLabel>("calloutBadge")->styleSheet().contains(AppThemeBuilder::css(info.badgeBackground)));
     QTest::keyClicks(in<QPlainTextEdit>("calloutMessage"), "!");
     EXPECT_EQ(lastContent(), R"({"level":"critical","text":"!Stop"})");
     QComboBox *chooser = in<QComboBox>("calloutLevel");

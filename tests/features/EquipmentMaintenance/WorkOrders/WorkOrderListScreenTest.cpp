@@ -250,7 +250,7 @@ TEST_F(WorkOrderListScreen, TheBadgeShowsTheStatusAsStoredInItsThemeColour)
         auto *badge = frame()->detailPanel()->findChild<QLabel *>(QStringLiteral("woStatusBadge"));
         ASSERT_TRUE(badge);
         EXPECT_EQ(badge->text(), QLatin1String(c.status));
-        EXPECT_TRUE(badge->styleSheet().contains(QStringLiteral("color: ") + c.colour.name()))
+        EXPECT_TRUE(badge->styleSheet().contains(QStringLiteral("color: ") + AppThemeBuilder::css(c.colour)))
             << badge->styleSheet().toStdString();
     }
 }

@@ -106,7 +106,7 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     m_imageCount = BrandLook::label(QString(), BrandLook::textFont(13), &AppColorScheme::onSurface);
     m_imageCount->setObjectName(QStringLiteral("imageCountLabel"));
     m_imageCount->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 6px; padding: 4px 8px;")
-                                    .arg(colors.outline.name()));
+                                    .arg(AppThemeBuilder::css(colors.outline)));
     m_save = new QPushButton(isEdit() ? QStringLiteral("Save Changes") : QStringLiteral("Save Equipment"));
     m_save->setObjectName(QStringLiteral("saveEquipmentButton"));
     m_save->setFixedHeight(44);
@@ -116,7 +116,7 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
         save->setIcon(MaterialIcon::icon(QStringLiteral("save"), saveText));
         save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
                                            " border-radius: 8px; padding: 0 20px; }")
-                                .arg(saveColor.name(), saveText.name()));
+                                .arg(AppThemeBuilder::css(saveColor), AppThemeBuilder::css(saveText)));
     });
     auto *flow = new FormSave(this, scroll,
                               {.check = [this] { return checkToSave(); },

@@ -203,10 +203,10 @@ QPushButton *createScheduleButton(const char *name, bool filled, const std::func
         button->setStyleSheet(
             filled ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
                                     "border-radius: 8px; padding: 7px 12px; }")
-                         .arg(c.primary.name(), c.onPrimary.name())
+                         .arg(AppThemeBuilder::css(c.primary), AppThemeBuilder::css(c.onPrimary))
                    : QStringLiteral("QPushButton { background: transparent; color: %1; border: none; "
                                     "padding: 6px 4px; }")
-                         .arg(c.primary.name()));
+                         .arg(AppThemeBuilder::css(c.primary)));
     });
     QObject::connect(button, &QPushButton::clicked, button, Zone::wrap([onClick](bool) { onClick(); }));
     return button;

@@ -45,7 +45,7 @@ SpecRowDialog::SpecRowDialog(const QString &title, const QList<SpecRowFields::Fi
         auto *frame = new QFrame;
         frame->setObjectName(QStringLiteral("vfdFrame"));
         frame->setStyleSheet(QStringLiteral("#vfdFrame { border: 1px solid %1; border-radius: 8px; }")
-                                 .arg(colors.outline.name()));
+                                 .arg(AppThemeBuilder::css(colors.outline)));
         auto *row = new QHBoxLayout(frame);
         m_switch = new QCheckBox(QStringLiteral("VFD Installed"));
         m_switch->setObjectName(QStringLiteral("VFD Installed"));

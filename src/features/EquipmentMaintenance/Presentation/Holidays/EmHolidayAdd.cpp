@@ -61,7 +61,7 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     m_notes = new QPlainTextEdit;
     m_notes->setObjectName(QStringLiteral("holidayNotesField"));
     m_notes->setTabChangesFocus(true);
-    m_notes->setFixedHeight(m_notes->fontMetrics().lineSpacing() * 3 + 24);
+    m_notes->setFixedHeight(BrandLook::fieldHeight(m_notes, 3));
     auto *notesCaption = new QHBoxLayout;
     notesCaption->setSpacing(6);
     notesCaption->addWidget(holidayIcon(QStringLiteral("notes"), &AppColorScheme::onSurfaceVariant, 18));

@@ -78,7 +78,7 @@ QWidget *EmPMScheduleDetailBody::headerCard(const EmPMScheduleModel &schedule)
     card->setObjectName(QStringLiteral("pmHeaderCard"));
     card->setStyleSheet(
         QStringLiteral("#pmHeaderCard { border: 1px solid %1; border-radius: 12px; background: %2; }")
-            .arg(colors.outlineVariant.name(QColor::HexArgb), colors.surface.name()));
+            .arg(AppThemeBuilder::css(colors.outlineVariant), AppThemeBuilder::css(colors.surface)));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(0, 0, 16, 0);
     row->setSpacing(14);
@@ -86,7 +86,7 @@ QWidget *EmPMScheduleDetailBody::headerCard(const EmPMScheduleModel &schedule)
     strip->setFixedWidth(6);
     strip->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 12px;"
                                         " border-bottom-left-radius: 12px;")
-                             .arg(m_priorityColor.name()));
+                             .arg(AppThemeBuilder::css(m_priorityColor)));
     row->addWidget(strip);
 
     auto *column = new QVBoxLayout;
@@ -106,8 +106,9 @@ QWidget *EmPMScheduleDetailBody::headerCard(const EmPMScheduleModel &schedule)
         QStringLiteral(
             "color: %1; background: %2; border: 1px solid %3; border-radius: 10px; padding: 2px 10px;"
             " font-size: 12px; font-weight: bold;")
-            .arg(m_priorityColor.name(), BrandLook::withAlpha(m_priorityColor, 0.12).name(QColor::HexArgb),
-                 BrandLook::withAlpha(m_priorityColor, 0.4).name(QColor::HexArgb)));
+            .arg(AppThemeBuilder::css(m_priorityColor),
+                 AppThemeBuilder::css(BrandLook::withAlpha(m_priorityColor, 0.12)),
+                 AppThemeBuilder::css(BrandLook::withAlpha(m_priorityColor, 0.4))));
     titleRow->addWidget(badge, 0, Qt::AlignTop);
     column->addLayout(titleRow);
 

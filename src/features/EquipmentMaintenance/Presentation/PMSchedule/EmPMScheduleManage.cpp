@@ -53,7 +53,7 @@ QWidget *scheduleDetailPanel(const EmPMScheduleModel &schedule)
         const AppColorScheme &c = theme.colors;
         strip->setStyleSheet(
             QStringLiteral("#pmScheduleDetailStrip { background: %1; border-bottom: 1px solid %2; }")
-                .arg(c.surface.name(), c.outlineVariant.name()));
+                .arg(AppThemeBuilder::css(c.surface), AppThemeBuilder::css(c.outlineVariant)));
     });
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(12, 6, 12, 6);

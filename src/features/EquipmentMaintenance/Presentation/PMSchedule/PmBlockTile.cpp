@@ -90,7 +90,7 @@ void growWithText(FormTextArea *area, int fewest, int most)
     const auto fit = [edit, fewest, most] {
         // The plain-text layout counts the document's height in lines, wrapped lines included.
         const int lines = std::clamp(int(edit->document()->size().height()), fewest, most);
-        edit->setFixedHeight(edit->fontMetrics().lineSpacing() * lines + 24);
+        edit->setFixedHeight(BrandLook::fieldHeight(edit, lines));
     };
     QObject::connect(edit->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
                      edit, fit);
@@ -500,8 +500,9 @@ void PmBlockTile::showLevel()
 {
     const PmCalloutLook look = PmCalloutLook::of(m_level, currentThemeColors());
     m_badge->setText(PmCalloutLook::badgeLabel(m_level));
-    m_badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 4px;")
-                               .arg(look.badgeBackground.name(QColor::HexArgb), look.badgeText.name()));
+    m_badge->setStyleSheet(
+        QStringLiteral("background: %1; color: %2; border-radius: 4px;")
+            .arg(AppThemeBuilder::css(look.badgeBackground), AppThemeBuilder::css(look.badgeText)));
 }
 
 void PmBlockTile::writeMeasurement()

@@ -14,8 +14,8 @@ EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget 
         QStringLiteral("EmSectionCard { border: 1px solid %1; border-radius: 12px; background: %2; }"
                        "#sectionCardHeader { background: %3; border-top-left-radius: 12px;"
                        " border-top-right-radius: 12px; border-bottom: 1px solid %1; }")
-            .arg(colors.outlineVariant.name(QColor::HexArgb), colors.surface.name(),
-                 BrandLook::withAlpha(colors.primary, 0.08).name(QColor::HexArgb)));
+            .arg(AppThemeBuilder::css(colors.outlineVariant), AppThemeBuilder::css(colors.surface),
+                 AppThemeBuilder::css(BrandLook::withAlpha(colors.primary, 0.08))));
 
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("sectionCardHeader"));

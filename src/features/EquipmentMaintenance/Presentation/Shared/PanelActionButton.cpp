@@ -22,7 +22,8 @@ QPushButton *panelActionButton(const char *name, const QString &icon, const QStr
     followTheme(button, [button, background, foreground](const AppTheme &theme) {
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
                                              "border-radius: 8px; padding: 7px 12px; font-weight: bold; }")
-                                  .arg((theme.colors.*background).name(), (theme.colors.*foreground).name()));
+                                  .arg(AppThemeBuilder::css(theme.colors.*background),
+                                       AppThemeBuilder::css(theme.colors.*foreground)));
     });
     return button;
 }
@@ -38,8 +39,8 @@ QWidget *panelActionStrip(const QString &objectName, const PanelActions &actions
         strip->setStyleSheet(
             QStringLiteral("#%1 { background: %2; border-bottom: 1px solid %3; }")
                 .arg(strip->objectName(),
-                     AppThemeBuilder::withOpacity(theme.colors.primaryContainer, 0.35).name(QColor::HexArgb),
-                     theme.colors.outlineVariant.name()));
+                     AppThemeBuilder::css(AppThemeBuilder::withOpacity(theme.colors.primaryContainer, 0.35)),
+                     AppThemeBuilder::css(theme.colors.outlineVariant)));
     });
     auto *row = new FlowLayout(strip, 8);
     row->setContentsMargins(12, 8, 12, 8);

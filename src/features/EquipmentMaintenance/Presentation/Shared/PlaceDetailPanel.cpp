@@ -36,8 +36,8 @@ QFrame *statCard(const PlaceDetailPanel::Stat &stat)
         card->setStyleSheet(
             QStringLiteral("QFrame#statCard { background: %1; border: 1px solid %2; border-radius: 10px; }"
                            " QLabel#statLabel { color: %3; }")
-                .arg(AppThemeBuilder::withOpacity(c.primaryContainer, 0.3).name(QColor::HexArgb),
-                     c.outlineVariant.name(), c.onSurfaceVariant.name()));
+                .arg(AppThemeBuilder::css(AppThemeBuilder::withOpacity(c.primaryContainer, 0.3)),
+                     AppThemeBuilder::css(c.outlineVariant), AppThemeBuilder::css(c.onSurfaceVariant)));
     });
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);

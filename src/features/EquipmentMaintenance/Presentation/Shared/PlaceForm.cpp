@@ -128,15 +128,16 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
     m_imageCount = BrandLook::label(QString(), BrandLook::textFont(13), &AppColorScheme::onSurface);
     m_imageCount->setObjectName(QStringLiteral("imageCountLabel"));
     m_imageCount->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 6px; padding: 4px 8px;")
-                                    .arg(colors.outline.name()));
+                                    .arg(AppThemeBuilder::css(colors.outline)));
     m_save = new QPushButton(m_setup.saveText);
     m_save->setObjectName(QStringLiteral("savePlaceButton"));
     m_save->setFixedHeight(44);
     BrandLook::setIcon(m_save, m_setup.saveIcon, [](const AppTheme &theme) { return theme.success.onColor; });
     followTheme(m_save, [save = m_save](const AppTheme &theme) {
-        save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                                           " border-radius: 8px; padding: 0 20px; }")
-                                .arg(theme.success.color.name(), theme.success.onColor.name()));
+        save->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                           " border-radius: 8px; padding: 0 20px; }")
+                .arg(AppThemeBuilder::css(theme.success.color), AppThemeBuilder::css(theme.success.onColor)));
     });
     auto *flow = new FormSave(this, scroll,
                               {.check =

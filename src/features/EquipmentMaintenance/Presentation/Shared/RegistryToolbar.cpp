@@ -22,7 +22,8 @@ void styleRegistryBar(QWidget *bar, const QString &name)
     followTheme(bar, [bar](const AppTheme &theme) {
         const AppColorScheme &c = theme.colors;
         bar->setStyleSheet(QStringLiteral("#%1 { background: %2; border-bottom: 1px solid %3; }")
-                               .arg(bar->objectName(), c.surface.name(), c.outlineVariant.name()));
+                               .arg(bar->objectName(), AppThemeBuilder::css(c.surface),
+                                    AppThemeBuilder::css(c.outlineVariant)));
     });
 }
 
@@ -69,7 +70,7 @@ QPushButton *RegistryToolbar::addButton(const QString &name, const QString &text
         const AppColorScheme &c = theme.colors;
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
                                              "border-radius: 8px; padding: 8px 14px; font-weight: bold; }")
-                                  .arg(c.primary.name(), c.onPrimary.name()));
+                                  .arg(AppThemeBuilder::css(c.primary), AppThemeBuilder::css(c.onPrimary)));
     });
     return button;
 }

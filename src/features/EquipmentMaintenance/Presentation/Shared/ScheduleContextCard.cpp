@@ -30,8 +30,9 @@ public:
         followTheme(m_locked, [locked = m_locked](const AppTheme &theme) {
             locked->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3;"
                                                  " border-radius: 8px; }")
-                                      .arg(locked->objectName(), theme.colors.surfaceContainerHighest.name(),
-                                           theme.colors.outlineVariant.name()));
+                                      .arg(locked->objectName(),
+                                           AppThemeBuilder::css(theme.colors.surfaceContainerHighest),
+                                           AppThemeBuilder::css(theme.colors.outlineVariant)));
         });
         auto *lockedRow = new QHBoxLayout(m_locked);
         lockedRow->setContentsMargins(12, 10, 12, 10);

@@ -21,12 +21,13 @@ WoStatusBadge::WoStatusBadge(const QString &status, int fontSize, QWidget *paren
         QColor fill = color, border = color;
         fill.setAlpha(30);
         border.setAlpha(100);
-        setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3;"
-                                     " border-radius: %4px; padding: 0 10px; font-size: %5px;"
-                                     " font-weight: bold; }")
-                          .arg(color.name(), fill.name(QColor::HexArgb), border.name(QColor::HexArgb))
-                          .arg(radius)
-                          .arg(fontSize));
+        setStyleSheet(
+            QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3;"
+                           " border-radius: %4px; padding: 0 10px; font-size: %5px;"
+                           " font-weight: bold; }")
+                .arg(AppThemeBuilder::css(color), AppThemeBuilder::css(fill), AppThemeBuilder::css(border))
+                .arg(radius)
+                .arg(fontSize));
     });
 }
 

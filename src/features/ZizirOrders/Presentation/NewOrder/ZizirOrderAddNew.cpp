@@ -116,9 +116,10 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
         submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 8px; "
                                              "padding: 0 16px; font-weight: 600; }"
                                              "QPushButton:disabled { background: %3; color: %4; }")
-                                  .arg(theme.success.color.name(), theme.success.onColor.name(),
-                                       AppThemeBuilder::withOpacity(faint, 0.12).name(QColor::HexArgb),
-                                       AppThemeBuilder::withOpacity(faint, 0.38).name(QColor::HexArgb)));
+                                  .arg(AppThemeBuilder::css(theme.success.color),
+                                       AppThemeBuilder::css(theme.success.onColor),
+                                       AppThemeBuilder::css(AppThemeBuilder::withOpacity(faint, 0.12)),
+                                       AppThemeBuilder::css(AppThemeBuilder::withOpacity(faint, 0.38))));
     });
     connect(m_submit, &QPushButton::clicked, this, &ZizirOrderAddNew::submit);
     auto *bottomRow = new QHBoxLayout(bottom);
@@ -376,7 +377,7 @@ void ZizirOrderAddNew::showInfoBox(const InfoBox &box, const std::optional<QStri
     box.add->setIcon(MaterialIcon::icon(QStringLiteral("add"), color));
     box.add->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; text-align: left; "
                                           "padding-left: 12px; }")
-                               .arg(color.name()));
+                               .arg(AppThemeBuilder::css(color)));
     box.error->setText(error.value_or(QString()));
     box.error->setVisible(failing);
 }

@@ -20,13 +20,13 @@ CreateOrderBar::CreateOrderBar(BhgOrderSession::NewOrderBar kind, QWidget *paren
     m_button->setCursor(Qt::PointingHandCursor);
     followTheme(this, [this](const AppTheme &theme) {
         const AppColorScheme &c = theme.colors;
-        setStyleSheet(
-            QStringLiteral("QFrame#createOrderBar { background: %1; }")
-                .arg(AppThemeBuilder::blend(AppThemeBuilder::withOpacity(c.surface, 0.5), c.primary).name()));
+        setStyleSheet(QStringLiteral("QFrame#createOrderBar { background: %1; }")
+                          .arg(AppThemeBuilder::css(AppThemeBuilder::blend(
+                              AppThemeBuilder::withOpacity(c.surface, 0.5), c.primary))));
         m_button->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold; border: "
                            "none; border-radius: 8px; padding: 8px 16px; }")
-                .arg(c.primary.name(), c.onPrimary.name()));
+                .arg(AppThemeBuilder::css(c.primary), AppThemeBuilder::css(c.onPrimary)));
     });
     row->addWidget(m_button);
     row->addStretch();

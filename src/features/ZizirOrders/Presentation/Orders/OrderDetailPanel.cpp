@@ -70,8 +70,10 @@ QString panelStyleSheet(const AppColorScheme &c)
                " QLabel#orderPanelReference { font-size: 20px; font-weight: bold; color: %3; }"
                " QLabel#orderPanelCustomer { font-size: 15px; color: %6; }"
                " QLabel#panelSectionHeader { font-weight: bold; font-size: 14px; color: %6; }")
-        .arg(AppThemeBuilder::withOpacity(c.primary, 0.06).name(QColor::HexArgb), c.outlineVariant.name(),
-             c.primary.name(), c.onPrimary.name(), c.surfaceContainerHighest.name(), c.onSurface.name());
+        .arg(AppThemeBuilder::css(AppThemeBuilder::withOpacity(c.primary, 0.06)),
+             AppThemeBuilder::css(c.outlineVariant), AppThemeBuilder::css(c.primary),
+             AppThemeBuilder::css(c.onPrimary), AppThemeBuilder::css(c.surfaceContainerHighest),
+             AppThemeBuilder::css(c.onSurface));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ QFrame *cardFrame(const QString &objectName)
         const AppColorScheme &c = theme.colors;
         card->setStyleSheet(
             QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                .arg(objectName, c.surface.name(), c.outlineVariant.name()));
+                .arg(objectName, AppThemeBuilder::css(c.surface), AppThemeBuilder::css(c.outlineVariant)));
     });
     return card;
 }
@@ -71,7 +71,8 @@ QWidget *lineRow(const BHGZizirProductModel &line)
     auto *category = new ElidedLabel(line.categoryName);
     followTheme(category, [=](const AppTheme &theme) {
         const AppColorScheme &c = theme.colors;
-        category->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(c.outline.name()));
+        category->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 11px;").arg(AppThemeBuilder::css(c.outline)));
     });
     texts->addWidget(category);
     layout->addLayout(texts, 1);
@@ -83,7 +84,7 @@ QWidget *lineRow(const BHGZizirProductModel &line)
     auto *unitName = new QLabel(OrderTexts::lineUnitName(line));
     followTheme(unitName, [=](const AppTheme &theme) {
         const AppColorScheme &c = theme.colors;
-        unitName->setStyleSheet(QStringLiteral("color: %1;").arg(c.onSurfaceVariant.name()));
+        unitName->setStyleSheet(QStringLiteral("color: %1;").arg(AppThemeBuilder::css(c.onSurfaceVariant)));
     });
     amount->addWidget(unitName, 0, Qt::AlignRight);
     layout->addLayout(amount);
@@ -102,7 +103,8 @@ QWidget *itemsCard(const BhgOrderModel &order)
         const AppColorScheme &c = theme.colors;
         count->setStyleSheet(
             QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 10px;")
-                .arg(c.surfaceContainerHighest.name(), c.onSurfaceVariant.name()));
+                .arg(AppThemeBuilder::css(c.surfaceContainerHighest),
+                     AppThemeBuilder::css(c.onSurfaceVariant)));
     });
     header->addWidget(count);
     column->addLayout(header);
@@ -113,8 +115,8 @@ QWidget *itemsCard(const BhgOrderModel &order)
         none->setAlignment(Qt::AlignCenter);
         followTheme(none, [=](const AppTheme &theme) {
             const AppColorScheme &c = theme.colors;
-            none->setStyleSheet(
-                QStringLiteral("color: %1; padding: 20px; border: none;").arg(c.onSurfaceVariant.name()));
+            none->setStyleSheet(QStringLiteral("color: %1; padding: 20px; border: none;")
+                                    .arg(AppThemeBuilder::css(c.onSurfaceVariant)));
         });
         column->addWidget(none);
     }

@@ -49,7 +49,8 @@ QWidget *cartBanner()
     followTheme(banner, [banner](const AppTheme &theme) {
         banner->setStyleSheet(QStringLiteral("#addedToCartBanner { background: %1; border: 1px solid %2;"
                                              " border-radius: 8px; }")
-                                  .arg(theme.success.container.name(), theme.success.color.name()));
+                                  .arg(AppThemeBuilder::css(theme.success.container),
+                                       AppThemeBuilder::css(theme.success.color)));
     });
     auto *row = new QHBoxLayout(banner);
     row->setContentsMargins(12, 10, 12, 10);
@@ -104,7 +105,7 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
     m_field = new QLineEdit;
     m_field->setObjectName(QStringLiteral("productSearchField"));
     m_field->setPlaceholderText(QStringLiteral("Search..."));
-    m_field->setFixedHeight(44);
+    m_field->setFixedHeight(BrandLook::fieldHeight(m_field, 1));
     BrandLook::setIcon(m_field->addAction(QIcon(), QLineEdit::LeadingPosition), QStringLiteral("search"),
                        BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     QAction *clear = m_field->addAction(QIcon(), QLineEdit::TrailingPosition);

@@ -72,7 +72,7 @@ QWidget *productCard(const QString &objectName)
     panel->setObjectName(objectName);
     panel->setStyleSheet(
         QStringLiteral("#%1 { background: palette(base); border: 1px solid %2; border-radius: 10px; }")
-            .arg(objectName, currentThemeColors().outlineVariant.name()));
+            .arg(objectName, AppThemeBuilder::css(currentThemeColors().outlineVariant)));
     return panel;
 }
 
@@ -111,7 +111,7 @@ ZizirOrderViewProduct::ZizirOrderViewProduct(const Pages::ZizirOrderViewProduct 
     m_quantity = new QLineEdit(QStringLiteral("1"), this);
     m_quantity->setObjectName(QStringLiteral("quantityField"));
     m_quantity->setAlignment(Qt::AlignCenter);
-    m_quantity->setFixedHeight(44);
+    m_quantity->setFixedHeight(BrandLook::fieldHeight(m_quantity, 1));
     m_quantity->setInputMethodHints(Qt::ImhDigitsOnly);
     m_quantity->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"(\d*)")), m_quantity));
@@ -413,7 +413,7 @@ QWidget *ZizirOrderViewProduct::quantitySection(QuantityForm form, const BHGOrde
         summary->setObjectName(QStringLiteral("optionSummary"));
         followTheme(summary, [summary](const AppTheme &theme) {
             summary->setStyleSheet(QStringLiteral("#optionSummary { background: %1; border-radius: 8px; }")
-                                       .arg(theme.success.container.name()));
+                                       .arg(AppThemeBuilder::css(theme.success.container)));
         });
         auto *lines = new QVBoxLayout(summary);
         lines->setContentsMargins(10, 8, 10, 8);
@@ -456,7 +456,7 @@ QWidget *ZizirOrderViewProduct::quantitySection(QuantityForm form, const BHGOrde
     auto *field = new QLineEdit;
     field->setObjectName(QStringLiteral("freeQuantityField"));
     field->setPlaceholderText(QStringLiteral("0.00"));
-    field->setFixedHeight(44);
+    field->setFixedHeight(BrandLook::fieldHeight(field, 1));
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(freeInputPattern(unit)), field));
     connect(field, &QLineEdit::textEdited, this, [this](const QString &text) {
