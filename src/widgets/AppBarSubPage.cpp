@@ -21,6 +21,7 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     QFont captionFont = m_caption->font();
     captionFont.setPixelSize(12);
     m_caption->setFont(captionFont);
+    m_caption->setVisible(!caption.isEmpty()); // a page of its own module's name has the title alone
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(18);
     titleFont.setWeight(QFont::DemiBold);
@@ -91,17 +92,17 @@ QToolButton *AppBarSubPage::backButton(const QString &objectName, std::function<
 
 void AppBarSubPage::applyColours(const AppTheme &theme)
 {
-    const auto css = [](const QColor &c) { return c.name(QColor::HexArgb); };
-    m_caption->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(css(theme.subPageBarCaption)));
-    m_title->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(css(theme.subPageBarForeground)));
+    m_caption->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                 .arg(AppThemeBuilder::css(theme.subPageBarCaption)));
+    m_title->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                               .arg(AppThemeBuilder::css(theme.subPageBarForeground)));
     // Icons and tool buttons of the bar take the colour of its texts.
-    m_toolbar->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
-                                            "border-radius: 20px; padding: 8px; } "
-                                            "QToolButton:hover { background: %2; }")
-                                 .arg(css(theme.subPageBarForeground),
-                                      css(AppThemeBuilder::withOpacity(theme.subPageBarForeground, 0.12))));
+    m_toolbar->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
+                       "border-radius: 20px; padding: 8px; } "
+                       "QToolButton:hover { background: %2; }")
+            .arg(AppThemeBuilder::css(theme.subPageBarForeground),
+                 AppThemeBuilder::css(AppThemeBuilder::withOpacity(theme.subPageBarForeground, 0.12))));
     update();
 }
 

@@ -11,7 +11,8 @@ class QHBoxLayout;
 class QLabel;
 class QToolButton;
 
-// The two-line bar of a module page: the module's name small over the page's title, a leading control
+// The two-line bar of a module page: the module's name small over the page's title (the title alone when
+// the name is empty), a leading control
 // (without one, a back button while the page sits above another on the navigator), actions at the end and
 // an optional fixed-height strip below; a title longer than the bar gives way with "…". Its colours are
 // the theme's module page bar colours: the app-bar colour under white at 13 % (black where white would not

@@ -1,6 +1,7 @@
 #include "OrderFulfillment.h"
 
 #include "OrderFulfillmentResponsive.h"
+#include "widgets/AppBarSubPage.h"
 #include "widgets/ResponsiveBuilder.h"
 
 #include <QVBoxLayout>
@@ -20,6 +21,8 @@ OrderFulfillment::OrderFulfillment(QWidget *parent) : QWidget(parent)
             [form = m_form](ScreenSize size) { form->setScreenSize(size); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new AppBarSubPage(QString(), QStringLiteral("Order Fulfillment")));
     layout->addWidget(builder);
 }
 
