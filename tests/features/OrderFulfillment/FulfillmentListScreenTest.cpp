@@ -21,6 +21,7 @@
 #include "lib/ui/CurvedNavigationBar.h"
 #include "lib/ui/SkeletonDelegate.h"
 #include "widgets/ActiveFilterChipsBar.h"
+#include "widgets/AppBarSubPage.h"
 #include "widgets/FilterSheet.h"
 
 #include <QApplication>
@@ -191,6 +192,34 @@ TEST_F(FulfillmentList, WidthsDecideTableAndBarAndAResizeKeepsSearchAndPage)
     EXPECT_EQ(form(), before);
     EXPECT_EQ(named<QLineEdit>("filterSearchField")->text(), QStringLiteral("typed"));
     EXPECT_EQ(holder().state().page, 2);
+}
+
+TEST_F(FulfillmentList, TheAppBarNamesThePageAboveTheWeekCalendar)
+{
+    open();
+    auto *bar = body()->findChild<AppBarSubPage *>();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->title(), QStringLiteral("Order Fulfillment"));
+    EXPECT_FALSE(bar->findChild<QLabel *>(QStringLiteral("appBarCaption"))->isVisible());
+    auto *calendar = form()->findChild<WidgetWeekSummaryCalendar *>();
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    EXPECT_LE(bar->mapTo(body(), QPoint(0, bar->height())).y(), calendar->mapTo(body(), QPoint()).y());
+}
+
+TEST_F(FulfillmentList, EveryReferenceShowsWholeInTheTableAtEveryTableWidth)
+{
+    open();
+    ASSERT_TRUE(waitUntil([&] { return rows()->isVisible() && rows()->model()->rowCount() > 0; }));
+    const QFontMetricsF metrics(FulfillmentOrderDelegate::referenceFont(rows()->font()));
+    for (const int width : {FulfillmentOrderDelegate::tableFrom, 1000, 1280}) {
+        SCOPED_TRACE(width);
+        const QRectF cell = FulfillmentOrderDelegate::columnRects(QRectF(0, 0, width, 64)).first();
+        for (int row = 0; row < rows()->model()->rowCount(); ++row) {
+            const QString reference = rows()->model()->index(row, 0).data(Qt::DisplayRole).toString();
+            EXPECT_LE(metrics.horizontalAdvance(reference), cell.width()) << reference.toStdString();
+        }
+    }
 }
 
 TEST_F(FulfillmentList, TheCalendarNamesDaysAndMonthsForTheWidthThePageOpensAt)

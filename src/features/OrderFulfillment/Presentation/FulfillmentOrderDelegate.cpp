@@ -8,6 +8,7 @@
 #include "features/ZizirOrders/State/OrderListModel.h"
 #include "lib/ui/MaterialIcon.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
@@ -67,18 +68,31 @@ FulfillmentOrderDelegate::FulfillmentOrderDelegate(std::function<int()> page, QO
 
 QList<QRectF> FulfillmentOrderDelegate::columnRects(const QRectF &row)
 {
+    constexpr qreal gap = 8;
     int shares = 0;
     for (const Column &column : columns)
         shares += column.flex;
     const QRectF inner = row.adjusted(16, 0, -16, 0);
+    const qreal reference = QFontMetricsF(referenceFont(QGuiApplication::font()))
+                                .horizontalAdvance(QLatin1String(referenceSample)) +
+                            gap;
+    // The reference column's share, or the room of a whole reference; the others share the rest.
+    const qreal first =
+        std::min(std::max(inner.width() * columns[0].flex / shares, reference), inner.width());
+    const qreal rest = (inner.width() - first) / (shares - columns[0].flex);
     QList<QRectF> rects;
     qreal left = inner.left();
     for (const Column &column : columns) {
-        const qreal width = inner.width() * column.flex / shares;
-        rects << QRectF(left, inner.top(), width - 8, inner.height());
+        const qreal width = rects.isEmpty() ? first : rest * column.flex;
+        rects << QRectF(left, inner.top(), width - gap, inner.height());
         left += width;
     }
     return rects;
+}
+
+QFont FulfillmentOrderDelegate::referenceFont(const QFont &base)
+{
+    return rowFont(base, 16, QFont::Bold);
 }
 
 QStringList FulfillmentOrderDelegate::tileTexts(const QModelIndex &index) const
@@ -129,7 +143,7 @@ void FulfillmentOrderDelegate::paintTableRow(QPainter *p, const QStyleOptionView
         drawText(p, cells[0].adjusted(0, cells[0].height() / 2 + 2, 0, 0), company, rowFont(base, 12),
                  c.onSurfaceVariant, Qt::AlignLeft | Qt::AlignTop);
     }
-    drawText(p, reference, order.referenceNumber, rowFont(base, 16, QFont::Bold), c.primary,
+    drawText(p, reference, order.referenceNumber, referenceFont(base), c.primary,
              Qt::AlignLeft | (company.isEmpty() ? Qt::AlignVCenter : Qt::AlignBottom));
 
     const QStringList created = timeAgoLines(order.createdDate);
@@ -191,21 +205,26 @@ void FulfillmentOrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem
 
     const qreal textLeft = circle.right() + 16;
     const QRectF title(textLeft, row.top(), statusLeft - 8 - textLeft, row.height() / 2);
-    const QFont titleFont = rowFont(base, 16, QFont::Bold);
+    const QFont titleFont = referenceFont(base);
+    drawText(p, title, texts[1], titleFont, c.primary, Qt::AlignLeft | Qt::AlignBottom);
+    const QRectF subtitle(textLeft, middle + 4, title.width(), row.height() / 2 - 4);
+    const QFont subtitleFont = rowFont(base, 13);
+    qreal subtitleLeft = textLeft;
     const BhgOrderPriorityType priority = BhgOrderPriorityType::fromId(order.priority);
-    const QString priorityLabel = priority == BhgOrderPriorityType::none ? QString() : priority.label();
-    const qreal badgeWidth =
-        priorityLabel.isEmpty()
-            ? 0
-            : QFontMetricsF(rowFont(base, 10, QFont::Bold)).horizontalAdvance(priorityLabel) + 24;
-    const QRectF reference = title.adjusted(0, 0, -badgeWidth, 0);
-    drawText(p, reference, texts[1], titleFont, c.primary, Qt::AlignLeft | Qt::AlignBottom);
-    if (!priorityLabel.isEmpty()) {
-        const qreal shown =
-            std::min(QFontMetricsF(titleFont).horizontalAdvance(order.referenceNumber), reference.width());
-        drawPill(p, reference.left() + shown + 8, title.bottom() - 10, priorityLabel,
-                 BhgOrderTones::priority(theme, priority), 10);
+    if (priority != BhgOrderPriorityType::none) {
+        // The badge follows the reference where both fit; otherwise it leads the line beneath, so the
+        // reference shows whole.
+        const qreal referenceWidth = QFontMetricsF(titleFont).horizontalAdvance(order.referenceNumber);
+        const qreal badgeWidth =
+            QFontMetricsF(rowFont(base, 10, QFont::Bold)).horizontalAdvance(priority.label()) + 16;
+        const AppTone tone = BhgOrderTones::priority(theme, priority);
+        if (referenceWidth + 8 + badgeWidth <= title.width())
+            drawPill(p, title.left() + referenceWidth + 8, title.bottom() - 10, priority.label(), tone, 10);
+        else
+            subtitleLeft += drawPill(p, textLeft, subtitle.top() + QFontMetricsF(subtitleFont).height() / 2,
+                                     priority.label(), tone, 10) +
+                            8;
     }
-    drawText(p, QRectF(textLeft, middle + 4, title.width(), row.height() / 2 - 4), texts[2],
-             rowFont(base, 13), c.onSurfaceVariant, Qt::AlignLeft | Qt::AlignTop);
+    drawText(p, subtitle.adjusted(subtitleLeft - textLeft, 0, 0, 0), texts[2], subtitleFont,
+             c.onSurfaceVariant, Qt::AlignLeft | Qt::AlignTop);
 }

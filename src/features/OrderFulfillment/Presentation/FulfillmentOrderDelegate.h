@@ -19,8 +19,13 @@ public:
     static constexpr Column columns[] = {{"Reference #", 2}, {"Date Created", 2}, {"# Items", 1},
                                          {"Ship Date", 2},   {"Assigned To", 2},  {"Priority", 1},
                                          {"Status", 2}};
+    // A reference as the plant writes them: the reference column is never narrower, since the tail of a
+    // reference is what tells orders apart.
+    static constexpr const char *referenceSample = "HMB-20250101-0005";
     // The left and width of each column within `width`, after the row's 16-pixel insets.
     static QList<QRectF> columnRects(const QRectF &row);
+    // The font of the order's reference on either form.
+    static QFont referenceFont(const QFont &base);
 
     // `page` gives the holder's current page, for the tiles' positions.
     explicit FulfillmentOrderDelegate(std::function<int()> page, QObject *parent = nullptr);
