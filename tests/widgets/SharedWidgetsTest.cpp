@@ -135,6 +135,8 @@ TEST_F(SharedWidgetsTest, AppBarIsTheThemeColourUnderWhiteAndFollowsTheTheme)
 
 TEST_F(SharedWidgetsTest, TextFieldsSizedForTheirLinesShowThemWholeFocusedOrNot)
 {
+    // The theme's field look (padding, border), as the root window sets it.
+    qApp->setStyleSheet(AppThemeBuilder::build(AppColorPalette::navy, false).styleSheet);
     for (int lines = 1; lines <= 4; ++lines) {
         SCOPED_TRACE(lines);
         QWidget window;

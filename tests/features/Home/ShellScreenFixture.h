@@ -6,9 +6,12 @@
 #include "SampleProfiles.h"
 #include "ScreenFixture.h"
 #include "core/navigation/Routes.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "features/Home/Presentation/WidgetTree.h"
 #include "features/Home/State/SelectedAppDrawerMenu.h"
+
+#include <QApplication>
 
 class ShellScreenFixture : public ScreenFixture {
 protected:
@@ -35,5 +38,18 @@ protected:
     void showPage(const AppPage &page)
     {
         TestUtils::await(container.read(selectedAppDrawerMenuProvider).moveToWidget(page));
+    }
+    // Stores the navy theme, light or dark, and waits until the window shows it.
+    void setTheme(bool dark)
+    {
+        auto &theme = container.read(themeProvider);
+        ASSERT_TRUE(TestUtils::await(theme.setPalette(AppColorPalette::navy)));
+        ASSERT_TRUE(TestUtils::await(theme.setDarkMode(dark)));
+        const QColor window =
+            AppThemeBuilder::build(AppColorPalette::navy, dark).qpalette.color(QPalette::Window);
+        ASSERT_TRUE(TestUtils::waitUntil([&] {
+            return QApplication::palette().color(QPalette::Window) == window &&
+                   !app->findChild<QWidget *>(QStringLiteral("crossFadeSnapshot"));
+        }));
     }
 };

@@ -178,7 +178,7 @@ TEST_F(BuildListScreen, RowEditorsKeepTypedTextAndFollowTheQuantity)
         EXPECT_EQ(chip(), c.chip);
         EXPECT_EQ(quantity->text(), c.typed);
         EXPECT_TRUE(waitUntil([&] {
-            auto *problem = named<QLabel>(editors()[1], "rowNumberError");
+            auto *problem = named<QLabel>(editors()[1], "rowQuantityError");
             return (problem && problem->isVisible() ? problem->text() : QString()) == c.problem;
         }));
     }
@@ -238,10 +238,20 @@ TEST_F(BuildListScreen, RefusedNumbersStayOnTheirRowAndBlockTheSaveAtBothWidths)
         for (const auto &c : cases) {
             SCOPED_TRACE(c.typed.toStdString());
             retype(c.field, c.typed);
-            auto *problem = named<QLabel>(editors()[0], "rowNumberError");
+            auto *problem =
+                named<QLabel>(editors()[0], c.field == weight ? "rowWeightError" : "rowQuantityError");
             ASSERT_TRUE(problem);
             EXPECT_TRUE(waitUntil([&] { return problem->isVisible(); }));
-            EXPECT_TRUE(problem->text().contains(c.problem));
+            EXPECT_EQ(problem->text(), c.problem);
+            // The reason stands under its own field: no other field of the row lies between them.
+            const auto top = [&](QWidget *w) { return w->mapTo(editors()[0], QPoint()).y(); };
+            const int below = top(c.field) + c.field->height();
+            EXPECT_GE(top(problem), below);
+            for (QWidget *other : {static_cast<QWidget *>(weight), static_cast<QWidget *>(quantity)}) {
+                if (other != c.field)
+                    EXPECT_FALSE(top(other) >= below && top(other) < top(problem))
+                        << other->objectName().toStdString();
+            }
             // The row keeps its last good values: no negative kilograms.
             EXPECT_EQ(text(editors()[0], "rowKilograms"), kilograms);
             EXPECT_EQ(container.read(widgetPCartBuildListProvider).state()[0], before);
@@ -252,11 +262,14 @@ TEST_F(BuildListScreen, RefusedNumbersStayOnTheirRowAndBlockTheSaveAtBothWidths)
         // Good numbers clear the reasons and save.
         retype(quantity, QStringLiteral("3"));
         retype(weight, QStringLiteral("12"));
-        EXPECT_TRUE(waitUntil([&] { return !named(editors()[0], "rowNumberError")->isVisible(); }));
+        EXPECT_TRUE(waitUntil([&] {
+            return !named(editors()[0], "rowQuantityError")->isVisible() &&
+                   !named(editors()[0], "rowWeightError")->isVisible();
+        }));
         // An absurd number is refused too (its first digits were a good number as they were typed).
         retype(quantity, QStringLiteral("12345678901234567890123"));
-        EXPECT_TRUE(waitUntil([&] { return named(editors()[0], "rowNumberError")->isVisible(); }));
-        EXPECT_EQ(text(editors()[0], "rowNumberError"), QStringLiteral("Quantity is too large"));
+        EXPECT_TRUE(waitUntil([&] { return named(editors()[0], "rowQuantityError")->isVisible(); }));
+        EXPECT_EQ(text(editors()[0], "rowQuantityError"), QStringLiteral("Quantity is too large"));
         save();
         EXPECT_TRUE(dialog()->isVisible());
         EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
@@ -292,7 +305,9 @@ TEST_F(BuildListScreen, ARefusedNumberShowsNoFigureReadOnTheWayToIt)
         SCOPED_TRACE(c.typed.toStdString());
         retype(c.field, c.typed);
         EXPECT_EQ(c.field->text(), c.typed);
-        EXPECT_TRUE(waitUntil([&] { return text(editors()[0], "rowNumberError") == c.problem; }));
+        EXPECT_TRUE(waitUntil([&] {
+            return text(editors()[0], c.field == weight ? "rowWeightError" : "rowQuantityError") == c.problem;
+        }));
         EXPECT_EQ(chip(), QStringLiteral("Remaining: 4 "));
         EXPECT_EQ(text(editors()[0], "rowKilograms"), kilograms);
         EXPECT_EQ(container.read(widgetPCartBuildListProvider).state()[0].perUnitQty, before.perUnitQty);
@@ -632,7 +647,7 @@ TEST_F(BuildListScreen, ALongListHasEditorsOnlyInViewAndKeepsWhatWasTypedOnRowsS
 
     // A refused quantity on row 1 outlives its editor while the row is far out of view.
     retype(named<QLineEdit>(editorOf(0), "rowQuantity"), QStringLiteral("abc"));
-    ASSERT_TRUE(waitUntil([&] { return named(editorOf(0), "rowNumberError") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return named(editorOf(0), "rowQuantityError") != nullptr; }));
     // The editor that holds the focus stays; the focus moves on to row 2 here.
     QLineEdit *second = named<QLineEdit>(editorOf(1), "rowQuantity");
     ASSERT_TRUE(TestUtils::click(second));
@@ -644,7 +659,8 @@ TEST_F(BuildListScreen, ALongListHasEditorsOnlyInViewAndKeepsWhatWasTypedOnRowsS
     view->verticalScrollBar()->setValue(0);
     ASSERT_TRUE(waitUntil([&] { return editorOf(0) != nullptr; }));
     EXPECT_EQ(named<QLineEdit>(editorOf(0), "rowQuantity")->text(), QStringLiteral("abc"));
-    EXPECT_TRUE(waitUntil([&] { return text(editorOf(0), "rowNumberError") == "Quantity must be a number"; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return text(editorOf(0), "rowQuantityError") == "Quantity must be a number"; }));
     // Tab goes on from row 1 to row 2, though row 1's editor was made after row 2's.
     QWidget *typedIn = named(editorOf(0), "rowQuantity");
     typedIn->setFocus();

@@ -95,19 +95,6 @@ protected:
     {
         return form()->findChild<W *>(QLatin1String(name));
     }
-    // Stores the navy theme, light or dark, and waits until the window shows it.
-    void setTheme(bool dark)
-    {
-        auto &theme = container.read(themeProvider);
-        ASSERT_TRUE(TestUtils::await(theme.setPalette(AppColorPalette::navy)));
-        ASSERT_TRUE(TestUtils::await(theme.setDarkMode(dark)));
-        const QColor window =
-            AppThemeBuilder::build(AppColorPalette::navy, dark).qpalette.color(QPalette::Window);
-        ASSERT_TRUE(waitUntil([&] {
-            return QApplication::palette().color(QPalette::Window) == window &&
-                   !app->findChild<QWidget *>(QStringLiteral("crossFadeSnapshot"));
-        }));
-    }
     // Gives the form `width` pixels by resizing the window around it.
     void giveWidth(int width)
     {

@@ -15,19 +15,6 @@ namespace {
 
 class OrderViewLooks : public BuildListScreen {
 protected:
-    // Stores the navy theme, light or dark, and waits until the window shows it.
-    void setTheme(bool dark)
-    {
-        auto &theme = container.read(themeProvider);
-        ASSERT_TRUE(TestUtils::await(theme.setPalette(AppColorPalette::navy)));
-        ASSERT_TRUE(TestUtils::await(theme.setDarkMode(dark)));
-        const QColor window =
-            AppThemeBuilder::build(AppColorPalette::navy, dark).qpalette.color(QPalette::Window);
-        ASSERT_TRUE(waitUntil([&] {
-            return QApplication::palette().color(QPalette::Window) == window &&
-                   !app->findChild<QWidget *>(QStringLiteral("crossFadeSnapshot"));
-        }));
-    }
     // The colour the window shows at `point` of `widget`.
     QColor shownAt(QWidget *widget, const QPoint &point)
     {

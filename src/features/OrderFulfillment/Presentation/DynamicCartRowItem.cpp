@@ -188,12 +188,16 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
     connect(m_remove, &QPushButton::clicked, this, [this] { Zone::spawn(confirmRemoval()); });
 
     if (m_wide) {
-        m_problemsSlot = new QVBoxLayout(this);
-        m_problemsSlot->setContentsMargins(8, 6, 8, 6);
+        auto *row = new QVBoxLayout(this);
+        row->setContentsMargins(8, 6, 8, 6);
         auto *cells = new QHBoxLayout;
         cells->setSpacing(cellSpacing);
-        m_problemsSlot->addLayout(cells);
-        m_problemsAt = 1;
+        row->addLayout(cells);
+        // The reasons stand under the row's cells, the quantity's first.
+        for (QVBoxLayout **slot : {&m_quantityProblemSlot, &m_weightProblemSlot}) {
+            *slot = new QVBoxLayout;
+            row->addLayout(*slot);
+        }
         for (const auto &[cell, width] : cellsOf(m_line)) {
             QWidget *content = nullptr;
             switch (cell) {
@@ -235,19 +239,22 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
         title->addWidget(m_title, 1);
         title->addWidget(m_remove);
         column->addLayout(title);
-        auto field = [column](const QString &label, QWidget *content) {
+        auto field = [column](const QString &label, QWidget *content, QVBoxLayout **problemSlot = nullptr) {
             column->addWidget(small(label));
             column->addWidget(content);
+            // A refused number's reason stands under its own field.
+            if (problemSlot) {
+                *problemSlot = new QVBoxLayout;
+                column->addLayout(*problemSlot);
+            }
         };
-        field(QStringLiteral("Quantity"), unitCell);
+        field(QStringLiteral("Quantity"), unitCell, &m_quantityProblemSlot);
         if (m_units)
             field(QStringLiteral("No. of Units"), m_units);
         if (lbsCell) {
-            field(QStringLiteral("Weight (lbs)"), lbsCell);
+            field(QStringLiteral("Weight (lbs)"), lbsCell, &m_weightProblemSlot);
             field(QStringLiteral("Weight (kgs)"), m_kgs);
         }
-        m_problemsSlot = column;
-        m_problemsAt = column->count();
         auto *numbers = new QHBoxLayout;
         for (const auto &[label, list] :
              {std::pair{QStringLiteral("Box #"), m_box}, std::pair{QStringLiteral("Pallet #"), m_pallet}}) {
@@ -325,20 +332,25 @@ void DynamicCartRowItem::showCheck()
 
 void DynamicCartRowItem::showProblems()
 {
-    QStringList problems;
-    for (const QString &problem : {edit().quantityProblem, edit().weightProblem})
-        if (!problem.isEmpty())
-            problems << problem;
-    if (!m_problems) {
-        if (problems.isEmpty())
-            return;
-        m_problems = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error, this);
-        m_problems->setObjectName(QStringLiteral("rowNumberError"));
-        m_problems->setWordWrap(true);
-        m_problemsSlot->insertWidget(m_problemsAt, m_problems);
+    const struct {
+        const QString &problem;
+        QLabel *&label;
+        QVBoxLayout *slot;
+        const char *name;
+    } shown[] = {{edit().quantityProblem, m_quantityProblem, m_quantityProblemSlot, "rowQuantityError"},
+                 {edit().weightProblem, m_weightProblem, m_weightProblemSlot, "rowWeightError"}};
+    for (const auto &[problem, label, slot, name] : shown) {
+        if (!label) {
+            if (problem.isEmpty() || !slot)
+                continue;
+            label = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error, this);
+            label->setObjectName(QLatin1String(name));
+            label->setWordWrap(true);
+            slot->addWidget(label);
+        }
+        label->setText(problem);
+        label->setVisible(!problem.isEmpty());
     }
-    m_problems->setText(problems.join(QLatin1Char('\n')));
-    m_problems->setVisible(!problems.isEmpty());
 }
 
 std::optional<BHGBuildProductOrder> DynamicCartRowItem::row() const

@@ -76,8 +76,10 @@ private:
     QComboBox *m_pallet;
     QPushButton *m_remove;
     TrackingField *m_tracking = nullptr;
-    // Made at the first refused number, at `m_problemsAt` of `m_problemsSlot`.
-    QLabel *m_problems = nullptr;
-    QVBoxLayout *m_problemsSlot = nullptr;
-    int m_problemsAt = 0;
+    // Each made at its field's first refused number, in its slot under the field (under the cells in the
+    // wide row).
+    QLabel *m_quantityProblem = nullptr;
+    QLabel *m_weightProblem = nullptr;
+    QVBoxLayout *m_quantityProblemSlot = nullptr;
+    QVBoxLayout *m_weightProblemSlot = nullptr;
 };
