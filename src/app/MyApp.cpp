@@ -21,6 +21,7 @@
 #include "lib/ui/CrossFade.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
+#include "widgets/FocusRing.h"
 #include "widgets/RouteStack.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ MyApp::MyApp(Config config, QWidget *parent)
     m_stack->setObjectName(QStringLiteral("routeStack"));
     setCentralWidget(m_stack);
     registerRoutes();
+    FocusRing::follow(this);
 
     ProviderContainer &run = ProviderContainer::current();
     run.read(navigatorKeyProvider).set(m_navigator);

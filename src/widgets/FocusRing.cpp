@@ -2,6 +2,8 @@
 
 #include "core/theme/ThemeNotifier.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
@@ -11,6 +13,17 @@ namespace {
 
 constexpr qreal ringWidth = 2;
 constexpr qreal ringRadius = 14; // a filled button's corners, widened by the gap
+constexpr char ringed[] = "focusRingAttached";
+
+// A filled button, an elevated one (its fill a deep shade of the brand in the light themes) or a chosen
+// chip: a ring at its edge reads only against the fill.
+bool filledWithBrand(const QWidget *control)
+{
+    const QString role = control->property("role").toString();
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    return role == QLatin1String("filled") || role == QLatin1String("elevated") ||
+           (role == QLatin1String("chip") && button && button->isChecked());
+}
 
 class Ring : public QWidget {
 public:
@@ -22,6 +35,9 @@ public:
         hide();
         control->installEventFilter(this);
         followTheme(this, [this](const AppTheme &) { update(); });
+        control->setProperty(ringed, true);
+        if (control->hasFocus())
+            showAround();
     }
 
 protected:
@@ -31,9 +47,7 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::FocusIn:
-            place();
-            show();
-            raise();
+            showAround();
             break;
         case QEvent::FocusOut:
         case QEvent::Hide:
@@ -46,7 +60,7 @@ protected:
         case QEvent::ParentChange:
             setParent(m_control->parentWidget());
             place();
-            setVisible(m_control->hasFocus());
+            setVisible(m_control->hasFocus() && filledWithBrand(m_control));
             break;
         default:
             break;
@@ -65,6 +79,16 @@ protected:
     }
 
 private:
+    void showAround()
+    {
+        // A chip takes the focus unchosen too, when its fill is the light tint its own ring reads on.
+        if (!filledWithBrand(m_control))
+            return;
+        place();
+        show();
+        raise();
+    }
+
     void place()
     {
         const int room = FocusRing::room;
@@ -76,7 +100,17 @@ private:
 
 } // namespace
 
-void FocusRing::attach(QWidget *control)
+void FocusRing::follow(QWidget *window)
 {
-    new Ring(control);
+    // The ring is made on the control's first focus and then follows it by itself.
+    QObject::connect(qApp, &QApplication::focusChanged, window, [window](QWidget *, QWidget *now) {
+        if (!now || !now->parentWidget() || now->property(ringed).toBool() || !filledWithBrand(now))
+            return;
+        // The window's dialogs too, which are windows of their own.
+        for (const QWidget *up = now; up; up = up->parentWidget())
+            if (up == window) {
+                new Ring(now);
+                return;
+            }
+    });
 }

@@ -2,14 +2,16 @@
 
 class QWidget;
 
-// A ring in the theme's focus colour around a control while it has the focus, drawn just outside it with a
-// gap, so that it reads against the card around the control whatever the control's own fill: the border
-// ring of a filled button reads only against its fill, and on a light card not at all. The ring lives in
-// the control's parent, which keeps room for it (`room` pixels on each side of the control).
+// A ring in the theme's focus colour around a control filled with the brand (a filled or elevated button, a
+// chosen chip or segment) while it has the focus, drawn just outside it with a gap, so that it reads against the
+// ground around the control: a border ring on such a control reads only against its fill, and on a light
+// page not at all. The ring lives in the control's parent, which keeps room for it where the control
+// would touch its edge (`room` pixels on each side of the control).
 namespace FocusRing {
 
 inline constexpr int room = 4;
 
-void attach(QWidget *control);
+// Gives every brand-filled control in `window` its ring, when it first takes the focus.
+void follow(QWidget *window);
 
 } // namespace FocusRing

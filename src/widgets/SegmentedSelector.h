@@ -8,6 +8,8 @@ class QButtonGroup;
 
 // A row of joined segments of which one is chosen, each with an icon, a text and an integer value. Where
 // the segments do not fit side by side (a phone's width, a long name) they stand one above the other.
+// From the keyboard it is a radio group: one Tab stop (the chosen segment, or the first while none is),
+// arrow keys move the choice, Space and Enter choose the segment with the focus.
 // The selector places its segments itself: a layout of its own would answer the parent layout's
 // height-for-width question in its place, and a row of buttons answers none, leaving the selector 0 high.
 class SegmentedSelector : public QWidget {
@@ -38,11 +40,15 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool fitsSideBySide(int width) const;
     void placeSegments();
+    void choose(int id);
+    // Only the chosen segment (the first while none is) is reached by Tab.
+    void keepOneTabStop();
 
     QButtonGroup *m_group;
     int m_value = -1;

@@ -33,6 +33,11 @@
 
 #include <gtest/gtest.h>
 
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace TestUtils {
 
 namespace {
@@ -168,6 +173,15 @@ bool doubleClick(QWidget *widget)
         return true;
     QTest::mouseRelease(target, Qt::LeftButton, {}, pos);
     return true;
+}
+
+QWidget *pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused) << "nothing has the focus";
+    if (focused)
+        QTest::keyClick(focused, key, modifiers);
+    return QApplication::focusWidget();
 }
 
 void typeKeys(QWidget *widget, const QString &text)

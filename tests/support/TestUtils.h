@@ -5,6 +5,8 @@
 #include <QString>
 #include <Qt>
 
+#include <ostream>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -21,6 +23,9 @@ class QRect;
 class QWidget;
 
 class QAbstractItemView;
+
+// A failing comparison of texts shows them as text, not as a dump of bytes.
+void PrintTo(const QString &text, std::ostream *out);
 
 namespace TestUtils {
 
@@ -90,6 +95,9 @@ bool click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, Qt::Keyboar
 // Double-clicks `widget` where click() would press it, once a user could: the press, release, second
 // press and release of a quick double click.
 bool doubleClick(QWidget *widget);
+
+// Presses `key` on the widget that has the focus, as the keyboard does; returns the one that has it then.
+QWidget *pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 // Types `text` into the focused `widget` key by key, as a keyboard does: a line break is the Return key and
 // a character with no key of its own a key press that carries it (QTest's own typing knows only keys it

@@ -1,5 +1,9 @@
 #include "core/theme/AppThemeBuilder.h"
 #include "core/theme/ColorContrast.h"
+#include "core/theme/ThemeNotifier.h"
+#include "widgets/FocusRing.h"
+
+#include "TestUtils.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -20,14 +24,16 @@ struct RingCase {
     bool checked;
 };
 
-// Pixels that changed when the control took the focus and stand out from what was there at 3:1.
-int ringPixels(const QImage &before, const QImage &after)
+// Pixels that changed when the control took the focus and stand out at 3:1 both from what was there and
+// from the ground around the control: a ring that reads only against the control's fill is lost on the page.
+int ringPixels(const QImage &before, const QImage &after, const QColor &ground)
 {
     int count = 0;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x)
             if (ColorContrast::ratio(QColor(before.pixel(x, y)), QColor(after.pixel(x, y))) >=
-                ColorContrast::largeTextOrIcon)
+                    ColorContrast::largeTextOrIcon &&
+                ColorContrast::ratio(ground, QColor(after.pixel(x, y))) >= ColorContrast::largeTextOrIcon)
                 ++count;
     return count;
 }
@@ -36,12 +42,18 @@ class FocusRingTest : public ::testing::TestWithParam<RingCase> {};
 
 TEST_P(FocusRingTest, AFocusedControlShowsARingAtThreeToOne)
 {
+    // The run's theme: a ring drawn outside the control paints in it.
+    ProviderContainer container;
+    ThemeNotifier &themes = container.read(themeProvider);
+    ASSERT_TRUE(TestUtils::await(themes.setPalette(AppColorPalette::navy)));
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        const AppTheme theme = AppThemeBuilder::build(AppColorPalette::navy, dark);
+        ASSERT_TRUE(TestUtils::await(themes.setDarkMode(dark)));
+        const AppTheme &theme = themes.theme();
         QWidget window;
         window.setPalette(theme.qpalette);
         window.setStyleSheet(theme.styleSheet);
+        FocusRing::follow(&window);
         auto *bar = new QWidget(&window);
         bar->setProperty("role", QStringLiteral("appBar"));
         bar->setAttribute(Qt::WA_StyledBackground);
@@ -71,15 +83,19 @@ TEST_P(FocusRingTest, AFocusedControlShowsARingAtThreeToOne)
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         other->setFocus();
-        // Grabbed from the window, so that a control without a fill of its own shows the ground under it.
-        const QRect area(control->mapTo(&window, QPoint(0, 0)), control->size());
+        // Grabbed from the window, so that a control without a fill of its own shows the ground under it;
+        // with the room around it where a ring may be drawn outside it, and a corner of bare ground.
+        const int margin = FocusRing::room + 2;
+        const QRect area =
+            QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(-margin, -margin, margin, margin);
         const QImage before = window.grab(area).toImage();
+        const QColor ground = before.pixel(0, 0);
         const QSize size = control->size();
         control->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(control->hasFocus());
         const QImage after = window.grab(area).toImage();
         // Around at least half of the control.
-        EXPECT_GE(ringPixels(before, after), size.width() + size.height())
+        EXPECT_GE(ringPixels(before, after, ground), size.width() + size.height())
             << "control " << size.width() << "x" << size.height();
     }
 }

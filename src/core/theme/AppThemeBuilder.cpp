@@ -287,7 +287,6 @@ void AppThemeBuilder::buildStateColors(AppTheme &theme)
     theme.selection = c.primary;
     theme.onSelection = c.onPrimary;
     theme.focus = theme.brand;
-    theme.focusOnBrand = c.onPrimary;
     theme.scrim = withOpacity(c.scrim, 0.54);
     theme.onScrim = white;
     theme.snackBar = c.inverseSurface;
@@ -403,15 +402,11 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
          QStringLiteral("min-height: 0; padding: 0; font-size: 14px;"));
 
     // The focus ring: a border the buttons above keep in their own fill (or clear), recoloured, so taking
-    // the focus moves nothing.
+    // the focus moves nothing. A control filled with the brand (a filled or elevated button, a chosen chip)
+    // has its ring drawn outside it instead (FocusRing): on its fill the brand border vanishes.
     rule(QStringLiteral("QPushButton[role=\"text\"]:focus, QPushButton[role=\"dangerText\"]:focus, "
                         "QPushButton[role=\"chip\"]:focus"),
          QStringLiteral("border-color: %1;").arg(css(theme.focus)));
-    // The elevated fill is a shade of the brand in the light themes, where the brand ring would vanish.
-    rule(QStringLiteral("QPushButton[role=\"elevated\"]:focus"),
-         QStringLiteral("border-color: %1;").arg(css(c.onPrimaryContainer)));
-    rule(QStringLiteral("QPushButton[role=\"filled\"]:focus, QPushButton[role=\"chip\"]:checked:focus"),
-         QStringLiteral("border-color: %1;").arg(css(theme.focusOnBrand)));
 
     const QString fields = QStringLiteral(
         "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit");

@@ -71,10 +71,9 @@ struct AppTheme {
     // orders take these tones: neutral (a draft), info (placed), assigned, warning (processing), ready
     // (shipped, packed), success (completed, closed) and danger (open, cancelled).
     AppTone success, warning, danger, info, neutral, assigned, ready;
-    // The row or tile under the user's choice and its text (also the palette's Highlight), the ring of the
-    // focused control, and its ring where the control is filled with the brand (a filled button, a selected
-    // chip), on which the brand-coloured ring would vanish.
-    QColor selection, onSelection, focus, focusOnBrand;
+    // The row or tile under the user's choice and its text (also the palette's Highlight), and the ring of
+    // the focused control (around a brand-filled one, outside it with a gap: FocusRing).
+    QColor selection, onSelection, focus;
     // Behind sheets, drawers and busy panels, and under captions on pictures (translucent black), with the
     // text on it; the snack bar and a busy panel with their text.
     QColor scrim, onScrim, snackBar, onSnackBar;

@@ -90,13 +90,6 @@ const Pair kPairs[] = {
     {"selected row", ROLE(t.onSelection), ROLE(t.selection), text},
     {"badge of the bottom bar", ROLE(t.qpalette.color(QPalette::HighlightedText)),
      ROLE(t.qpalette.color(QPalette::BrightText)), text},
-    {"focus ring on the page", ROLE(t.focus), ROLE(c.surface), large},
-    {"focus ring in a field", ROLE(t.focus), ROLE(t.textFieldFill), large},
-    {"focus ring on a card", ROLE(t.focus), ROLE(t.cardBackground), large},
-    {"focus ring of a chip", ROLE(t.focus),
-     ROLE(over(withOpacity(t.brand, AppThemeBuilder::chipTint), c.surface)), large},
-    {"focus ring of an elevated button", ROLE(c.onPrimaryContainer), ROLE(c.primaryContainer), large},
-    {"focus ring of a filled button, selected chip", ROLE(t.focusOnBrand), ROLE(t.brand), large},
     {"label of the selected palette on its tile", ROLE(c.primary),
      ROLE(over(withOpacity(AppPaletteInfo::of(t.palette).primary, AppThemeBuilder::tileTint(c.isDark)),
                c.surface)),
@@ -120,6 +113,37 @@ const Pair kPairs[] = {
     {"icon on a card", ROLE(c.onSurfaceVariant), ROLE(t.cardBackground), large},
     {"icon in a field", ROLE(c.primary), ROLE(t.textFieldFill), large},
     {"lock of the no-access view", ROLE(c.outline), ROLE(c.surface), large},
+};
+
+// Each kind of control that draws a focus ring: the ring, what lies inside it and what lies outside it. A
+// ring reads against both, or the eye loses its edge on one side.
+struct Ring {
+    const char *what;
+    Pick ring;
+    Pick inside;
+    Pick outside;
+};
+
+QColor chipOn(const AppTheme &t, const QColor &ground)
+{
+    return over(withOpacity(t.brand, AppThemeBuilder::chipTint), ground);
+}
+
+const Ring kRings[] = {
+    {"field on the page", ROLE(t.focus), ROLE(t.textFieldFill), ROLE(c.surface)},
+    {"field on a card", ROLE(t.focus), ROLE(t.textFieldFill), ROLE(t.cardBackground)},
+    {"field in error on the page", ROLE(c.error), ROLE(t.textFieldFill), ROLE(c.surface)},
+    {"field in error on a card", ROLE(c.error), ROLE(t.textFieldFill), ROLE(t.cardBackground)},
+    {"text or outlined button on the page", ROLE(t.focus), ROLE(c.surface), ROLE(c.surface)},
+    {"text or outlined button on a card", ROLE(t.focus), ROLE(t.cardBackground), ROLE(t.cardBackground)},
+    {"chip on the page", ROLE(t.focus), ROLE(chipOn(t, c.surface)), ROLE(c.surface)},
+    {"chip on a card", ROLE(t.focus), ROLE(chipOn(t, t.cardBackground)), ROLE(t.cardBackground)},
+    // A filled or elevated button or a chosen chip: the ring stands outside it, a gap of the ground between.
+    {"brand-filled control on the page", ROLE(t.focus), ROLE(c.surface), ROLE(c.surface)},
+    {"brand-filled control on a card", ROLE(t.focus), ROLE(t.cardBackground), ROLE(t.cardBackground)},
+    {"brand-filled control beside a chip", ROLE(t.focus), ROLE(c.surface), ROLE(chipOn(t, c.surface))},
+    {"tool button in the app bar", ROLE(t.appBarForeground), ROLE(t.appBarBackground),
+     ROLE(t.appBarBackground)},
 };
 
 // Each semantic and state tone: its colour as text on the page and on cards, the text on a fill of it and
@@ -154,6 +178,22 @@ TEST(ThemeContrastTest, EveryPairReadsInEveryPaletteLightAndDark)
                     EXPECT_GE(ColorContrast::ratio(ink, ground), ColorContrast::bodyText)
                         << info.key.toStdString() << (dark ? " dark " : " light ") << name << ", "
                         << ink.name().toStdString() << " on " << ground.name().toStdString();
+            }
+        }
+    }
+}
+
+TEST(ThemeContrastTest, EveryFocusRingReadsAgainstWhatSurroundsItInEveryPaletteLightAndDark)
+{
+    for (const AppPaletteInfo &info : AppPaletteInfo::all()) {
+        for (bool dark : {false, true}) {
+            const AppTheme theme = AppThemeBuilder::build(info.palette, dark);
+            for (const Ring &ring : kRings) {
+                const QColor color = ring.ring(theme);
+                for (const QColor &side : {ring.inside(theme), ring.outside(theme)})
+                    EXPECT_GE(ColorContrast::ratio(color, side), large)
+                        << info.key.toStdString() << (dark ? " dark: " : " light: ") << ring.what << ", "
+                        << color.name().toStdString() << " beside " << side.name().toStdString();
             }
         }
     }

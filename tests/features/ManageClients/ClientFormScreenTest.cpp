@@ -225,6 +225,42 @@ TEST_F(ClientFormScreen, ATypeSwitchEmptiesTheNames)
     EXPECT_EQ(form().state().firstName, QString());
 }
 
+// A keyboard-only clerk makes a company client: one Tab stop on the chosen type, arrows move the choice
+// round, Space and Enter keep it.
+TEST_F(ClientFormScreen, TheClientTypeIsChosenByKeyboardAlone)
+{
+    using TestUtils::pressKey;
+    openForm(person({}, {}));
+    auto *personal = on<QAbstractButton>("clientTypePersonal");
+    auto *company = on<QAbstractButton>("clientTypeCompany");
+    ASSERT_TRUE(personal && company);
+    field(QStringLiteral("First Name"))->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(pressKey(Qt::Key_Tab, Qt::ShiftModifier), personal) << "back to the chosen type, not the last";
+
+    EXPECT_EQ(pressKey(Qt::Key_Right), company);
+    EXPECT_TRUE(company->isChecked());
+    EXPECT_FALSE(personal->isChecked());
+    EXPECT_EQ(form().state().clientTypeId, 1);
+    EXPECT_TRUE(visible("Company Name"));
+    EXPECT_EQ(pressKey(Qt::Key_Down), personal) << "from the last round to the first";
+    EXPECT_EQ(form().state().clientTypeId, 2);
+    EXPECT_EQ(pressKey(Qt::Key_Left), company);
+    EXPECT_EQ(pressKey(Qt::Key_Up), personal);
+    EXPECT_EQ(pressKey(Qt::Key_Right), company);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        EXPECT_EQ(pressKey(key), company);
+        EXPECT_TRUE(company->isChecked()) << "the chosen type stays chosen";
+        EXPECT_EQ(form().state().clientTypeId, 1);
+    }
+
+    QWidget *next = pressKey(Qt::Key_Tab);
+    EXPECT_NE(next, personal) << "one Tab stop";
+    EXPECT_NE(next, company);
+    EXPECT_EQ(pressKey(Qt::Key_Tab, Qt::ShiftModifier), company) << "the stop follows the choice";
+    typeInto(QStringLiteral("Company Name"), QStringLiteral("Oakline"));
+    EXPECT_EQ(form().state().companyName, QStringLiteral("Oakline"));
+}
+
 TEST_F(ClientFormScreen, RemovingTheMiddleAddressLeavesTheOtherCardsTheirOwnTexts)
 {
     openForm(

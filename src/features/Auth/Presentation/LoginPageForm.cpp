@@ -5,7 +5,6 @@
 #include "features/Auth/Model/LoginFormRules.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
-#include "widgets/FocusRing.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -54,7 +53,6 @@ LoginPageForm::LoginPageForm(const QString &ipAddress, QWidget *parent) : QWidge
     next->setAutoDefault(true);
     next->setMinimumHeight(50);
     next->setProperty("role", "filled");
-    FocusRing::attach(next);
     layout->addWidget(next);
     layout->addSpacing(8);
 

@@ -9,7 +9,6 @@
 #include "lib/state/ProviderContainer.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
-#include "widgets/FocusRing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -82,7 +81,6 @@ LoginSettingsForm::LoginSettingsForm(const QString &address, const QString &path
     connectButton->setAutoDefault(true);
     connectButton->setFixedHeight(50);
     connectButton->setProperty("role", "filled");
-    FocusRing::attach(connectButton);
     layout->addWidget(connectButton);
     setTabOrder(m_address, connectButton);
 

@@ -115,6 +115,43 @@ TEST_F(NewOrderScreen, OnlyTheOtherSegmentAsksAndOnlyConfirmEmptiesTheCart)
     EXPECT_TRUE(in<QAbstractButton>("customerTypeStore")->isChecked());
 }
 
+// A keyboard-only clerk makes a store order: one Tab stop on the chosen type, arrows move the choice (asking
+// first, as a click does), Space and Enter keep it.
+TEST_F(NewOrderScreen, TheCustomerTypeIsChosenByKeyboardAlone)
+{
+    using TestUtils::pressKey;
+    open(SampleProfiles::admin, customerOrder());
+    auto *customer = in<QAbstractButton>("customerTypeCustomer");
+    auto *store = in<QAbstractButton>("customerTypeStore");
+    ASSERT_TRUE(customer && store && customer->isChecked());
+    // From the first stop after the choice, Shift+Tab comes back to it.
+    const auto backFromNextStop = [&] {
+        QWidget *after = in<QAbstractButton>("customerTypeStore")->nextInFocusChain();
+        while (!((after->focusPolicy() & Qt::TabFocus) && after->isVisible() && after->isEnabled()))
+            after = after->nextInFocusChain();
+        // The question's own window had the keys; the page's window takes them back.
+        after->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(after->window()));
+        after->setFocus(Qt::TabFocusReason);
+        return pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    };
+    EXPECT_EQ(backFromNextStop(), customer) << "back to the chosen type, not the last";
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Enter}) {
+        EXPECT_EQ(pressKey(key), customer);
+        EXPECT_TRUE(customer->isChecked()) << "the chosen type stays chosen";
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(TestUtils::visibleDialog(), nullptr);
+
+    EXPECT_EQ(pressKey(Qt::Key_Right), store);
+    EXPECT_EQ(answer("changeSelectionConfirmButton").left(18), QStringLiteral("Change Selection?:"));
+    ASSERT_TRUE(waitUntil([&] { return order().customerTypeId == 1 && !reloading(); }));
+    store = in<QAbstractButton>("customerTypeStore");
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->isChecked());
+    EXPECT_EQ(backFromNextStop(), store) << "the stop follows the choice";
+}
+
 TEST_F(NewOrderScreen, AClientTypeChangeAsksOnlyWhenCustomerDataWasEntered)
 {
     Json blank = customerOrder();
