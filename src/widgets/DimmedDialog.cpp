@@ -67,7 +67,8 @@ bool DimmedDialog::eventFilter(QObject *watched, QEvent *event)
 
 void DimmedDialog::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_card->geometry().contains(event->position().toPoint()))
+    // Beside whatever stands on the scrim: the card, or what a subclass puts in its place.
+    if (!childAt(event->position().toPoint()))
         dismiss();
 }
 

@@ -9,7 +9,8 @@
 class FocusTrap;
 
 // A card over its window's darkened content: a press beside the card or Esc closes it. The card is placed
-// by the owner's rule whenever the window's size changes. While it is open the keyboard stays inside it;
+// by the owner's rule whenever the window's size changes; a subclass may hide it and stand another widget
+// on the scrim in its place (the filter sheet). While it is open the keyboard stays inside it;
 // closed, the focus goes back to where it was when it opened.
 class DimmedDialog : public QWidget {
     Q_OBJECT

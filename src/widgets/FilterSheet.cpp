@@ -2,16 +2,12 @@
 
 #include "DraggableSheet.h"
 #include "core/theme/ThemeNotifier.h"
-#include "lib/ui/FocusTrap.h"
 #include "lib/zone/Zone.h"
 
 #include <QCoroSignal>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -20,21 +16,19 @@
 QCoro::Task<> FilterSheet::show(QWidget *context, std::function<void()> onApply,
                                 std::function<void(const Redraw &)> onClear, BuildSections buildSections)
 {
-    QPointer<FilterSheet> sheet =
+    auto *sheet =
         new FilterSheet(context->window(), std::move(onApply), std::move(onClear), std::move(buildSections));
-    co_await qCoro(sheet.data(), &FilterSheet::closed);
-    // The awaiting task owns the sheet: deleted right after it emits, it would drop the queued resume.
-    if (sheet)
-        sheet->deleteLater();
+    // The sheet goes on a later turn than the one its signal resumes this on.
+    co_await qCoro(sheet, &DimmedDialog::dismissed);
 }
 
 FilterSheet::FilterSheet(QWidget *window, std::function<void()> onApply,
                          std::function<void(const Redraw &)> onClear, BuildSections buildSections)
-    : QWidget(window), m_onApply(std::move(onApply)), m_onClear(std::move(onClear)),
+    : DimmedDialog(window), m_onApply(std::move(onApply)), m_onClear(std::move(onClear)),
       m_buildSections(std::move(buildSections))
 {
     setObjectName(QStringLiteral("filterSheetScrim"));
-    setFocusPolicy(Qt::StrongFocus);
+    card()->hide(); // the sheet stands in its place
     QPointer<FilterSheet> self(this);
     m_redraw = [self](const std::function<void()> &change) {
         if (change)
@@ -43,7 +37,6 @@ FilterSheet::FilterSheet(QWidget *window, std::function<void()> onApply,
             self->rebuildSections();
     };
 
-    m_trap = new FocusTrap(this);
     m_sheet = new DraggableSheet(this, {.min = minHeight, .start = startHeight, .max = maxHeight});
     m_sheet->setObjectName(QStringLiteral("filterSheet"));
     auto *column = new QVBoxLayout(m_sheet);
@@ -94,8 +87,7 @@ FilterSheet::FilterSheet(QWidget *window, std::function<void()> onApply,
                 if (m_onClear)
                     m_onClear(m_redraw);
             }));
-    connect(apply, &QPushButton::clicked, this, [this] { close(true); });
-    window->installEventFilter(this);
+    connect(apply, &QPushButton::clicked, this, &FilterSheet::applyAndClose);
     rebuildSections();
     place();
     QWidget::show();
@@ -130,46 +122,12 @@ void FilterSheet::rebuildSections()
     m_scroll->setWidget(m_sections);
 }
 
-void FilterSheet::place()
-{
-    setGeometry(parentWidget()->rect());
-}
-
-void FilterSheet::close(bool applied)
+void FilterSheet::applyAndClose()
 {
     // Only "Apply" hands the working copy over; any other way out drops it.
-    if (applied && m_onApply)
+    if (m_onApply)
         Zone::guard([this] { m_onApply(); });
-    hide();
-    m_trap->release();
-    Q_EMIT closed();
-}
-
-bool FilterSheet::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        place();
-    return QWidget::eventFilter(watched, event);
-}
-
-void FilterSheet::mousePressEvent(QMouseEvent *event)
-{
-    if (!m_sheet->geometry().contains(event->position().toPoint()))
-        close(false);
-}
-
-void FilterSheet::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close(false);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void FilterSheet::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), currentTheme().scrim);
+    dismiss();
 }
 
 FilterSheetSection::FilterSheetSection(const QString &title, QWidget *child, QWidget *parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DimmedDialog.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QWidget>
@@ -7,15 +9,16 @@
 #include <functional>
 
 class DraggableSheet;
-class FocusTrap;
 class QScrollArea;
 class QVBoxLayout;
 
 // The bottom sheet in which a list screen's filters and sort order are edited. It holds no filter state:
 // the screen builds the sections from its working copy and decides what applying and clearing mean.
 // "Apply" calls onApply and closes; "Clear All" calls onClear and stays open; closing any other way
-// (outside the sheet, Esc) calls neither. The keyboard stays in the sheet while it is open.
-class FilterSheet : public QWidget {
+// (outside the sheet, Esc) calls neither. It stands on the dimmed dialog, which gives it the scrim, the
+// keyboard kept inside, Esc before the page's shortcuts and the press beside it; the sheet takes the card's
+// place.
+class FilterSheet : public DimmedDialog {
     Q_OBJECT
 public:
     // Runs a change and rebuilds the sheet's sections.
@@ -34,28 +37,17 @@ public:
     double heightFactor() const;
     QWidget *sheet() const;
 
-Q_SIGNALS:
-    void closed();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     FilterSheet(QWidget *window, std::function<void()> onApply, std::function<void(const Redraw &)> onClear,
                 BuildSections buildSections);
     void rebuildSections();
-    void place();
-    void close(bool applied);
+    void applyAndClose();
 
     std::function<void()> m_onApply;
     std::function<void(const Redraw &)> m_onClear;
     BuildSections m_buildSections;
     Redraw m_redraw;
     DraggableSheet *m_sheet;
-    FocusTrap *m_trap;
     QWidget *m_header;
     QScrollArea *m_scroll;
     QWidget *m_sections = nullptr;

@@ -6,10 +6,12 @@
 
 #include "TestUtils.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QShortcut>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -171,6 +173,47 @@ TEST_F(FilterSheetTest, ClearAllChangesOnlyTheWorkingCopyAndDismissingCallsNothi
         EXPECT_EQ(screen.applies, 0);
         EXPECT_EQ(screen.applied, (QSet<QString>{"Critical"}));
     }
+}
+
+// From the keyboard: Tab and Shift+Tab go round the sheet's own controls, Space chooses, and Esc closes the
+// sheet before the page's own Esc (the route stack's back step) and hands the focus back to the opener.
+TEST_F(FilterSheetTest, TheKeyboardStaysInTheSheetAndEscClosesItFirst)
+{
+    using TestUtils::pressKey;
+    int pageShortcuts = 0;
+    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), &screen);
+    QObject::connect(back, &QShortcut::activated, [&] { ++pageShortcuts; });
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    QAbstractButton *opener = in("openFiltersButton");
+    opener->setFocus(Qt::TabFocusReason);
+    pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return sheet() && sheet()->isVisible(); }));
+    QWidget *sheetPart = sheet()->sheet();
+    EXPECT_EQ(QApplication::focusWidget(), in("filterApplyButton"));
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        QSet<QWidget *> reached;
+        for (int step = 0; step < 12; ++step) {
+            QWidget *now = pressKey(Qt::Key_Tab, modifiers);
+            ASSERT_TRUE(now && sheetPart->isAncestorOf(now)) << "step " << step << " left the sheet";
+            reached << now;
+        }
+        EXPECT_TRUE(reached.contains(in("choiceHigh")));
+        EXPECT_TRUE(reached.contains(in("filterClearAllButton")));
+    }
+    while (QApplication::focusWidget() != in("choiceHigh"))
+        pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return in("choiceHigh") && in("choiceHigh")->isChecked(); }));
+    EXPECT_TRUE(sheetPart->isAncestorOf(QApplication::focusWidget())) << "the redraw keeps the keys in the sheet";
+
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return screen.closes == 1; }));
+    EXPECT_EQ(pageShortcuts, 0) << "Esc belongs to the open sheet";
+    EXPECT_EQ(screen.applies, 0);
+    EXPECT_EQ(QApplication::focusWidget(), opener);
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(pageShortcuts, 1) << "closed, the page has its Esc back";
 }
 
 TEST_F(FilterSheetTest, DraggingTheHeaderResizesWithinItsBounds)
