@@ -30,12 +30,15 @@ protected:
             (watched == m_sheet || watched == m_scrolled) && event->type() == QEvent::LayoutRequest;
         const bool windowResized = watched == m_window && event->type() == QEvent::Resize;
         if (contentChanged || windowResized)
-            fit();
+            fit(contentChanged && m_sheet->isVisible());
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void fit()
+    // `keepTop`: the content changed under the user's eyes (a message shown or cleared), so the sheet keeps
+    // its top edge and changes at its foot, moving up only as far as the window's foot asks; re-centred,
+    // the next field would jump away from the pointer.
+    void fit(bool keepTop = false)
     {
         QSize room(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (m_window)
@@ -48,9 +51,15 @@ private:
                            : m_sheet->hasHeightForWidth() ? m_sheet->heightForWidth(width)
                                                           : m_sheet->sizeHint().height();
         QRect place(QPoint(), QSize(width, qMin(wanted, room.height())));
-        // Centred over the window, so it grows both ways rather than past the window's foot.
-        if (m_window)
+        // Centred over the window when it opens and when the window changes, so that it does not run past
+        // the window's foot.
+        if (m_window) {
             place.moveCenter(m_window->geometry().center());
+            if (keepTop) {
+                const int foot = m_window->geometry().bottom() - windowMargin;
+                place.moveTop(qMin(m_sheet->geometry().top(), foot - place.height() + 1));
+            }
+        }
         m_sheet->setGeometry(place);
     }
 

@@ -5,7 +5,8 @@ class QWidget;
 
 // Keeps a sheet or dialog within the window it is shown over, on a phone as on a desktop: `width` where
 // the window has room, never wider or taller than the window less a margin, and as tall as its content
-// asks whenever that changes (rows load, an error message appears), up to the window's height.
+// asks whenever that changes (rows load, an error message appears), up to the window's height. Centred
+// when it opens; while it is open a change of its content keeps its top edge where it is.
 namespace SheetFit {
 
 // `scrolled`: the content of the sheet's one scroll area, whose height the sheet then follows (a scroll

@@ -333,6 +333,29 @@ TEST_F(NewOrderPickers, TheAddressSheetKeepsTypeMobileAndEmailAndDropsOtherEntri
     EXPECT_EQ(kept.emailAddress, QStringLiteral("ada@example.com"));
 }
 
+// Filled in after a refused save, the sheet stays where it is: each message that clears shortens it at its
+// foot, and the next field is where the pointer left it.
+TEST_F(NewOrderPickers, TheAddressSheetKeepsItsTopEdgeWhileItsMessagesClear)
+{
+    open(SampleProfiles::admin, customerOrder());
+    press("addressInfoFilledButton");
+    ASSERT_TRUE(waitUntil([&] { return sheetOpen("addressInfoSheet"); }));
+    const char *required[] = {"infoAddress1", "infoCity", "infoState", "infoCountry", "infoZip"};
+    for (const char *name : required)
+        enterInSheet(name, QString());
+    press("infoSaveButton");
+    // Once every message shows, the sheet has taken its new height.
+    ASSERT_TRUE(waitUntil([&] { return sheetError("infoZip") == QStringLiteral("Postal code is required"); }));
+    auto *sheet = app->findChild<QWidget *>(QStringLiteral("addressInfoSheet"));
+    const QRect shown = sheet->geometry();
+    for (const char *name : required) {
+        enterInSheet(name, QStringLiteral("R7A"));
+        ASSERT_TRUE(waitUntil([&] { return sheetError(name).isEmpty(); })) << name;
+        EXPECT_EQ(sheet->geometry().top(), shown.top()) << name;
+    }
+    EXPECT_LT(sheet->height(), shown.height()) << "it has shrunk at its foot";
+}
+
 TEST_F(NewOrderPickers, TheAddressSheetOpensAgainAfterASaveAndAfterEsc)
 {
     open(SampleProfiles::admin, customerOrder());
