@@ -47,16 +47,6 @@
 #include "features/ZizirOrders/Presentation/Orders/ZizirOrderReturns.h"
 #include "features/ZizirOrders/Presentation/Products/ZizirOrderProductSearch.h"
 #include "features/ZizirOrders/Presentation/Products/ZizirOrderViewProduct.h"
-#include "widgets/PlaceholderPage.h"
-
-namespace {
-
-template <typename P> void placeholder(AppPageFactories &factories, const QString &title)
-{
-    factories.add<P>([title](const P &) { return new PlaceholderPage(title); });
-}
-
-} // namespace
 
 void registerAppPages(AppPageFactories &factories)
 {

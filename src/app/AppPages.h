@@ -2,6 +2,6 @@
 
 class AppPageFactories;
 
-// Registers the widget of every page type the shell can show: the built screens, and a placeholder
-// ("Not available yet") for each screen still to come.
+// Registers the widget of every built page type; the shell shows a placeholder ("Not available yet") for a
+// page type with none.
 void registerAppPages(AppPageFactories &factories);

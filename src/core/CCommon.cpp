@@ -52,11 +52,6 @@ DeviceSettingsModel CCommon::deviceSettingsDefaults()
     return DeviceSettingsModel::defaults();
 }
 
-DeviceSettingsScanInModel CCommon::deviceScanInSettingsDefaults()
-{
-    return DeviceSettingsScanInModel::empty();
-}
-
 DeviceSettingsModel &CCommon::deviceSettingsCache()
 {
     return UserSession::current().deviceSettings();

@@ -33,7 +33,6 @@ public:
     static QCoro::Task<DeviceSettingsModel> getDeviceSettings(SharedPreferences &prefs);
     static QCoro::Task<DeviceSettingsScanInModel> getDeviceScainInSettings(SharedPreferences &prefs);
     static DeviceSettingsModel deviceSettingsDefaults();
-    static DeviceSettingsScanInModel deviceScanInSettingsDefaults();
     // What start-up read, held by the run's session.
     static DeviceSettingsModel &deviceSettingsCache();
     static DeviceSettingsScanInModel &deviceScainInSettingsCache();

@@ -84,11 +84,6 @@ void DetailsCard::setHeader(const QString &icon, const QString &title)
     row->insertWidget(icon.isEmpty() ? 0 : 1, label, 1);
 }
 
-void DetailsCard::addHeaderAction(QWidget *action)
-{
-    header()->addWidget(action);
-}
-
 QHBoxLayout *DetailsCard::header()
 {
     if (!m_header) {

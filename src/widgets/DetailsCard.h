@@ -49,7 +49,6 @@ public:
 
     // The header band: `icon` (a Material icon name, none when empty) and `title` in bold.
     void setHeader(const QString &icon, const QString &title);
-    void addHeaderAction(QWidget *action);
     // One more row (none when its value is empty).
     void addRow(const DetailRow &row);
     // A row whose value is a widget of its own, after the rows so far.

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 
 FormSave::FormSave(QWidget *form, QScrollArea *scroll, Steps steps)
@@ -16,6 +17,8 @@ FormSave::FormSave(QWidget *form, QScrollArea *scroll, Steps steps)
 
 QCoro::Task<> FormSave::save()
 {
+    // The busy overlay is the first line against a second save while one runs: it takes every press. This
+    // is the second, for a press that comes round it (assistive technology presses the button itself).
     if (m_saving)
         co_return;
     if (!m_steps.check()) {
@@ -25,12 +28,19 @@ QCoro::Task<> FormSave::save()
     QPointer<FormSave> self(this);
     m_saving = true;
     CCommon::showBusyOverlay(m_steps.busyText);
-    const BaseResult result = co_await m_steps.send();
-    CCommon::dismissBusyOverlay();
+    std::optional<BaseResult> result;
+    {
+        // However the send ends, a throw included: the overlay would otherwise hold the window for good.
+        const auto done = qScopeGuard([self] {
+            CCommon::dismissBusyOverlay();
+            if (self)
+                self->m_saving = false;
+        });
+        result.emplace(co_await m_steps.send());
+    }
     if (!self)
         co_return;
-    m_saving = false;
-    if (const std::optional<QString> error = m_steps.finish(result); self && error)
+    if (const std::optional<QString> error = m_steps.finish(*result); self && error)
         CCNotifiers(m_form).showErrorMessage(*error);
 }
 

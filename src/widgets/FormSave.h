@@ -14,7 +14,8 @@ class QWidget;
 
 // The save flow every record form shares: run the form's checks and, when one fails, bring the topmost
 // failed field into view with the cursor in it; else send the record under the busy overlay, one call at a
-// time (a second press while it runs does nothing), and show the failure's text in the error bar.
+// time (a second press while it runs does nothing), and show the failure's text in the error bar. The
+// overlay goes when the send ends, however it ends.
 class FormSave : public QObject {
     Q_OBJECT
 public:
@@ -33,7 +34,6 @@ public:
     FormSave(QWidget *form, QScrollArea *scroll, Steps steps);
 
     QCoro::Task<> save();
-    bool saving() const { return m_saving; }
 
     // Scrolls to the topmost field under `scroll` showing a check's text (of any kind: text field, text
     // area, drop-down, picker) and puts the cursor in it; nothing when none failed.

@@ -66,11 +66,6 @@ QCoro::Task<std::optional<QString>> SharedPreferences::getStringAsync(QString ke
     co_return getString(key);
 }
 
-QCoro::Task<std::optional<bool>> SharedPreferences::getBoolAsync(QString key) const
-{
-    co_return getBool(key);
-}
-
 bool SharedPreferences::write(const QString &key, const QVariant &value)
 {
     const auto put = [this, &key](const QVariant &v) {

@@ -19,9 +19,8 @@ public:
     std::optional<QString> getString(const QString &key) const;
     std::optional<bool> getBool(const QString &key) const;
     bool containsKey(const QString &key) const;
-    // The same reads in asynchronous form, for callers written against an asynchronous store.
+    // The same read in asynchronous form, for callers written against an asynchronous store.
     QCoro::Task<std::optional<QString>> getStringAsync(QString key) const;
-    QCoro::Task<std::optional<bool>> getBoolAsync(QString key) const;
 
     // True when stored; on false the value in memory stays what the file holds.
     QCoro::Task<bool> setString(const QString &key, const QString &value);

@@ -26,7 +26,6 @@ public:
 
     void registerInteraction();
     QDateTime lastInteraction() const { return m_lastInteraction; }
-    const QList<IdleStage> &stages() const { return m_stages; }
 
 Q_SIGNALS:
     void idleEvent(const IdleEvent &event);

@@ -23,7 +23,6 @@ public:
     void setColors(const Colors &colors);
     // Error look on every cell (the message itself is shown by the form).
     void setErrorLook(bool error);
-    bool hasErrorLook() const { return m_error; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

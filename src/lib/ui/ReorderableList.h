@@ -55,7 +55,6 @@ public:
     void setEditable(bool on) { m_editable = on; }
     // Puts a row's buttons one above the other (tall rows in narrow lists) instead of side by side.
     void setButtonsStacked(bool on) { m_buttonsStacked = on; }
-    bool isEditable() const { return m_editable; }
     // Where a row's buttons are, in the view's coordinates (for the delegate and the pointer).
     QRect editButtonRect(int row) const;
     QRect removeButtonRect(int row) const;

@@ -1,6 +1,6 @@
 // The save of the schedule and work-order forms as a user meets it on a narrow window: a refused check
 // brings the topmost failed field into view, whatever its kind, with the cursor in it; a double click on
-// Save sends one record.
+// Save sends one record; the busy overlay goes however the send ends.
 
 #include "EmFormScreenFixture.h"
 #include "core/utils/RunClock.h"
@@ -9,7 +9,10 @@
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EMMaintenanceSchedule.h"
 #include "features/EquipmentMaintenance/Presentation/WorkOrders/EmWorkOrderCreate.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FormSave.h"
 
+#include <QAccessible>
+#include <QCoroTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -169,9 +172,39 @@ TEST_F(RecordFormSaveScreen, ADoubleClickOnSaveSendsOneRecord)
         ASSERT_TRUE(save && save->isVisible());
         overlays.clear();
         ASSERT_TRUE(TestUtils::doubleClick(save));
+        // The overlay takes the second click. A press that comes round it (assistive technology presses
+        // the button itself) while the record is on its way meets the form's own guard.
+        ASSERT_TRUE(app->busyOverlay()->isShowing());
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(save);
+        ASSERT_TRUE(access && access->actionInterface());
+        access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         ASSERT_TRUE(waitUntil(
             [&] { return overlays.contains(QStringLiteral("Saving...")) && !app->busyOverlay()->isShowing(); }));
         sim.clearFault(c.procedure);
         EXPECT_EQ(sim.argumentsOf(c.procedure).size(), before + 1);
     }
+}
+
+TEST_F(RecordFormSaveScreen, TheBusyOverlayGoesWhenASendThrows)
+{
+    showPage(AppPage::of<Pages::EMMaintenanceSchedule>());
+    ASSERT_TRUE(waitUntil([this] { return body() && body()->isVisible(); }));
+    int sends = 0;
+    bool throws = true;
+    auto *flow = new FormSave(body(), body()->findChild<QScrollArea *>(),
+                              {.check = [] { return true; },
+                               .send = [&]() -> QCoro::Task<BaseResult> {
+                                   ++sends;
+                                   co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+                                   if (throws)
+                                       throw std::runtime_error("the connection broke");
+                                   co_return BaseResult::empty();
+                               },
+                               .finish = [](const BaseResult &) { return std::optional<QString>(); }});
+    EXPECT_THROW(TestUtils::await(flow->save()), std::runtime_error);
+    EXPECT_FALSE(app->busyOverlay()->isShowing());
+    throws = false;
+    TestUtils::await(flow->save());
+    EXPECT_EQ(sends, 2) << "the form saves again";
+    EXPECT_FALSE(app->busyOverlay()->isShowing());
 }

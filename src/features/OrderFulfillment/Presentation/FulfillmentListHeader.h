@@ -3,9 +3,9 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
-// The list's pinned header (_SliverHeaderDelegate), 52 pixels high: the table's seven column titles
-// (_HeaderCell) from 900 wide, an empty strip below. While rows scroll under it, it stands raised
-// (elevation 3, a shadow along its lower edge), changing over 200 ms.
+// The list's pinned header, 52 pixels high: the table's seven column titles from 900 wide, an empty strip
+// below. While rows scroll under it, it stands raised (elevation 3, a shadow along its lower edge), changing
+// over 200 ms.
 class FulfillmentListHeader : public QWidget {
     Q_OBJECT
 public:
@@ -14,7 +14,6 @@ public:
     explicit FulfillmentListHeader(QWidget *parent = nullptr);
 
     void setScrolledUnder(bool scrolledUnder);
-    qreal elevation() const { return m_elevation; }
     bool showsTitles() const;
 
 protected:

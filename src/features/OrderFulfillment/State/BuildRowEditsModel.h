@@ -21,8 +21,6 @@ struct BuildRowEdit {
     QString weightProblem;
     // A save has checked the row: its tracking field shows the check's message.
     bool checked = false;
-    // The editor's own height when it differs from the usual one (a refusal shown under the fields).
-    int height = 0;
 
     bool hasProblems() const { return !quantityProblem.isEmpty() || !weightProblem.isEmpty(); }
 };

@@ -31,7 +31,6 @@ class WidgetPWeekSummaryList : public StateNotifier<PaginatedState<BhgOrderModel
 public:
     static constexpr int pageSize = 30;
 
-    const Json &dateParams() const { return m_dateParams; }
     const WeekSummaryListFilters &filters() const { return m_filters; }
 
     // The calendar's choice as a JSON object text ("" for none); then page 1.

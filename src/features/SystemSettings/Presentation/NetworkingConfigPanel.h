@@ -23,7 +23,6 @@ class NetworkingConfigPanel : public QWidget {
 public:
     explicit NetworkingConfigPanel(QWidget *parent = nullptr);
 
-    const NetworkSnapshot &networkInformation() const { return m_info; }
     bool isRefreshing() const { return m_refreshing; }
 
 private:

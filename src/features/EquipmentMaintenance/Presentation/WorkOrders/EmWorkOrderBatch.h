@@ -24,8 +24,6 @@ public:
 
     explicit EmWorkOrderBatch(QWidget *parent = nullptr);
 
-    QListView *planList() const { return m_plans; }
-
 private:
     // The screen's state: the week on show and whether a run is under way.
     struct BatchState {
