@@ -36,7 +36,7 @@ QPixmap gridCell(const AppColorScheme &c, qreal dpr)
     return cell;
 }
 
-// `_BrandPanel`: the primary colour with a grid pattern, a circle and the brand column.
+// The brand panel: the primary colour with a grid pattern, a circle and the brand column.
 class BrandPanel : public QWidget {
 public:
     explicit BrandPanel(QWidget *parent) : QWidget(parent)

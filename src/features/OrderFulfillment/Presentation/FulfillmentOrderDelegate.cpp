@@ -30,7 +30,7 @@ void drawText(QPainter *p, const QRectF &box, const QString &text, const QFont &
     p->drawText(box, align, QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
 }
 
-// _StatusBadge and _PriorityBadge: the label in a pill of its tone's container colours; gives the width.
+// A status or priority badge: the label in a pill of its tone's container colours; gives the width.
 qreal drawPill(QPainter *p, qreal left, qreal centerY, const QString &text, const AppTone &tone,
                int pixelSize)
 {

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// Draws the fulfillment list's orders (rows of OrderListModel): a table row of seven cells where the row
-// gets 900 pixels or more (_DesktopOrderRow), otherwise a compact tile with the order's position in the
-// whole result (_MobileOrderRow). The row under the pointer is tinted with the primary colour.
+// Draws the fulfillment list's orders (rows of OrderListModel): a table row of seven cells where the row gets
+// 900 pixels or more, otherwise a compact tile with the order's position in the whole result. The row under
+// the pointer is tinted with the primary colour.
 class FulfillmentOrderDelegate : public QStyledItemDelegate {
 public:
     static constexpr int tableFrom = 900;

@@ -38,7 +38,7 @@
 
 namespace {
 
-// _OFNavStyle: the bottom bar's look, compact below 700 pixels.
+// The bottom bar's look, compact below 700 pixels.
 struct OFNavStyle {
     static constexpr int compactBelow = 700;
     static CurvedNavigationBar::Metrics metrics(bool isCompact)

@@ -8,7 +8,7 @@ class QHBoxLayout;
 class QLabel;
 class QToolButton;
 
-// The list's page footer (_PaginationFooter): "Showing first–last of total orders" over the previous
+// The list's page footer: "Showing first–last of total orders" over the previous
 // chevron, the page entries (the current one filled, "…" for a gap) and the next chevron.
 class PaginationFooter : public QWidget {
     Q_OBJECT

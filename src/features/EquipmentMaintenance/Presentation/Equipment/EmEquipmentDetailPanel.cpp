@@ -23,7 +23,6 @@
 
 namespace {
 
-// _SectionHeader
 QLabel *sectionHeader(const QString &title)
 {
     auto *label = new QLabel(title);

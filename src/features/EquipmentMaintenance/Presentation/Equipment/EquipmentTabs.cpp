@@ -27,7 +27,7 @@ namespace {
 
 enum TabRowRole { SubtitleRole = Qt::UserRole + 1, BarColorRole };
 
-// _TabRow: a bordered row with a 5 x 34 bar in the row's colour, the title, the subtitle and a chevron.
+// A tab's row: a bordered row with a 5 x 34 bar in the row's colour, the title, the subtitle and a chevron.
 class TabRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

@@ -13,7 +13,7 @@ namespace EquipmentTabs {
 
 QWidget *workOrders(qint64 equipmentId, const AppPage &returnTo);
 QWidget *schedules(const EmEquipmentModel &equipment, const AppPage &returnTo);
-// _EmptyTab: the message centred in the muted colour.
+// A tab with nothing to list: the message centred in the muted colour.
 QWidget *emptyTab(const QString &message);
 // The new schedule fixed to the equipment, its location and its room.
 AppPage scheduleAddPage(const EmEquipmentModel &equipment, const AppPage &returnTo);

@@ -38,7 +38,7 @@ AppPage scheduleViewPage(const EmPMScheduleModel &schedule)
          .returnPage = AppPage::of<Pages::EmPMScheduleManage>({.selectedId = schedule.id})});
 }
 
-// The `_DetailPanel`: "Open Full Page" above the schedule's details.
+// The detail panel: "Open Full Page" above the schedule's details.
 QWidget *scheduleDetailPanel(const EmPMScheduleModel &schedule)
 {
     auto *panel = new QWidget;

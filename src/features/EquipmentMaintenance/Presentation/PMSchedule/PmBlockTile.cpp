@@ -137,7 +137,7 @@ void PmBlockTile::buildHeader(QVBoxLayout *column, std::function<void()> onRemov
     label->setObjectName(QStringLiteral("blockLabel"));
     row->addWidget(label);
     if (m_section.type == QLatin1String("callout")) {
-        // `_CalloutBadge`: the level in capitals on the level's badge colours.
+        // The callout's badge: the level in capitals on the level's badge colours.
         m_badge = new QLabel(this);
         m_badge->setObjectName(QStringLiteral("calloutBadge"));
         m_badge->setTextFormat(Qt::PlainText);

@@ -22,10 +22,10 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
-// `_BlockTile` with its `_BlockTileState`: one section in the builder, a header (the type's icon and
-// label, the callout's level badge, the drag handle and the remove control) over the editor of its type.
-// The editing state is made once from the section; every change writes the section back at once, in its
-// type's content format, as a copy with only the changed fields replaced.
+// One section in the builder: a header (the type's icon and label, the callout's level badge, the drag handle
+// and the remove control) over the editor of its type. The editing state is made once from the section; every
+// change writes the section back at once, in its type's content format, as a copy with only the changed
+// fields replaced.
 class PmBlockTile : public QFrame {
     Q_OBJECT
 public:
@@ -55,7 +55,7 @@ private:
     void write(const EmPMSectionModel::Changes &changes);
     void writeChecklist();
     void writeCallout();
-    // `_CalloutBadge`: the level in capitals on the level's badge colours.
+    // The callout's badge: the level in capitals on the level's badge colours.
     void showLevel();
     void writeMeasurement();
     void writeNumberField();

@@ -89,7 +89,7 @@ QWidget *PmSectionBuilderCard::addButtons(const QString &caption, const QList<QS
     for (const AddLook &look : addLooks()) {
         if (!types.contains(look.type))
             continue;
-        // `_AddBtn`: outlined, a 15 px icon and a 12 pt label.
+        // An add button: outlined, a 15 px icon and a 12 pt label.
         auto *button = new QPushButton(look.text, group);
         button->setObjectName(QStringLiteral("add_") + look.type);
         button->setProperty("role", "outlined");

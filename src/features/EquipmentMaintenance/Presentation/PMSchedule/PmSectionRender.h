@@ -15,7 +15,7 @@ class PmSectionRender : public QWidget {
 public:
     explicit PmSectionRender(const EmPMSectionModel &section, QWidget *parent = nullptr);
 
-    // `_ReadingBox`: where a reading would be written, showing its unit or a placeholder.
+    // Where a reading would be written, showing its unit or a placeholder.
     static PmValueBox *readingBox(QWidget *parent);
 
     bool drawsNothing() const { return m_nothing; }

@@ -16,7 +16,7 @@ namespace {
 
 using ScheduleRole = PmScheduleListModel::Role;
 
-// The `_PriorityBadge`: the priority in its colour on a pill of that colour, left-aligned in `box`.
+// The priority badge: the priority in its colour on a pill of that colour, left-aligned in `box`.
 void paintPriorityBadge(QPainter *p, const QRectF &box, const QString &priority, const QFont &base)
 {
     const QColor color = pmPriorityColor(priority, currentThemeColors());

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The detail panels' action (_ActionBtn): a compact filled button, a small icon and a bold label, in the
+// The detail panels' action: a compact filled button, a small icon and a bold label, in the
 // theme's `background` and `foreground` roles.
 QPushButton *panelActionButton(const char *name, const QString &icon, const QString &label,
                                QColor AppColorScheme::*background, QColor AppColorScheme::*foreground)

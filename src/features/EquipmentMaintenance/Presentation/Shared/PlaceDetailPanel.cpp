@@ -17,7 +17,6 @@
 
 namespace {
 
-// _SectionHeader
 QLabel *placeSectionHeader(const QString &title)
 {
     auto *label = new QLabel(title);
@@ -26,7 +25,7 @@ QLabel *placeSectionHeader(const QString &title)
     return label;
 }
 
-// _StatCard: the icon, the value large and bold, the label small and muted.
+// A figure's card: the icon, the value large and bold, the label small and muted.
 QFrame *statCard(const PlaceDetailPanel::Stat &stat)
 {
     auto *card = new QFrame;

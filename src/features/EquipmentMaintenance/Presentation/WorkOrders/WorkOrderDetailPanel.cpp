@@ -55,7 +55,7 @@ WorkOrderDetailPanel::WorkOrderDetailPanel(const EMWorkOrderModel &order, std::f
     heading->addWidget(new WoStatusBadge(order.status, 10), 0, Qt::AlignTop);
     body->addLayout(heading);
 
-    // `_DetailRow`s; the values as stored, the place only when named.
+    // The detail rows; the values as stored, the place only when named.
     QList<std::pair<QString, QString>> rows{{QStringLiteral("Priority"), order.priorityName},
                                             {QStringLiteral("Request Type"), order.requestTypeName}};
     if (!order.locationName.isEmpty())

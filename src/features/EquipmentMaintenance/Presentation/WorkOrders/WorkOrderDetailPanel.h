@@ -6,7 +6,7 @@
 
 #include <functional>
 
-// `_WorkOrderDetailPanel`: the work order beside the list, as listed (nothing is read again): "Close",
+// The work order beside the list, as listed (nothing is read again): "Close",
 // then in a scroll its number and status badge, its rows ("Location" and "Room" only when named, an empty
 // issue as "—") and, with sections, "Maintenance Procedure" and the sections.
 class WorkOrderDetailPanel : public QWidget {

@@ -17,7 +17,7 @@
 
 namespace {
 
-// _PanelBtn: a filled button of the strip, icon and bold label in the on-primary colour.
+// A filled button of the strip, icon and bold label in the on-primary colour.
 QPushButton *orderPanelButton(const QString &objectName, const QString &icon, const QString &label,
                               std::function<void()> onTap)
 {
@@ -32,7 +32,6 @@ QPushButton *orderPanelButton(const QString &objectName, const QString &icon, co
     return button;
 }
 
-// _StatChip
 QWidget *orderStatChip(const QString &objectName, const QString &icon, const QString &text)
 {
     auto *chip = new QFrame;
@@ -50,7 +49,6 @@ QWidget *orderStatChip(const QString &objectName, const QString &icon, const QSt
     return chip;
 }
 
-// _SectionHeader
 QLabel *orderSectionHeader(const QString &title)
 {
     auto *header = new QLabel(title);
