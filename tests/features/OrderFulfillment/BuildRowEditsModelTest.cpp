@@ -2,6 +2,7 @@
 // tells views of the rows added and removed, so their other editors stay.
 
 #include "features/OrderFulfillment/State/BuildRowEditsModel.h"
+#include "TestUtils.h"
 
 #include <QSignalSpy>
 
@@ -32,14 +33,21 @@ QString listed(const BuildRowEditsModel &model)
 
 TEST(BuildRowEditsModel, FollowingTheHolderKeepsTheEditsOfTheRowsThatStay)
 {
+    // `told`: the rows of each removal ("-first-last") and insertion ("+first"), in the order views hear them.
     const struct {
         const char *before, *after;
-        int inserted, removed;
+        const char *told;
         bool reset;
     } cases[] = {
-        {"", "abc", 1, 0, false},    {"abc", "abcd", 1, 0, false}, {"abc", "ac", 0, 1, false},
-        {"abc", "xabyc", 2, 0, false}, {"abcde", "ae", 0, 1, false}, {"abcde", "bxd", 1, 3, false},
-        {"abc", "", 0, 1, false},    {"abc", "cab", 0, 0, true},   {"abc", "abca", 0, 0, true},
+        {"", "abc", "+0-2", false},
+        {"abc", "abcd", "+3", false},
+        {"abc", "ac", "-1", false},
+        {"abc", "xabyc", "+0 +3", false},
+        {"abcde", "ae", "-1-3", false},
+        {"abcde", "bxd", "-4 -2 -0 +1", false},
+        {"abc", "", "-0-2", false},
+        {"abc", "cab", "", true},
+        {"abc", "abca", "", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
@@ -47,14 +55,20 @@ TEST(BuildRowEditsModel, FollowingTheHolderKeepsTheEditsOfTheRowsThatStay)
         model.follow(rowsOf(QLatin1String(c.before)));
         for (const QChar uuid : QLatin1String(c.before))
             model.edit(uuid).quantityText = QStringLiteral("typed ") + uuid;
-        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QStringList told;
+        const auto tell = [&told](QChar sign) {
+            return [&told, sign](const QModelIndex &, int first, int last) {
+                told << sign + QString::number(first) +
+                            (last == first ? QString() : QStringLiteral("-") + QString::number(last));
+            };
+        };
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, tell(u'+'));
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, tell(u'-'));
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
 
         model.follow(rowsOf(QLatin1String(c.after)));
         EXPECT_EQ(listed(model), QLatin1String(c.after));
-        EXPECT_EQ(inserted.size(), c.inserted);
-        EXPECT_EQ(removed.size(), c.removed);
+        EXPECT_EQ(told.join(u' '), QLatin1String(c.told));
         EXPECT_EQ(reset.size(), c.reset ? 1 : 0);
         for (int at = 0; at < model.rowCount(); ++at) {
             const QChar uuid = listed(model).at(at);
