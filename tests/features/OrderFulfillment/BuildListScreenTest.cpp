@@ -505,6 +505,29 @@ TEST_F(BuildListScreen, AHeldSaveKeepsItsRowsReadOnlyAndTheDialogWaitsForTheServ
               6.0);
 }
 
+TEST_F(BuildListScreen, AnEmptyBuildListShowsItsHeaderWholeAtBothWidths)
+{
+    BHGZizirProductModel byOption = byCase(line("L-1", 0, 3), 31, 0.5);
+    byOption.selectedScanOption->isPrePacked = 1;
+    open(order({byOption}, me()));
+    for (const int width : {420, 1280}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 900);
+        ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
+        ASSERT_TRUE(openBuildList());
+        EXPECT_TRUE(editors().isEmpty());
+        for (const char *name : {"buildDialogName", "buildDialogOrdered", "buildDialogClose", "addRowButton",
+                                 "saveBuildList"}) {
+            QWidget *shown = named(dialog(), name);
+            ASSERT_TRUE(shown && shown->isVisible()) << name;
+            EXPECT_GE(shown->height(), shown->sizeHint().height()) << name;
+            EXPECT_EQ(shown->visibleRegion().boundingRect(), shown->rect()) << name;
+        }
+        QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    }
+}
+
 TEST_F(BuildListScreen, NoRowsSaveAnEmptyListAndALineByOptionKeepsIt)
 {
     BHGZizirProductModel byOption = byCase(line("L-1", 0, 3), 31, 0.5);
