@@ -20,6 +20,7 @@
 #include "app/MyApp.h"
 #include "core/navigation/Shell.h"
 #include "core/navigation/ShellPages.h"
+#include "core/settings/DeploymentSettings.h"
 #include "core/settings/GeneralSettingsModel.h"
 #include "core/theme/BackgroundImageNotifier.h"
 #include "core/theme/ThemeNotifier.h"
@@ -45,6 +46,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
@@ -303,6 +305,12 @@ public:
 
     explicit StandIn(const QString &scratch) : m_replyFile(scratch + QStringLiteral("/schedules.json"))
     {
+        // It reads the deployment's AES key from its own configuration folder, as the client from its own.
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/gateway-sim");
+        const QString deployment = DeploymentSettings::filePath();
+        QDir().mkpath(config);
+        if (!QFile::copy(deployment, config + QLatin1Char('/') + QFileInfo(deployment).fileName()))
+            throw std::runtime_error("cannot give the stand-in the deployment's key");
         m_process.setProgram(QStringLiteral(GATEWAY_SIM_PROGRAM));
         m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state-dir"),
                                 scratch + QStringLiteral("/stand-in"), QStringLiteral("--reply"),
@@ -516,9 +524,9 @@ QCoro::Task<> largeReply(Probe &probe, StandIn &standIn, MyApp &app, const Large
 
 QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString &scratch)
 {
+    TestDeployment::install();
     StandIn standIn(scratch);
     qputenv("SSL_CERT_FILE", standIn.caFile().toLocal8Bit());
-    TestDeployment::install();
     const QString supportDir = scratch + QStringLiteral("/support");
     const QString address = standIn.address();
     co_await storeServer(supportDir, address);
