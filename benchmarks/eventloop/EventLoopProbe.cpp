@@ -62,6 +62,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -438,11 +440,11 @@ int shownRows(MyApp &app, const char *within, const char *view = nullptr)
     return list && list->isVisible() && list->model() ? list->model()->rowCount() : -1;
 }
 
-// The rows of the schedule list on show, in whichever of its views it shows them.
+// The rows of the schedule list on show, in whichever of its views it shows them; -1 while it loads.
 int scheduleListRows(MyApp &app)
 {
     const auto *page = app.findChild<EmPMScheduleManage *>();
-    return page && page->isVisible() ? page->model()->rowCount() : -1;
+    return page && page->isVisible() && !page->frame()->isLoading() ? page->model()->rowCount() : -1;
 }
 
 // Each screen that shows a large reply, as a user opens it: the step that asks for the reply, and the rows
@@ -499,7 +501,7 @@ QCoro::Task<> largeReply(Probe &probe, StandIn &standIn, MyApp &app, const Large
     standIn.answerSchedulesItself();
     if (screen.fromTheList) {
         co_await showPage(AppPage::of<Pages::EmPMScheduleManage>({}));
-        co_await until([&app] { return scheduleListRows(app) > 0; }, "the schedule list", 60);
+        co_await until([&app] { return scheduleListRows(app) >= 0; }, "the schedule list", 60);
     }
     standIn.answerSchedulesWith(reply);
     co_await QCoro::sleepFor(std::chrono::milliseconds(300));
@@ -507,7 +509,7 @@ QCoro::Task<> largeReply(Probe &probe, StandIn &standIn, MyApp &app, const Large
     const qint64 before = memoryField("VmRSS:");
     resetPeakMemory();
     co_await screen.ask(app);
-    co_await until([&] { return screen.rows(app) == count; }, screen.what, 300);
+    co_await until([&] { return screen.rows(app) == count; }, screen.what, 120);
     co_await QCoro::sleepFor(std::chrono::milliseconds(100));
     const qint64 peak = memoryField("VmHWM:") - before;
     const qint64 gap = probe.gaps.peekLongestNs();
@@ -620,8 +622,18 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
     const std::pair<int, qint64> sizes[] = {{10000, 16}, {100000, 50}};
     for (const auto &[count, goalGapMs] : sizes) {
         const QByteArray reply = scheduleReply(count);
-        for (const LargeReplyScreen &screen : screens)
-            co_await largeReply(probe, standIn, app, screen, reply, count, goalGapMs);
+        for (const LargeReplyScreen &screen : screens) {
+            // A flow that fails is told, and the others still measured.
+            std::optional<std::string> failure;
+            try {
+                co_await largeReply(probe, standIn, app, screen, reply, count, goalGapMs);
+            } catch (const std::exception &e) {
+                failure = e.what();
+            }
+            if (failure)
+                std::printf("%s, %d rows: not measured: %s (%d rows shown)\n", screen.what, count,
+                            failure->c_str(), screen.rows(app));
+        }
     }
 }
 
