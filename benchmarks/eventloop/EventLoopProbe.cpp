@@ -444,7 +444,9 @@ int shownRows(MyApp &app, const char *within, const char *view = nullptr)
 int scheduleListRows(MyApp &app)
 {
     const auto *page = app.findChild<EmPMScheduleManage *>();
-    return page && page->isVisible() && !page->frame()->isLoading() ? page->model()->rowCount() : -1;
+    if (!page || !page->isVisible() || !page->frame() || page->frame()->isLoading() || !page->model())
+        return -1;
+    return page->model()->rowCount();
 }
 
 // Each screen that shows a large reply, as a user opens it: the step that asks for the reply, and the rows
@@ -471,7 +473,9 @@ QList<LargeReplyScreen> largeReplyScreens()
     return {
         {"the schedule list's search",
          [](MyApp &app) -> QCoro::Task<> {
-             auto *field = shown<QLineEdit>(app, "filterSearchField");
+             auto *field = app.findChild<QLineEdit *>(QStringLiteral("filterSearchField"));
+             if (!field || !field->isVisible())
+                 throw std::runtime_error("no search field on show");
              field->setFocus();
              QTest::keyClick(field, 'g');
              co_return;
@@ -484,6 +488,8 @@ QList<LargeReplyScreen> largeReplyScreens()
          [equipment](MyApp &app) -> QCoro::Task<> {
              co_await showPage(AppPage::of<Pages::EmEquipmentView>({.equipment = equipment}));
              auto *tabs = shown<QTabWidget>(app, "equipmentTabs");
+             if (!tabs)
+                 throw std::runtime_error("no tabs on the equipment view");
              tabs->setCurrentWidget(tabs->findChild<QWidget *>(QStringLiteral("scheduleTab")));
          },
          [](MyApp &app) { return shownRows(app, "scheduleTab", "tabRows"); }},
