@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QTimer>
 
 #include <exception>
 #include <optional>
@@ -20,8 +21,20 @@ public:
     using Item = typename decltype(State::items)::value_type;
     static constexpr int pageSize = 20;
 
-    // The first page of the whole list, whatever the screen's filter fields show.
-    void onCreated() override { Zone::spawn(loadInitial(QStringLiteral("{}"))); }
+    // The whole list unless a first page is asked for before the next turn: a screen asks for its own
+    // (search, filters, sort) as it starts watching, so its later pages come in the order of the first.
+    void onCreated() override
+    {
+        // Loading from the start: no further page is asked for before the first.
+        this->setState(loadingState());
+        QTimer::singleShot(0, this, [this] {
+            if (m_generation == 0)
+                Zone::spawn(loadInitial(QStringLiteral("{}")));
+        });
+    }
+
+    // Page 1 again with the request of the list shown.
+    QCoro::Task<> reload() { return loadInitial(m_request); }
 
     // Completes when the state is set; failures end in the state's `error`.
     QCoro::Task<> loadInitial(QString filter)
@@ -29,6 +42,7 @@ public:
         QPointer<PagedListNotifier> self(this);
         const RowReader read = m_readRows;
         const int generation = restart();
+        m_request = filter;
         std::optional<State> loaded;
         QString error;
         try {
@@ -77,9 +91,7 @@ protected:
     // Publishes the fresh loading state and drops every reply still on its way.
     int restart()
     {
-        State loading;
-        loading.isLoading = true;
-        this->setState(std::move(loading));
+        this->setState(loadingState());
         return ++m_generation;
     }
 
@@ -121,5 +133,14 @@ protected:
 
 private:
     RowReader m_readRows;
+
+    static State loadingState()
+    {
+        State loading;
+        loading.isLoading = true;
+        return loading;
+    }
+
     int m_generation = 0;
+    QString m_request = QStringLiteral("{}");
 };

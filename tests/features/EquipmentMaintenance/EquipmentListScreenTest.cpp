@@ -187,7 +187,8 @@ TEST_F(EquipmentListScreen, ANewScreenLoadsAfreshWhenTheListOutlivedTheOldOne)
     const int loads = callsOf(listProcedure);
     openList();
     EXPECT_EQ(callsOf(listProcedure), loads + 1);
-    EXPECT_EQ(lastArgument(listProcedure), QStringLiteral(R"({"paging_page":1,"paging_limit":20})"));
+    EXPECT_EQ(lastArgument(listProcedure),
+              firstPage(R"({"searchKey":"","selectedLocation":0,"selectedRoom":0})"));
     EXPECT_EQ(screen()->model()->rowCount(), 20);
     EXPECT_EQ(in<QLineEdit>("equipmentSearch")->text(), QString());
 }

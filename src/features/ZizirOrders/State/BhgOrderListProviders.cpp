@@ -69,6 +69,7 @@ template <typename State> void BhgOrderList<State>::onCreated()
 template <typename State> QCoro::Task<> BhgOrderList<State>::loadInitial(QString filterText)
 {
     QPointer<BhgOrderList> self(this);
+    m_filter = filterText;
     if (m_keepsPaging)
         this->setState(this->state().copyWith({.items = QList<BhgOrderModel>{}, .isLoading = true}));
     else

@@ -21,6 +21,8 @@ public:
     // The page after the current one; nothing while one is loading or after a short page.
     QCoro::Task<> loadMore(QString filterText);
 
+    // The filter of the list's first page, which its further pages repeat.
+    const QString &filter() const { return m_filter; }
     int pageSize() const { return m_pageSize; }
     const QList<qint64> &statusFilter() const { return m_statusFilter; }
 
@@ -33,6 +35,7 @@ private:
     int m_pageSize;
     QList<qint64> m_statusFilter;
     QString m_initialFilter;
+    QString m_filter;
     bool m_keepsPaging;
     BhgStoresService m_service;
 };

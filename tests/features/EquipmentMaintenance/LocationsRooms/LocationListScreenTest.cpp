@@ -59,7 +59,8 @@ TEST_F(LocationListScreen, SearchSendsTheTextAndClearingReloadsAll)
 {
     signIn();
     openList();
-    EXPECT_EQ(lastArgument(listCall), QStringLiteral(R"({"paging_page":1,"paging_limit":20})"));
+    EXPECT_EQ(lastArgument(listCall),
+              QStringLiteral(R"({"SearchKey":"","paging_page":1,"paging_limit":20})"));
     const int loads = callsOf(listCall);
     typeSearch(QStringLiteral("Main"));
     ASSERT_TRUE(waitUntil([&] { return callsOf(listCall) == loads + 4; }));

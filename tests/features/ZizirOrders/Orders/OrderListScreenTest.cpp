@@ -180,10 +180,16 @@ TEST_F(OrderListScreen, TheLastRowSpinsWhileAPageLoadsAndShortPagesEndPaging)
     scrollToEnd();
     ASSERT_TRUE(waitUntil([&] { return !model->isLoadingMore(); }));
     ASSERT_EQ(furtherPages(), 1);
-    for (const Json &argument : argumentsOf(listProcedure)) {
-        if (argument.value("paging_page", 0) > 1) {
-            EXPECT_EQ(argument.value("paging_page", 0), 2);
-            EXPECT_EQ(argument.value("SearchKey", "?"), "");
+    // A further page repeats its list's first-page request: the server answers both in one order.
+    QList<Json> firstPages;
+    for (Json argument : argumentsOf(listProcedure)) {
+        const int page = argument.value("paging_page", 0);
+        argument.erase("paging_page");
+        if (page == 1) {
+            firstPages << argument;
+        } else {
+            EXPECT_EQ(page, 2);
+            EXPECT_TRUE(firstPages.contains(argument)) << JsonUtil::dump(argument).toStdString();
         }
     }
     EXPECT_EQ(model->rowCount(), 15);

@@ -42,6 +42,16 @@ RegistryPage::Kind equipmentKind(std::shared_ptr<EquipmentFilters> filters)
     auto *placeholders = new EquipmentListModel(nullptr);
     placeholders->setItems(EquipmentListModel::placeholders());
     const AppPage list = AppPage::of<Pages::EMEquipments>();
+    // Made before the page, whose first request reads them; the page's toolbar takes them.
+    filters->location =
+        new RegistryFilter({.label = QStringLiteral("Location"),
+                            .addRight = QStringLiteral("EQM_EM_LOCATION_MANAGE"),
+                            .addPage = AppPage::of<Pages::EmLocationAdd>({.returnPage = list}),
+                            .barWidth = 160});
+    filters->room = new RegistryFilter({.label = QStringLiteral("Room"),
+                                        .addRight = QStringLiteral("EQM_EM_ROOMS_MANAGE"),
+                                        .addPage = AppPage::of<Pages::EmRoomAddnew>({.returnPage = list}),
+                                        .barWidth = 140});
     return RegistryPage::Kind{
         .objectName = QStringLiteral("emEquipments"),
         .title = QStringLiteral("Equipments"),
@@ -87,16 +97,6 @@ EMEquipments::EMEquipments(QWidget *parent) : EMEquipments(std::make_shared<Equi
 EMEquipments::EMEquipments(std::shared_ptr<EquipmentFilters> filters, QWidget *parent)
     : RegistryPage(equipmentKind(filters), parent)
 {
-    const AppPage back = AppPage::of<Pages::EMEquipments>();
-    filters->location =
-        new RegistryFilter({.label = QStringLiteral("Location"),
-                            .addRight = QStringLiteral("EQM_EM_LOCATION_MANAGE"),
-                            .addPage = AppPage::of<Pages::EmLocationAdd>({.returnPage = back}),
-                            .barWidth = 160});
-    filters->room = new RegistryFilter({.label = QStringLiteral("Room"),
-                                        .addRight = QStringLiteral("EQM_EM_ROOMS_MANAGE"),
-                                        .addPage = AppPage::of<Pages::EmRoomAddnew>({.returnPage = back}),
-                                        .barWidth = 140});
     toolbar()->addFilter(filters->location, 200);
     toolbar()->addFilter(filters->room, 180);
     connect(filters->location, &RegistryFilter::chosen, this, [this, filters] {

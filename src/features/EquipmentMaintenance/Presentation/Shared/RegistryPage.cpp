@@ -98,10 +98,11 @@ RegistryPage::RegistryPage(Kind kind, QWidget *parent)
     if (m_floatingAdd)
         m_floatingAdd->raise();
 
-    // A list provider that outlived an earlier page still holds that page's rows (or the loading state a
-    // save left): a new page starts from the whole list.
-    if (m_kind.list.watch(this, [this] { showState(); }))
-        Zone::spawn(m_kind.list.loadInitial(QStringLiteral("{}")));
+    // Every page of the list is asked for with the page's own request from the first on: a server may
+    // answer a request without a sort in any order, and pages of two orders repeat rows and miss others.
+    // This also replaces what a provider that outlived an earlier page still holds.
+    m_kind.list.watch(this, [this] { showState(); });
+    reload();
     showState();
 }
 

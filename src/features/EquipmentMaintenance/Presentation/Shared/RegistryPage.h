@@ -23,7 +23,8 @@ class ViewToggleBar;
 // paging, empty and failed states, the chosen record's panel beside the list in the wide list layout or
 // its full page elsewhere. A kind is a `Kind`: its texts, its list provider and model, its delegates and
 // columns, the request of its search, how a record is read afresh and shown, the pages it opens. Every
-// new page starts from the whole list and the kind's selection (none unless it names one).
+// new page loads its list with its own request (search, filters, sort) and starts from the kind's
+// selection (none unless it names one).
 //
 // A kind may instead keep its filters in a sheet (`SheetFilters`): then the search with "Filters" and
 // "Clear all filters" stands above the chips of the active filters, the add button floats at the bottom
@@ -39,8 +40,8 @@ public:
     struct List {
         QAbstractItemModel *model = nullptr; // the page takes it and the placeholders over
         QAbstractItemModel *placeholders = nullptr;
-        // Watches the provider for the page; true when it outlived an earlier page.
-        std::function<bool(QWidget *page, std::function<void()> changed)> watch;
+        // Watches the provider for the page.
+        std::function<void(QWidget *page, std::function<void()> changed)> watch;
         std::function<QCoro::Task<>(QString request)> loadInitial;
         std::function<QCoro::Task<>(QString request)> loadMore; // none for a list of one page
         // Puts the state's rows into the model.
@@ -164,10 +165,7 @@ RegistryPage::List RegistryPage::listOf(const Provider<Notifier> &provider, QAbs
     auto held = std::make_shared<Watch<Notifier>>();
     List list{.model = model, .placeholders = placeholders, .rowOf = std::move(rowOf)};
     list.watch = [held, &provider](QWidget *page, std::function<void()> changed) {
-        ProviderContainer &run = ProviderContainer::current();
-        const bool outlived = run.exists(provider);
-        *held = run.watch(provider, page, std::move(changed));
-        return outlived;
+        *held = ProviderContainer::current().watch(provider, page, std::move(changed));
     };
     list.loadInitial = [held](QString request) { return (*held)->loadInitial(std::move(request)); };
     if constexpr (requires(Notifier & n) { n.loadMore(QString()); })

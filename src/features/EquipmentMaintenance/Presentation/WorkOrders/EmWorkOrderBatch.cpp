@@ -280,9 +280,9 @@ QCoro::Task<> EmWorkOrderBatch::_generate()
     m_state.generating = false;
     refresh();
     ProviderContainer &run = ProviderContainer::current();
-    // An open work-order list shows the new orders; a list opened later loads them itself.
+    // An open work-order list shows the new orders, in its own order; a list opened later loads them itself.
     if (run.exists(workOrderMainListProvider))
-        Zone::spawn(run.read(workOrderMainListProvider).loadInitial(QStringLiteral("{}")));
+        Zone::spawn(run.read(workOrderMainListProvider).reload());
     const CCNotifiers bars(this);
     if (outcome.failed > 0)
         bars.showErrorMessage(PmWorkOrderBatch::outcomeText(outcome));

@@ -19,12 +19,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString nextPageFilter = QStringLiteral(R"({"SearchKey":""})");
-
-} // namespace
-
 OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
 {
     setObjectName(setup.objectName);
@@ -73,7 +67,7 @@ OrderListPage::OrderListPage(Setup setup, QWidget *parent) : QWidget(parent)
             }));
     connect(m_frame, &RegistryListFrame::selectionCleared, this, [this] { m_selected.reset(); });
     connect(m_frame, &RegistryListFrame::detailCloseRequested, this, [this] { select(std::nullopt); });
-    connect(m_frame, &RegistryListFrame::nearEnd, this, [this] { loadMore(nextPageFilter); });
+    connect(m_frame, &RegistryListFrame::nearEnd, this, [this] { loadMore(); });
 }
 
 void OrderListPage::showState()

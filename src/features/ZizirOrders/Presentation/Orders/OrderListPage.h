@@ -41,7 +41,7 @@ protected:
     explicit OrderListPage(Setup setup, QWidget *parent = nullptr);
 
     virtual const BhgOrderPage &listState() const = 0;
-    virtual void loadMore(const QString &filterText) = 0;
+    virtual void loadMore() = 0;
     // Shows the list state; the pages call it on every change.
     void showState();
 
@@ -71,7 +71,8 @@ public:
 
 protected:
     const BhgOrderPage &listState() const override { return m_list->state(); }
-    void loadMore(const QString &filterText) override { Zone::spawn(m_list->loadMore(filterText)); }
+    // In the first page's order.
+    void loadMore() override { Zone::spawn(m_list->loadMore(m_list->filter())); }
 
 private:
     Watch<List> m_list;
