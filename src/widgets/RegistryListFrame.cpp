@@ -51,7 +51,26 @@ template <typename View> class FrameView : public View {
 public:
     using View::View;
     void layOutPending() { this->executeDelayedItemsLayout(); }
-    void setBottomRoom(int height) { this->setViewportMargins(0, 0, 0, height); }
+    void setBottomRoom(int height)
+    {
+        m_bottomRoom = height;
+        updateGeometries();
+    }
+
+protected:
+    // A table sets its margins here for its header; the room under the last row is kept beside them.
+    void updateGeometries() override
+    {
+        View::updateGeometries();
+        QMargins margins = this->viewportMargins();
+        if (margins.bottom() != m_bottomRoom) {
+            margins.setBottom(m_bottomRoom);
+            this->setViewportMargins(margins);
+        }
+    }
+
+private:
+    int m_bottomRoom = 0;
 };
 
 // An icon over a text, centred: the empty list and the empty detail pane.
@@ -465,8 +484,11 @@ void RegistryListFrame::setLoadState(bool loading, const QString &error)
 
 void RegistryListFrame::keepBottomClear(int height)
 {
-    // The table's own margins hold its headers; only the list takes the room.
+    // Every view scrolls its last row above the button, and the detail pane ends above it.
     static_cast<FrameView<QListView> *>(m_list)->setBottomRoom(height);
+    static_cast<FrameView<QListView> *>(m_grid)->setBottomRoom(height);
+    static_cast<FrameView<QTableView> *>(m_table)->setBottomRoom(height);
+    m_detail->layout()->setContentsMargins(0, 0, 0, height);
 }
 
 QAbstractItemModel *RegistryListFrame::shownModel() const

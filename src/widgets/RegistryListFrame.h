@@ -111,7 +111,8 @@ public:
     SelectionFade *selectionFade() const { return m_selectionFade; }
     // The state of the screen's list. A load that ends with `error` set reports it once.
     void setLoadState(bool loading, const QString &error = {});
-    // Leaves `height` of room under the list's last row, for a button floating there.
+    // Leaves `height` of room under the last row of every view and under the detail panel, for a button
+    // floating there.
     void keepBottomClear(int height);
     bool isLoading() const { return m_loading; }
     bool isEmptyShown() const;

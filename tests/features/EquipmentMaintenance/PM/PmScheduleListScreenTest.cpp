@@ -12,6 +12,7 @@
 #include "widgets/FilterSheet.h"
 #include "widgets/NoAccessView.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QListView>
 #include <QNetworkReply>
@@ -181,9 +182,10 @@ TEST_F(PmScheduleListScreen, From1280TheSplitViewBelowItThePlainListWhoseTileOpe
     setWidth(frame(), 1280);
     EXPECT_TRUE(shows("emPMScheduleManageToggle"));
     ASSERT_TRUE(frame()->isMasterDetail());
+    const QList<qint64> listed = ids();
     tapRow(frame()->listView(), 2);
     ASSERT_TRUE(waitUntil([this] { return shows("pmScheduleDetailPanel"); }));
-    EXPECT_EQ(screen()->selected()->id, 3);
+    EXPECT_EQ(screen()->selected()->id, listed.at(2));
     EXPECT_TRUE(shownPage().is<Pages::EmPMScheduleManage>()) << "a split-view tap stays on the list";
 
     setWidth(frame(), 1279);
@@ -193,16 +195,17 @@ TEST_F(PmScheduleListScreen, From1280TheSplitViewBelowItThePlainListWhoseTileOpe
     tapRow(frame()->listView(), 1);
     ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmPMScheduleView>(); }));
     const auto *view = shownPage().as<Pages::EmPMScheduleView>();
-    EXPECT_EQ(view->schedule.id, 2);
+    EXPECT_EQ(view->schedule.id, listed.at(1));
     ASSERT_TRUE(view->returnPage && view->returnPage->is<Pages::EmPMScheduleManage>());
-    EXPECT_EQ(view->returnPage->as<Pages::EmPMScheduleManage>()->selectedId, 2);
+    EXPECT_EQ(view->returnPage->as<Pages::EmPMScheduleManage>()->selectedId, listed.at(1));
 }
 
 TEST_F(PmScheduleListScreen, SortingSendsItsFieldAndShowsOneChipUntilTheDefaultComesBack)
 {
     signIn();
     openList();
-    EXPECT_EQ(lastArgument(scheduleListCall), QStringLiteral(R"({"paging_page":1,"paging_limit":20})"));
+    EXPECT_EQ(lastArgument(scheduleListCall), listRequest("", "", "", "created_date", "desc"))
+        << "the first page comes in the list's own order";
 
     choose({"pmSortChip2"});
     EXPECT_EQ(lastArgument(scheduleListCall), listRequest("", "", "", "priority", "desc"));
@@ -366,9 +369,10 @@ TEST_F(PmScheduleListScreen, TableAndBackToListLeaveNoSelection)
 
     // The table opens the schedule's page.
     press("emPMScheduleManageTable");
+    const qint64 fourth = ids().at(3);
     tapRow(frame()->tableView(), 3, 1);
     ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmPMScheduleView>(); }));
-    EXPECT_EQ(shownPage().as<Pages::EmPMScheduleView>()->schedule.id, 4);
+    EXPECT_EQ(shownPage().as<Pages::EmPMScheduleView>()->schedule.id, fourth);
 }
 
 TEST_F(PmScheduleListScreen, OpenFullPageAndBackSelectsTheScheduleOnceLoaded)
@@ -376,28 +380,50 @@ TEST_F(PmScheduleListScreen, OpenFullPageAndBackSelectsTheScheduleOnceLoaded)
     signIn();
     openList();
     setWidth(frame(), 1280);
+    const QList<qint64> firstPage = ids();
+    const qint64 fifth = firstPage.at(4);
     tapRow(frame()->listView(), 4);
     ASSERT_TRUE(waitUntil([this] { return shows("openFullPageButton"); }));
     press("openFullPageButton");
     ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmPMScheduleView>(); }));
-    EXPECT_EQ(shownPage().as<Pages::EmPMScheduleView>()->schedule.id, 5);
+    EXPECT_EQ(shownPage().as<Pages::EmPMScheduleView>()->schedule.id, fifth);
 
     ASSERT_TRUE(waitUntil([this] { return !app->busyOverlay()->isShowing(); }));
     press("pmScheduleBack");
     ASSERT_TRUE(waitUntil([this] { return screen() && body()->isVisible(); }));
     ASSERT_TRUE(waitListed<EmPMScheduleManage>());
     ASSERT_TRUE(waitUntil([this] { return shows("pmScheduleDetailPanel"); }));
-    EXPECT_EQ(screen()->selected()->id, 5);
+    EXPECT_EQ(screen()->selected()->id, fifth);
 
     // One not on the loaded pages leaves the empty panel.
-    openList(24);
+    qint64 notLoaded = 0;
+    for (const Json &row : sim.data().table(QStringLiteral("em_pm_schedules")))
+        if (!firstPage.contains(row["id"].get<qint64>()))
+            notLoaded = row["id"].get<qint64>();
+    ASSERT_GT(notLoaded, 0);
+    openList(notLoaded);
     EXPECT_TRUE(shows("registryEmptyDetail"));
     EXPECT_FALSE(shows("pmScheduleDetailPanel"));
 }
 
+// Every page comes in one order, so scrolling to the end lists each schedule once, and a schedule just
+// saved is among them.
 TEST_F(PmScheduleListScreen, TwentyFiveSchedulesPageInOnScrollingInListAndTable)
 {
-    ASSERT_EQ(sim.data().table(QStringLiteral("em_pm_schedules")).size(), 25u);
+    const auto everySchedule = [this] {
+        QList<qint64> all;
+        for (const Json &row : sim.data().table(QStringLiteral("em_pm_schedules")))
+            all << row["id"].get<qint64>();
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const auto listedOnce = [this] {
+        QList<qint64> listed = ids();
+        std::sort(listed.begin(), listed.end());
+        return listed;
+    };
+    ASSERT_EQ(everySchedule().size(), 25);
+    setTechnicianRight("hasCreate", 1);
     signIn();
     for (const bool table : {false, true}) {
         SCOPED_TRACE(table ? "table" : "list");
@@ -413,7 +439,30 @@ TEST_F(PmScheduleListScreen, TwentyFiveSchedulesPageInOnScrollingInListAndTable)
         ASSERT_TRUE(waitUntil([this] { return ids().size() == 25; }));
         EXPECT_EQ(callsOf(scheduleListCall), calls + 1);
         EXPECT_EQ(lastArgument(scheduleListCall), listRequest("", "", "", "created_date", "desc", 2));
+        EXPECT_EQ(listedOnce(), everySchedule());
     }
+
+    ASSERT_TRUE(waitUntil([this] { return !app->busyOverlay()->isShowing(); }));
+    press("addScheduleButton");
+    ASSERT_TRUE(
+        waitUntil([this] { return shownPage().is<Pages::EmPMScheduleAdd>() && body()->isVisible(); }));
+    typeInto("titleField", QStringLiteral("Dock door seal check"));
+    typeInto("summaryField", QStringLiteral("Check the seals"));
+    QComboBox *location = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        location = find<QComboBox>("contextLocation_dropdown");
+        return location && location->findText(QStringLiteral("Cold Storage")) >= 0;
+    }));
+    location->setCurrentIndex(location->findText(QStringLiteral("Cold Storage")));
+    Q_EMIT location->activated(location->currentIndex());
+    press("savePmScheduleButton");
+    ASSERT_TRUE(waitUntil([this] { return screen() && body()->isVisible(); }));
+    ASSERT_TRUE(waitListed<EmPMScheduleManage>());
+    ASSERT_EQ(everySchedule().size(), 26);
+    ASSERT_TRUE(TestUtils::scrollToEnd(frame()->listView()));
+    ASSERT_TRUE(waitUntil([this] { return ids().size() == 26; }));
+    EXPECT_EQ(listedOnce(), everySchedule());
+    EXPECT_EQ(screen()->model()->items().first().title, "Dock door seal check") << "the newest first";
 }
 
 TEST_F(PmScheduleListScreen, TheFloatingNewScheduleButtonLeavesTheLastRowClear)
@@ -437,6 +486,40 @@ TEST_F(PmScheduleListScreen, TheFloatingNewScheduleButtonLeavesTheLastRowClear)
     }));
     EXPECT_LE(list->viewport()->mapTo(app.get(), last.bottomLeft()).y(), add->mapTo(app.get(), QPoint()).y())
         << "the last row shows whole above the button";
+}
+
+// The table's last row and the split view's detail panel end above the floating button, as the list does.
+TEST_F(PmScheduleListScreen, TheTableAndTheDetailPanelKeepRoomUnderTheFloatingButton)
+{
+    setTechnicianRight("hasCreate", 1);
+    signIn(SampleProfiles::technician);
+    openList();
+    setWidth(frame(), 1280);
+    auto *add = find<QPushButton>("addScheduleButton");
+    ASSERT_TRUE(add && add->isVisible());
+    const int buttonTop = add->mapTo(app.get(), QPoint()).y();
+
+    press("emPMScheduleManageTable");
+    QTableView *table = frame()->tableView();
+    ASSERT_TRUE(TestUtils::scrollToEnd(table));
+    ASSERT_TRUE(waitUntil([this] { return loaded() && ids().size() == 25; }));
+    const QAbstractItemModel *model = table->model();
+    QRect last;
+    ASSERT_TRUE(waitUntil([&] {
+        QScrollBar *bar = table->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        last = table->visualRect(model->index(model->rowCount() - 1, model->columnCount() - 1));
+        return last.isValid() && last.bottom() < table->viewport()->height();
+    }));
+    EXPECT_LE(table->viewport()->mapTo(app.get(), last.bottomLeft()).y(), buttonTop)
+        << "the last row's cells show whole above the button";
+
+    press("emPMScheduleManageList");
+    tapRow(frame()->listView(), 0);
+    ASSERT_TRUE(waitUntil([this] { return shows("pmScheduleDetailPanel"); }));
+    auto *panel = find<QWidget>("pmScheduleDetailPanel");
+    EXPECT_LE(panel->mapTo(app.get(), QPoint(0, panel->height())).y(), buttonTop)
+        << "the detail panel ends above the button";
 }
 
 // A chip keeps a ground of its own on a tile, selected or not, in both themes.
