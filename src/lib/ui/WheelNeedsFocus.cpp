@@ -28,7 +28,10 @@ bool WheelNeedsFocus::eventFilter(QObject *watched, QEvent *event)
             control->setFocusPolicy(Qt::StrongFocus);
         break;
     case QEvent::Wheel:
-        if (QWidget *control = valueControl(watched); control && !control->hasFocus()) {
+        // A drop-down keeps the focus after a pick with the mouse, where the pointer still lies: its value
+        // changes only by a pick in its open list or by the keyboard.
+        if (QWidget *control = valueControl(watched);
+            control && (qobject_cast<QComboBox *>(control) || !control->hasFocus())) {
             // Refused, Qt offers the event to the control's parents in turn.
             event->ignore();
             return true;

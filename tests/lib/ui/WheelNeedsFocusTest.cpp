@@ -1,5 +1,5 @@
-// The wheel over a value control on a page that scrolls, with the rule the application installs: the
-// control's value changes only while it has the focus, otherwise the page scrolls.
+// The wheel over a value control on a page that scrolls, with the rule the application installs: a spin box's
+// or a slider's value changes only while it has the focus, a drop-down's never; otherwise the page scrolls.
 
 #include "TestUtils.h"
 
@@ -28,13 +28,18 @@ QVariant valueOf(QWidget *control)
 
 TEST(WheelNeedsFocus, AControlTakesTheWheelOnlyWhenFocusedElseThePageScrolls)
 {
-    const std::pair<const char *, std::function<QWidget *()>> cases[] = {
+    const struct {
+        const char *what;
+        std::function<QWidget *()> make;
+        bool focusedTakesIt = true;
+    } cases[] = {
         {"drop-down",
          [] {
              auto *combo = new QComboBox;
              combo->addItems({QStringLiteral("Billing Address"), QStringLiteral("Others")});
              return combo;
-         }},
+         },
+         false},
         {"spin box",
          [] {
              auto *spin = new QSpinBox;
@@ -49,7 +54,7 @@ TEST(WheelNeedsFocus, AControlTakesTheWheelOnlyWhenFocusedElseThePageScrolls)
              return slider;
          }},
     };
-    for (const auto &[what, make] : cases) {
+    for (const auto &[what, make, focusedTakesIt] : cases) {
         SCOPED_TRACE(what);
         QScrollArea page;
         page.resize(320, 240);
@@ -78,7 +83,12 @@ TEST(WheelNeedsFocus, AControlTakesTheWheelOnlyWhenFocusedElseThePageScrolls)
         control->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(waitUntil([&] { return control->hasFocus(); }));
         TestUtils::turnWheel(control, -1);
-        EXPECT_NE(valueOf(control), start);
-        EXPECT_EQ(scroll->value(), 0);
+        if (focusedTakesIt) {
+            EXPECT_NE(valueOf(control), start);
+            EXPECT_EQ(scroll->value(), 0);
+        } else {
+            EXPECT_EQ(valueOf(control), start) << "only a pick or a key changes a drop-down";
+            EXPECT_GT(scroll->value(), 0);
+        }
     }
 }

@@ -203,7 +203,7 @@ TEST_F(NewOrderScreen, EachProfileGetsItsOwnChoices)
     EXPECT_TRUE(in<QAbstractButton>("customerTypeStore")->isVisibleTo(addPage()));
 }
 
-TEST_F(NewOrderScreen, TheWheelPicksAnotherZizirOnlyWhileItsDropDownHasTheFocus)
+TEST_F(NewOrderScreen, TheWheelNeverPicksAnotherZizirTheKeyboardDoes)
 {
     open(OrderClerks::bothStores, Json{{"customerTypeId", 1}, {"oaklineMarketZizirId", 1}});
     app->resize(1440, 500);
@@ -228,14 +228,15 @@ TEST_F(NewOrderScreen, TheWheelPicksAnotherZizirOnlyWhileItsDropDownHasTheFocus)
     EXPECT_EQ(order().oaklineMarketZizirId, 1);
     EXPECT_FALSE(reloading());
 
-    // Turning it once it has the focus.
+    // With the focus too (as after a pick with the mouse) the wheel leaves it alone; a key picks.
     area->ensureWidgetVisible(zizir);
-    const int at = scroll->value();
     zizir->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(waitUntil([&] { return zizir->hasFocus(); }));
     TestUtils::turnWheel(zizir, -1);
+    EXPECT_EQ(zizir->currentText(), QStringLiteral("Ridgeview"));
+    EXPECT_EQ(order().oaklineMarketZizirId, 1);
+    QTest::keyClick(zizir, Qt::Key_Down);
     EXPECT_EQ(zizir->currentText(), QStringLiteral("Mill Harbour"));
-    EXPECT_EQ(scroll->value(), at);
     EXPECT_TRUE(waitUntil([&] { return order().oaklineMarketZizirId == 2 && !reloading(); }));
 }
 
