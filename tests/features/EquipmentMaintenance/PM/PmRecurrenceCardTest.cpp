@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -130,6 +131,33 @@ TEST_F(PmRecurrenceCardTest, OnlyWholeNumbersAboveZeroAreReportedAndALeftFieldSh
         widget<QLineEdit>("intervalField")->clearFocus();
         EXPECT_EQ(shown("intervalField"), "6");
     }
+}
+
+// Typed key by key, the interval passes 999999999 on its way to a number too large for the server.
+TEST_F(PmRecurrenceCardTest, ARefusedIntervalStaysAsTypedThroughOtherEditsUntilTheUserChangesIt)
+{
+    show(weekly({}));
+    QLineEdit *interval = widget<QLineEdit>("intervalField");
+    QLabel *error = widget<QLabel>("intervalField_error");
+    interval->setFocus();
+    interval->selectAll();
+    QTest::keyClicks(interval, QStringLiteral("99999999999"));
+    ASSERT_TRUE(error->isVisibleTo(card));
+    EXPECT_EQ(error->text(), "Interval must be between 1 and 2147483647");
+
+    for (const char *day : {"weekDay1", "weekDay3"}) {
+        SCOPED_TRACE(day);
+        tap(day);
+        EXPECT_EQ(shown("intervalField"), "99999999999");
+        EXPECT_TRUE(error->isVisibleTo(card));
+        EXPECT_FALSE(card->validate());
+    }
+    interval->clearFocus();
+    EXPECT_EQ(shown("intervalField"), "99999999999");
+
+    enter("intervalField", "7");
+    EXPECT_FALSE(error->isVisibleTo(card));
+    EXPECT_EQ(reports.last(), weekly({1, 3}, 7));
 }
 
 TEST_F(PmRecurrenceCardTest, WeekDaysKeepTheOrderTheyWereTickedIn)

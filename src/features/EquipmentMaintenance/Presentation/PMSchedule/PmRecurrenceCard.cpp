@@ -34,12 +34,13 @@ public:
 
     void keepRefusedInterval() { m_keepRefused = true; }
 
-    // Shows `value`, unless the text already reads as it or the user is still typing in the field.
+    // Shows `value`, unless the text already reads as it, the user is still typing in the field, or it
+    // holds a refused interval: another edit of the recurrence never puts a number in its place.
     void follow(qint64 value)
     {
         m_value = value;
         const std::optional<qint64> shown = PmRecurrenceState::readNumber(text());
-        if (shown == value || (!shown && hasFocus()))
+        if (shown == value || (!shown && hasFocus()) || holdsRefused())
             return;
         setText(QString::number(value));
     }
@@ -48,12 +49,13 @@ protected:
     void focusOutEvent(QFocusEvent *event) override
     {
         QLineEdit::focusOutEvent(event);
-        if (!PmRecurrenceState::readNumber(text()) &&
-            !(m_keepRefused && PmRecurrenceState::intervalError(text())))
+        if (!PmRecurrenceState::readNumber(text()) && !holdsRefused())
             setText(QString::number(m_value));
     }
 
 private:
+    bool holdsRefused() const { return m_keepRefused && PmRecurrenceState::intervalError(text()); }
+
     qint64 m_value = 1;
     bool m_keepRefused = false;
 };
