@@ -10,6 +10,13 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 
+namespace {
+
+// Room kept above and below what is revealed.
+constexpr int revealMargin = 16;
+
+} // namespace
+
 FormSave::FormSave(QWidget *form, QScrollArea *scroll, Steps steps)
     : QObject(form), m_form(form), m_scroll(scroll), m_steps(std::move(steps))
 {
@@ -50,6 +57,7 @@ void FormSave::revealFirstFailed(QScrollArea *scroll)
     // The texts just shown move the fields below them; place them before measuring.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QWidget *first = nullptr;
+    const QLabel *firstMessage = nullptr;
     QPoint firstAt;
     for (const QLabel *message : content->findChildren<QLabel *>()) {
         QWidget *field = BrandLook::fieldOfError(message);
@@ -58,13 +66,17 @@ void FormSave::revealFirstFailed(QScrollArea *scroll)
         const QPoint at = field->mapTo(content, QPoint(0, 0));
         if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
             first = field;
+            firstMessage = message;
             firstAt = at;
         }
     }
     if (!first)
         return;
-    // Room for the text under the field.
-    scroll->ensureWidgetVisible(first, 50, 60);
+    // The field and its message, which may lie further down (under a card's other rows); when both do not
+    // fit, the field's top wins.
+    const QRect message(firstMessage->mapTo(content, QPoint(0, 0)), firstMessage->size());
+    scroll->ensureVisible(message.center().x(), message.bottom(), 50, revealMargin);
+    scroll->ensureVisible(firstAt.x() + first->width() / 2, firstAt.y(), 50, revealMargin);
     QWidget *target = first;
     if (!(first->focusPolicy() & Qt::TabFocus)) {
         target = nullptr;

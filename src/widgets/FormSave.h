@@ -36,7 +36,8 @@ public:
     QCoro::Task<> save();
 
     // Scrolls to the topmost field under `scroll` showing a check's text (of any kind: text field, text
-    // area, drop-down, picker) and puts the cursor in it; nothing when none failed.
+    // area, drop-down, picker), the text in view with it, and puts the cursor in it; nothing when none
+    // failed.
     static void revealFirstFailed(QScrollArea *scroll);
 
 private:

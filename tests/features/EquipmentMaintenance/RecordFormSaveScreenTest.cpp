@@ -37,6 +37,7 @@ EmPMScheduleModel storedSchedule()
 class RecordFormSaveScreen : public EmFormScreenFixture {
 public:
     // For the cases' own steps.
+    using EmFormScreenFixture::click;
     using EmFormScreenFixture::typeInto;
     using EmFormScreenFixture::typeText;
     // Waits until the drop-down offers entries, as a user sees it filled before pressing Save.
@@ -74,6 +75,10 @@ protected:
         const QPoint top = field->mapTo(area->viewport(), QPoint(0, 0));
         EXPECT_GE(top.y(), 0);
         EXPECT_LE(top.y() + std::min(field->height(), 40), area->viewport()->height());
+        QLabel *message = in<QLabel>(QLatin1String(errorLabel));
+        EXPECT_LE(message->mapTo(area->viewport(), QPoint(0, message->height())).y(),
+                  area->viewport()->height())
+            << "its message shows with it";
         QWidget *focused = field->window()->focusWidget();
         EXPECT_TRUE(focused == field || field->isAncestorOf(focused)) << errorLabel;
     }
@@ -101,6 +106,16 @@ TEST_F(RecordFormSaveScreen, TheTopmostFailedFieldOfEveryKindIsBroughtIntoView)
         {"schedule create without a summary (a text area)", AppPage::of(Pages::EmPMScheduleAdd{chiller, {}}),
          [](RecordFormSaveScreen &t) { t.typeInto("titleField", QStringLiteral("Coil check")); },
          "pmScheduleFormScroll", "savePmScheduleButton", "summaryField_error", "Summary is required"},
+        {"schedule create with a weekly interval too large (its message below the day chips)",
+         AppPage::of(Pages::EmPMScheduleAdd{chiller, {}}),
+         [](RecordFormSaveScreen &t) {
+             t.typeInto("titleField", QStringLiteral("Coil check"));
+             t.typeText("summaryField", QStringLiteral("Clean the coils"));
+             t.click(QStringLiteral("recurrenceWeekly"));
+             t.typeInto("intervalField", QStringLiteral("99999999999"));
+         },
+         "pmScheduleFormScroll", "savePmScheduleButton", "intervalField_error",
+         "Interval must be between 1 and 2147483647"},
         {"schedule edit with the summary cleared",
          AppPage::of(Pages::EmPMScheduleEdit{storedSchedule(), AppPage::of<Pages::EmPMScheduleManage>()}),
          [](RecordFormSaveScreen &t) { t.typeText("summaryField", QString()); }, "pmScheduleFormScroll",
