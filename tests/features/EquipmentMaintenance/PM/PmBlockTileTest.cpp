@@ -8,6 +8,7 @@
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/PmSectionLooks.h"
 #include "widgets/BHGImageUpload.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -146,6 +147,22 @@ TEST_F(PmBlockTileTest, ChecklistRowsAreNumberedAndWrittenWhole)
     EXPECT_EQ(shown("taskLabel"), QStringList({"Task 1", "Task 2"}));
     EXPECT_EQ(taskFields()[1]->text(), "Three");
     EXPECT_EQ(lastContent(), R"(["One","Three"])");
+}
+
+// The user types a task, presses "Add Item" and types on: the keys go into the new row.
+TEST_F(PmBlockTileTest, AddItemPutsTheCursorInTheNewRow)
+{
+    tileOf(EmPMSectionModel::ofType("checklist", 1));
+    tile->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tile->window()));
+    taskFields()[0]->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "Drain oil");
+    TestUtils::click(in<QPushButton>("addChecklistItem"));
+    ASSERT_EQ(taskFields().size(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), taskFields()[1]);
+    QTest::keyClicks(QApplication::focusWidget(), "Fit new filter");
+    EXPECT_EQ(taskFields().size(), 2) << "no space pressed the button again";
+    EXPECT_EQ(lastContent(), R"(["Drain oil","Fit new filter"])");
 }
 
 TEST_F(PmBlockTileTest, CalloutsKeepTheirLevelUntilTheUserPicks)

@@ -210,6 +210,10 @@ void PmBlockTile::buildChecklist(QVBoxLayout *column)
     connect(add, &QPushButton::clicked, this, [this] {
         addChecklistRow({});
         writeChecklist();
+        // The next task is typed at once; left on the button, a space would add another row.
+        QLineEdit *added = m_checklistCtrls.last();
+        added->parentWidget()->show();
+        added->setFocus(Qt::OtherFocusReason);
     });
     column->addWidget(add, 0, Qt::AlignLeft);
 }
