@@ -1,8 +1,10 @@
 #include "MessageBarHost.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 
 namespace {
 
@@ -28,6 +30,19 @@ void paintIcon(QPainter &p, const QRectF &box, MessageBarStyle::Icon icon, const
         p.drawPolyline(QPolygonF{QPointF(c.x() - r * 0.45, c.y()), QPointF(c.x() - r * 0.1, c.y() + r * 0.35),
                                  QPointF(c.x() + r * 0.45, c.y() - r * 0.3)});
     }
+}
+
+// A bar never covers what the user needs next: a control on show in its window (a bottom bar, a form's
+// action row, a floating button), or a widget marked to keep clear. A scroll area (a list, a text area) and
+// its scroll bars are where the content lies, not controls to keep clear of.
+bool keptClear(const QWidget *widget, const QWidget *window)
+{
+    if (!widget->isVisible() || widget->window() != window)
+        return false;
+    if (widget->property(keepClearProperty).toBool())
+        return true;
+    return widget->focusPolicy() != Qt::NoFocus && !qobject_cast<const QAbstractScrollArea *>(widget) &&
+           !qobject_cast<const QScrollBar *>(widget);
 }
 
 } // namespace
@@ -123,10 +138,12 @@ void MessageBarHost::place()
     const int left = (m_window->width() - width) / 2;
     int bottom = m_window->height() - barStyle.bottomMargin;
     for (const QWidget *clear : m_window->findChildren<QWidget *>()) {
-        if (!clear->property(keepClearProperty).toBool() || !clear->isVisible())
+        if (!keptClear(clear, m_window))
             continue;
-        const QRect area(clear->mapTo(m_window, QPoint(0, 0)), clear->size());
-        if (area.left() < left + width && area.right() >= left && area.bottom() >= bottom - height)
+        const QRect shown = clear->visibleRegion().boundingRect();
+        const QRect area(clear->mapTo(m_window, shown.topLeft()), shown.size());
+        if (!shown.isEmpty() && area.left() < left + width && area.right() >= left &&
+            area.bottom() >= bottom - height)
             bottom = qMin(bottom, area.top() - barClearGap);
     }
     m_current->setGeometry(left, bottom - height, width, height);

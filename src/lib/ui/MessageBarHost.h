@@ -45,7 +45,8 @@ class MessageBarHost : public QObject {
     Q_OBJECT
 public:
     static MessageBarHost *of(QWidget *window);
-    // Bars rise above `widget` (a form's Save row at the window's foot) while it shows, rather than cover it.
+    // Bars rise above every control they would lie over (a bottom bar, a form's Save button) and above
+    // `widget` too (a form's Save row at the window's foot) while it shows, rather than cover it.
     static void keepClear(QWidget *widget);
 
     explicit MessageBarHost(QWidget *window);

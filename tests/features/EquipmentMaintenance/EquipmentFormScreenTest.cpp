@@ -10,6 +10,7 @@
 #include "features/EquipmentMaintenance/Presentation/Equipment/SpecRowDialog.h"
 #include "features/EquipmentMaintenance/Presentation/Equipment/SpecsEditor.h"
 #include "features/Home/State/PagesUtility.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/ui/ReorderableList.h"
 #include "widgets/BHGImageUpload.h"
@@ -432,6 +433,38 @@ TEST_F(EquipmentFormScreen, PicturesAreAddedRemovedMovedAndKeptThroughARefusedSa
     openAdd();
     EXPECT_EQ(imageNames(), QStringList());
     EXPECT_EQ(body()->findChild<QLabel *>("imageCountLabel")->text(), "0 images");
+}
+
+// A failed save's bar stands above the form's Save button, and a list's error bar above the module's bottom
+// bar, at every width: neither hides what the user needs next.
+TEST_F(EquipmentFormScreen, MessageBarsStandAboveTheSaveButtonAndTheBottomBar)
+{
+    const auto covered = [this](const char *name) {
+        auto *control = body()->findChild<QWidget *>(QLatin1String(name));
+        MessageBar *bar = app->messageBars()->current();
+        EXPECT_TRUE(control && control->isVisible() && bar) << name;
+        return control && bar &&
+               bar->geometry().intersects(QRect(control->mapTo(app.get(), QPoint()), control->size()));
+    };
+    sim.setFault(insertProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "Duplicate")));
+    sim.setFault(QStringLiteral("dbo.sp_em_Equipment_List_Select"),
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, "List failed")));
+    for (const int width : {1440, 420}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        openAdd();
+        fillRequired();
+        app->messageBars()->dismiss(true);
+        save();
+        ASSERT_TRUE(waitUntil([this] { return app->messageBars()->current() != nullptr; }));
+        EXPECT_FALSE(covered("saveEquipmentButton"));
+
+        app->messageBars()->dismiss(true);
+        showPage(AppPage::of<Pages::EMEquipments>());
+        ASSERT_TRUE(
+            waitUntil([this] { return form<EMEquipments>() && app->messageBars()->current() != nullptr; }));
+        EXPECT_FALSE(covered("emBottomNavbar"));
+    }
 }
 
 TEST_F(EquipmentFormScreen, EditShowsTheRecordAndSendsItsChanges)
