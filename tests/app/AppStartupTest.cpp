@@ -205,11 +205,6 @@ TEST_F(StartupFixture, PathAccessErrorRemovesTheUnheldLockAndOpensOnceMore)
     EXPECT_FALSE(QFileInfo(lock).isSymLink());
 }
 
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << text.toStdString();
-}
-
 // The first box, or the last one after the two others were opened.
 class HeldLockTest : public StartupFixture, public ::testing::WithParamInterface<QString> {};
 
