@@ -10,7 +10,7 @@ const QList<AppPaletteInfo> &AppPaletteInfo::all()
         {AppColorPalette::slate, QStringLiteral("slate"), QStringLiteral("Slate"),
          QColor::fromRgba(0xFF2D3436), QColor::fromRgba(0xFFE17055), QStringLiteral("layers")},
         {AppColorPalette::crimson, QStringLiteral("crimson"), QStringLiteral("Crimson"),
-         QColor::fromRgba(0xFF7B1223), QColor::fromRgba(0xFFF39C12), QStringLiteral("fire")},
+         QColor::fromRgba(0xFF7B1223), QColor::fromRgba(0xFFF39C12), QStringLiteral("local_fire_department")},
         {AppColorPalette::classic, QStringLiteral("classic"), QStringLiteral("Classic"),
          QColor::fromRgba(0xFF4527A0), QColor::fromRgba(0xFF26A69A), QStringLiteral("palette")},
         {AppColorPalette::facebook, QStringLiteral("facebook"), QStringLiteral("Facebook"),

@@ -14,7 +14,7 @@ struct AppPaletteInfo {
     QString label;
     QColor primary; // brand colour
     QColor accent;
-    QString icon; // icon name: "anchor", "forest", "layers", "fire", "palette", "thumb_up_outlined"
+    QString icon; // a name of the icon font: "anchor", "forest", "layers", "local_fire_department", ...
 
     static const QList<AppPaletteInfo> &all();
     static const AppPaletteInfo &of(AppColorPalette palette);
