@@ -8,9 +8,12 @@
 #include "widgets/BhgLogoLottie.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -146,13 +149,30 @@ void showFieldError(QWidget *field, QLabel *message, const std::optional<QString
     message->setProperty("errorOf", QVariant::fromValue(QPointer<QObject>(field)));
     message->setText(error.value_or(QString()));
     message->setVisible(error.has_value());
-    if (field->property("error").toBool() == error.has_value())
+    QWidget *editor = fieldEditor(field);
+    if (editor->property("error").toBool() == error.has_value())
         return;
-    field->setProperty("error", error.has_value());
+    editor->setProperty("error", error.has_value());
     // The style sheet reads dynamic properties only when the widget is polished again.
-    field->style()->unpolish(field);
-    field->style()->polish(field);
-    field->update();
+    editor->style()->unpolish(editor);
+    editor->style()->polish(editor);
+    editor->update();
+}
+
+QWidget *fieldEditor(QWidget *field)
+{
+    const auto isEditor = [](const QWidget *w) {
+        return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+               qobject_cast<const QTextEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+               qobject_cast<const QAbstractSpinBox *>(w);
+    };
+    if (isEditor(field))
+        return field;
+    for (QWidget *child : field->findChildren<QWidget *>()) {
+        if (isEditor(child))
+            return child;
+    }
+    return field;
 }
 
 QWidget *fieldOfError(const QLabel *message)

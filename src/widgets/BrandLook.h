@@ -53,9 +53,13 @@ void setGlyph(QLabel *label, const QString &icon, int size, Ink ink);
 // The height of a text field showing `lines` whole lines of its font in the theme's field look: the line
 // spacing, a multi-line editor's document margin, the field's padding and its widest border.
 int fieldHeight(QWidget *field, int lines);
-// Shows `error` under a field (the label hidden when there is none) and the field's error border with it.
-// The label remembers its field, so that a failed save can bring the field into view.
+// Shows `error` under a field (the label hidden when there is none) and the error border on the field's
+// editor with it, the one error look of every field kind. The label remembers its field, so that a failed
+// save can bring the field into view.
 void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error);
+// The editor that carries a field's border: the field itself when it is a line edit, text area, drop-down or
+// spin box, else the first such editor inside it (a labelled text area, a picker with its loading looks).
+QWidget *fieldEditor(QWidget *field);
 // The field whose check's text `message` shows; none for a label that is no such text.
 QWidget *fieldOfError(const QLabel *message);
 // `label` over `editor`, `spacing` pixels apart (-1 for the style's spacing), in a box without margins.
