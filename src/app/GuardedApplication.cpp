@@ -1,6 +1,7 @@
 #include "GuardedApplication.h"
 
 #include "lib/ui/PlainTextLabels.h"
+#include "lib/ui/PopupInWindow.h"
 #include "lib/ui/WheelNeedsFocus.h"
 #include "lib/zone/Zone.h"
 
@@ -10,6 +11,7 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
 {
     installEventFilter(new WheelNeedsFocus(this));
     installEventFilter(new PlainTextLabels(this));
+    installEventFilter(new PopupInWindow(this));
 }
 
 GuardedApplication::~GuardedApplication()

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalBlocker>
@@ -12,12 +13,13 @@
 
 namespace {
 
-// Its open menu is at least as wide as the window.
+// Its open menu, frame included, is at least as wide as the window (and, as every drop-down's, inside it).
 class WideMenuCombo : public QComboBox {
 public:
     void showPopup() override
     {
-        view()->setMinimumWidth(window()->width());
+        const auto *menu = qobject_cast<const QFrame *>(view()->parentWidget());
+        view()->setMinimumWidth(window()->width() - (menu ? 2 * menu->frameWidth() : 0));
         QComboBox::showPopup();
     }
 };
