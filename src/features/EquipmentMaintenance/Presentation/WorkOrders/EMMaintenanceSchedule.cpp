@@ -19,6 +19,7 @@
 #include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
 #include "widgets/NoAccessView.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -103,7 +104,7 @@ QWidget *EMMaintenanceSchedule::buildForm()
     numbers->setSpacing(12);
     numbers->addWidget(_estCostController, 1, Qt::AlignTop);
     numbers->addWidget(_downtimeController, 1, Qt::AlignTop);
-    m_followUp = new QCheckBox(QStringLiteral("Requires Follow-up?"));
+    m_followUp = new ToggleSwitch(QStringLiteral("Requires Follow-up?"));
     m_followUp->setObjectName(QStringLiteral("followUpSwitch"));
 
     auto *save = new QPushButton(QStringLiteral("SAVE WORK ORDER"));

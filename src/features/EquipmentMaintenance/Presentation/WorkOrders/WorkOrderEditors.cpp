@@ -4,6 +4,7 @@
 #include "widgets/BrandLook.h"
 #include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,7 +82,7 @@ WorkOrderEditors::WorkOrderEditors(const Look &look, const WorkOrderFormRules::O
                                       QStringLiteral("Estimated Cost"), initial.estimatedCost)),
       m_downtime(woEditorsNumber(QStringLiteral("downtimeField"), QStringLiteral("timer"),
                                  QStringLiteral("Downtime (minutes)"), initial.downtime)),
-      m_followUp(new QCheckBox(QStringLiteral("Requires Follow-up")))
+      m_followUp(new ToggleSwitch(QStringLiteral("Requires Follow-up")))
 {
     m_requestType->setObjectName(QStringLiteral("requestTypeCombo"));
     m_priority->setObjectName(QStringLiteral("priorityCombo"));
