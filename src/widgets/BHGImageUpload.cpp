@@ -13,6 +13,7 @@
 #include "lib/ui/CrossFade.h"
 #include "lib/ui/ImageEditor.h"
 #include "lib/ui/MaterialIcon.h"
+#include "lib/ui/MessageDialog.h"
 #include "lib/ui/ProgressRing.h"
 #include "lib/zone/Zone.h"
 
@@ -56,6 +57,7 @@ QPushButton *button(const char *name, const QString &text, const QString &icon, 
     auto *b = new QPushButton(text, parent);
     BrandLook::setIcon(b, icon, BrandLook::ink(&AppColorScheme::primary));
     b->setObjectName(QLatin1String(name));
+    MessageDialog::styleButton(b, MessageDialog::Role::Accept);
     return b;
 }
 

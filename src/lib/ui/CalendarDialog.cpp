@@ -1,5 +1,8 @@
 #include "CalendarDialog.h"
 
+#include "MaterialIcon.h"
+#include "MessageDialog.h"
+
 #include <QCalendarWidget>
 #include <QCoroSignal>
 #include <QHBoxLayout>
@@ -8,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 QCoro::Task<std::optional<QDate>> CalendarDialog::pick(QWidget *context, QDate initial, QDate first,
@@ -42,14 +46,21 @@ CalendarDialog::CalendarDialog(QWidget *context, QDate initial, QDate first, QDa
     initial = qBound(first, initial, last);
     m_calendar->setSelectedDate(m_options.selectable && !m_options.selectable(initial) ? first : initial);
     connect(m_calendar, &QCalendarWidget::activated, this, &CalendarDialog::acceptIfSelectable);
+    // The month arrows in the icon font, in the colour of the navigation bar's text.
+    const QColor arrowInk = m_calendar->palette().color(QPalette::HighlightedText);
+    for (const auto &[name, icon] : {std::pair{"qt_calendar_prevmonth", "chevron_left"},
+                                     std::pair{"qt_calendar_nextmonth", "chevron_right"}}) {
+        if (auto *arrow = m_calendar->findChild<QToolButton *>(QLatin1String(name)))
+            arrow->setIcon(MaterialIcon::icon(QLatin1String(icon), arrowInk));
+    }
 
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("calendarCancelButton"));
-    cancel->setProperty("role", "text");
+    MessageDialog::styleButton(cancel, MessageDialog::Role::Reject);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("calendarOkButton"));
-    ok->setProperty("role", "filled");
+    MessageDialog::styleButton(ok, MessageDialog::Role::Accept);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CalendarDialog::acceptIfSelectable);
     m_ok = ok;

@@ -57,10 +57,7 @@ MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QStrin
         const Button &spec = buttons[i];
         auto *button = new QPushButton(spec.text, this);
         button->setObjectName(spec.objectName);
-        button->setFlat(true);
-        // The theme's text button, or its danger form.
-        button->setProperty("role", spec.role == Role::Destructive ? QStringLiteral("dangerText")
-                                                                   : QStringLiteral("text"));
+        styleButton(button, spec.role);
         button->setAutoDefault(spec.role != Role::Destructive);
         if (!defaultButton && spec.role == defaultRole)
             defaultButton = button;
@@ -79,6 +76,13 @@ MessageDialog::MessageDialog(QWidget *parent, const QString &title, const QStrin
     }
     layout->addWidget(box);
     SheetFit::keepWithinWindow(this, qMax(minimumWidth(), sizeHint().width()));
+}
+
+void MessageDialog::styleButton(QPushButton *button, Role role)
+{
+    button->setFlat(true);
+    // The theme's text button, or its danger form.
+    button->setProperty("role", role == Role::Destructive ? QStringLiteral("dangerText") : QStringLiteral("text"));
 }
 
 QCoro::Task<int> MessageDialog::ask(QWidget *parent, QString title, QString message, QList<Button> buttons)

@@ -3,6 +3,8 @@
 #include <QCoroTask>
 #include <QDialog>
 
+class QPushButton;
+
 // A small modal dialog: a title, a message and a row of text buttons. It opens without blocking (open())
 // and deletes itself when closed; closing it never quits the application, even when it is the last
 // window. `buttonClicked` tells which button was pressed; closing it any other way emits nothing.
@@ -24,6 +26,10 @@ public:
 
     MessageDialog(QWidget *parent, const QString &title, const QString &message,
                   const QList<Button> &buttons);
+
+    // The one look of a dialog's action button of `role`, which every dialog's buttons take: a text button
+    // in the primary colour, a destructive one in the danger colour.
+    static void styleButton(QPushButton *button, Role role);
 
     // Opens a dialog and ends with the index of the button pressed, or -1 when it was dismissed otherwise
     // (for answers awaited in a coroutine, such as the window-close question).

@@ -1,5 +1,6 @@
 #include "SettingsEditDialog.h"
 
+#include "lib/ui/MessageDialog.h"
 #include "lib/zone/Zone.h"
 
 #include <QHBoxLayout>
@@ -44,8 +45,10 @@ SettingsEditDialog::SettingsEditDialog(QWidget *parent, const QString &title, co
     buttons->addStretch();
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
+    MessageDialog::styleButton(cancel, MessageDialog::Role::Reject);
     auto *save = new QPushButton(QStringLiteral("Save"), this);
     save->setObjectName(QStringLiteral("saveButton"));
+    MessageDialog::styleButton(save, MessageDialog::Role::Accept);
     save->setDefault(true);
     buttons->addWidget(cancel);
     buttons->addWidget(save);

@@ -2,6 +2,7 @@
 
 #include "core/CCNotifiers.h"
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/MessageDialog.h"
 #include "widgets/BrandLook.h"
 #include "widgets/FormTextField.h"
 
@@ -62,11 +63,12 @@ SpecRowDialog::SpecRowDialog(const QString &title, const QList<SpecRowFields::Fi
     heading->setObjectName(QStringLiteral("specDialogTitle"));
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("specDialogCancel"));
+    MessageDialog::styleButton(cancel, MessageDialog::Role::Reject);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *saveButton = new QPushButton(QStringLiteral("Save"));
-    BrandLook::setIcon(saveButton, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
+    BrandLook::setIcon(saveButton, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::primary));
     saveButton->setObjectName(QStringLiteral("specDialogSave"));
-    saveButton->setProperty("role", "filled");
+    MessageDialog::styleButton(saveButton, MessageDialog::Role::Accept);
     connect(saveButton, &QPushButton::clicked, this, &SpecRowDialog::save);
     auto *actions = new QHBoxLayout;
     actions->addStretch();
