@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -67,6 +68,13 @@ protected:
             margins.setBottom(m_bottomRoom);
             this->setViewportMargins(margins);
         }
+    }
+    // A row's height may follow the view's width (a tile's chips wrap): measured again on a new width.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        View::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            this->scheduleDelayedItemsLayout();
     }
 
 private:

@@ -548,3 +548,41 @@ TEST_F(PmScheduleListScreen, ASelectedTileKeepsItsChipBackgrounds)
         }
     }
 }
+
+TEST_F(PmScheduleListScreen, AtTheNarrowestWidthEveryChipOfATileIsDrawn)
+{
+    signIn();
+    app->resize(360, 800);
+    openList();
+    typeSearch(QStringLiteral("Refrigerant leak"));
+    ASSERT_TRUE(waitUntil([this] { return loaded() && ids() == QList<qint64>{18}; }));
+    QListView *list = frame()->listView();
+    ASSERT_TRUE(list->isVisible());
+    const QModelIndex row = screen()->model()->index(0, 0);
+    const QStringList chips = row.data(PmScheduleListModel::ChipsRole).toStringList();
+    ASSERT_EQ(chips.size(), 3) << "recurrence, start and duration";
+    const QColor fill = list->palette().color(QPalette::AlternateBase);
+    const auto isFill = [&fill](const QColor &c) {
+        return std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                   std::abs(c.blue() - fill.blue()) < 12;
+    };
+    QCoreApplication::processEvents();
+    const QRect tile = list->visualRect(row);
+    const QImage drawn = list->viewport()->grab(tile).toImage();
+    // Chips are 22 px high, their rows 28 px apart, the first 3 + 58 px down; counted along a line just
+    // under their top edge, above their text.
+    int drawnChips = 0;
+    for (int y = 3 + 58 + 2; y < drawn.height(); y += 28) {
+        int run = 0;
+        for (int x = 0; x <= drawn.width(); ++x) {
+            if (x < drawn.width() && isFill(drawn.pixelColor(x, y))) {
+                ++run;
+                continue;
+            }
+            if (run >= 12)
+                ++drawnChips;
+            run = 0;
+        }
+    }
+    EXPECT_EQ(drawnChips, chips.size()) << chips.join(QStringLiteral(" | ")).toStdString();
+}

@@ -6,8 +6,10 @@
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/SelectionFade.h"
 
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,44 @@ void paintPriorityBadge(QPainter *p, const QRectF &box, const QString &priority,
     p->drawText(pill, Qt::AlignCenter, metrics.elidedText(priority, Qt::ElideRight, width - 12));
 }
 
+constexpr qreal chipHeight = 22;
+constexpr qreal chipGap = 6;
+// The tile's chips start this far from the row's left edge and stop this far from its right one.
+constexpr qreal chipsLeft = 8 + 16;
+constexpr qreal chipsRight = 8 + 36;
+
+// The chips' boxes, in rows from `origin` within `width`: a chip that does not fit beside the ones before
+// it starts a new row, so none is left out; one wider than a row is cut to it.
+QList<QRectF> chipBoxes(const QStringList &chips, const QFontMetricsF &metrics, QPointF origin, qreal width)
+{
+    QList<QRectF> boxes;
+    QPointF at = origin;
+    for (const QString &chip : chips) {
+        // Whole pixels of room for the text.
+        const qreal whole = std::min(width, std::ceil(metrics.horizontalAdvance(chip)) + 16);
+        if (at.x() > origin.x() && at.x() + whole > origin.x() + width)
+            at = QPointF(origin.x(), at.y() + chipHeight + chipGap);
+        boxes << QRectF(at, QSizeF(whole, chipHeight));
+        at.rx() += whole + chipGap;
+    }
+    return boxes;
+}
+
+// The rows the chips take on a tile of the list's width (the option's own rectangle outside a list).
+int chipRows(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const auto *view = qobject_cast<const QListView *>(option.widget);
+    // As the list lays its rows out: the viewport less the spacing on both sides and the scroll bar's room
+    // (the list does not lay its rows out again when the bar shows).
+    const int rowWidth = view ? view->contentsRect().width() - view->verticalScrollBar()->sizeHint().width() -
+                                    2 * view->spacing()
+                              : option.rect.width();
+    const QList<QRectF> boxes =
+        chipBoxes(index.data(ScheduleRole::ChipsRole).toStringList(),
+                  QFontMetricsF(RecordDelegate::scaled(option.font, 0.8)), {}, rowWidth - chipsLeft - chipsRight);
+    return boxes.isEmpty() ? 1 : int(std::lround(boxes.last().top() / (chipHeight + chipGap))) + 1;
+}
+
 } // namespace
 
 ScheduleDelegate::ScheduleDelegate(Kind kind, QObject *parent)
@@ -45,8 +85,9 @@ ScheduleDelegate::ScheduleDelegate(Kind kind, QObject *parent)
 
 QSize ScheduleDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return m_kind == Kind::TableCell ? RecordDelegate::sizeHint(option, index)
-                                     : QSize(240, scheduleTileHeight);
+    if (m_kind == Kind::TableCell)
+        return RecordDelegate::sizeHint(option, index);
+    return QSize(240, scheduleTileHeight + int(chipHeight + chipGap) * (chipRows(option, index) - 1));
 }
 
 void ScheduleDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option,
@@ -84,27 +125,19 @@ void ScheduleDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option
     paintText(p, QRectF(left, card.top() + 32, right - left, 20),
               index.data(ScheduleRole::EquipmentRole).toString(), small, muted);
 
-    // The chips that fit whole (the first one elided if it must); a selected tile's tint is under them, so
-    // their background is a stronger tint of it.
+    // Every chip, in as many rows as they need; a selected tile's tint is under them, so their background
+    // is a stronger tint of it.
     const QFont chipFont = scaled(option.font, 0.8);
-    const QFontMetricsF metrics(chipFont);
     QColor selectedChip = primary;
     selectedChip.setAlphaF(0.18);
     const QColor chipFill = SelectionFade::blend(pal.color(QPalette::AlternateBase), selectedChip, selected);
-    qreal x = left;
-    const QRectF chipRow(left, card.top() + 58, right - left, 22);
-    for (const QString &chip : index.data(ScheduleRole::ChipsRole).toStringList()) {
-        // Whole pixels of room for the text.
-        const qreal whole = std::ceil(metrics.horizontalAdvance(chip)) + 16;
-        const qreal width = std::min(chipRow.right() - x, whole);
-        if (width < 24 || (width < whole && x > left))
-            break;
-        const QRectF box(x, chipRow.top(), width, chipRow.height());
+    const QStringList chips = index.data(ScheduleRole::ChipsRole).toStringList();
+    const QList<QRectF> boxes = chipBoxes(chips, QFontMetricsF(chipFont), {left, card.top() + 58}, right - left);
+    for (qsizetype i = 0; i < chips.size(); ++i) {
         p->setPen(Qt::NoPen);
         p->setBrush(chipFill);
-        p->drawRoundedRect(box, 6, 6);
-        paintText(p, box.adjusted(7, 0, -7, 0), chip, chipFont, muted);
-        x += width + 6;
+        p->drawRoundedRect(boxes[i], 6, 6);
+        paintText(p, boxes[i].adjusted(7, 0, -7, 0), chips[i], chipFont, muted);
     }
     p->drawPixmap(QPointF(card.right() - 30, card.center().y() - 10),
                   MaterialIcon::pixmap(QStringLiteral("chevron_right"), titleColor, 20));
