@@ -723,3 +723,47 @@ TEST_F(EquipmentFormScreen, TheSpecificationsStandBesideTheDetailsFromAForm900Wi
             << (c.scrolls ? " scrolling" : " whole");
     }
 }
+
+// A specification label longer than its 140 px column wraps within it, whole, instead of being cut: the
+// column shows as many lines of text as the card's labels take wrapped at that width.
+TEST(SpecCardLabels, ALabelLongerThanItsColumnWrapsWhole)
+{
+    ElectricalSpecsEdit electrical(0, {EmElectricalSpecsModel{}}, {});
+    MechanicalSpecsEdit mechanical(0, {EmMechanicalSpecsModel{}}, {});
+    int wrappedLabels = 0;
+    for (SpecsEditor *editor : {static_cast<SpecsEditor *>(&electrical), static_cast<SpecsEditor *>(&mechanical)}) {
+        editor->resize(328, 2000);
+        editor->show();
+        auto *list = editor->findChild<ReorderableList *>();
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(waitUntil([list] { return list->isVisible() && list->height() > 0; }));
+        QFont bold = list->font();
+        bold.setPixelSize(13);
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        int expected = 0;
+        for (const QString &line : editor->cardTexts().value(0)) {
+            const QString label = line.left(line.indexOf(QStringLiteral(": ")));
+            const int lines =
+                metrics.boundingRect(QRect(0, 0, 140, 1000), Qt::TextWordWrap, label).height() / metrics.height();
+            expected += lines;
+            wrappedLabels += lines > 1 ? 1 : 0;
+        }
+        const QImage drawn = list->viewport()->grab().toImage();
+        const auto ink = [&drawn](int x, int y) {
+            return std::abs(qGray(drawn.pixel(x, y)) - qGray(drawn.pixel(4, y))) > 60;
+        };
+        int bands = 0;
+        bool inBand = false;
+        // Inside the first card, clear of its outline (4 px in, then 12 px of padding).
+        for (int y = 10; y < list->rowHeight() - 10; ++y) {
+            bool any = false;
+            for (int x = 12; x < 12 + 140 && !any; ++x)
+                any = ink(x, y);
+            bands += any && !inBand ? 1 : 0;
+            inBand = any;
+        }
+        EXPECT_EQ(bands, expected) << "lines of label text in the column";
+    }
+    EXPECT_GT(wrappedLabels, 0) << "no label longer than its column";
+}

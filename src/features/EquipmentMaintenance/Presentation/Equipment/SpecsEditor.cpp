@@ -18,6 +18,28 @@ constexpr int lineHeight = 22;
 constexpr int cardPadding = 12;
 constexpr int labelWidth = 140;
 
+QFont lineFont(const QFont &base, bool bold)
+{
+    QFont font = base;
+    font.setPixelSize(13);
+    font.setBold(bold);
+    return font;
+}
+
+// A card line's height: a label longer than its column wraps within it, whole, and the line grows with it.
+int lineHeightOf(const QString &label, const QFont &bold)
+{
+    const QFontMetrics metrics(bold);
+    const int wrapped =
+        metrics.boundingRect(QRect(0, 0, labelWidth, 10 * lineHeight), Qt::TextWordWrap, label).height();
+    return std::max(lineHeight, wrapped + lineHeight - metrics.height());
+}
+
+QString labelOf(const QString &line)
+{
+    return line.left(line.indexOf(QStringLiteral(": ")));
+}
+
 // One card per row: "label: value" lines, then the edit and delete buttons and the drag handle.
 class SpecCardDelegate : public QStyledItemDelegate {
 public:
@@ -40,24 +62,23 @@ public:
                         ? BrandLook::withAlpha(colors.primary, 0.06)
                         : QColor(Qt::transparent));
         p->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-        QFont plain = option.font;
-        plain.setPixelSize(13);
-        QFont bold = plain;
-        bold.setBold(true);
+        const QFont plain = lineFont(option.font, false);
+        const QFont bold = lineFont(option.font, true);
         const int right = m_list->handleRect(index.row()).left() - 4;
         int y = card.top() + cardPadding;
         for (const QString &line : index.data(ReorderableListModel::ExtraRole).toStringList()) {
-            const qsizetype split = line.indexOf(QStringLiteral(": "));
-            const QRect labelBox(card.left() + cardPadding, y, labelWidth, lineHeight);
+            const QString label = labelOf(line);
+            const int height = lineHeightOf(label, bold);
+            const QRect labelBox(card.left() + cardPadding, y, labelWidth, height);
             const QRect valueBox(labelBox.right() + 1, y, right - labelBox.right(), lineHeight);
             p->setPen(colors.onSurface);
             p->setFont(bold);
-            p->drawText(labelBox, Qt::AlignLeft | Qt::AlignVCenter, line.left(split));
+            p->drawText(labelBox.adjusted(0, (lineHeight - QFontMetrics(bold).height()) / 2, 0, 0),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
             p->setFont(plain);
             p->drawText(valueBox, Qt::AlignLeft | Qt::AlignVCenter,
-                        QFontMetrics(plain).elidedText(QStringLiteral(": ") + line.mid(split + 2),
-                                                       Qt::ElideRight, valueBox.width()));
-            y += lineHeight;
+                        QFontMetrics(plain).elidedText(line.mid(label.size()), Qt::ElideRight, valueBox.width()));
+            y += height;
         }
         const QRect edit = m_list->editButtonRect(index.row());
         p->drawPixmap(edit.center() - QPoint(10, 10),
@@ -121,16 +142,20 @@ void SpecsEditor::showRows(const QList<QList<SpecRowFields::CardLine>> &rows)
 {
     QStringList names;
     QVariantList cards;
-    int lines = 0;
+    const QFont bold = lineFont(m_list->font(), true);
+    int tallest = 0;
     for (const QList<SpecRowFields::CardLine> &row : rows) {
         QStringList texts;
-        for (const SpecRowFields::CardLine &line : row)
+        int height = 0;
+        for (const SpecRowFields::CardLine &line : row) {
             texts << line.label + QStringLiteral(": ") + line.value;
-        lines = std::max(lines, int(texts.size()));
+            height += lineHeightOf(line.label, bold);
+        }
+        tallest = std::max(tallest, height);
         names << texts.value(0);
         cards << texts;
     }
-    m_list->setRowHeight(lines * lineHeight + 2 * cardPadding + 8);
+    m_list->setRowHeight(tallest + 2 * cardPadding + 8);
     m_list->setTexts(names, cards);
     m_add->setVisible(rows.isEmpty());
     m_list->setVisible(!rows.isEmpty());
