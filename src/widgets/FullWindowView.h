@@ -13,10 +13,17 @@ class FullWindowView : public QDialog {
 public:
     FullWindowView(const QString &objectName, QWidget *parent);
 
+    // The backing's colour: the scrim's, dense enough that the scrim's ink at 70 % reads at 4.5:1 over white.
+    static QColor backingColor();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The round close button in the scrim's ink, for the view's top-right corner.
+    // The round close button in the scrim's ink on a disc of the scrim's colour, for the view's top-right
+    // corner: it reads on a light picture as on a dark one.
     QToolButton *closeButton(const QString &objectName);
+    // `content` on a rounded backing of the scrim's colour, so that light ink over the picture reads on any
+    // picture.
+    static QWidget *backed(QWidget *content);
 
 private:
     void coverWindow();

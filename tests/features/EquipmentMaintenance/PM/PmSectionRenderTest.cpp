@@ -179,4 +179,26 @@ TEST_F(PmSectionRenderTest, DoubleClickOpensTheZoomingViewer)
     QTRY_VERIFY(!shown->viewer());
 }
 
+// The viewer's caption and close button stand on a backing that reads on a light picture as on a dark one.
+TEST_F(PmSectionRenderTest, TheViewersCaptionAndCloseReadOnAnyPicture)
+{
+    for (const QColor ground : {QColor(Qt::white), QColor(Qt::black)}) {
+        SCOPED_TRACE(ground.name().toStdString());
+        QImage picture(800, 600, QImage::Format_RGB32);
+        picture.fill(ground);
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        PmImageViewer viewer(picture, QStringLiteral("Guard in place"), &window);
+        viewer.show();
+        QTRY_VERIFY(viewer.isVisible());
+        auto *caption = viewer.findChild<QLabel *>(QStringLiteral("sectionImageCaption"));
+        auto *close = viewer.findChild<QWidget *>(QStringLiteral("sectionImageClose"));
+        ASSERT_TRUE(caption && close);
+        ASSERT_TRUE(caption->isVisible() && close->isVisible());
+        EXPECT_GE(TestUtils::drawnContrast(*caption, caption->rect()), 4.5);
+        EXPECT_GE(TestUtils::drawnContrast(*close, close->rect()), 3.0);
+    }
+}
+
 } // namespace

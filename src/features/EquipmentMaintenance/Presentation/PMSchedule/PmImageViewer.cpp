@@ -13,7 +13,8 @@ PmImageViewer::PmImageViewer(const QImage &picture, const QString &caption, QWid
 {
     m_view->setObjectName(QStringLiteral("sectionImageZoom"));
 
-    auto *captionLabel = new ElidedLabel(caption.trimmed().isEmpty() ? QString() : caption, this);
+    const bool captioned = !caption.trimmed().isEmpty();
+    auto *captionLabel = new ElidedLabel(captioned ? caption : QString(), this);
     captionLabel->setObjectName(QStringLiteral("sectionImageCaption"));
     captionLabel->setTextFormat(Qt::PlainText);
     captionLabel->setFont(BrandLook::textFont(13));
@@ -23,7 +24,11 @@ PmImageViewer::PmImageViewer(const QImage &picture, const QString &caption, QWid
 
     auto *top = new QHBoxLayout;
     top->setContentsMargins(16, 8, 8, 0);
-    top->addWidget(captionLabel, 1);
+    if (captioned)
+        top->addWidget(backed(captionLabel));
+    else
+        captionLabel->hide();
+    top->addStretch(1);
     top->addWidget(close);
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
