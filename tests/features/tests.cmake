@@ -89,4 +89,4 @@ tarnel_add_test(features_em_work_order_screen_tests SOURCES
   EquipmentMaintenance/WorkOrders/MaintenanceScheduleScreenTest.cpp
   EquipmentMaintenance/WorkOrders/WorkOrderCreateScreenTest.cpp
   EquipmentMaintenance/WorkOrders/WorkOrderEditScreenTest.cpp
-  EquipmentMaintenance/RecordFormSaveScreenTest.cpp)
+  EquipmentMaintenance/RecordFormSaveScreenTest.cpp EquipmentMaintenance/FormLooksScreenTest.cpp)
