@@ -1,7 +1,6 @@
 #include "core/theme/AppThemeBuilder.h"
 #include "core/theme/AppFonts.h"
 #include "core/theme/ColorContrast.h"
-#include "lib/ui/MaterialIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -177,16 +176,6 @@ TEST(AppThemeBuilderTest, PaletteKeysMatchExactly)
         EXPECT_EQ(AppPaletteInfo::fromKey(QString::fromLatin1(c.key)), c.expected) << c.key;
     ASSERT_EQ(AppPaletteInfo::all().size(), 6);
     EXPECT_EQ(AppPaletteInfo::all().at(5).label, QStringLiteral("Facebook"));
-}
-
-// The appearance panel draws each palette's icon from the icon font; a name the font lacks draws nothing.
-TEST(AppThemeBuilderTest, EveryPaletteIconIsInTheIconFont)
-{
-    for (const AppPaletteInfo &info : AppPaletteInfo::all()) {
-        EXPECT_TRUE(MaterialIcon::codepoint(info.icon).has_value()) << info.key.toStdString() << ": "
-                                                                    << info.icon.toStdString();
-        EXPECT_FALSE(MaterialIcon::pixmap(info.icon, Qt::black, 24).isNull()) << info.key.toStdString();
-    }
 }
 
 } // namespace

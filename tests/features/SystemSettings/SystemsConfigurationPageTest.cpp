@@ -2,6 +2,7 @@
 
 #include "core/deviceinfo/NetworkFacts.h"
 #include "core/settings/GeneralSettings.h"
+#include "core/theme/AppPaletteInfo.h"
 #include "core/theme/BackgroundImageNotifier.h"
 #include "core/theme/ThemeNotifier.h"
 #include "data/AppBoxes.h"
@@ -9,6 +10,7 @@
 #include "features/SystemSettings/Presentation/NetworkingConfigPanel.h"
 #include "features/SystemSettings/Presentation/SettingsFrame.h"
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
+#include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ReorderableList.h"
 
 #include <QApplication>
@@ -383,3 +385,13 @@ TEST_F(SystemsConfiguration, AppearancePanelCountsAsAnInteraction)
 }
 
 } // namespace
+
+// The appearance panel draws each palette's icon from the icon font; a name the font lacks draws nothing.
+TEST(AppearancePalettes, EveryPaletteIconIsInTheIconFont)
+{
+    for (const AppPaletteInfo &info : AppPaletteInfo::all()) {
+        EXPECT_TRUE(MaterialIcon::codepoint(info.icon).has_value()) << info.key.toStdString() << ": "
+                                                                    << info.icon.toStdString();
+        EXPECT_FALSE(MaterialIcon::pixmap(info.icon, Qt::black, 24).isNull()) << info.key.toStdString();
+    }
+}
