@@ -7,6 +7,15 @@
 
 namespace StoredProcedureCall {
 
+namespace {
+GatewayTransport::Deadline callDeadline = GatewayTransport::defaultDeadline;
+} // namespace
+
+void setDeadline(GatewayTransport::Deadline deadline)
+{
+    callDeadline = deadline;
+}
+
 QCoro::Task<ApiResult> run(QString storedProcedure, QString jsonString, RequestOrigin origin)
 {
     QString url;
@@ -20,7 +29,7 @@ QCoro::Task<ApiResult> run(QString storedProcedure, QString jsonString, RequestO
     }
     const auto request =
         DaServiceRequest::wrap(storedProcedure, GenericApiJsonRequest::make(origin, jsonString));
-    co_return co_await GatewayTransport::postJson(request, url);
+    co_return co_await GatewayTransport::postJson(request, url, callDeadline);
 }
 
 } // namespace StoredProcedureCall

@@ -24,6 +24,7 @@
 #include <QTableView>
 
 inline const QString buildUpdateCall = QStringLiteral("dbo.sp_bhg_order_update");
+inline const QString reloadByIdCall = QStringLiteral("dbo.sp_bhg_order_view_byId");
 constexpr qint64 kilogramUnit = 202307004;
 constexpr qint64 poundUnit = 202307009;
 constexpr qint64 pieceUnit = 202307001;

@@ -360,6 +360,35 @@ TEST_F(FulfillmentList, ARowOpensItsOrderByMouseOrEnterAndARefusedLoadShowsItsMe
     EXPECT_TRUE(waitUntil([&] { return page() == shell; }));
 }
 
+// A row whose order the server no longer has opens "Order not found." with the way back and nothing that
+// writes to the server.
+TEST_F(FulfillmentList, ARowWhoseOrderIsGoneOpensNotFoundWithTheWayBack)
+{
+    open();
+    sim.setFault(QStringLiteral("dbo.sp_bhg_order_view_byId"),
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array())));
+    QWidget *shell = page();
+    const BhgOrderModel tapped = holder().state().items.at(0);
+    QTest::mouseClick(rows()->viewport(), Qt::LeftButton, {},
+                      rows()->visualRect(rows()->model()->index(0, 0)).center());
+    ASSERT_TRUE(waitUntil([&] { return pageAs<OrderFulfillmentOrderView>() != nullptr; }));
+    auto *view = pageAs<OrderFulfillmentOrderView>();
+    const auto shown = [view](const char *name) {
+        auto *widget = view->findChild<QWidget *>(QLatin1String(name));
+        return widget && widget->isVisibleTo(view);
+    };
+    ASSERT_TRUE(waitUntil([&] { return shown("orderNotFound"); }));
+    EXPECT_FALSE(view->showsContent());
+    EXPECT_EQ(view->title(), tapped.referenceNumber);
+    for (const char *writer : {"assignUserButton", "commentField", "addCommentButton", "orderCompleteButton"})
+        EXPECT_FALSE(shown(writer)) << writer;
+    auto *close = view->findChild<QPushButton *>(QStringLiteral("orderViewCloseButton"));
+    ASSERT_TRUE(close && close->isVisible());
+    EXPECT_GT(close->width(), 0);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return page() == shell; }));
+}
+
 TEST_F(FulfillmentList, AFailedLoadShowsItsErrorInPlaceOfTheOldRowsAndRetryLoadsThePage)
 {
     open();
@@ -371,6 +400,8 @@ TEST_F(FulfillmentList, AFailedLoadShowsItsErrorInPlaceOfTheOldRowsAndRetryLoads
     ASSERT_TRUE(waitUntil([&] { return loaded() && error->isVisible(); }));
     EXPECT_EQ(error->text(), QStringLiteral("down"));
     EXPECT_FALSE(rows()->isVisible());
+    // The old rows' footer goes with them.
+    EXPECT_FALSE(named("paginationFooter")->isVisible());
 
     sim.clearFault(ListCall);
     const qsizetype before = sent().size();
@@ -378,6 +409,7 @@ TEST_F(FulfillmentList, AFailedLoadShowsItsErrorInPlaceOfTheOldRowsAndRetryLoads
     EXPECT_TRUE(nextRequest(before).startsWith(QStringLiteral(R"({"paging_page":1,)")));
     ASSERT_TRUE(waitUntil([&] { return rows()->isVisible(); }));
     EXPECT_NE(area->currentWidget(), error->parentWidget());
+    EXPECT_TRUE(named("paginationFooter")->isVisible());
 }
 
 // A reply that does not read is told in a plain sentence; what the reader found goes to the log only.

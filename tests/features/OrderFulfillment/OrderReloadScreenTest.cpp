@@ -11,7 +11,6 @@ using TestUtils::waitUntil;
 
 namespace {
 
-const QString reloadByIdCall = QStringLiteral("dbo.sp_bhg_order_view_byId");
 const QString reloadLogInsertCall = QStringLiteral("dbo.sp_bhg_order_session_log_insert");
 
 enum class ReloadChange { Assign, Comment, BuildSave };

@@ -28,6 +28,11 @@ protected:
 
     BhgOrderView &view() { return container.read(bhgOrderViewProvider); }
     const AsyncValue<BhgOrderModel> &state() { return view().state(); }
+    // Whether the order has been asked for `times` times, the last answered.
+    bool reloaded(qsizetype times)
+    {
+        return sentTexts(sim, ByIdProcedure).size() == times && !state().isLoading();
+    }
 
     // An order of the stand-in with two lines of one product by pack options 3 and 4 (same line id) and a
     // line without pack options.
@@ -203,6 +208,8 @@ TEST_F(OrderView, BuildRowsGoToTheMatchingLineAndTheServersCopyIsReloaded)
     const BaseResult result = await(view().updateProductOrderBuildItem(line));
     EXPECT_EQ(result,
               (BaseResult{1, QStringLiteral("OK"), QStringLiteral("Build list saved successfully.")}));
+    // The reload follows the answer on its own.
+    ASSERT_TRUE(TestUtils::waitUntil([this] { return reloaded(2); }));
 
     const Json sent = JsonUtil::parse(sentTexts(sim, QStringLiteral("dbo.sp_bhg_order_update")).value(0));
     QStringList keys;
@@ -233,6 +240,7 @@ TEST_F(OrderView, BuildRowsGoToTheMatchingLineAndTheServersCopyIsReloaded)
     plain.selectedScanOptionID = 77;
     await(view().updateProductOrderBuildItem(plain));
     EXPECT_EQ(published.front()[2].productOrderBuild, QList<BHGBuildProductOrder>{});
+    ASSERT_TRUE(TestUtils::waitUntil([this] { return reloaded(3); }));
 }
 
 TEST_F(OrderView, ARefusedBuildSaveReturnsItsMessageAndStillReloads)
@@ -247,6 +255,9 @@ TEST_F(OrderView, ARefusedBuildSaveReturnsItsMessageAndStillReloads)
     const BaseResult result = await(view().updateProductOrderBuildItem(line));
     EXPECT_EQ(result.Status, 0);
     EXPECT_EQ(result.Message, QStringLiteral("Build list is locked."));
+    // Answered, the order shows the rows it had again.
+    EXPECT_EQ(state().value().products[0].productOrderBuild, loaded.products[0].productOrderBuild);
+    ASSERT_TRUE(TestUtils::waitUntil([this] { return reloaded(2); }));
     EXPECT_EQ(
         JsonUtil::parse(sentTexts(sim, QStringLiteral("dbo.sp_bhg_order_update")).value(0))["EmployeeID"], 0);
     // The reload follows: the view holds the server's copy again.

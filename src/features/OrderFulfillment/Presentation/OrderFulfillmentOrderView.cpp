@@ -144,11 +144,17 @@ void OrderFulfillmentOrderView::showState()
     const AsyncValue<BhgOrderModel> &state = m_view->state();
     const std::optional<BhgOrderModel> &order = state.valueOrNone();
     // The held order while it is this page's: a reload keeps it, a failed one too. Any other order is
-    // none of this page's, so it waits for a load under way or tells the order is gone.
-    const bool hasOrder = order && order->id == m_order.id;
+    // none of this page's, so it waits for a load under way or tells the order is gone; so is the blank
+    // order (id 0) of a load the server answered without one.
+    const bool hasOrder = order && order->id == m_order.id && order->id > 0;
     setTitle(hasOrder ? order->referenceNumber : m_order.referenceNumber);
     m_bottomBar->setVisible(hasOrder || !state.isLoading());
+    // The items card, the assignment control and the log watch the state themselves and outlive each
+    // redraw (the log keeps the comment being typed); without an order none of them shows.
+    const QList<QWidget *> kept{m_products, m_assignment, m_log};
     if (!hasOrder) {
+        for (QWidget *widget : kept)
+            widget->hide();
         setBarChip(nullptr);
         m_complete->hide();
         if (state.isLoading())
@@ -159,11 +165,8 @@ void OrderFulfillmentOrderView::showState()
     }
     setBarChip(orderStatusChip(*order, {.onDark = true}));
     m_complete->setVisible(OrderAssignee::isSignedInUser(order->assignedTo));
-    // The items card, the assignment control and the log watch the state themselves and outlive each
-    // redraw (the log keeps the comment being typed).
-    for (QWidget *kept : {static_cast<QWidget *>(m_products), static_cast<QWidget *>(m_assignment),
-                          static_cast<QWidget *>(m_log)})
-        kept->setParent(this);
+    for (QWidget *widget : kept)
+        widget->setParent(this);
     QList<QWidget *> cards;
     for (QWidget *card :
          QList<QWidget *>{shipmentCard(*order, m_assignment),

@@ -217,7 +217,10 @@ void OrderFulfillmentResponsive::showState()
     m_errorText->setText(state.error.value_or(QString()));
     m_scopeText->setText(m_listScopeLabel);
     m_scopeLine->setVisible(!loading && !m_listScopeLabel.isEmpty());
-    m_footer->setState(PaginationFooterState::of(state.page, int(state.totalCount), loading));
+    PaginationFooterState footer = PaginationFooterState::of(state.page, int(state.totalCount), loading);
+    // The footer counts the rows: it goes with them.
+    footer.visible = footer.visible && m_listArea->currentIndex() != ErrorPage;
+    m_footer->setState(footer);
     m_toolbar->setActiveFilterCount(_activeFilterCount());
     _buildActiveChips();
 }
@@ -318,7 +321,7 @@ QCoro::Task<> OrderFulfillmentResponsive::openOrder(BhgOrderModel order)
         co_return;
     }
     if (Navigator *navigator = AppNavigator::navigatorKey())
-        navigator->push(new OrderFulfillmentOrderView(loaded));
+        navigator->push(new OrderFulfillmentOrderView(loaded.id == order.id ? loaded : order));
 }
 
 QCoro::Task<> OrderFulfillmentResponsive::_loadAssignableUsers()

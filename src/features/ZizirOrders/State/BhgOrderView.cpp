@@ -2,8 +2,11 @@
 
 #include "core/models/ApiReply.h"
 #include "core/session/UserSession.h"
+#include "lib/zone/Zone.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 using namespace JsonUtil;
 
@@ -22,6 +25,20 @@ bool sameLine(const BHGZizirProductModel &product, const BHGZizirProductModel &l
 {
     return product.orderUUID == line.orderUUID &&
            (!product.hasScanOption || product.selectedScanOptionID == line.selectedScanOptionID);
+}
+
+// `products` with `rows` as the build rows of the lines `line` stands for. Only the rows: a copy of the
+// line would drop its pack option until the reload.
+using BuildRows = std::optional<QList<BHGBuildProductOrder>>;
+
+QList<BHGZizirProductModel> withRows(QList<BHGZizirProductModel> products, const BHGZizirProductModel &line,
+                                     const BuildRows &rows)
+{
+    for (BHGZizirProductModel &product : products) {
+        if (sameLine(product, line))
+            product.productOrderBuild = rows;
+    }
+    return products;
 }
 
 } // namespace
@@ -98,13 +115,12 @@ QCoro::Task<BaseResult> BhgOrderView::updateProductOrderBuildItem(BHGZizirProduc
 {
     QPointer<BhgOrderView> self(this);
     const qint64 orderId = order().id;
-    QList<BHGZizirProductModel> products = order().products;
-    for (BHGZizirProductModel &product : products) {
-        // Only the rows: a copy would drop the line's pack option until the reload.
-        if (sameLine(product, line))
-            product.productOrderBuild = line.productOrderBuild.value_or(QList<BHGBuildProductOrder>{});
-    }
-    setState(AsyncValue<BhgOrderModel>::data(order().copyWith({.products = products})));
+    const QList<BHGZizirProductModel> &products = order().products;
+    const auto held = std::ranges::find_if(products, [&](const auto &product) { return sameLine(product, line); });
+    const bool known = held != products.end();
+    const BuildRows before = known ? held->productOrderBuild : BuildRows{};
+    setState(AsyncValue<BhgOrderModel>::data(order().copyWith(
+        {.products = withRows(products, line, line.productOrderBuild.value_or(QList<BHGBuildProductOrder>{}))})));
 
     const std::optional<UserInfoModel> &user = UserSession::current().user();
     Json update = Json::object();
@@ -118,10 +134,20 @@ QCoro::Task<BaseResult> BhgOrderView::updateProductOrderBuildItem(BHGZizirProduc
     const BaseResult result = reply.BHGResposneBase;
     if (!self)
         co_return result;
-    setState(AsyncValue<BhgOrderModel>::data(order().copyWith({.bresp = result})));
-    QCoro::Task<BhgOrderModel> reloading = loadOrder(dump(Json{{"ID", orderId}}));
-    co_await std::move(reloading);
+    BhgOrderModel answered = order().copyWith({.bresp = result});
+    // The server never got the rows: the order shows those it had, whether or not the reload comes back.
+    if (result.Status != 1 && known && answered.id == orderId)
+        answered.products = withRows(answered.products, line, before);
+    setState(AsyncValue<BhgOrderModel>::data(answered));
+    // The caller has the answer now; the reload runs on its own.
+    Zone::spawn(reload(orderId));
     co_return result;
+}
+
+QCoro::Task<> BhgOrderView::reload(qint64 orderId)
+{
+    QCoro::Task<BhgOrderModel> loading = loadOrder(dump(Json{{"ID", orderId}}));
+    co_await std::move(loading);
 }
 
 const Provider<BhgOrderView> bhgOrderViewProvider{

@@ -28,13 +28,15 @@ public:
     // Adds a comment ({"ReferenceNumber", "orderID", "Remarks", "sessionTypeID": 3}); the order's `bresp`
     // becomes the reply's result. The log itself is reloaded by the caller.
     QCoro::Task<BhgOrderModel> orderSessionLogInsert(QString json);
-    // Saves `line`'s build rows on the server, gives the reply's result (also in the order's `bresp`) and
-    // then reloads the order whatever the reply said.
+    // Saves `line`'s build rows on the server and gives the reply's result (also in the order's `bresp`)
+    // as soon as it comes; the order shows the rows while they are sent and keeps them only when the server
+    // took them. The order is then reloaded, whatever the reply said, without the caller waiting for it.
     QCoro::Task<BaseResult> updateProductOrderBuildItem(BHGZizirProductModel line);
 
 private:
     const BhgOrderModel &order() const { return state().value(); }
     QCoro::Task<BhgOrderModel> fetch(QString request);
+    QCoro::Task<> reload(qint64 orderId);
 
     BhgStoresService m_stores;
     OrderFulfillmentService m_fulfillment;
