@@ -69,7 +69,7 @@ tarnel_add_test(features_order_fulfillment_screen_tests SOURCES
   OrderFulfillment/FulfillmentListScreenTest.cpp OrderFulfillment/FulfillmentOrderViewScreenTest.cpp
   OrderFulfillment/OrderAssignmentScreenTest.cpp OrderFulfillment/OrderActivityLogScreenTest.cpp
   OrderFulfillment/BuildListScreenFixture.h OrderFulfillment/BuildListScreenTest.cpp
-  OrderFulfillment/BuildListSaveScreenTest.cpp
+  OrderFulfillment/BuildListSaveScreenTest.cpp OrderFulfillment/BuildListDialogScreenTest.cpp
   OrderFulfillment/OrderReloadScreenTest.cpp OrderFulfillment/TrackingFieldsScreenTest.cpp
   OrderFulfillment/CarcassResultsSheetTest.cpp OrderFulfillment/CarcassPagesScreenTest.cpp
   OrderFulfillment/CarcassFieldScreenTest.cpp OrderFulfillment/OrderViewLooksScreenTest.cpp)

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <limits>
+
 namespace {
 
 // How far beyond the viewport editors are made, and (three times it) kept.
@@ -98,6 +100,40 @@ void RowEditorsView::makeEditors(int budget)
         m_nextTurn.start();
 }
 
+void RowEditorsView::remakeEditors(int guessedHeight)
+{
+    // The field with the focus has it again in its row's new editor.
+    QWidget *focus = QApplication::focusWidget();
+    QPersistentModelIndex focusRow;
+    QString focusName;
+    m_guessedHeight = guessedHeight;
+    m_usualHeight = 0;
+    m_heights.clear();
+    for (int row = 0, rows = model() ? model()->rowCount(rootIndex()) : 0; row < rows; ++row) {
+        const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+        QWidget *editor = indexWidget(index);
+        if (!editor)
+            continue;
+        if (focus && editor->isAncestorOf(focus)) {
+            focusRow = index;
+            focusName = focus->objectName();
+            focus->clearFocus(); // so that it does not wander on as the editor goes
+        }
+        editor->hide();
+        setIndexWidget(index, nullptr);
+    }
+    scheduleDelayedItemsLayout();
+    if (!focusRow.isValid() || focusName.isEmpty()) {
+        makeEditors();
+        return;
+    }
+    scrollTo(focusRow);
+    makeEditors(std::numeric_limits<int>::max());
+    QWidget *editor = indexWidget(focusRow);
+    if (QWidget *field = editor ? editor->findChild<QWidget *>(focusName) : nullptr)
+        field->setFocus(Qt::OtherFocusReason);
+}
+
 int RowEditorsView::contentHeight()
 {
     executeDelayedItemsLayout();
@@ -159,25 +195,24 @@ void RowEditorsView::measure(QWidget *editor)
 
 void RowEditorsView::placeInTabOrder(QWidget *editor, int row)
 {
-    // A new widget joins Tab's round at its end: an editor made above others (scrolling up) is moved in
-    // after the last stop before the nearest editor below it.
-    QWidget *below = nullptr;
-    for (int next = row + 1; !below && next < model()->rowCount(rootIndex()); ++next)
-        below = indexWidget(model()->index(next, modelColumn(), rootIndex()));
-    if (!below)
-        return;
+    // A new widget joins Tab's round at its end (after whatever follows the list): Tab follows the rows on
+    // screen, so its stops are moved in after the last stop of the nearest editor above, or after the last
+    // stop before the list when there is none.
+    QWidget *above = nullptr;
+    for (int previous = row - 1; !above && previous >= 0; --previous)
+        above = indexWidget(model()->index(previous, modelColumn(), rootIndex()));
     QList<QWidget *> stops;
     QWidget *anchor = nullptr;
     QWidget *start = window();
-    bool pastBelow = false;
+    bool pastList = false;
     for (QWidget *w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
+        if (w == this)
+            pastList = true;
         if (!(w->focusPolicy() & Qt::TabFocus))
             continue;
         if (editor->isAncestorOf(w))
             stops << w;
-        else if (below->isAncestorOf(w))
-            pastBelow = true;
-        else if (!pastBelow)
+        else if (above ? above->isAncestorOf(w) : !pastList && !viewport()->isAncestorOf(w))
             anchor = w;
     }
     for (QWidget *stop : std::as_const(stops)) {

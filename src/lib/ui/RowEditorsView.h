@@ -11,7 +11,8 @@ class QPainter;
 // A list whose rows in view (and a little beyond) carry an editor widget; rows further away carry none, so
 // a list of hundreds costs only the widgets that show. Editors are made a few a turn by the owner's
 // `MakeEditor` and deleted once their row is well out of view, unless they hold the focus: whatever an
-// editor must not lose belongs in the model. A row is as high as its editor last wanted, or the usual
+// editor must not lose belongs in the model. Tab goes through the editors in the rows' order, between the
+// stops before the list and those after it. A row is as high as its editor last wanted, or the usual
 // height (that of the first editor made). Rows still without an editor are drawn by `PaintRow`.
 class RowEditorsView : public QListView {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
 
     // Makes up to `budget` missing editors of the rows in view now, the rest on later turns.
     void makeEditors(int budget = editorsPerTurn);
+    // Drops every editor and makes them again (the owner's editors have changed their form), the rows'
+    // heights measured anew from `guessedHeight`.
+    void remakeEditors(int guessedHeight);
     // Rows in view are still waiting for their editors.
     bool editorsPending() const { return m_nextTurn.isActive(); }
     // The height of all rows laid out.

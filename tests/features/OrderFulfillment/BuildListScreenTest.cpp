@@ -124,7 +124,7 @@ TEST_F(BuildListScreen, TheWindowWidthDecidesTheDialogsFormAndSeedingShowsTheRem
         WidgetOrderCartBuild *shown = openBuildList();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->isWide(), width >= 700);
-        EXPECT_EQ(named(shown, "buildHeadings") != nullptr, width >= 700);
+        EXPECT_EQ(named(shown, "buildHeadings")->isVisible(), width >= 700);
         EXPECT_LE(shown->dialog()->card()->height(), 800 * 0.88);
         // 10 kg seeds one row of 22.04623 lb at quantity 0.
         EXPECT_EQ(chip(), QStringLiteral("Remaining: 10 "));

@@ -267,6 +267,17 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
         if (tracking)
             field(trackingHeading(m_line, false), tracking);
     }
+    // Tab goes through the fields as drawn: the remove button ends a table row and heads a card.
+    if (m_wide) {
+        QWidget *last = m_remove;
+        for (QWidget *w = m_remove->nextInFocusChain(); isAncestorOf(w); w = w->nextInFocusChain()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                last = w;
+        }
+        setTabOrder(last, m_remove);
+    } else {
+        setTabOrder(m_remove, _caseQtyController);
+    }
     showIndex();
     showRow();
     showProblems();
@@ -322,6 +333,11 @@ void DynamicCartRowItem::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintGround(painter, rect(), m_wide, index());
+}
+
+void DynamicCartRowItem::focusFirstField()
+{
+    _caseQtyController->setFocus(Qt::OtherFocusReason);
 }
 
 void DynamicCartRowItem::showCheck()

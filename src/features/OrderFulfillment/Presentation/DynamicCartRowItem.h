@@ -34,6 +34,7 @@ public:
 
     const QString &uuid() const { return m_uuid; }
     int index() const;
+    void focusFirstField();
     // The tracking field shows the result of the row's last check, once a save has checked it.
     void showCheck();
 

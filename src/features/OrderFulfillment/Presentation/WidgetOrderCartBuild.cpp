@@ -13,6 +13,7 @@
 #include "lib/ui/RowEditorsView.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FocusRing.h"
 #include "widgets/TNImageFromUrl.h"
 
 #include <QHBoxLayout>
@@ -41,6 +42,17 @@ QColor allocationColor(BuildListRules::Allocation allocation, const AppTheme &th
         break;
     }
     return theme.warning.color;
+}
+
+// About a row's height, until the first editor is measured.
+int guessedRowHeight(bool wide)
+{
+    return wide ? 48 : 300;
+}
+
+int rowSpacing(bool wide)
+{
+    return wide ? 0 : 8;
 }
 
 } // namespace
@@ -90,8 +102,9 @@ WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProduct
     column->addWidget(BrandLook::divider(this));
     column->addWidget(kept(toolbar()));
     column->addWidget(BrandLook::divider(this));
-    if (m_wide)
-        column->addWidget(kept(DynamicCartRowItem::headings(m_line)));
+    m_headings = kept(DynamicCartRowItem::headings(m_line));
+    m_headings->setVisible(m_wide);
+    column->addWidget(m_headings);
     m_view = new RowEditorsView(
         [this](const QModelIndex &index, QWidget *viewport) {
             return new DynamicCartRowItem(index.data().toString(), m_line, m_wide, m_rows, viewport);
@@ -99,9 +112,9 @@ WidgetOrderCartBuild::WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProduct
         [this](QPainter &painter, const QRect &rect, const QModelIndex &index) {
             DynamicCartRowItem::paintGround(painter, rect, m_wide, index.row());
         },
-        m_wide ? 48 : 300); // about a row's height, until the first editor is measured
+        guessedRowHeight(m_wide));
     m_view->setObjectName(QStringLiteral("buildRows"));
-    m_view->setSpacing(m_wide ? 0 : 8);
+    m_view->setSpacing(rowSpacing(m_wide));
     m_view->setModel(m_rows);
     connect(m_view, &RowEditorsView::laidOut, this, &WidgetOrderCartBuild::fit);
     m_heldControls << m_view;
@@ -163,7 +176,7 @@ QWidget *WidgetOrderCartBuild::toolbar()
     add->setObjectName(QStringLiteral("addRowButton"));
     add->setProperty("role", "outlined");
     BrandLook::setIcon(add, QStringLiteral("add"), BrandLook::ink(&AppColorScheme::primary));
-    connect(add, &QPushButton::clicked, this, [this] { m_holder->addItem(BuildListRules::newRow()); });
+    connect(add, &QPushButton::clicked, this, &WidgetOrderCartBuild::addRow);
     flow->addWidget(add);
     m_heldControls << add;
     auto *chip = new QWidget;
@@ -205,7 +218,19 @@ QWidget *WidgetOrderCartBuild::footer()
     BrandLook::setIcon(m_save, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
     connect(m_save, &QPushButton::clicked, this, [this] { Zone::spawn(save()); });
     row->addWidget(m_save);
+    FocusRing::attach(m_save);
     return strip;
+}
+
+void WidgetOrderCartBuild::addRow()
+{
+    m_holder->addItem(BuildListRules::newRow());
+    // However long the list, the new row comes into view with the focus in its first field.
+    const QModelIndex added = m_rows->index(m_rows->rowCount() - 1);
+    m_view->scrollTo(added);
+    m_view->makeEditors(m_rows->rowCount());
+    if (auto *editor = qobject_cast<DynamicCartRowItem *>(m_view->indexWidget(added)))
+        editor->focusFirstField();
 }
 
 void WidgetOrderCartBuild::showRows()
@@ -302,8 +327,23 @@ void WidgetOrderCartBuild::hold(bool saving)
     m_savingNote->setVisible(saving);
 }
 
+void WidgetOrderCartBuild::followWidth()
+{
+    const bool wide = m_dialog->width() >= wideFrom;
+    if (wide == m_wide)
+        return;
+    // The other form's editors show what was typed: it lives in the rows' model.
+    m_wide = wide;
+    m_headings->setVisible(wide);
+    m_view->setSpacing(rowSpacing(wide));
+    m_view->remakeEditors(guessedRowHeight(wide));
+}
+
 bool WidgetOrderCartBuild::eventFilter(QObject *watched, QEvent *event)
 {
+    // The form follows the window while open, before the card is placed for the new size.
+    if (watched == m_dialog && event->type() == QEvent::Resize)
+        followWidth();
     // A held dialog stays: Esc and a press beside the card wait for the save as Cancel does.
     if (watched == m_dialog && m_saving) {
         if (event->type() == QEvent::MouseButtonPress)

@@ -12,10 +12,11 @@ class QPushButton;
 class RowEditorsView;
 
 // The build list of one order line over its window: the rows of the holder, an editor for each row in
-// view, the allocation against the ordered quantity, and the save into the order. Wide from 700 (at most 980),
-// narrow below; at most 88 % of the window's height, the rows scrolling within. While a save waits for
-// the server the dialog is held: its rows are read-only and it does not close (Cancel, the close
-// button, Esc and a press beside it wait), so what is sent is what shows and nothing typed is dropped.
+// view, the allocation against the ordered quantity, and the save into the order. Wide from 700 (at most
+// 980), narrow below, following the window while open; at most 88 % of the window's height, the rows
+// scrolling within. While the update of a save waits for the server the dialog is held: its rows are
+// read-only and it does not close (Cancel, the close button, Esc and a press beside it wait), so what is
+// sent is what shows and nothing typed is dropped. The reload after it holds nothing.
 class WidgetOrderCartBuild : public QWidget {
     Q_OBJECT
 public:
@@ -35,9 +36,11 @@ protected:
 private:
     WidgetOrderCartBuild(DimmedDialog *dialog, BHGZizirProductModel line, bool wide);
     void hold(bool saving);
+    void followWidth();
     QWidget *header();
     QWidget *toolbar();
     QWidget *footer();
+    void addRow();
     void showRows();
     // Places the card again when the rows' height has changed.
     void fit();
@@ -50,6 +53,7 @@ private:
     bool m_wide;
     Watch<WidgetPCartBuildList> m_holder;
     BuildRowEditsModel *m_rows;
+    QWidget *m_headings = nullptr;
     RowEditorsView *m_view = nullptr;
     int m_fittedHeight = -1;
     QLabel *m_chip = nullptr;

@@ -1,0 +1,144 @@
+// The build-list dialog at the keyboard and as the window changes under it: the form follows the width
+// with what was typed, Tab follows the screen with every stop ringed, and "Add Row" on a long list brings
+// the new row to the user.
+
+#include "BuildListScreenFixture.h"
+#include "lib/ui/RowEditorsView.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+using TestUtils::waitUntil;
+
+namespace {
+
+class BuildListDialog : public BuildListScreen {
+protected:
+    // Ten kilograms ordered, with `count` held rows of 2.
+    void openRows(int count)
+    {
+        BHGZizirProductModel built = line("L-1", kilogramUnit, 10);
+        QList<BHGBuildProductOrder> rows;
+        for (int i = 0; i < count; ++i)
+            rows << row(QByteArray("r" + QByteArray::number(i)).constData(), 2);
+        built.productOrderBuild = rows;
+        ASSERT_TRUE(open(order({built}, me())));
+    }
+    void giveWidth(int width)
+    {
+        app->resize(width, 900);
+        ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
+    }
+    // Whether `widget` lies whole on the dialog's card.
+    bool onCard(QWidget *widget)
+    {
+        QWidget *card = dialog()->dialog()->card();
+        return widget && widget->isVisible() &&
+               card->rect().contains(QRect(widget->mapTo(card, QPoint()), widget->size()));
+    }
+    // The focused control as "<row>:<name>" inside a row's editor, else by its name.
+    QString focusedStop()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return QStringLiteral("<none>");
+        const QList<DynamicCartRowItem *> shown = editors();
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown[i]->isAncestorOf(focus))
+                return QStringLiteral("%1:%2").arg(i).arg(focus->objectName());
+        }
+        return focus->objectName();
+    }
+};
+
+} // namespace
+
+TEST_F(BuildListDialog, TheOpenDialogFollowsTheWidthKeepingWhatWasTyped)
+{
+    openRows(1);
+    giveWidth(1280);
+    ASSERT_TRUE(openBuildList());
+    ASSERT_TRUE(dialog()->isWide());
+    retype(named<QLineEdit>(editors()[0], "rowQuantity"), QStringLiteral("4"));
+    retype(named<QLineEdit>(editors()[0], "rowWeight"), QStringLiteral("9"));
+    for (const int width : {420, 1280, 699, 700}) {
+        SCOPED_TRACE(width);
+        const bool wide = width >= WidgetOrderCartBuild::wideFrom;
+        giveWidth(width);
+        ASSERT_TRUE(waitUntil([&] {
+            return dialog()->isWide() == wide && editors().size() == 1 &&
+                   (named(editors()[0], "rowTitle") == nullptr) == wide;
+        }));
+        EXPECT_EQ(named(dialog(), "buildHeadings")->isVisible(), wide);
+        DynamicCartRowItem *editor = editors()[0];
+        EXPECT_EQ(named<QLineEdit>(editor, "rowQuantity")->text(), QStringLiteral("4"));
+        EXPECT_EQ(named<QLineEdit>(editor, "rowWeight")->text(), QStringLiteral("9"));
+        for (const char *field : {"rowQuantity", "rowWeight", "rowBox", "rowPallet"})
+            EXPECT_TRUE(waitUntil([&] { return onCard(named(editors()[0], field)); })) << field;
+    }
+    EXPECT_EQ(chip(), QStringLiteral("Remaining: 6 "));
+}
+
+TEST_F(BuildListDialog, TabFollowsTheScreenAndTheFilledSaveShowsItsRing)
+{
+    openRows(2);
+    const struct {
+        int width;
+        QStringList stops;
+    } cases[] = {
+        {1400,
+         {"addRowButton", "0:rowQuantity", "0:rowWeight", "0:rowBox", "0:rowPallet", "1:rowQuantity",
+          "1:rowWeight", "1:rowBox", "1:rowPallet", "1:rowRemove", "buildCancel", "saveBuildList",
+          "buildDialogClose"}},
+        {420,
+         {"addRowButton", "0:rowQuantity", "0:rowWeight", "0:rowBox", "0:rowPallet", "1:rowRemove",
+          "1:rowQuantity", "1:rowWeight", "1:rowBox", "1:rowPallet", "buildCancel", "saveBuildList",
+          "buildDialogClose"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        giveWidth(c.width);
+        ASSERT_TRUE(openBuildList());
+        ASSERT_TRUE(waitUntil([&] {
+            return editors().size() == 2 && !static_cast<RowEditorsView *>(rowsView())->editorsPending();
+        }));
+        auto *close = named<QPushButton>(dialog(), "buildDialogClose");
+        close->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (qsizetype i = 0; i < c.stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << focusedStop();
+        }
+        EXPECT_EQ(visited, c.stops);
+
+        // The filled button's ring stands around it while it has the focus.
+        auto *save = named<QPushButton>(dialog(), "saveBuildList");
+        save->setFocus(Qt::TabFocusReason);
+        bool ringed = false;
+        for (QWidget *ring :
+             save->parentWidget()->findChildren<QWidget *>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly))
+            ringed = ringed || (ring->isVisible() && ring->geometry().contains(save->geometry()));
+        EXPECT_TRUE(ringed);
+        QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    }
+}
+
+TEST_F(BuildListDialog, AddRowOnALongListBringsTheNewRowIntoViewWithTheFocus)
+{
+    openRows(30);
+    giveWidth(1400);
+    ASSERT_TRUE(openBuildList());
+    QListView *view = rowsView();
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 0);
+    auto *add = named<QPushButton>(dialog(), "addRowButton");
+    ASSERT_TRUE(onCard(add));
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_EQ(view->model()->rowCount(), 31);
+    const auto added = [&] { return qobject_cast<DynamicCartRowItem *>(view->indexWidget(view->model()->index(30, 0))); };
+    ASSERT_TRUE(waitUntil([&] {
+        return added() && view->viewport()->rect().contains(added()->geometry());
+    }));
+    EXPECT_EQ(QApplication::focusWidget(), named(added(), "rowQuantity"));
+    EXPECT_EQ(named<QLineEdit>(added(), "rowQuantity")->text(), QStringLiteral("0.0"));
+}
