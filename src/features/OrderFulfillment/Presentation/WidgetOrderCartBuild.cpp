@@ -13,7 +13,6 @@
 #include "lib/ui/RowEditorsView.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
-#include "widgets/FocusRing.h"
 #include "widgets/TNImageFromUrl.h"
 
 #include <QHBoxLayout>
@@ -218,7 +217,6 @@ QWidget *WidgetOrderCartBuild::footer()
     BrandLook::setIcon(m_save, QStringLiteral("save"), BrandLook::ink(&AppColorScheme::onPrimary));
     connect(m_save, &QPushButton::clicked, this, [this] { Zone::spawn(save()); });
     row->addWidget(m_save);
-    FocusRing::attach(m_save);
     return strip;
 }
 
