@@ -21,7 +21,10 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     QFont captionFont = m_caption->font();
     captionFont.setPixelSize(12);
     m_caption->setFont(captionFont);
-    m_caption->setVisible(!caption.isEmpty()); // a page of its own module's name has the title alone
+    // A page of its own module's name has the title alone. Only hidden: showing the label before it has a
+    // parent would open it as a window of its own and take the activation from the app window.
+    if (caption.isEmpty())
+        m_caption->hide();
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(18);
     titleFont.setWeight(QFont::DemiBold);
