@@ -10,7 +10,7 @@ constexpr int trackWidth = 44;
 constexpr int trackHeight = 24;
 constexpr int knobInset = 4;
 constexpr int ring = 3;   // room for the focus ring around the track
-constexpr int gap = 10;   // between the switch and its text
+constexpr int textGap = 10;   // between the switch and its text
 
 } // namespace
 
@@ -22,7 +22,7 @@ ToggleSwitch::ToggleSwitch(const QString &text, QWidget *parent) : QCheckBox(tex
 QSize ToggleSwitch::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    const int textWidth = text().isEmpty() ? 0 : gap + metrics.horizontalAdvance(text());
+    const int textWidth = text().isEmpty() ? 0 : textGap + metrics.horizontalAdvance(text());
     return {trackWidth + 2 * ring + textWidth, std::max(trackHeight + 2 * ring, metrics.height())};
 }
 
@@ -56,7 +56,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     p.drawEllipse(QRectF(knobX, track.top() + knobInset, knob, knob));
     if (!text().isEmpty()) {
         p.setPen(faded(c.onSurface));
-        const QRect textArea(int(track.right()) + ring + gap, 0, width() - int(track.right()) - ring - gap,
+        const QRect textArea(int(track.right()) + ring + textGap, 0, width() - int(track.right()) - ring - textGap,
                              height());
         p.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                    fontMetrics().elidedText(text(), Qt::ElideRight, textArea.width()));

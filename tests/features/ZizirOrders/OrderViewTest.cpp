@@ -250,13 +250,23 @@ TEST_F(OrderView, ARefusedBuildSaveReturnsItsMessageAndStillReloads)
     sim.setFault(
         QStringLiteral("dbo.sp_bhg_order_update"),
         GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Build list is locked."))));
+    // The stand-in stores the rows before it forces the refusal, so the reload may bring them back: the
+    // order is judged as published when the update answered, not as the reload leaves it.
+    QList<BhgOrderModel> published;
+    auto watch = container.watch(bhgOrderViewProvider, nullptr, [&] {
+        if (state().kind() == AsyncValue<BhgOrderModel>::Kind::Data)
+            published << state().value();
+    });
     BHGZizirProductModel line = loaded.products[0];
     line.productOrderBuild = QList<BHGBuildProductOrder>{BHGBuildProductOrder::empty()};
     const BaseResult result = await(view().updateProductOrderBuildItem(line));
     EXPECT_EQ(result.Status, 0);
     EXPECT_EQ(result.Message, QStringLiteral("Build list is locked."));
     // Answered, the order shows the rows it had again.
-    EXPECT_EQ(state().value().products[0].productOrderBuild, loaded.products[0].productOrderBuild);
+    const auto answered = std::ranges::find_if(
+        published, [](const BhgOrderModel &o) { return o.bresp.Message == QStringLiteral("Build list is locked."); });
+    ASSERT_NE(answered, published.end());
+    EXPECT_EQ(answered->products[0].productOrderBuild, loaded.products[0].productOrderBuild);
     ASSERT_TRUE(TestUtils::waitUntil([this] { return reloaded(2); }));
     EXPECT_EQ(
         JsonUtil::parse(sentTexts(sim, QStringLiteral("dbo.sp_bhg_order_update")).value(0))["EmployeeID"], 0);

@@ -38,15 +38,15 @@ void paintPriorityBadge(QPainter *p, const QRectF &box, const QString &priority,
     p->drawText(pill, Qt::AlignCenter, metrics.elidedText(priority, Qt::ElideRight, width - 12));
 }
 
-constexpr qreal chipHeight = 22;
-constexpr qreal chipGap = 6;
+constexpr qreal tileChipHeight = 22;
+constexpr qreal tileChipGap = 6;
 // The tile's chips start this far from the row's left edge and stop this far from its right one.
 constexpr qreal chipsLeft = 8 + 16;
 constexpr qreal chipsRight = 8 + 36;
 
 // The chips' boxes, in rows from `origin` within `width`: a chip that does not fit beside the ones before
 // it starts a new row, so none is left out; one wider than a row is cut to it.
-QList<QRectF> chipBoxes(const QStringList &chips, const QFontMetricsF &metrics, QPointF origin, qreal width)
+QList<QRectF> tileChipBoxes(const QStringList &chips, const QFontMetricsF &metrics, QPointF origin, qreal width)
 {
     QList<QRectF> boxes;
     QPointF at = origin;
@@ -54,9 +54,9 @@ QList<QRectF> chipBoxes(const QStringList &chips, const QFontMetricsF &metrics, 
         // Whole pixels of room for the text.
         const qreal whole = std::min(width, std::ceil(metrics.horizontalAdvance(chip)) + 16);
         if (at.x() > origin.x() && at.x() + whole > origin.x() + width)
-            at = QPointF(origin.x(), at.y() + chipHeight + chipGap);
-        boxes << QRectF(at, QSizeF(whole, chipHeight));
-        at.rx() += whole + chipGap;
+            at = QPointF(origin.x(), at.y() + tileChipHeight + tileChipGap);
+        boxes << QRectF(at, QSizeF(whole, tileChipHeight));
+        at.rx() += whole + tileChipGap;
     }
     return boxes;
 }
@@ -71,9 +71,9 @@ int chipRows(const QStyleOptionViewItem &option, const QModelIndex &index)
                                     2 * view->spacing()
                               : option.rect.width();
     const QList<QRectF> boxes =
-        chipBoxes(index.data(ScheduleRole::ChipsRole).toStringList(),
+        tileChipBoxes(index.data(ScheduleRole::ChipsRole).toStringList(),
                   QFontMetricsF(RecordDelegate::scaled(option.font, 0.8)), {}, rowWidth - chipsLeft - chipsRight);
-    return boxes.isEmpty() ? 1 : int(std::lround(boxes.last().top() / (chipHeight + chipGap))) + 1;
+    return boxes.isEmpty() ? 1 : int(std::lround(boxes.last().top() / (tileChipHeight + tileChipGap))) + 1;
 }
 
 } // namespace
@@ -87,7 +87,7 @@ QSize ScheduleDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
 {
     if (m_kind == Kind::TableCell)
         return RecordDelegate::sizeHint(option, index);
-    return QSize(240, scheduleTileHeight + int(chipHeight + chipGap) * (chipRows(option, index) - 1));
+    return QSize(240, scheduleTileHeight + int(tileChipHeight + tileChipGap) * (chipRows(option, index) - 1));
 }
 
 void ScheduleDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option,
@@ -132,7 +132,7 @@ void ScheduleDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option
     selectedChip.setAlphaF(0.18);
     const QColor chipFill = SelectionFade::blend(pal.color(QPalette::AlternateBase), selectedChip, selected);
     const QStringList chips = index.data(ScheduleRole::ChipsRole).toStringList();
-    const QList<QRectF> boxes = chipBoxes(chips, QFontMetricsF(chipFont), {left, card.top() + 58}, right - left);
+    const QList<QRectF> boxes = tileChipBoxes(chips, QFontMetricsF(chipFont), {left, card.top() + 58}, right - left);
     for (qsizetype i = 0; i < chips.size(); ++i) {
         p->setPen(Qt::NoPen);
         p->setBrush(chipFill);
