@@ -608,6 +608,9 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
     co_await until([&editDialog] { return !editDialog || !editDialog->isVisible(); }, "saving");
     co_await QCoro::sleepFor(std::chrono::milliseconds(300));
     probe.report("a settings change (auto sign-out after 60 s)");
+    // Back from the settings, as a user goes: pages the shell shows later lie beneath them otherwise.
+    app.navigator()->pop();
+    co_await QCoro::sleepFor(std::chrono::milliseconds(300));
 
     co_await probe.begin();
     co_await buildList(app, container);
