@@ -1,5 +1,7 @@
 #include "IdleCountdownWidget.h"
 
+#include "core/theme/AppThemeBuilder.h"
+
 IdleCountdownWidget::IdleCountdownWidget(QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("idleCountdown"));

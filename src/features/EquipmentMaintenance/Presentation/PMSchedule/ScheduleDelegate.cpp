@@ -1,6 +1,7 @@
 #include "ScheduleDelegate.h"
 
 #include "core/theme/ThemeNotifier.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/ChipFlow.h"
 #include "features/EquipmentMaintenance/Model/PmScheduleFormats.h"
 #include "features/EquipmentMaintenance/State/PmScheduleListModel.h"
 #include "lib/ui/MaterialIcon.h"
@@ -44,21 +45,10 @@ constexpr qreal tileChipGap = 6;
 constexpr qreal chipsLeft = 8 + 16;
 constexpr qreal chipsRight = 8 + 36;
 
-// The chips' boxes, in rows from `origin` within `width`: a chip that does not fit beside the ones before
-// it starts a new row, so none is left out; one wider than a row is cut to it.
+// The tile's chips, in rows from `origin` within `width`.
 QList<QRectF> tileChipBoxes(const QStringList &chips, const QFontMetricsF &metrics, QPointF origin, qreal width)
 {
-    QList<QRectF> boxes;
-    QPointF at = origin;
-    for (const QString &chip : chips) {
-        // Whole pixels of room for the text.
-        const qreal whole = std::min(width, std::ceil(metrics.horizontalAdvance(chip)) + 16);
-        if (at.x() > origin.x() && at.x() + whole > origin.x() + width)
-            at = QPointF(origin.x(), at.y() + tileChipHeight + tileChipGap);
-        boxes << QRectF(at, QSizeF(whole, tileChipHeight));
-        at.rx() += whole + tileChipGap;
-    }
-    return boxes;
+    return flowChips(chips, metrics, origin, width, 8, tileChipHeight, tileChipGap);
 }
 
 // The rows the chips take on a tile of the list's width (the option's own rectangle outside a list).

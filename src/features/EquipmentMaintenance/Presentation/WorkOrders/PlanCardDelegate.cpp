@@ -1,9 +1,11 @@
 #include "PlanCardDelegate.h"
 
 #include "core/theme/ThemeNotifier.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/ChipFlow.h"
 #include "features/EquipmentMaintenance/State/PmPreviewListModel.h"
 #include "widgets/BrandLook.h"
 
+#include <QFontMetricsF>
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
@@ -28,22 +30,13 @@ QFont smallFont()
     return BrandLook::textFont(12);
 }
 
-// Each chip's box, laid out left to right and wrapped within `width`, from (0, 0).
+// Each chip's box, wrapped within `width`, from (0, 0).
 QList<QRect> chipBoxes(const QStringList &chips, int width)
 {
-    const QFontMetrics metrics(smallFont());
     QList<QRect> boxes;
-    int x = 0;
-    int y = 0;
-    for (const QString &chip : chips) {
-        const int chipWidth = std::min(metrics.horizontalAdvance(chip) + 2 * chipPadding, width);
-        if (x > 0 && x + chipWidth > width) {
-            x = 0;
-            y += chipLineHeight + chipGap;
-        }
-        boxes.append(QRect(x, y, chipWidth, chipLineHeight));
-        x += chipWidth + chipGap;
-    }
+    for (const QRectF &box :
+         flowChips(chips, QFontMetricsF(smallFont()), {}, width, chipPadding, chipLineHeight, chipGap))
+        boxes << box.toRect();
     return boxes;
 }
 
