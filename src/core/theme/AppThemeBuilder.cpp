@@ -2,6 +2,9 @@
 
 #include "AppFonts.h"
 
+#include <QSaveFile>
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,6 +81,29 @@ const QColor black(Qt::black);
 QColor argb(QRgb value)
 {
     return QColor::fromRgba(value);
+}
+
+// A drop-down's arrow (a chevron, drawn sharp at any scale) in `color`, as a file: a style sheet takes its
+// images from files only. Written once per colour into a folder of this run; empty when it cannot be.
+QString arrowImage(const QColor &color)
+{
+    static const QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    const QString path =
+        folder.filePath(QStringLiteral("arrow-%1.svg").arg(color.rgba(), 8, 16, QLatin1Char('0')));
+    if (QFile::exists(path))
+        return path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" "
+                              "viewBox=\"0 0 24 24\"><path fill=\"%1\" fill-opacity=\"%2\" "
+                              "d=\"M7.41 8.59 12 13.17l4.59-4.58L18 10l-6 6-6-6z\"/></svg>")
+                   .arg(color.name())
+                   .arg(color.alphaF())
+                   .toUtf8());
+    return file.commit() ? path : QString();
 }
 
 } // namespace
@@ -424,6 +450,21 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
         QStringLiteral("background-color: %1; color: %2; border: 1px solid %3;")
             .arg(css(withOpacity(c.onSurface, 0.04)), css(withOpacity(c.onSurface, 0.38)),
                  css(withOpacity(c.onSurface, 0.12))));
+    // Qt gives a styled drop-down's button a square frame of its own: here it has none, and the arrow takes
+    // the right end of the field's content, where the text stops, its chevron as far from the border as the
+    // text is on the left (without its image, Qt's button is kept).
+    const QString arrow = arrowImage(c.onSurfaceVariant);
+    const QString arrowDisabled = arrowImage(withOpacity(c.onSurface, 0.38));
+    if (!arrow.isEmpty() && !arrowDisabled.isEmpty()) {
+        rule(QStringLiteral("QComboBox"), QStringLiteral("padding-right: 6px;"));
+        rule(QStringLiteral("QComboBox::drop-down"),
+             QStringLiteral("subcontrol-origin: content; subcontrol-position: center right; width: 28px; "
+                            "border: none;"));
+        rule(QStringLiteral("QComboBox::down-arrow"),
+             QStringLiteral("image: url(\"%1\"); width: 24px; height: 24px;").arg(arrow));
+        rule(QStringLiteral("QComboBox::down-arrow:disabled"),
+             QStringLiteral("image: url(\"%1\");").arg(arrowDisabled));
+    }
     rule(QStringLiteral("[error=\"true\"]"), QStringLiteral("border: 1px solid %1;").arg(css(c.error)));
     rule(QStringLiteral("[error=\"true\"]:disabled"),
          QStringLiteral("border: 1px solid %1;").arg(css(c.error)));

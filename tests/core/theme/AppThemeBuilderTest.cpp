@@ -1,10 +1,12 @@
 #include "core/theme/AppThemeBuilder.h"
+#include "TestUtils.h"
 #include "core/theme/AppFonts.h"
 #include "core/theme/ColorContrast.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,6 +211,94 @@ TEST(AppThemeBuilderTest, StyleSheetParsesInBothBrightnesses)
         EXPECT_GE(button->height(), 50);
         qApp->setStyleSheet({});
     }
+}
+
+bool nearColour(const QColor &a, const QColor &b, int tolerance = 40)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <
+           tolerance;
+}
+
+// The pixels of the right half where `drawn` differs from `plain`, a picture of the same size.
+QRect differingRight(const QImage &drawn, const QImage &plain)
+{
+    QRect box;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = drawn.width() / 2; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != plain.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A drop-down has a text field's rounded border in every state (at rest, failed, focused): beside a line
+// edit of its size its right end differs only by an arrow in the on-surface-variant role, whole and clear of
+// the border, with a long choice's text stopping short of it.
+TEST(AppThemeBuilderTest, ADropDownHasTheFieldBorderAndAWholeArrowInside)
+{
+    const QSize size(240, 56);
+    const int inset = AppThemeBuilder::fieldBorder + 2;
+    const struct {
+        const char *what;
+        bool failed, focused;
+    } states[] = {{"at rest", false, false}, {"failed", true, false}, {"focused", false, true}};
+    for (bool dark : {false, true}) {
+        const AppTheme theme = AppThemeBuilder::build(AppColorPalette::navy, dark);
+        const QColor arrow = theme.colors.onSurfaceVariant;
+        EXPECT_GE(ColorContrast::ratio(arrow, theme.textFieldFill), 3.0);
+        qApp->setPalette(theme.qpalette);
+        qApp->setStyleSheet(theme.styleSheet);
+        for (const auto &state : states) {
+            SCOPED_TRACE(testing::Message() << (dark ? "dark " : "light ") << state.what);
+            QWidget page;
+            page.setAutoFillBackground(true);
+            page.resize(300, 300);
+            auto *field = new QLineEdit(&page);
+            auto *dropDown = new QComboBox(&page);
+            dropDown->addItem(QStringLiteral("Closed"));
+            auto *longDropDown = new QComboBox(&page);
+            longDropDown->addItem(QStringLiteral("Packer seal bar cleaning and sanitation of the line"));
+            int top = 0;
+            for (QWidget *w : std::initializer_list<QWidget *>{field, dropDown, longDropDown}) {
+                w->setProperty("error", state.failed);
+                w->setGeometry(QRect(QPoint(0, top), size));
+                top += 80;
+            }
+            page.show();
+            page.activateWindow();
+            ASSERT_TRUE(TestUtils::waitUntil([&page] { return QApplication::activeWindow() == &page; }));
+            const auto drawn = [&state](QWidget *w) {
+                if (state.focused)
+                    w->setFocus();
+                else
+                    w->clearFocus();
+                EXPECT_TRUE(TestUtils::waitUntil([&] { return w->hasFocus() == state.focused; }));
+                return w->grab().toImage();
+            };
+            const QImage plain = drawn(field);
+            const QImage shown = drawn(dropDown);
+            const QImage long_ = drawn(longDropDown);
+            ASSERT_EQ(shown.size(), plain.size());
+
+            const QRect mark = differingRight(shown, plain);
+            ASSERT_FALSE(mark.isEmpty()) << "no arrow";
+            EXPECT_GE(mark.left(), shown.width() / 2 + inset) << "the arrow is not alone at the right end";
+            EXPECT_LE(mark.right(), shown.width() - 1 - inset);
+            EXPECT_GE(mark.top(), inset);
+            EXPECT_LE(mark.bottom(), shown.height() - 1 - inset);
+            EXPECT_GE(mark.width(), 8) << "a clipped arrow";
+            EXPECT_LE(mark.height(), 16) << "a frame, not an arrow";
+            bool inRole = false;
+            for (int y = mark.top(); y <= mark.bottom(); ++y)
+                for (int x = mark.left(); x <= mark.right(); ++x)
+                    inRole = inRole || nearColour(shown.pixelColor(x, y), arrow, 24);
+            EXPECT_TRUE(inRole) << "no pixel of the arrow in " << arrow.name().toStdString();
+
+            const QRect beside = QRect(mark.left() - 4, 0, shown.width() - mark.left() + 4, shown.height());
+            EXPECT_TRUE(long_.copy(beside) == shown.copy(beside)) << "a long choice runs under the arrow";
+        }
+    }
+    qApp->setStyleSheet({});
+    qApp->setPalette(QPalette());
 }
 
 } // namespace
