@@ -1,5 +1,5 @@
 // The save of the schedule and work-order forms as a user meets it on a narrow window: a refused check
-// brings the topmost failed field into view, whatever its kind, with the cursor in it; a double click on
+// brings the topmost failed field into view, whatever its kind and wherever the form stood, with its message and the cursor in it; a double click on
 // Save sends one record; the busy overlay goes however the send ends.
 
 #include "EmFormScreenFixture.h"
@@ -57,30 +57,35 @@ protected:
         signIn();
     }
 
-    // Scrolls the form to its end, presses Save and checks that the field whose check shows `error` under
-    // `errorLabel` was brought into view, with the cursor in it.
+    // Presses Save with the form scrolled to its end, then to its top, and checks each time that the field
+    // whose check shows `error` under `errorLabel` was brought into view with its message, the cursor in it.
     void expectRevealed(const char *scroll, const char *save, const char *errorLabel, const QString &error)
     {
         auto *area = in<QScrollArea>(QLatin1String(scroll));
         ASSERT_TRUE(area);
         QScrollBar *bar = area->verticalScrollBar();
         ASSERT_TRUE(waitUntil([bar] { return bar->maximum() > 0; })) << "the form fits: nothing to reveal";
-        bar->setValue(bar->maximum());
-        const int atEnd = bar->value();
-        click(QLatin1String(save));
-        ASSERT_EQ(textOf(QLatin1String(errorLabel)), error);
-        QWidget *field = BrandLook::fieldOfError(in<QLabel>(QLatin1String(errorLabel)));
-        ASSERT_TRUE(field);
-        EXPECT_LT(bar->value(), atEnd) << "scrolled up to the field";
-        const QPoint top = field->mapTo(area->viewport(), QPoint(0, 0));
-        EXPECT_GE(top.y(), 0);
-        EXPECT_LE(top.y() + std::min(field->height(), 40), area->viewport()->height());
-        QLabel *message = in<QLabel>(QLatin1String(errorLabel));
-        EXPECT_LE(message->mapTo(area->viewport(), QPoint(0, message->height())).y(),
-                  area->viewport()->height())
-            << "its message shows with it";
-        QWidget *focused = field->window()->focusWidget();
-        EXPECT_TRUE(focused == field || field->isAncestorOf(focused)) << errorLabel;
+        for (const bool fromEnd : {true, false}) {
+            SCOPED_TRACE(fromEnd ? "from the form's end" : "from the form's top");
+            bar->setValue(fromEnd ? bar->maximum() : 0);
+            const int before = bar->value();
+            click(QLatin1String(save));
+            ASSERT_EQ(textOf(QLatin1String(errorLabel)), error);
+            QWidget *field = BrandLook::fieldOfError(in<QLabel>(QLatin1String(errorLabel)));
+            ASSERT_TRUE(field);
+            if (fromEnd) {
+                EXPECT_LT(bar->value(), before) << "scrolled up to the field";
+            }
+            const QPoint top = field->mapTo(area->viewport(), QPoint(0, 0));
+            EXPECT_GE(top.y(), 0);
+            EXPECT_LE(top.y() + std::min(field->height(), 40), area->viewport()->height());
+            QLabel *message = in<QLabel>(QLatin1String(errorLabel));
+            EXPECT_LE(message->mapTo(area->viewport(), QPoint(0, message->height())).y(),
+                      area->viewport()->height())
+                << "its message shows with it";
+            QWidget *focused = field->window()->focusWidget();
+            EXPECT_TRUE(focused == field || field->isAncestorOf(focused)) << errorLabel;
+        }
     }
 };
 
