@@ -1,6 +1,6 @@
 // The save of the schedule and work-order forms as a user meets it on a narrow window: a refused check
-// brings the topmost failed field into view, whatever its kind and wherever the form stood, with its message and the cursor in it; a double click on
-// Save sends one record; the busy overlay goes however the send ends.
+// brings the topmost failed field into view, whatever its kind and wherever the form stood, with its message
+// and the cursor in it; a double click on Save sends one record; the busy overlay goes however the send ends.
 
 #include "EmFormScreenFixture.h"
 #include "core/utils/RunClock.h"
