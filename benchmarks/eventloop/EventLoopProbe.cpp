@@ -12,6 +12,7 @@
 // reply's size.
 //
 //   eventloop_probe                        (run by scripts/bench)
+//   eventloop_probe --large [10000|100000] only the large-reply flows (after the sign-in), of that size
 //   TARNEL_PROBE_TRACE=8 eventloop_probe   also lists each event that took 8 ms or more
 #include "GatewaySim.h"
 #include "TestDeployment.h"
@@ -530,25 +531,9 @@ QCoro::Task<> largeReply(Probe &probe, StandIn &standIn, MyApp &app, const Large
     std::fflush(stdout);
 }
 
-QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString &scratch)
+// A 24-megapixel picture chosen as the background.
+QCoro::Task<> backgroundPicture(Probe &probe, MyApp &app, ProviderContainer &container, QString bigPicture)
 {
-    TestDeployment::install();
-    StandIn standIn(scratch);
-    qputenv("SSL_CERT_FILE", standIn.caFile().toLocal8Bit());
-    const QString supportDir = scratch + QStringLiteral("/support");
-    const QString address = standIn.address();
-    co_await storeServer(supportDir, address);
-    const QString bigPicture = makeBigPicture(scratch);
-
-    co_await probe.begin();
-    AppStartup startup(container, {supportDir});
-    co_await startup.run();
-    MyApp &app = *startup.window();
-    co_await until([&] { return qobject_cast<LoginPage *>(app.navigator()->currentPage()); },
-                   "the sign-in page");
-    co_await QCoro::sleepFor(std::chrono::milliseconds(500));
-    probe.report("start-up to the sign-in page", {.flowCpuMs = 1200});
-
     co_await probe.begin();
     auto &background = container.read(backgroundImageProvider);
     BackgroundImageNotifier::ImagePicker picker = [bigPicture]() -> QCoro::Task<std::optional<QString>> {
@@ -563,27 +548,11 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
         "the picked background");
     co_await QCoro::sleepFor(std::chrono::milliseconds(300));
     probe.report("choosing a 24-megapixel background picture");
+}
 
-    co_await probe.begin();
-    co_await until([&] { return shown<QLineEdit>(app, "employeeIdField") != nullptr; }, "the ID field");
-    QWidget *idField = shown<QWidget>(app, "employeeIdField");
-    idField->setFocus();
-    const QString employeeId = QStringLiteral("7");
-    co_await type(idField, employeeId);
-    QTest::keyClick(idField, Qt::Key_Return);
-    co_await until([&] { return qobject_cast<LoginPin *>(app.navigator()->currentPage()); }, "the PIN page");
-    co_await until(
-        [&] {
-            auto *pin = shown<QWidget>(app, "pinField");
-            return pin && pin->hasFocus();
-        },
-        "the PIN field's focus");
-    const QString pin = QStringLiteral("1234");
-    co_await type(QApplication::focusWidget(), pin);
-    co_await until([&] { return qobject_cast<WidgetTree *>(app.navigator()->currentPage()); }, "home");
-    co_await QCoro::sleepFor(std::chrono::milliseconds(500));
-    probe.report("sign-in against the stand-in");
-
+// A settings change, a build list of 300 rows opened and closed, a theme switch.
+QCoro::Task<> pageFlows(Probe &probe, MyApp &app, ProviderContainer &container)
+{
     co_await probe.begin();
     app.navigator()->push(new SystemsSettingsPage);
     co_await until([&] { return shown<QAbstractButton>(app, "sectionSecurity") != nullptr; }, "settings");
@@ -626,10 +595,64 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
         throw std::runtime_error("the theme switch could not be stored");
     co_await QCoro::sleepFor(std::chrono::milliseconds(600));
     probe.report("a theme switch (to dark)", {.gapMs = 12});
+}
+
+// What to run: every flow, or (`--large [ROWS]`) only the large-reply ones after the sign-in they need,
+// with replies of ROWS schedules when given.
+struct Options {
+    bool largeOnly = false;
+    int rows = 0;
+};
+
+QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString &scratch, Options options)
+{
+    TestDeployment::install();
+    StandIn standIn(scratch);
+    qputenv("SSL_CERT_FILE", standIn.caFile().toLocal8Bit());
+    const QString supportDir = scratch + QStringLiteral("/support");
+    const QString address = standIn.address();
+    co_await storeServer(supportDir, address);
+
+    co_await probe.begin();
+    AppStartup startup(container, {supportDir});
+    co_await startup.run();
+    MyApp &app = *startup.window();
+    co_await until([&] { return qobject_cast<LoginPage *>(app.navigator()->currentPage()); },
+                   "the sign-in page");
+    co_await QCoro::sleepFor(std::chrono::milliseconds(500));
+    probe.report("start-up to the sign-in page", {.flowCpuMs = 1200});
+
+    if (!options.largeOnly)
+        co_await backgroundPicture(probe, app, container, makeBigPicture(scratch));
+
+    co_await probe.begin();
+    co_await until([&] { return shown<QLineEdit>(app, "employeeIdField") != nullptr; }, "the ID field");
+    QWidget *idField = shown<QWidget>(app, "employeeIdField");
+    idField->setFocus();
+    const QString employeeId = QStringLiteral("7");
+    co_await type(idField, employeeId);
+    QTest::keyClick(idField, Qt::Key_Return);
+    co_await until([&] { return qobject_cast<LoginPin *>(app.navigator()->currentPage()); }, "the PIN page");
+    co_await until(
+        [&] {
+            auto *pin = shown<QWidget>(app, "pinField");
+            return pin && pin->hasFocus();
+        },
+        "the PIN field's focus");
+    const QString pin = QStringLiteral("1234");
+    co_await type(QApplication::focusWidget(), pin);
+    co_await until([&] { return qobject_cast<WidgetTree *>(app.navigator()->currentPage()); }, "home");
+    co_await QCoro::sleepFor(std::chrono::milliseconds(500));
+    probe.report("sign-in against the stand-in");
+
+    if (!options.largeOnly)
+        co_await pageFlows(probe, app, container);
 
     const QList<LargeReplyScreen> screens = largeReplyScreens();
     const std::pair<int, qint64> sizes[] = {{10000, 16}, {100000, 50}};
     for (const auto &[count, goalGapMs] : sizes) {
+        if (options.rows > 0 && options.rows != count)
+            continue;
         const QByteArray reply = scheduleReply(count);
         for (const LargeReplyScreen &screen : screens) {
             // A flow that fails is told, and the others still measured.
@@ -671,15 +694,18 @@ int main(int argc, char **argv)
     ProviderContainer container;
     Probe probe{app, {}};
     int rc = 0;
-    Zone::spawn([](Probe &p, ProviderContainer &c, QString home, int &code) -> QCoro::Task<> {
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype large = arguments.indexOf(QStringLiteral("--large"));
+    const Options options{.largeOnly = large > 0, .rows = large > 0 ? arguments.value(large + 1).toInt() : 0};
+    Zone::spawn([](Probe &p, ProviderContainer &c, QString home, Options o, int &code) -> QCoro::Task<> {
         try {
-            co_await runFlows(p, c, home);
+            co_await runFlows(p, c, home, o);
         } catch (const std::exception &e) {
             std::fprintf(stderr, "eventloop_probe: %s\n", e.what());
             code = 1;
         }
         QCoreApplication::exit(code);
-    }(probe, container, scratch.path(), rc));
+    }(probe, container, scratch.path(), options, rc));
     QApplication::exec();
     return rc;
 }
