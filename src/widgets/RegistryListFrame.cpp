@@ -8,6 +8,7 @@
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/ScreenSize.h"
 #include "lib/ui/MaterialIcon.h"
+#include "lib/ui/RowMeasure.h"
 #include "lib/ui/SkeletonDelegate.h"
 #include "lib/zone/Zone.h"
 
@@ -284,7 +285,8 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     listColumn->addWidget(m_list, 1);
     configureView(m_list, QStringLiteral("registryList"));
     m_list->setSpacing(3);
-    m_listSkeleton = new SkeletonDelegate(m_setup.listDelegate, this);
+    // A row of the list may be as high as its content: each measured once, a slice a turn.
+    m_listSkeleton = new SkeletonDelegate(new RowMeasure(m_setup.listDelegate, m_list, this), this);
     m_list->setItemDelegate(m_listSkeleton);
     m_selectionFade = new SelectionFade(m_list);
 

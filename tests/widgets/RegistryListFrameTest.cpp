@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,18 @@ public:
 
 private:
     QList<Drawn> *m_drawn;
+};
+
+// Rows as high as their content, each slow to measure (as a tile that lays its chips out): a long list
+// of them cannot be measured in one turn of the loop.
+class SlowMeasureDelegate : public QStyledItemDelegate {
+public:
+    static int heightOf(int row) { return 40 + (row % 3) * 24; }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        QThread::usleep(50);
+        return {200, heightOf(index.row())};
+    }
 };
 
 const QString key = QStringLiteral("em_equipment_view_mode");
@@ -658,6 +671,37 @@ TEST_F(FrameFixture, AfterAFailedPageOnlyARefreshOrTheUsersScrollAsksAgain)
     ASSERT_TRUE(TestUtils::waitUntil(
         [&] { return !pages.loading && scroll->maximum() > RegistryListFrame::nearEndDistance; }));
     EXPECT_GT(pages.asked, 3);
+}
+
+TEST_F(FrameFixture, ALongListOfManyHeightsLaysEveryRowOutAtItsOwnInOrderAndKeepsTheScrolledToRow)
+{
+    storeMode(QStringLiteral("list"));
+    open(650, 2000, new SlowMeasureDelegate);
+    QListView *list = frame->listView();
+    // Each row at its own height, right below the one before it, all of them.
+    const auto laidOut = [&] {
+        QRect above;
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QRect at = list->visualRect(rows.index(row, 0));
+            if (at.height() != SlowMeasureDelegate::heightOf(row) ||
+                (row > 0 && at.top() != above.bottom() + 1 + 2 * list->spacing()))
+                return false;
+            above = at;
+        }
+        return true;
+    };
+    ASSERT_TRUE(TestUtils::waitUntil(laidOut));
+    QScrollBar *scroll = list->verticalScrollBar();
+    scroll->setValue(list->visualRect(rows.index(1000, 0)).top() - list->spacing());
+    const int scrolledTo = scroll->value();
+    ASSERT_EQ(list->indexAt(QPoint(20, 10)).row(), 1000);
+
+    fill(rows, rows.rowCount(), 20, QStringLiteral("Pump")); // the next page
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return rows.rowCount() == 2020 && laidOut(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scroll->value(), scrolledTo);
+    EXPECT_EQ(list->indexAt(QPoint(20, 10)).row(), 1000);
+    EXPECT_EQ(list->visualRect(rows.index(2019, 0)).height(), SlowMeasureDelegate::heightOf(2019));
 }
 
 } // namespace

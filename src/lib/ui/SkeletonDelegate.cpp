@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int sweepIntervalMs = 33;
+constexpr qsizetype maxRendered = 64;
 constexpr qreal sweepSeconds = 1.2;
 // Columns closer than this belong to one block (the words of a line).
 constexpr int wordGap = 10;
@@ -26,7 +27,8 @@ int distance(QRgb a, QRgb b)
            std::abs(qAlpha(a) - qAlpha(b));
 }
 
-// The colour most pixels have, counted on colours rounded to 16 levels per channel.
+// The colour most pixels have, counted on colours rounded to 16 levels per channel. Pixels are counted a
+// run of one rounded colour at a time: most of an item is runs of its background.
 QRgb backgroundOf(const QImage &image)
 {
     QHash<QRgb, int> counts;
@@ -34,12 +36,17 @@ QRgb backgroundOf(const QImage &image)
     int bestCount = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int n = ++counts[line[x] & 0xf0f0f0f0];
+        for (int x = 0; x < image.width();) {
+            const QRgb rounded = line[x] & 0xf0f0f0f0;
+            int end = x + 1;
+            while (end < image.width() && (line[end] & 0xf0f0f0f0) == rounded)
+                ++end;
+            const int n = counts[rounded] += end - x;
             if (n > bestCount) {
                 bestCount = n;
                 best = line[x];
             }
+            x = end;
         }
     }
     return best;
@@ -100,7 +107,6 @@ void SkeletonDelegate::setActive(bool active)
     if (active == m_active)
         return;
     m_active = active;
-    m_cache.clear();
     if (active)
         m_sweep.start();
     else
@@ -131,11 +137,15 @@ QColor SkeletonDelegate::boneColor(const QPalette &palette)
 QList<QRectF> SkeletonDelegate::blocksOf(const QImage &source)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    return inkBlocks(image, backgroundOf(image));
+}
+
+QList<QRectF> SkeletonDelegate::inkBlocks(const QImage &image, QRgb background)
+{
     const int w = image.width();
     const int h = image.height();
     if (w == 0 || h == 0)
         return {};
-    const QRgb background = backgroundOf(image);
     std::vector<bool> ink(size_t(w) * size_t(h), false);
     std::vector<int> inkPerRow(size_t(h), 0), inkPerColumn(size_t(w), 0);
     for (int y = 0; y < h; ++y) {
@@ -215,14 +225,22 @@ QList<QRectF> SkeletonDelegate::blocksOf(const QImage &source)
 const SkeletonDelegate::Rendered &SkeletonDelegate::rendered(const QStyleOptionViewItem &option,
                                                              const QModelIndex &index) const
 {
-    const QString key = QStringLiteral("%1/%2/%3x%4")
+    const QPalette &palette = option.palette;
+    const QString key = QStringLiteral("%1/%2/%3x%4/%5/%6/%7/%8")
                             .arg(index.row())
                             .arg(index.column())
                             .arg(option.rect.width())
-                            .arg(option.rect.height());
+                            .arg(option.rect.height())
+                            .arg(palette.color(QPalette::Base).rgba())
+                            .arg(palette.color(QPalette::Text).rgba())
+                            .arg(palette.color(QPalette::Highlight).rgba())
+                            .arg(option.font.key());
     auto found = m_cache.find(key);
     if (found != m_cache.end())
         return *found;
+    // Sizes and looks gone by are not kept.
+    if (m_cache.size() >= maxRendered)
+        m_cache.clear();
 
     Rendered out;
     out.image = QImage(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
@@ -234,9 +252,10 @@ const SkeletonDelegate::Rendered &SkeletonDelegate::rendered(const QStyleOptionV
         local.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus);
         m_inner->paint(&itemPainter, local, index);
     }
-    out.blocks = blocksOf(out.image);
-    const QColor background =
-        QColor::fromRgba(backgroundOf(out.image.convertToFormat(QImage::Format_ARGB32)));
+    const QImage drawn = out.image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb behind = backgroundOf(drawn);
+    out.blocks = inkBlocks(drawn, behind);
+    const QColor background = QColor::fromRgba(behind);
     QPainter blockPainter(&out.image);
     blockPainter.setRenderHint(QPainter::Antialiasing);
     for (const QRectF &block : std::as_const(out.blocks)) {

@@ -50,12 +50,15 @@ private:
         QList<QRectF> blocks;
     };
     const Rendered &rendered(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The blocks of an ARGB32 item over `background`.
+    static QList<QRectF> inkBlocks(const QImage &image, QRgb background);
 
     QPointer<QAbstractItemDelegate> m_inner;
     QList<QPointer<QAbstractItemView>> m_views;
     bool m_active = false;
     qreal m_phase = 0;
     QTimer m_sweep;
-    // Keyed by row, column and size; emptied whenever the skeleton is switched on.
+    // Keyed by row, column, size and look (the palette's main colours, the font), so the next load shows
+    // the same placeholders without drawing them again.
     mutable QHash<QString, Rendered> m_cache;
 };
