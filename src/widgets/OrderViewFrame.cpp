@@ -11,13 +11,25 @@
 #include "lib/ui/FlowLayout.h"
 #include "lib/ui/ProgressRing.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Hiding a focused control hands the focus on, and a scroll area brings the new holder into view.
+bool lostByRedraw(QWidget *old, QWidget *now)
+{
+    return !now || (old && (!old->isVisible() || !old->isEnabled()));
+}
+
+} // namespace
 
 OrderViewFrame::OrderViewFrame(const QString &objectName, Layout layout, QWidget *parent)
     : QWidget(parent), m_layout(layout)
@@ -58,11 +70,17 @@ OrderViewFrame::OrderViewFrame(const QString &objectName, Layout layout, QWidget
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // New content starts short and grows as it lays out: the kept place is taken once the range reaches it,
-    // unless the reader has scrolled meanwhile.
+    // New content starts short and grows as it lays out, and may shrink again while parts of it redraw:
+    // the kept place is taken whenever the range allows, until the reader scrolls. A move within the range
+    // that is not the range's clamp is the reader's (a wheel, a Tab to a control out of view).
     QScrollBar *bar = m_scroll->verticalScrollBar();
     connect(bar, &QScrollBar::rangeChanged, this, &OrderViewFrame::restoreScroll);
     connect(bar, &QScrollBar::actionTriggered, this, [this] { m_keptScroll.reset(); });
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (m_keptScroll && !m_focusLost && value != *m_keptScroll && value < bar->maximum())
+            m_keptScroll.reset();
+    });
+    connect(qApp, &QApplication::focusChanged, this, &OrderViewFrame::focusMoved);
     m_states->addWidget(m_loading);
     m_states->addWidget(m_notFound);
     m_states->addWidget(m_scroll);
@@ -201,8 +219,9 @@ void OrderViewFrame::showNotFound()
 
 void OrderViewFrame::showContent(QWidget *summary, const QList<QWidget *> &cards, QWidget *main)
 {
-    // A redraw (a reload after a comment, an assignment, a save) keeps the reader's place.
-    m_keptScroll = m_scroll->verticalScrollBar()->value();
+    // A redraw (a reload after a comment, an assignment, a save) keeps the reader's place; the content's
+    // replacement puts the bar at 0 meanwhile.
+    const int place = m_keptScroll.value_or(m_scroll->verticalScrollBar()->value());
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(bodyMargin, bodyMargin, bodyMargin, bodyMargin);
@@ -229,17 +248,58 @@ void OrderViewFrame::showContent(QWidget *summary, const QList<QWidget *> &cards
     m_scroll->setWidget(content); // deletes the previous content
     m_states->setCurrentWidget(m_scroll);
     arrange();
+    m_keptScroll = place;
     restoreScroll();
+    // The focused control may have gone with the old content, or with a part that redrew on its own.
+    scheduleFocusReturn();
 }
 
 void OrderViewFrame::restoreScroll()
 {
-    if (!m_keptScroll)
+    if (m_keptScroll)
+        m_scroll->verticalScrollBar()->setValue(*m_keptScroll);
+}
+
+void OrderViewFrame::focusMoved(QWidget *old, QWidget *now)
+{
+    if (!lostByRedraw(old, now)) {
+        if (isAncestorOf(now)) {
+            const QString name = now->objectName();
+            m_focusKey = name.isEmpty()
+                             ? std::nullopt
+                             : std::optional<FocusKey>({name, findChildren<QWidget *>(name).indexOf(now)});
+        }
         return;
-    QScrollBar *bar = m_scroll->verticalScrollBar();
-    bar->setValue(*m_keptScroll);
-    if (bar->maximum() >= *m_keptScroll)
-        m_keptScroll.reset();
+    }
+    if (isVisible())
+        scheduleFocusReturn();
+}
+
+void OrderViewFrame::scheduleFocusReturn()
+{
+    if (!m_focusKey || m_focusLost)
+        return;
+    m_focusLost = true;
+    if (!m_keptScroll)
+        m_keptScroll = m_scroll->verticalScrollBar()->value();
+    // Once the redraw under way is done.
+    QTimer::singleShot(0, this, &OrderViewFrame::returnFocus);
+}
+
+void OrderViewFrame::returnFocus()
+{
+    m_focusLost = false;
+    restoreScroll();
+    // The window's focus, also while another window is active: a dialog on show keeps it.
+    QWidget *focus = window()->focusWidget();
+    if (!m_focusKey || !isVisible() || (focus && focus != this && focus->isVisible() && !isAncestorOf(focus)))
+        return;
+    // Redrawn parts take their form once laid out (a card's frame follows its width): find the namesake
+    // in the form that stays.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget *namesake = findChildren<QWidget *>(m_focusKey->name).value(m_focusKey->ordinal);
+    if (namesake && namesake != focus && namesake->isVisible() && namesake->isEnabled())
+        namesake->setFocus(Qt::OtherFocusReason);
 }
 
 void OrderViewFrame::arrange()

@@ -63,14 +63,25 @@ protected:
     void showLoading();
     void showNotFound();
     // Takes the widgets over and deletes the earlier content with all in it: a widget meant to outlive a
-    // redraw is taken out of it (re-parented) before. The scroll position stays where it was.
+    // redraw is taken out of it (re-parented) before. The scroll position stays where it was until the
+    // reader scrolls, and focus that a redraw took from its control goes back to that control's namesake.
     void showContent(QWidget *summary, const QList<QWidget *> &cards, QWidget *main);
 
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The control the reader last focused, as the n-th widget of its name in the page: after a redraw
+    // the n-th of that name is the same control.
+    struct FocusKey {
+        QString name;
+        qsizetype ordinal = 0;
+    };
+
     void arrange();
     void restoreScroll();
+    void focusMoved(QWidget *old, QWidget *now);
+    void scheduleFocusReturn();
+    void returnFocus();
 
     Layout m_layout;
     AppBarSubPage *m_bar;
@@ -83,6 +94,10 @@ private:
     QScrollArea *m_scroll;
     QBoxLayout *m_columns = nullptr;
     QWidget *m_left = nullptr;
-    // Where the reader was before the content was replaced, until the new content is tall enough for it.
+    // Where the reader was before the content was replaced, until the reader scrolls.
     std::optional<int> m_keptScroll;
+    std::optional<FocusKey> m_focusKey;
+    // Between focus taken by a redraw (or a closing dialog) and its return: what moves the page then is
+    // not the reader.
+    bool m_focusLost = false;
 };

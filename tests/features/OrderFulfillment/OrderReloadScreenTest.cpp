@@ -1,11 +1,15 @@
-// The fulfillment order view when the reload after a change fails, as the assignee meets it with the
-// stand-in refusing or dropping the order's reload: the order stays on show with what was typed, and an
-// order the server no longer has reads as not found with the way back.
+// The fulfillment order view when the order reloads after a change, as the assignee meets it: the page
+// stays where the reader was with the focus on the control used; when the stand-in refuses or drops the
+// reload the order stays on show with what was typed, and an order the server no longer has reads as not
+// found with the way back.
 
 #include "BuildListScreenFixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using TestUtils::waitUntil;
 
@@ -130,4 +134,72 @@ TEST_F(OrderReload, AnOrderTheServerNoLongerHasReadsAsNotFoundWithTheWayBack)
     EXPECT_FALSE(named(view, "orderCompleteButton")->isVisible());
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return page() == shell; }));
+}
+
+TEST_F(OrderReload, AReloadAfterAChangeKeepsThePlaceAndGivesTheFocusBackToTheControlUsed)
+{
+    app->messageBars()->setDurationOverride(1);
+    app->resize(420, 900);
+    const struct {
+        ReloadChange change;
+        const char *name;
+        const char *control;
+    } cases[] = {{ReloadChange::Comment, "comment", "addCommentButton"},
+                 {ReloadChange::BuildSave, "build save", "buildListButton"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Four built lines: the page scrolls at this width.
+        QList<BHGZizirProductModel> lines;
+        for (const char *uuid : {"L-1", "L-2", "L-3", "L-4"}) {
+            BHGZizirProductModel built = line(uuid, kilogramUnit, 10);
+            built.productOrderBuild = QList<BHGBuildProductOrder>{row(uuid, 2)};
+            lines << built;
+        }
+        OrderFulfillmentOrderView *view = open(order(lines, me()));
+        ASSERT_TRUE(view);
+        app->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+        QScrollBar *bar = named<QScrollArea>(view, "orderViewContent")->verticalScrollBar();
+        ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 300 && cards().size() == 4; })) << bar->maximum();
+        // The control used is the comment's button at the page's end, or the last card's "Build List".
+        const auto control = [&]() -> QWidget * {
+            QWidget *holder =
+                c.change == ReloadChange::Comment ? static_cast<QWidget *>(view) : cards().value(3);
+            return named(holder, c.control);
+        };
+        ASSERT_TRUE(waitUntil([&] { return control() && control()->isVisible(); }));
+        TestUtils::turnWheel(view, c.change == ReloadChange::Comment ? -40 : -4);
+        const qsizetype before = sentTexts(sim, reloadByIdCall).size();
+        int place = -1;
+        if (c.change == ReloadChange::Comment) {
+            QTest::mouseClick(commentField(), Qt::LeftButton);
+            QTest::keyClicks(commentField(), QStringLiteral("Left at dock 2"));
+            ASSERT_TRUE(TestUtils::click(control()));
+            place = bar->value();
+            confirm("confirmButton");
+
+        } else {
+            ASSERT_TRUE(openBuildList(3));
+            place = bar->value();
+            retype(named<QLineEdit>(editors()[0], "rowQuantity"), QStringLiteral("4"));
+            save();
+            ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+        }
+        ASSERT_GT(place, 0);
+        ASSERT_TRUE(waitUntil([&] { return sentTexts(sim, reloadByIdCall).size() > before && idle(); }));
+        QCoreApplication::processEvents();
+
+        // A comment cleared from the field may leave the page a little shorter: the place is kept as far
+        // as the page reaches.
+        EXPECT_EQ(bar->value(), std::min(place, bar->maximum()));
+        EXPECT_GT(bar->maximum(), place - 40);
+        // The window system hands the window its activation back (the question and the busy ring took it).
+        app->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && focus == control()) << qPrintable(focus ? focus->objectName() : "none");
+        navigator().pop();
+        Json &orders = sim.data().table(QStringLiteral("orders"));
+        orders.erase(orders.end() - 1);
+    }
 }

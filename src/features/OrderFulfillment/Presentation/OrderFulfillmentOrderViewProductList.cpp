@@ -40,8 +40,13 @@ void OrderFulfillmentOrderViewProductList::showState()
         delete item->widget();
         delete item;
     }
-    for (const BHGZizirProductModel &product : products)
-        m_cards->addWidget(new WidgetOrderFulfillmentCart(product, this));
+    // Shown at once, not on the layout's later turn: the page gives the focus back to a card's button
+    // once the redraw is done.
+    for (const BHGZizirProductModel &product : products) {
+        auto *card = new WidgetOrderFulfillmentCart(product, this);
+        m_cards->addWidget(card);
+        card->show();
+    }
 }
 
 #include "moc_OrderFulfillmentOrderViewProductList.cpp"
