@@ -16,6 +16,8 @@
 #include "widgets/MobileCamScanner.h"
 
 #include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <QCalendarWidget>
 
@@ -193,6 +195,53 @@ TEST_F(CarcassFieldScreen, TheCarcassTypeDecidesTheButtonsAndAnEntryWithoutOneIs
         ASSERT_TRUE(waitUntil([this] { return carcassDialog() == nullptr; }));
         QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    }
+}
+
+TEST_F(CarcassFieldScreen, TheDialogIsAsHighAsItsEditorsWithApplyRightUnderThem)
+{
+    app->resize(420, 900);
+    // What shows of the card's scrolled part under its lowest shown editor.
+    const auto blank = [this] {
+        auto *scroll = carcassDialog()->card()->findChild<QScrollArea *>();
+        int bottom = 0;
+        for (QWidget *editor : carcassDialog()->content()->findChildren<QWidget *>()) {
+            const bool drawn = qobject_cast<QLineEdit *>(editor) || qobject_cast<QAbstractButton *>(editor) ||
+                               qobject_cast<QLabel *>(editor);
+            if (drawn && editor->isVisibleTo(carcassDialog()))
+                bottom = std::max(bottom, editor->mapTo(scroll->viewport(), QPoint(0, editor->height())).y());
+        }
+        return scroll->viewport()->height() - bottom;
+    };
+    const auto settled = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    };
+    for (const bool manual : {true, false}) {
+        SCOPED_TRACE(manual ? "manual" : "a register record");
+        BHGCarcassWidget *field = openField(QStringLiteral("Beef"));
+        ASSERT_TRUE(field);
+        openDialog(field);
+        settled();
+        EXPECT_LE(blank(), 12);
+        if (manual) {
+            press("carcassInfoManual");
+        } else {
+            press("carcassInfoSearch");
+            searchAndSelect(QStringLiteral("4821937560"));
+        }
+        settled();
+        // Every editor shows, with no more than the margins under the last.
+        EXPECT_EQ(carcassDialog()->card()->findChild<QScrollArea *>()->verticalScrollBar()->maximum(), 0);
+        EXPECT_GE(blank(), 0);
+        EXPECT_LE(blank(), 12);
+        QTest::mouseClick(inDialog<QPushButton>("carcassInfoCancel"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return carcassDialog() == nullptr; }));
+        QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+        navigator().pop();
+        Json &orders = sim.data().table(QStringLiteral("orders"));
+        orders.erase(orders.end() - 1);
     }
 }
 

@@ -34,6 +34,18 @@ void setUpTrackingMessage(QLabel *label, const QString &name, int size, QColor A
     label->hide();
 }
 
+// Editors shown or hidden meanwhile reach a container's hints only once every layout beneath it has been
+// laid out, the deepest first (a parent comes before its children in the list).
+void settleLayouts(QWidget *container)
+{
+    const QList<QWidget *> inside = container->findChildren<QWidget *>();
+    for (auto widget = inside.crbegin(); widget != inside.crend(); ++widget) {
+        if (QLayout *layout = (*widget)->layout())
+            layout->activate();
+    }
+    container->layout()->activate();
+}
+
 int trackingHeightFor(QWidget *widget, int width)
 {
     return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
@@ -150,8 +162,12 @@ QRect TrackingDialog::placeCard(const QSize &window)
     const int width = qMin(m_look.dialogWidth, window.width() - trackingWindowMargin);
     const QMargins margins = card()->layout()->contentsMargins();
     const int inner = width - margins.left() - margins.right();
-    // The card's own rows plus what the scrolled editors need at this width.
-    const int chrome = card()->layout()->sizeHint().height() - m_scroll->sizeHint().height();
+    // The card's own rows plus what the scrolled editors need at this width; the column counts the scroll
+    // area at no less than its minimum, so the chrome is what the column adds to the area's item.
+    settleLayouts(m_scrolled);
+    QLayout *column = card()->layout();
+    const int chrome =
+        column->sizeHint().height() - column->itemAt(column->indexOf(m_scroll))->sizeHint().height();
     const int wanted = chrome + trackingHeightFor(m_scrolled, inner) + 2;
     const int most = window.height() - trackingWindowMargin;
     QRect placed((window.width() - width) / 2, (window.height() - qMin(wanted, most)) / 2, width,
