@@ -114,6 +114,41 @@ TEST_F(BuildListScreen, CardHeadingsKeepToTheirColumnsAndCardsAreAsHighAsTheirRo
     }
 }
 
+TEST_F(BuildListScreen, TheServersCardShowsItsRowsWholeWithNoBlankUnderThemAtEveryWidth)
+{
+    // The stand-in's order 0016: one line built in two rows.
+    await(container.read(bhgOrderViewProvider).loadOrder(QStringLiteral(R"({"ID":5016})")));
+    navigator().push(new OrderFulfillmentOrderView(container.read(bhgOrderViewProvider).state().value()));
+    ASSERT_TRUE(waitUntil([this] { return pageAs<OrderFulfillmentOrderView>() != nullptr; }));
+    for (const int width : {420, 1280, 1440}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 900);
+        ASSERT_TRUE(waitUntil([&] { return cards().size() == 1 && cards()[0]->isWide() == (width >= 900); }));
+        WidgetOrderFulfillmentCart *card = cards()[0];
+        auto *table = named<QTableView>(card, "buildTable");
+        ASSERT_EQ(table->model()->rowCount(), 2);
+        ASSERT_TRUE(waitUntil([&] {
+            return table->isVisible() && table->horizontalHeader()->length() == table->horizontalHeader()->width();
+        }));
+        // Every row shows whole, with nothing to scroll inside the card and no room for more rows, once laid
+        // out (the headings take their lines for the columns' widths).
+        const int rows = table->verticalHeader()->length();
+        waitUntil([&] { return table->viewport()->height() >= rows && table->viewport()->height() <= rows + 4; });
+        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+        EXPECT_GE(table->viewport()->height(), rows);
+        EXPECT_LE(table->viewport()->height(), rows + 4);
+        // The card ends a margin below what it shows.
+        int lowest = 0;
+        for (QWidget *shown : card->findChildren<QWidget *>()) {
+            const bool content = qobject_cast<QLabel *>(shown) || qobject_cast<QPushButton *>(shown) ||
+                                 qobject_cast<QTableView *>(shown);
+            if (content && shown->isVisible())
+                lowest = std::max(lowest, shown->mapTo(card, QPoint(0, shown->height())).y());
+        }
+        EXPECT_LE(card->height() - lowest, 16) << card->height() << " " << lowest;
+    }
+}
+
 TEST_F(BuildListScreen, TheWindowWidthDecidesTheDialogsFormAndSeedingShowsTheRemainder)
 {
     open(order({line("L-1", kilogramUnit, 10), line("L-2", pieceUnit, 4)}, me()));

@@ -101,28 +101,21 @@ private:
     int m_lines = 1;
 };
 
-// The card's table asks for the height of its rows as they are laid out (their height follows the style
-// and the font): the card grows with them, it never scrolls.
+// The card's table is as high as its headings and its rows as they are laid out (their height follows the
+// style, the font and the headings' lines): the card grows with them, the table never scrolls and takes no
+// room beyond its rows, also where a taller column beside it makes the card's row higher.
 class CardBuildTable : public QTableView {
-public:
-    CardBuildTable()
-    {
-        connect(verticalHeader(), &QHeaderView::sectionCountChanged, this, [this] { updateGeometry(); });
-        connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
-    }
-    QSize sizeHint() const override
-    {
-        return {QTableView::sizeHint().width(),
-                horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2};
-    }
-    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
-
 protected:
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        setFixedHeight(horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2);
+    }
     void changeEvent(QEvent *event) override
     {
         QTableView::changeEvent(event);
         if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
-            updateGeometry();
+            updateGeometries();
     }
 };
 
@@ -145,6 +138,9 @@ WidgetOrderFulfillmentCart::WidgetOrderFulfillmentCart(const BHGZizirProductMode
     : QFrame(parent), m_line(product)
 {
     setObjectName(QStringLiteral("fulfillmentCart"));
+    // As high as what it shows: room the page gives the items card (a taller column beside it) stays under
+    // the cards, not blank inside one.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     const BhgOrderModel &order = ProviderContainer::current().read(bhgOrderViewProvider).state().value();
     const double built = BuildListRules::buildCount(order, m_line.orderUUID);
     m_warning = BuildListRules::buildWarning(built, m_line.enteredQuantity);
