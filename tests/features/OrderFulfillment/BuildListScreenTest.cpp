@@ -19,6 +19,23 @@
 using TestUtils::await;
 using TestUtils::waitUntil;
 
+namespace {
+
+// The bottom of the lowest text, button or table that `card` shows.
+int lowestContent(QWidget *card)
+{
+    int lowest = 0;
+    for (QWidget *shown : card->findChildren<QWidget *>()) {
+        const bool content = qobject_cast<QLabel *>(shown) || qobject_cast<QPushButton *>(shown) ||
+                             qobject_cast<QTableView *>(shown);
+        if (content && shown->isVisible())
+            lowest = std::max(lowest, shown->mapTo(card, QPoint(0, shown->height())).y());
+    }
+    return lowest;
+}
+
+} // namespace
+
 TEST_F(BuildListScreen, OnlyTheAssigneeGetsBuildListAndCardsWarnByTheirRows)
 {
     const QString other = QString::number(UserSession::current().user()->ID + 1);
@@ -103,13 +120,7 @@ TEST_F(BuildListScreen, CardHeadingsKeepToTheirColumnsAndCardsAreAsHighAsTheirRo
         // The rows show whole under the headings, and the card ends below its last row or its button.
         EXPECT_GE(table->viewport()->height(), 3 * table->rowHeight(0));
         EXPECT_LE(table->viewport()->height(), 3 * table->rowHeight(0) + 4);
-        int lowest = 0;
-        for (QWidget *shown : card->findChildren<QWidget *>()) {
-            const bool content = qobject_cast<QLabel *>(shown) || qobject_cast<QPushButton *>(shown) ||
-                                 qobject_cast<QTableView *>(shown);
-            if (content && shown->isVisible())
-                lowest = std::max(lowest, shown->mapTo(card, QPoint(0, shown->height())).y());
-        }
+        const int lowest = lowestContent(card);
         EXPECT_LE(card->height() - lowest, 16) << card->height() << " " << lowest;
     }
 }
@@ -128,23 +139,19 @@ TEST_F(BuildListScreen, TheServersCardShowsItsRowsWholeWithNoBlankUnderThemAtEve
         auto *table = named<QTableView>(card, "buildTable");
         ASSERT_EQ(table->model()->rowCount(), 2);
         ASSERT_TRUE(waitUntil([&] {
-            return table->isVisible() && table->horizontalHeader()->length() == table->horizontalHeader()->width();
+            return table->isVisible() &&
+                   table->horizontalHeader()->length() == table->horizontalHeader()->width();
         }));
         // Every row shows whole, with nothing to scroll inside the card and no room for more rows, once laid
         // out (the headings take their lines for the columns' widths).
         const int rows = table->verticalHeader()->length();
-        waitUntil([&] { return table->viewport()->height() >= rows && table->viewport()->height() <= rows + 4; });
+        EXPECT_TRUE(waitUntil([&] {
+            return table->viewport()->height() >= rows && table->viewport()->height() <= rows + 4;
+        })) << table->viewport()->height()
+            << " for rows of " << rows;
         EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
-        EXPECT_GE(table->viewport()->height(), rows);
-        EXPECT_LE(table->viewport()->height(), rows + 4);
         // The card ends a margin below what it shows.
-        int lowest = 0;
-        for (QWidget *shown : card->findChildren<QWidget *>()) {
-            const bool content = qobject_cast<QLabel *>(shown) || qobject_cast<QPushButton *>(shown) ||
-                                 qobject_cast<QTableView *>(shown);
-            if (content && shown->isVisible())
-                lowest = std::max(lowest, shown->mapTo(card, QPoint(0, shown->height())).y());
-        }
+        const int lowest = lowestContent(card);
         EXPECT_LE(card->height() - lowest, 16) << card->height() << " " << lowest;
     }
 }
