@@ -17,7 +17,9 @@
 #include "features/OrderFulfillment/Presentation/OrderFulfillmentResponsive.h"
 #include "features/OrderFulfillment/Presentation/WeekDayCardsModel.h"
 #include "features/OrderFulfillment/Presentation/WidgetWeekSummaryCalendar.h"
+#include "features/ZizirOrders/Model/BhgOrderEnums.h"
 #include "features/ZizirOrders/State/BhgOrderView.h"
+#include "features/ZizirOrders/State/OrderListModel.h"
 #include "lib/ui/CurvedNavigationBar.h"
 #include "lib/ui/SkeletonDelegate.h"
 #include "widgets/ActiveFilterChipsBar.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -39,6 +42,56 @@ using TestUtils::waitUntil;
 namespace {
 
 const QString ListCall = QStringLiteral("dbo.sp_bhg_order_list_wdget_weekCal_select");
+
+// A surface that keeps the texts painted on it, as drawn (an elided text ends in "…").
+class DrawnTexts : public QPaintDevice {
+public:
+    QStringList texts;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 4000;
+        case PdmHeight:
+            return 400;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList &texts) : m_texts(texts) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { m_texts << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList &m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
 
 class FulfillmentList : public ShellScreenFixture {
 protected:
@@ -206,6 +259,36 @@ TEST_F(FulfillmentList, EveryReferenceShowsWholeInTheTableAtEveryTableWidth)
             const QString reference = rows()->model()->index(row, 0).data(Qt::DisplayRole).toString();
             EXPECT_LE(metrics.horizontalAdvance(reference), cell.width()) << reference.toStdString();
         }
+    }
+}
+
+TEST_F(FulfillmentList, EachRowDrawsItsReferenceWholeBesideTheDrawerAndBesideAPriorityBadge)
+{
+    // 1280 keeps the drawer pinned beside the table; at 420 a compact row carries the priority badge.
+    for (const int width : {1280, 420}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 900);
+        ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
+        open();
+        ASSERT_TRUE(waitUntil([&] { return rows()->isVisible() && rows()->model()->rowCount() > 0; }));
+        const auto &orders = static_cast<const OrderListModel *>(rows()->model())->items();
+        int badged = 0;
+        for (int row = 0; row < rows()->model()->rowCount(); ++row) {
+            const BhgOrderModel &order = orders.at(row);
+            badged += BhgOrderPriorityType::fromId(order.priority) != BhgOrderPriorityType::none;
+            QStyleOptionViewItem option;
+            option.initFrom(rows());
+            option.rect = rows()->visualRect(rows()->model()->index(row, 0));
+            option.font = rows()->font();
+            DrawnTexts drawn;
+            QPainter painter(&drawn);
+            rows()->itemDelegate()->paint(&painter, option, rows()->model()->index(row, 0));
+            painter.end();
+            EXPECT_TRUE(drawn.texts.contains(order.referenceNumber))
+                << order.referenceNumber.toStdString() << " drawn as "
+                << drawn.texts.join(" | ").toStdString();
+        }
+        EXPECT_GT(badged, 0);
     }
 }
 

@@ -201,29 +201,33 @@ void FulfillmentOrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem
     const QFont statusFont = rowFont(base, 11, QFont::Bold);
     const qreal statusWidth = QFontMetricsF(statusFont).horizontalAdvance(status.label()) + 16;
     const qreal statusLeft = chevronLeft - 8 - statusWidth;
-    drawPill(p, statusLeft, middle, status.label(), BhgOrderTones::status(theme, status), 11);
 
     const qreal textLeft = circle.right() + 16;
-    const QRectF title(textLeft, row.top(), statusLeft - 8 - textLeft, row.height() / 2);
     const QFont titleFont = referenceFont(base);
-    drawText(p, title, texts[1], titleFont, c.primary, Qt::AlignLeft | Qt::AlignBottom);
-    const QRectF subtitle(textLeft, middle + 4, title.width(), row.height() / 2 - 4);
+    const qreal referenceWidth = QFontMetricsF(titleFont).horizontalAdvance(order.referenceNumber);
+    const QRectF subtitle(textLeft, middle + 4, statusLeft - 8 - textLeft, row.height() / 2 - 4);
     const QFont subtitleFont = rowFont(base, 13);
+    const qreal subtitleMiddle = subtitle.top() + QFontMetricsF(subtitleFont).height() / 2;
+    // The status badge stands beside the reference where both fit; otherwise it ends the line beneath, so
+    // the reference shows whole: its tail is what tells orders apart.
+    const bool statusBeside = textLeft + referenceWidth <= statusLeft - 8;
+    drawPill(p, statusLeft, statusBeside ? middle : subtitleMiddle, status.label(),
+             BhgOrderTones::status(theme, status), 11);
+    const QRectF title(textLeft, row.top(), (statusBeside ? statusLeft : chevronLeft) - 8 - textLeft,
+                       row.height() / 2);
+    drawText(p, title, texts[1], titleFont, c.primary, Qt::AlignLeft | Qt::AlignBottom);
     qreal subtitleLeft = textLeft;
     const BhgOrderPriorityType priority = BhgOrderPriorityType::fromId(order.priority);
     if (priority != BhgOrderPriorityType::none) {
         // The badge follows the reference where both fit; otherwise it leads the line beneath, so the
         // reference shows whole.
-        const qreal referenceWidth = QFontMetricsF(titleFont).horizontalAdvance(order.referenceNumber);
         const qreal badgeWidth =
             QFontMetricsF(rowFont(base, 10, QFont::Bold)).horizontalAdvance(priority.label()) + 16;
         const AppTone tone = BhgOrderTones::priority(theme, priority);
         if (referenceWidth + 8 + badgeWidth <= title.width())
             drawPill(p, title.left() + referenceWidth + 8, title.bottom() - 10, priority.label(), tone, 10);
         else
-            subtitleLeft += drawPill(p, textLeft, subtitle.top() + QFontMetricsF(subtitleFont).height() / 2,
-                                     priority.label(), tone, 10) +
-                            8;
+            subtitleLeft += drawPill(p, textLeft, subtitleMiddle, priority.label(), tone, 10) + 8;
     }
     drawText(p, subtitle.adjusted(subtitleLeft - textLeft, 0, 0, 0), texts[2], subtitleFont,
              c.onSurfaceVariant, Qt::AlignLeft | Qt::AlignTop);
