@@ -498,7 +498,7 @@ QList<LargeReplyScreen> largeReplyScreens()
 }
 
 // A large-reply screen asked for a reply of `count` schedules and left to show them: the longest gap, and the
-// peak memory against the reply's size.
+// peak memory against the reply's size; then the gap of going back.
 QCoro::Task<> largeReply(Probe &probe, StandIn &standIn, MyApp &app, const LargeReplyScreen &screen,
                          const QByteArray &reply, int count, qint64 goalGapMs)
 {
@@ -529,6 +529,12 @@ QCoro::Task<> largeReply(Probe &probe, StandIn &standIn, MyApp &app, const Large
         reply.size() / 1e6, peak / 1e6, ratio, goalGapMs, gap <= goalGapMs * 1000000 ? "met" : "MISSED",
         ratio <= 3 ? "met" : "MISSED");
     std::fflush(stdout);
+
+    // Going back lets the page's records go.
+    co_await probe.begin();
+    co_await showPage(AppPage::of<Pages::HomePage>({}));
+    co_await QCoro::sleepFor(std::chrono::milliseconds(300));
+    probe.report(QByteArray("leaving " + flow).constData(), {.gapMs = goalGapMs});
 }
 
 // A 24-megapixel picture chosen as the background.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/Worker.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -9,7 +11,8 @@
 
 // The rows of a paged list, kept as the pages they came in. Copies share the pages, and appending a page
 // copies no row: a provider's list and the model that shows it hold the same rows, however large they are.
-// Changing a row copies only its page.
+// Changing a row copies only its page. The last to hold a long list frees it on a worker (`Worker::release`),
+// whether it goes or takes other rows: a page left or a new search would free every record on the loop.
 template <typename T> class PagedRows {
 public:
     class const_iterator {
@@ -55,6 +58,27 @@ public:
     PagedRows() = default;
     PagedRows(QList<T> rows) { append(std::move(rows)); }
     PagedRows(std::initializer_list<T> rows) : PagedRows(QList<T>(rows)) {}
+    PagedRows(const PagedRows &) = default;
+    PagedRows(PagedRows &&other) noexcept
+        : m_pages(std::move(other.m_pages)), m_starts(std::move(other.m_starts)),
+          m_size(std::exchange(other.m_size, 0))
+    {
+    }
+    PagedRows &operator=(const PagedRows &other) { return *this = PagedRows(other); }
+    PagedRows &operator=(PagedRows &&other) noexcept
+    {
+        PagedRows dropped(std::move(*this));
+        m_pages = std::move(other.m_pages);
+        m_starts = std::move(other.m_starts);
+        m_size = std::exchange(other.m_size, 0);
+        return *this;
+    }
+    ~PagedRows()
+    {
+        // Only the pages' last holder frees them: a list some other one holds costs nothing to let go.
+        if (m_size >= releasedAsideFrom && m_pages.isDetached())
+            Worker::release(std::move(m_pages));
+    }
 
     qsizetype size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
@@ -127,6 +151,8 @@ public:
     }
 
 private:
+    static constexpr qsizetype releasedAsideFrom = 1000;
+
     qsizetype pageOf(qsizetype i) const
     {
         Q_ASSERT(i >= 0 && i < m_size);

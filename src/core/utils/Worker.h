@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -11,5 +12,13 @@
 namespace Worker {
 
 QCoro::Task<> run(const std::function<void()> &work);
+
+// Destroys `held` on the global thread pool: freeing 100,000 records held the event loop 0.15 s. Its values
+// must be safe to destroy on another thread and touched by nobody else, as implicitly shared Qt values are
+// (their counts are atomic).
+template <typename Container> void release(Container &&held)
+{
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { Container gone = std::move(held); });
+}
 
 } // namespace Worker

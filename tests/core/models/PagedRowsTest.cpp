@@ -3,6 +3,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -83,6 +88,55 @@ TEST(PagedRows, ListsOfTheSameRowsAreEqualHoweverPaged)
     twoPages.replace(2, QStringLiteral("d"));
     EXPECT_NE(onePage, twoPages);
     EXPECT_NE(onePage, PagedRows<QString>{QStringLiteral("a")});
+}
+
+// Notes the thread that frees it: the rows of a list share one, so it goes with the list's last row.
+struct FreedWhere {
+    std::promise<std::thread::id> thread;
+    ~FreedWhere() { thread.set_value(std::this_thread::get_id()); }
+};
+
+struct NotedRow {
+    int id = 0;
+    std::shared_ptr<FreedWhere> freed;
+};
+
+TEST(PagedRows, TheLastHolderOfALongListFreesItOffTheLoop)
+{
+    struct Case {
+        const char *name;
+        int rows;
+        std::function<void(PagedRows<NotedRow> &)> drop; // lets the list go
+        bool aside;
+    };
+    const Case cases[] = {
+        {"a long list goes", 1000, [](PagedRows<NotedRow> &rows) { PagedRows<NotedRow> gone = std::move(rows); },
+         true},
+        {"a new search replaces a long list", 1000, [](PagedRows<NotedRow> &rows) { rows = PagedRows<NotedRow>(); },
+         true},
+        {"a long list shown by a model goes, then the model's copy", 2000,
+         [](PagedRows<NotedRow> &rows) {
+             PagedRows<NotedRow> shown;
+             shown = rows;
+             rows = PagedRows<NotedRow>();
+         },
+         true},
+        {"a short list is freed where it goes", 999,
+         [](PagedRows<NotedRow> &rows) { PagedRows<NotedRow> gone = std::move(rows); }, false},
+    };
+    for (const Case &c : cases) {
+        auto freed = std::make_shared<FreedWhere>();
+        std::future<std::thread::id> where = freed->thread.get_future();
+        PagedRows<NotedRow> rows;
+        QList<NotedRow> page;
+        for (int i = 0; i < c.rows; ++i)
+            page.append({i, freed});
+        rows.append(std::move(page));
+        freed.reset();
+        c.drop(rows);
+        ASSERT_EQ(where.wait_for(std::chrono::seconds(10)), std::future_status::ready) << c.name;
+        EXPECT_EQ(where.get() != std::this_thread::get_id(), c.aside) << c.name;
+    }
 }
 
 } // namespace
