@@ -68,10 +68,11 @@ TEST_F(BuildListSave, AFailedUpdateLeavesTheServersRowsOnTheCardAndInTheDialogOp
         }
         sim.setFault(buildUpdateCall, fault);
         sim.setFault(reloadByIdCall, fault);
-        const qsizetype reloads = sentTexts(sim, reloadByIdCall).size();
         saveFour();
-        ASSERT_TRUE(waitUntil([&] { return sentTexts(sim, reloadByIdCall).size() > reloads && idle(); }));
-        ASSERT_TRUE(waitUntil([&] { return dialog() && !dialog()->isSaving(); }));
+        ASSERT_TRUE(dialog() && dialog()->isSaving());
+        // The update has answered and the reload it started has ended, on the client's side: past a short
+        // deadline the reload may end before it reaches the server.
+        ASSERT_TRUE(waitUntil([&] { return dialog() && !dialog()->isSaving() && idle(); }));
         StoredProcedureCall::setDeadline(GatewayTransport::defaultDeadline);
         QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
