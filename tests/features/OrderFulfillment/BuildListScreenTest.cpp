@@ -290,9 +290,10 @@ TEST_F(BuildListScreen, RefusedNumbersStayOnTheirRowAndBlockTheSaveAtBothWidths)
             const int below = top(c.field) + c.field->height();
             EXPECT_GE(top(problem), below);
             for (QWidget *other : {static_cast<QWidget *>(weight), static_cast<QWidget *>(quantity)}) {
-                if (other != c.field)
+                if (other != c.field) {
                     EXPECT_FALSE(top(other) >= below && top(other) < top(problem))
                         << other->objectName().toStdString();
+                }
             }
             // The row keeps its last good values: no negative kilograms.
             EXPECT_EQ(text(editors()[0], "rowKilograms"), kilograms);
