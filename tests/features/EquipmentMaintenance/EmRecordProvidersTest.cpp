@@ -5,6 +5,7 @@
 #include "features/EquipmentMaintenance/State/EquipmentMain.h"
 #include "features/EquipmentMaintenance/State/EquipmentRoomMainList.h"
 #include "features/EquipmentMaintenance/State/PmScheduleMainList.h"
+#include "features/EquipmentMaintenance/State/PmWorkOrderBatch.h"
 #include "features/EquipmentMaintenance/State/RecordAddProviders.h"
 #include "features/EquipmentMaintenance/State/RecordEditProviders.h"
 #include "features/EquipmentMaintenance/State/RegistryPickers.h"
@@ -14,9 +15,13 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace {
 
@@ -455,6 +460,70 @@ TEST_F(EmRecordProvidersTest, TheStandInTakesIdsAsNumbersOrTexts)
     EXPECT_FALSE(rows.front().electricalSpecification.isEmpty());
     EXPECT_EQ(TestUtils::await(service.equipmentByIDSelect(QStringLiteral(R"({"ID":"999"})"))).apiResponse,
               QByteArrayLiteral("[]"));
+}
+
+// Holds every thread of the global pool while it lives: what is handed to a worker to free waits, still held.
+class PoolHeld {
+public:
+    PoolHeld()
+    {
+        for (int i = 0; i < QThreadPool::globalInstance()->maxThreadCount(); ++i)
+            QThreadPool::globalInstance()->start([held = m_held] { held.wait(); });
+    }
+    ~PoolHeld() { m_release.set_value(); }
+
+private:
+    std::promise<void> m_release;
+    std::shared_future<void> m_held = m_release.get_future().share();
+};
+
+// A long schedule list, or a long week's preview, is freed on a worker when it goes: freeing 100,000 of
+// them held the event loop 0.15 s on leaving the equipment view or the generation page.
+TEST_F(EmRecordProvidersTest, LongScheduleListsAreFreedOnAWorkerWhenTheyGo)
+{
+    const QString list = QStringLiteral("dbo.sp_mb_em_pm_schedule_list_select");
+    const auto scheduleRows = [](int count) {
+        Json rows = Json::array();
+        for (int id = 1; id <= count; ++id)
+            rows.push_back(Json{{"id", id},
+                                {"equipment_id", 1},
+                                {"title", QStringLiteral("Plan %1").arg(id).toStdString()},
+                                {"recurrence_type", "Daily"},
+                                {"start_date", "2026-01-01T00:00:00"}});
+        return rows;
+    };
+    // `witness` shares its data with the list alone: freed where the list goes, it is alone at once.
+    const auto expectFreedAside = []<typename Shared>(const char *name, Shared witness,
+                                                      const std::function<void()> &drop) {
+        {
+            const PoolHeld held;
+            drop();
+            EXPECT_FALSE(witness.isDetached()) << name << ": freed on the event loop";
+        }
+        EXPECT_TRUE(TestUtils::waitUntil([&] { return witness.isDetached(); })) << name << ": never freed";
+    };
+    forceRows(list, scheduleRows(1000));
+
+    auto schedules = container.watch(pmScheduleByEquipmentProvider, qint64(1));
+    ASSERT_TRUE(waitSettled(schedules));
+    ASSERT_EQ(schedules->state().value().size(), 1000);
+    expectFreedAside("the equipment view's schedules go", QString(schedules->state().value()[0].title), [&] {
+        const QPointer<QObject> notifier = schedules.get();
+        schedules.reset();
+        ASSERT_TRUE(TestUtils::waitUntil([&] { return notifier.isNull(); }));
+    });
+
+    auto all = container.watch(pmScheduleAllListProvider);
+    ASSERT_TRUE(waitSettled(all));
+    auto entries = PmWorkOrderBatch::preview(all->state().value(), QDateTime(QDate(2026, 6, 10), QTime(0, 0)), {});
+    ASSERT_EQ(entries.size(), 1000);
+    expectFreedAside("a week's preview goes", QList<QDateTime>(entries[0].dueDays),
+                     [&] { const auto gone = std::move(entries); });
+    forceRows(list, scheduleRows(1));
+    expectFreedAside("every schedule is loaded again, shorter", QString(all->state().value()[0].title), [&] {
+        all->reload();
+        ASSERT_TRUE(TestUtils::waitUntil([&] { return all->state().value().size() == 1; }));
+    });
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QStringList>
 
-void PmPreviewListModel::setEntries(QList<PmWorkOrderBatch::Entry> entries)
+void PmPreviewListModel::setEntries(PmWorkOrderBatch::Entries entries)
 {
     beginResetModel();
     m_entries = std::move(entries);

@@ -18,10 +18,10 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setEntries(QList<PmWorkOrderBatch::Entry> entries);
+    void setEntries(PmWorkOrderBatch::Entries entries);
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    QList<PmWorkOrderBatch::Entry> m_entries;
+    PmWorkOrderBatch::Entries m_entries;
 };

@@ -13,8 +13,8 @@
 
 namespace PmWorkOrderBatch {
 
-QList<Entry> preview(const QList<EmPMScheduleModel> &schedules, const QDateTime &reference,
-                     const QList<EmHolidayModel> &holidays)
+Entries preview(const PagedRows<EmPMScheduleModel> &schedules, const QDateTime &reference,
+                const QList<EmHolidayModel> &holidays)
 {
     QList<Entry> entries;
     PmScheduleHelper::Week week(reference, holidays);
@@ -23,25 +23,25 @@ QList<Entry> preview(const QList<EmPMScheduleModel> &schedules, const QDateTime 
         if (!days.isEmpty())
             entries.append({schedule, std::move(days)});
     }
-    return entries;
+    return Entries(std::move(entries));
 }
 
-QCoro::Task<QList<Entry>> previewAside(QList<EmPMScheduleModel> schedules, QDateTime reference,
-                                       QList<EmHolidayModel> holidays)
+QCoro::Task<Entries> previewAside(PagedRows<EmPMScheduleModel> schedules, QDateTime reference,
+                                  QList<EmHolidayModel> holidays)
 {
     // Below this, the preview takes less than the trip to a worker and back.
     constexpr qsizetype workerSchedules = 1000;
     if (schedules.size() < workerSchedules)
         co_return preview(schedules, reference, holidays);
-    QList<Entry> entries;
+    Entries entries;
     const std::function<void()> work = [&] { entries = preview(schedules, reference, holidays); };
     co_await Worker::run(work);
     co_return entries;
 }
 
-int total(const QList<Entry> &entries)
+int total(const Entries &entries)
 {
-    return std::accumulate(entries.cbegin(), entries.cend(), 0,
+    return std::accumulate(entries.begin(), entries.end(), 0,
                            [](int sum, const Entry &entry) { return sum + int(entry.dueDays.size()); });
 }
 
@@ -62,7 +62,7 @@ EMWorkOrderModel workOrder(const EmPMScheduleModel &schedule, const QDateTime &d
     return order;
 }
 
-QCoro::Task<Outcome> generate(QList<Entry> entries)
+QCoro::Task<Outcome> generate(Entries entries)
 {
     ProviderContainer &run = ProviderContainer::current();
     // Held for the whole run, so the saves go on after the screen has gone.

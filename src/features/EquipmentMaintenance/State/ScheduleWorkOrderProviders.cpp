@@ -70,7 +70,7 @@ template <typename Send> QCoro::Task<BaseResult> resultOf(Send send)
 
 } // namespace
 
-QCoro::Task<QList<EmPMScheduleModel>> PmScheduleAllList::build()
+QCoro::Task<PagedRows<EmPMScheduleModel>> PmScheduleAllList::build()
 {
     const QString request = allRowsRequest(std::nullopt);
     ApiResult reply = co_await m_service.pmScheduleListSelect(request);
@@ -78,7 +78,7 @@ QCoro::Task<QList<EmPMScheduleModel>> PmScheduleAllList::build()
     co_return co_await ApiReply::records(std::move(reply), ApiReply::Refusal::Raise, convert);
 }
 
-QCoro::Task<QList<EmPMScheduleModel>> PmScheduleByEquipment::build()
+QCoro::Task<PagedRows<EmPMScheduleModel>> PmScheduleByEquipment::build()
 {
     const QString request = allRowsRequest(m_equipmentId);
     ApiResult reply = co_await m_service.pmScheduleListSelect(request);
@@ -86,7 +86,7 @@ QCoro::Task<QList<EmPMScheduleModel>> PmScheduleByEquipment::build()
     co_return co_await ApiReply::records(std::move(reply), ApiReply::Refusal::NoRows, convert);
 }
 
-QCoro::Task<QList<EMWorkOrderModel>> WorkOrderByEquipment::build()
+QCoro::Task<PagedRows<EMWorkOrderModel>> WorkOrderByEquipment::build()
 {
     const QString request = allRowsRequest(m_equipmentId);
     ApiResult reply = co_await m_service.workOrderListSelect(request);

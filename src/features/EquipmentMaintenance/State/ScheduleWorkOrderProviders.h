@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/PagedRows.h"
 #include "core/models/ReplyNotifier.h"
 #include "features/EquipmentMaintenance/Data/EMWorkOrderService.h"
 #include "features/EquipmentMaintenance/Data/EmPMScheduleService.h"
@@ -9,23 +10,25 @@
 
 #include <QList>
 
+// These lists may hold 100,000 records: held as PagedRows, they are freed on a worker when they go.
+
 // Every schedule (work-order generation previews the week with it). A refusal is an error: a week
 // previewed without the schedules would look as if nothing were due.
-class PmScheduleAllList : public ReplyNotifier<QList<EmPMScheduleModel>> {
+class PmScheduleAllList : public ReplyNotifier<PagedRows<EmPMScheduleModel>> {
 protected:
-    QCoro::Task<QList<EmPMScheduleModel>> build() override;
+    QCoro::Task<PagedRows<EmPMScheduleModel>> build() override;
 
 private:
     EmPMScheduleService m_service;
 };
 
 // The schedules of one piece of equipment; a refusal is an empty list.
-class PmScheduleByEquipment : public ReplyNotifier<QList<EmPMScheduleModel>> {
+class PmScheduleByEquipment : public ReplyNotifier<PagedRows<EmPMScheduleModel>> {
 public:
     explicit PmScheduleByEquipment(qint64 equipmentId) : m_equipmentId(equipmentId) {}
 
 protected:
-    QCoro::Task<QList<EmPMScheduleModel>> build() override;
+    QCoro::Task<PagedRows<EmPMScheduleModel>> build() override;
 
 private:
     qint64 m_equipmentId;
@@ -33,12 +36,12 @@ private:
 };
 
 // The work orders of one piece of equipment; a refusal is an empty list.
-class WorkOrderByEquipment : public ReplyNotifier<QList<EMWorkOrderModel>> {
+class WorkOrderByEquipment : public ReplyNotifier<PagedRows<EMWorkOrderModel>> {
 public:
     explicit WorkOrderByEquipment(qint64 equipmentId) : m_equipmentId(equipmentId) {}
 
 protected:
-    QCoro::Task<QList<EMWorkOrderModel>> build() override;
+    QCoro::Task<PagedRows<EMWorkOrderModel>> build() override;
 
 private:
     qint64 m_equipmentId;

@@ -88,8 +88,8 @@ public:
         : QAbstractListModel(parent), m_describe(std::move(describe))
     {
     }
-    const QList<Record> &records() const { return m_records; }
-    void setRecords(QList<Record> records)
+    const PagedRows<Record> &records() const { return m_records; }
+    void setRecords(PagedRows<Record> records)
     {
         beginResetModel();
         m_records = std::move(records);
@@ -113,7 +113,7 @@ public:
 
 private:
     std::function<TabRow(const Record &)> m_describe;
-    QList<Record> m_records;
+    PagedRows<Record> m_records;
 };
 
 // One list tab over a per-equipment provider of records: loading, error, empty and the rows.

@@ -204,7 +204,7 @@ QWidget *EmWorkOrderBatch::bottomBar()
 
 void EmWorkOrderBatch::refresh()
 {
-    const AsyncValue<QList<EmPMScheduleModel>> &schedules = m_schedules->state();
+    const AsyncValue<PagedRows<EmPMScheduleModel>> &schedules = m_schedules->state();
     if (schedules.hasError()) {
         m_failure->setText(QStringLiteral("Failed to load PM schedules: ") + schedules.errorText());
         m_body->setCurrentIndex(1);
@@ -228,9 +228,9 @@ QCoro::Task<> EmWorkOrderBatch::_showPreview()
 {
     QPointer<EmWorkOrderBatch> self(this);
     const int asked = ++m_previewsAsked;
-    QList<PmWorkOrderBatch::Entry> entries;
-    const AsyncValue<QList<EmPMScheduleModel>> &schedules = m_schedules->state();
-    if (schedules.kind() == AsyncValue<QList<EmPMScheduleModel>>::Kind::Data) {
+    PmWorkOrderBatch::Entries entries;
+    const AsyncValue<PagedRows<EmPMScheduleModel>> &schedules = m_schedules->state();
+    if (schedules.kind() == AsyncValue<PagedRows<EmPMScheduleModel>>::Kind::Data) {
         entries = co_await PmWorkOrderBatch::previewAside(schedules.value(), m_state.reference,
                                                           m_holidays->state());
     }
@@ -242,10 +242,10 @@ QCoro::Task<> EmWorkOrderBatch::_showPreview()
     m_model->setEntries(std::move(entries));
 }
 
-QList<PmWorkOrderBatch::Entry> EmWorkOrderBatch::_preview() const
+PmWorkOrderBatch::Entries EmWorkOrderBatch::_preview() const
 {
-    const AsyncValue<QList<EmPMScheduleModel>> &schedules = m_schedules->state();
-    if (schedules.kind() != AsyncValue<QList<EmPMScheduleModel>>::Kind::Data)
+    const AsyncValue<PagedRows<EmPMScheduleModel>> &schedules = m_schedules->state();
+    if (schedules.kind() != AsyncValue<PagedRows<EmPMScheduleModel>>::Kind::Data)
         return {};
     return PmWorkOrderBatch::preview(schedules.value(), m_state.reference, m_holidays->state());
 }
@@ -266,7 +266,7 @@ QCoro::Task<> EmWorkOrderBatch::_generate()
     // One run at a time: a second press while one runs would send every work order again.
     if (m_state.generating || m_schedules->state().hasError())
         co_return;
-    QList<PmWorkOrderBatch::Entry> entries = _preview();
+    PmWorkOrderBatch::Entries entries = _preview();
     if (entries.isEmpty())
         co_return;
     QPointer<EmWorkOrderBatch> self(this);

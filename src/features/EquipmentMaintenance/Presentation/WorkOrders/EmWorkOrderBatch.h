@@ -38,7 +38,7 @@ private:
     void refresh();
     // The week's preview, made aside for a long list; only the latest one asked for is shown.
     QCoro::Task<> _showPreview();
-    QList<PmWorkOrderBatch::Entry> _preview() const;
+    PmWorkOrderBatch::Entries _preview() const;
     QCoro::Task<> _pickWeek();
     QCoro::Task<> _generate();
 
