@@ -46,7 +46,7 @@ void expectDialogLook(QWidget *dialog, const DialogButton &expected)
 
 TEST(DialogButtonsTest, EveryDialogsButtonsHaveTheirRolesLook)
 {
-    for (const QString title : {QStringLiteral("Auto Logout Duration"), QStringLiteral("Server Address")}) {
+    for (const QString &title : {QStringLiteral("Auto Logout Duration"), QStringLiteral("Server Address")}) {
         SCOPED_TRACE(title.toStdString());
         QPointer<SettingsEditDialog> dialog =
             SettingsEditDialog::edit(nullptr, title, QStringLiteral("300"), SettingsEditDialog::Keyboard::Text, {});

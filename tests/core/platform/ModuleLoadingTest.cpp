@@ -82,14 +82,16 @@ TEST(ModuleFiles, AreFoundByThePlatformsLibraryName)
         SCOPED_TRACE(file ? file : "none");
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
-        if (file)
+        if (file) {
             ASSERT_TRUE(QFile::copy(built, folder.filePath(QLatin1String(file))));
+        }
         LoadableModule::setFolders({folder.path()});
         QString problem;
         QObject *entry = LoadableModule::load(QStringLiteral("lottie"), &problem);
         EXPECT_EQ(entry != nullptr, file != nullptr) << qPrintable(problem);
-        if (!file)
+        if (!file) {
             EXPECT_EQ(problem, QStringLiteral("not found"));
+        }
     }
     LoadableModule::setFolders(searched);
 }

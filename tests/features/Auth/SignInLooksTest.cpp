@@ -160,8 +160,9 @@ TEST_F(SignInLooks, EveryFocusStopOfTheSignInPagesShowsARingThatReadsOnTheCard)
                 QStringList names;
                 for (QWidget *stop : stops)
                     names << stop->objectName();
-                if (!page.stops.isEmpty())
+                if (!page.stops.isEmpty()) {
                     EXPECT_EQ(names, page.stops);
+                }
                 EXPECT_FALSE(stops.isEmpty());
                 for (QWidget *stop : stops) {
                     SCOPED_TRACE(stop->metaObject()->className() + std::string(" ") +
@@ -169,8 +170,9 @@ TEST_F(SignInLooks, EveryFocusStopOfTheSignInPagesShowsARingThatReadsOnTheCard)
                     EXPECT_TRUE(this->page()->isAncestorOf(stop) && !stop->objectName().isEmpty())
                         << "a control of the page, not a scroll area that shows no focus";
                     // A filled button's own ring reads only on its fill: it is ringed outside it with a gap.
-                    if (stop->property("role").toString() == QStringLiteral("filled"))
+                    if (stop->property("role").toString() == QStringLiteral("filled")) {
                         EXPECT_TRUE(shownRing(stop));
+                    }
                 }
             }
         }

@@ -92,11 +92,12 @@ protected:
     // keeps its mode, and waits for its first page.
     void open(const Registry &registry, std::optional<RegistryViewMode> mode)
     {
-        if (!registry.viewModeKey.isEmpty())
+        if (!registry.viewModeKey.isEmpty()) {
             ASSERT_TRUE(TestUtils::await(
                 container.read(sharedPrefsProvider)
                     .setString(registry.viewModeKey,
                                registryViewModeName(mode.value_or(registry.modes.first())))));
+        }
         showPage(AppPage::of<Pages::HomePage>());
         showPage(registry.page);
         ASSERT_TRUE(TestUtils::waitUntil(
