@@ -70,9 +70,8 @@ bool RowMeasure::eventFilter(QObject *watched, QEvent *event)
 
 void RowMeasure::follow(const QAbstractItemModel *model)
 {
-    for (const QMetaObject::Connection &connection : std::as_const(m_followed))
-        disconnect(connection);
-    m_followed.clear();
+    if (m_model)
+        m_model->disconnect(this);
     m_model = model;
     forget();
     if (!model)
@@ -101,14 +100,12 @@ void RowMeasure::follow(const QAbstractItemModel *model)
         for (int row = topLeft.row(); row <= bottomRight.row() && row < m_sizes.size(); ++row)
             m_sizes[row] = QSize();
     };
-    m_followed = {
-        connect(model, &QAbstractItemModel::modelReset, this, all),
-        connect(model, &QAbstractItemModel::layoutChanged, this, all),
-        connect(model, &QAbstractItemModel::rowsMoved, this, all),
-        connect(model, &QAbstractItemModel::rowsInserted, this, inserted),
-        connect(model, &QAbstractItemModel::rowsRemoved, this, removed),
-        connect(model, &QAbstractItemModel::dataChanged, this, changed),
-    };
+    connect(model, &QAbstractItemModel::modelReset, this, all);
+    connect(model, &QAbstractItemModel::layoutChanged, this, all);
+    connect(model, &QAbstractItemModel::rowsMoved, this, all);
+    connect(model, &QAbstractItemModel::rowsInserted, this, inserted);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, removed);
+    connect(model, &QAbstractItemModel::dataChanged, this, changed);
 }
 
 void RowMeasure::forget()

@@ -24,7 +24,8 @@ public:
     // `inner` draws and measures the rows of `view`; it stays its owner's.
     RowMeasure(QAbstractItemDelegate *inner, QAbstractItemView *view, QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
@@ -43,10 +44,9 @@ private:
     QPointer<QAbstractItemDelegate> m_inner;
     QPointer<QAbstractItemView> m_view;
     QPointer<const QAbstractItemModel> m_model;
-    QList<QMetaObject::Connection> m_followed;
-    QList<QSize> m_sizes; // per row of the model; invalid until measured
-    int m_width = -1;     // the view's, when the sizes were measured
-    QSize m_last;         // the size last measured: what a row not yet measured takes
-    QElapsedTimer m_turn; // since this turn's first measure
+    QList<QSize> m_sizes;      // per row of the model; invalid until measured
+    int m_width = -1;          // the view's, when the sizes were measured
+    QSize m_last;              // the size last measured: what a row not yet measured takes
+    QElapsedTimer m_turn;      // since this turn's first measure
     bool m_unmeasured = false; // some row took m_last this turn
 };
