@@ -49,6 +49,9 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
+constexpr int indicatorSize = 40;
+constexpr int indicatorGap = 12; // between the ring and the status text
+
 } // namespace
 
 void BusyOverlay::setGlobalStyle(const Style &style)
@@ -102,7 +105,10 @@ BusyOverlay::BusyOverlay(QWidget *window, Kind kind)
     m_spin.setInterval(16);
     connect(&m_spin, &QTimer::timeout, this, [this] {
         m_angle = (m_angle + 6) % 360;
-        update();
+        // Only the ring turns: repainting the whole window under the mask sixty times a second costs
+        // milliseconds a frame, which a page opening beneath the overlay needs.
+        const bool fading = m_fade.state() == QAbstractAnimation::Running;
+        update(fading ? rect() : ringRect().toAlignedRect());
     });
     m_fade.setStartValue(0.0);
     m_fade.setEndValue(1.0);
@@ -201,31 +207,39 @@ void BusyOverlay::paintEvent(QPaintEvent *)
     mask.setAlphaF(m_style.maskOpacity);
     p.fillRect(rect(), mask);
 
-    const bool withText = !m_status.isEmpty();
-    const QFontMetrics fm(font());
-    const int indicatorSize = 40;
-    QRect content(0, 0, indicatorSize, indicatorSize);
-    if (withText)
-        content.setSize(
-            QSize(qMax(indicatorSize, fm.horizontalAdvance(m_status)), indicatorSize + 12 + fm.height()));
+    const QRect content = contentRect();
     if (m_style.box) {
-        QRect box = content.adjusted(-24, -24, 24, 24);
-        box.moveCenter(rect().center());
         QPainterPath path;
-        path.addRoundedRect(box, 10, 10);
+        path.addRoundedRect(content.adjusted(-24, -24, 24, 24), 10, 10);
         p.fillPath(path, palette().color(QPalette::ToolTipBase));
     }
-    content.moveCenter(rect().center());
-
-    const QRectF ring(content.center().x() - indicatorSize / 2.0, content.top(), indicatorSize,
-                      indicatorSize);
     const QColor ink = palette().color(m_style.box ? QPalette::ToolTipText : QPalette::WindowText);
-    ProgressRing::paint(p, ring, m_style.box ? ink : palette().color(QPalette::Highlight), 4, m_angle);
-    if (withText) {
+    ProgressRing::paint(p, ringRect(), m_style.box ? ink : palette().color(QPalette::Highlight), 4, m_angle);
+    if (!m_status.isEmpty()) {
+        const int textTop = content.top() + indicatorSize + indicatorGap;
         p.setPen(ink);
-        p.drawText(QRect(content.left(), content.top() + indicatorSize + 12, content.width(), fm.height()),
+        p.drawText(QRect(content.left(), textTop, content.width(), content.bottom() + 1 - textTop),
                    Qt::AlignCenter, m_status);
     }
+}
+
+QRect BusyOverlay::contentRect() const
+{
+    QRect content(0, 0, indicatorSize, indicatorSize);
+    if (!m_status.isEmpty()) {
+        const QFontMetrics fm(font());
+        content.setSize(QSize(qMax(indicatorSize, fm.horizontalAdvance(m_status)),
+                              indicatorSize + indicatorGap + fm.height()));
+    }
+    content.moveCenter(rect().center());
+    return content;
+}
+
+QRectF BusyOverlay::ringRect() const
+{
+    const QRect content = contentRect();
+    return {content.center().x() - indicatorSize / 2.0, qreal(content.top()), qreal(indicatorSize),
+            qreal(indicatorSize)};
 }
 
 #include "moc_BusyOverlay.cpp"

@@ -9,8 +9,9 @@
 // A busy overlay that covers its window and blocks all input to it while shown. The root window owns
 // two: the global one (a box in the tool tip colours with the indicator and an optional status text) and
 // the per-screen one (the palette's mid colour at 40 % over the whole window, fading in). Its colours are
-// roles of its palette, which the theme sets, so a theme change reaches a shown overlay. Reach them through CCommon; `of` finds or creates
-// the overlay of a window, so screens tested without the root window still get one.
+// roles of its palette, which the theme sets, so a theme change reaches a shown overlay. Reach them through
+// CCommon; `of` finds or creates the overlay of a window, so screens tested without the root window still get
+// one.
 class BusyOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +57,9 @@ protected:
 
 private:
     bool belongsToWindow(QObject *receiver) const;
+    // The indicator with its status text, centred; the ring at its top.
+    QRect contentRect() const;
+    QRectF ringRect() const;
     void followWindow();
 
     Kind m_kind;

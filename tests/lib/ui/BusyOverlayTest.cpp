@@ -7,6 +7,7 @@
 #include "TestUtils.h"
 
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -98,6 +99,37 @@ TEST_F(OverlayFixture, GlobalOverlayBoxTakesThePalettesColours)
     const int contentHeight = 40 + 12 + QFontMetrics(overlay->font()).height();
     const QPoint inBox(overlay->rect().center().x(), overlay->rect().center().y() - contentHeight / 2 - 12);
     EXPECT_EQ(overlay->grab().toImage().pixelColor(inBox), QColor(0x12, 0x34, 0x56));
+    CCommon::dismissBusyOverlay();
+}
+
+// Records the region of each paint a widget receives.
+struct PaintRegions : QObject {
+    QList<QRegion> regions;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+};
+
+TEST_F(OverlayFixture, WhileShownOnlyTheTurningRingIsRepainted)
+{
+    // A whole-window repaint on every turn of the ring would cost each frame what a page opening needs.
+    CCommon::showBusyOverlay(QStringLiteral("loading"));
+    BusyOverlay *overlay = app.busyOverlay();
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return overlay->isVisible(); }));
+    QCoreApplication::processEvents();
+    PaintRegions overlayPaints;
+    PaintRegions pagePaints;
+    overlay->installEventFilter(&overlayPaints);
+    button->installEventFilter(&pagePaints);
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return overlayPaints.regions.size() >= 3; }));
+    for (const QRegion &region : std::as_const(overlayPaints.regions)) {
+        EXPECT_LE(region.boundingRect().width(), 48) << "the ring is 40 px wide";
+        EXPECT_LE(region.boundingRect().height(), 48);
+    }
+    EXPECT_TRUE(pagePaints.regions.isEmpty()) << "the page beneath, away from the ring, is not repainted";
     CCommon::dismissBusyOverlay();
 }
 
