@@ -142,7 +142,11 @@ TEST_F(ShellScreens, EachProfileSeesExactlyItsModulesOnHomeAndInTheDrawer)
          {"Equipment Maintenance"},
          {"Home", "Equipment Maintenance"},
          "Welcome, Tomas Lindqvist"},
-        {"fulfillment", fulfillment, {"Order Fullfillment"}, {"Home", "Order Fullfillment"}, "Welcome, Grace Okafor"},
+        {"fulfillment",
+         fulfillment,
+         {"Order Fullfillment"},
+         {"Home", "Order Fullfillment"},
+         "Welcome, Grace Okafor"},
         {"rows granting nothing", guest, {}, {"Home"}, "Welcome, Nadia Petrov"},
         {"no rows, no last name", noRows, {}, {"Home"}, "Welcome, Ivan"},
         // Home keeps the fixed order; the drawer follows the rights rows, duplicate included.
@@ -159,7 +163,8 @@ TEST_F(ShellScreens, EachProfileSeesExactlyItsModulesOnHomeAndInTheDrawer)
         EXPECT_EQ(body()->findChild<AppBarSubPage *>()->title(), c.welcome);
         EXPECT_EQ(body()->findChild<AppBarSubPage *>()->caption(), QStringLiteral("Tarnel Operations"));
         EXPECT_EQ(cardTitles(), c.cards);
-        EXPECT_EQ(body()->findChild<QWidget *>(QStringLiteral("noModulesView")) != nullptr, c.cards.isEmpty());
+        EXPECT_EQ(body()->findChild<QWidget *>(QStringLiteral("noModulesView")) != nullptr,
+                  c.cards.isEmpty());
         EXPECT_EQ(drawerModules(), c.drawer);
         click("signOutButton");
         ASSERT_TRUE(waitUntil([this] { return pageAs<LoginPage>() != nullptr; }));
@@ -218,6 +223,32 @@ TEST_F(ShellScreens, APagesStateIsGoneAfterMovingAwayAndBack)
     EXPECT_FALSE(body()->property("visited").isValid());
 }
 
+// Counts the style changes its widgets receive.
+struct StyleChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(ShellScreens, ThePageLeftGoesWithoutBeingRestyledOnTheWay)
+{
+    // Taking a page out of the window would restyle each of its widgets just before it is deleted.
+    ASSERT_NO_FATAL_FAILURE(signIn(technician));
+    QPointer<QWidget> home = body();
+    StyleChanges changes;
+    home->installEventFilter(&changes);
+    for (QWidget *widget : home->findChildren<QWidget *>())
+        widget->installEventFilter(&changes);
+    clickCard(QStringLiteral("Equipment Maintenance"));
+    ASSERT_TRUE(waitUntil([this] { return emHome() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&home] { return home.isNull(); }));
+    EXPECT_EQ(changes.count, 0);
+}
+
 TEST_F(ShellScreens, TheProfilePageShowsTheUserAndItsBackArrowGoesHome)
 {
     ASSERT_NO_FATAL_FAILURE(signIn(shiftLead));
@@ -234,9 +265,11 @@ TEST_F(ShellScreens, TheProfilePageShowsTheUserAndItsBackArrowGoesHome)
     QStringList fields;
     for (auto *field : body()->findChildren<DisplayField *>())
         fields << field->label() + QStringLiteral(": ") + field->valueLabel()->text();
-    EXPECT_EQ(fields, (QStringList{"Full Name: Lena Hart", "Employee ID: 5001", "Profile / Role: SHIFT_LEAD"}));
+    EXPECT_EQ(fields,
+              (QStringList{"Full Name: Lena Hart", "Employee ID: 5001", "Profile / Role: SHIFT_LEAD"}));
     EXPECT_EQ(drawerModules().size(), 5);
-    QTest::mouseClick(body()->findChild<QAbstractButton *>(QStringLiteral("profileBackButton")), Qt::LeftButton);
+    QTest::mouseClick(body()->findChild<QAbstractButton *>(QStringLiteral("profileBackButton")),
+                      Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return qobject_cast<HomePage *>(body()) != nullptr; }));
 }
 
@@ -266,7 +299,8 @@ TEST_F(ShellScreens, TheCloseQuestionKeepsTheWindowOnNoOnEnterAndOnEscape)
         app->close();
         MessageDialog *dialog = TestUtils::waitForDialog();
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), WidgetTree::closeQuestion);
+        EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(),
+                  WidgetTree::closeQuestion);
         auto *no = dialog->findChild<QPushButton *>(QStringLiteral("signOutNoButton"));
         ASSERT_TRUE(no);
         EXPECT_TRUE(no->isDefault());
@@ -292,7 +326,8 @@ TEST_F(ShellScreens, YesSignsOutKeepsWhatWasJustStoredAndClosesTheWindow)
     app->close();
     MessageDialog *dialog = TestUtils::waitForDialog();
     ASSERT_TRUE(dialog);
-    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("signOutYesButton")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("signOutYesButton")),
+                      Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return !app->isVisible(); }));
     EXPECT_EQ(overlays.last(), QStringLiteral("loading"));
     EXPECT_EQ(requestsTo(LogoutRoute), 1);
@@ -361,7 +396,8 @@ TEST_F(ShellScreens, ToggleMenuOpensTheSlideInDrawerOrHidesTheSidebar)
     click("toggleMenuButton");
     ASSERT_TRUE(waitUntil([&] { return drawer->isVisible(); }));
     EXPECT_TRUE(scaffold()->isDrawerOpen());
-    EXPECT_EQ(QApplication::focusWidget(), shell()->drawer()->entryList()) << "the keyboard goes on in the drawer";
+    EXPECT_EQ(QApplication::focusWidget(), shell()->drawer()->entryList())
+        << "the keyboard goes on in the drawer";
     // Choosing a row shows the page and leaves the drawer open.
     clickDrawerRow(QStringLiteral("Equipment Maintenance"));
     ASSERT_TRUE(waitUntil([this] { return emHome() != nullptr; }));
@@ -409,9 +445,11 @@ TEST_F(ShellScreens, TheTitleRowConnectsTheUserToTheHubOnceAcrossFramesUntilSign
     ASSERT_TRUE(waitUntil([&] { return hub->property("connected").toBool(); }));
     EXPECT_TRUE(hub->isVisible());
     // The hub's greeting answers the announcement, a round trip after the connection is up.
-    EXPECT_TRUE(waitUntil([&] { return hub->toolTip().contains(QStringLiteral("✅ Successfully connected to hub!")); }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return hub->toolTip().contains(QStringLiteral("✅ Successfully connected to hub!")); }));
     ASSERT_TRUE(waitUntil([&] { return sim.hub().invocationsOf(UserHub::ConnectMethod).size() == 1; }));
-    EXPECT_EQ(sim.hub().invocationsOf(UserHub::ConnectMethod)[0], HubJson::array({"Marta Kovac (mobile)", "1", 2}));
+    EXPECT_EQ(sim.hub().invocationsOf(UserHub::ConnectMethod)[0],
+              HubJson::array({"Marta Kovac (mobile)", "1", 2}));
 
     for (const int width : {390, 700, 1000, 1440}) {
         app->resize(width, 800);

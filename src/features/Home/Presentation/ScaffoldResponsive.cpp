@@ -102,10 +102,11 @@ void ScaffoldResponsive::setBody(QWidget *body)
 {
     if (m_body == body)
         return;
-    // Later: the page may be handling the very click that replaces it.
+    // Later: the page may be handling the very click that replaces it. Until then it stays, hidden, where
+    // it is: moving it out of the window would restyle every widget of it for nothing.
     if (m_body) {
         m_body->hide();
-        m_body->setParent(nullptr);
+        m_bodyHost->layout()->removeWidget(m_body);
         m_body->deleteLater();
     }
     m_body = body;
