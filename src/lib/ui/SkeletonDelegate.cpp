@@ -146,60 +146,67 @@ QList<QRectF> SkeletonDelegate::inkBlocks(const QImage &image, QRgb background)
     const int h = image.height();
     if (w == 0 || h == 0)
         return {};
-    std::vector<bool> ink(size_t(w) * size_t(h), false);
+    // One byte a pixel (not a bit): this runs over every pixel of each item a list first shows.
+    enum : quint8 { Blank, Ink, Outline };
+    std::vector<quint8> pixels(size_t(w) * size_t(h), Blank);
     std::vector<int> inkPerRow(size_t(h), 0), inkPerColumn(size_t(w), 0);
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        quint8 *out = pixels.data() + size_t(y) * size_t(w);
+        int rowInk = 0;
         for (int x = 0; x < w; ++x) {
-            // Where the delegate drew nothing is never ink.
-            if (qAlpha(line[x]) >= 16 && distance(line[x], background) > 28) {
-                ink[size_t(y) * size_t(w) + size_t(x)] = true;
-                ++inkPerRow[size_t(y)];
+            // Where the delegate drew nothing is never ink; most of an item is its background exactly.
+            if (line[x] != background && qAlpha(line[x]) >= 16 && distance(line[x], background) > 28) {
+                out[x] = Ink;
+                ++rowInk;
                 ++inkPerColumn[size_t(x)];
             }
         }
+        inkPerRow[size_t(y)] = rowInk;
     }
     // Outlines and dividers stay as drawn: the thin full lines, and all ink joined to them (the rounded
     // corners and sides of a card's outline).
     const std::vector<bool> lineRows = thinLines(inkPerRow, w);
     const std::vector<bool> lineColumns = thinLines(inkPerColumn, h);
-    std::vector<bool> outline(ink.size(), false);
     std::vector<std::pair<int, int>> pending;
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        quint8 *row = pixels.data() + size_t(y) * size_t(w);
         for (int x = 0; x < w; ++x)
-            if ((lineRows[size_t(y)] || lineColumns[size_t(x)]) && ink[size_t(y) * size_t(w) + size_t(x)]) {
-                outline[size_t(y) * size_t(w) + size_t(x)] = true;
+            if (row[x] == Ink && (lineRows[size_t(y)] || lineColumns[size_t(x)])) {
+                row[x] = Outline;
                 pending.push_back({x, y});
             }
+    }
     while (!pending.empty()) {
         const auto [px, py] = pending.back();
         pending.pop_back();
         for (int y = std::max(0, py - 1); y <= std::min(h - 1, py + 1); ++y)
             for (int x = std::max(0, px - 1); x <= std::min(w - 1, px + 1); ++x) {
-                const size_t at = size_t(y) * size_t(w) + size_t(x);
-                if (ink[at] && !outline[at]) {
-                    outline[at] = true;
+                quint8 &at = pixels[size_t(y) * size_t(w) + size_t(x)];
+                if (at == Ink) {
+                    at = Outline;
                     pending.push_back({x, y});
                 }
             }
     }
-    auto inkAt = [&](int x, int y) {
-        const size_t at = size_t(y) * size_t(w) + size_t(x);
-        return ink[at] && !outline[at];
-    };
+    auto inkAt = [&](int x, int y) { return pixels[size_t(y) * size_t(w) + size_t(x)] == Ink; };
 
     // Cut by bands of rows, each band by columns into segments, each segment by rows into lines; a line's
     // block spans its own ink.
     QList<QRectF> blocks;
     std::vector<bool> rowHasInk(size_t(h), false);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w && !rowHasInk[size_t(y)]; ++x)
-            rowHasInk[size_t(y)] = inkAt(x, y);
+    for (int y = 0; y < h; ++y) {
+        const quint8 *row = pixels.data() + size_t(y) * size_t(w);
+        rowHasInk[size_t(y)] = std::find(row, row + w, quint8(Ink)) != row + w;
+    }
     for (const auto &[top, bottom] : runs(rowHasInk, 0, h, 0)) {
         std::vector<bool> columnHasInk(size_t(w), false);
-        for (int x = 0; x < w; ++x)
-            for (int y = top; y < bottom && !columnHasInk[size_t(x)]; ++y)
-                columnHasInk[size_t(x)] = inkAt(x, y);
+        for (int y = top; y < bottom; ++y) {
+            const quint8 *row = pixels.data() + size_t(y) * size_t(w);
+            for (int x = 0; x < w; ++x)
+                if (row[x] == Ink)
+                    columnHasInk[size_t(x)] = true;
+        }
         for (const auto &[left, right] : runs(columnHasInk, 0, w, wordGap)) {
             std::vector<bool> segmentRow(size_t(h), false);
             for (int y = top; y < bottom; ++y)
@@ -220,6 +227,21 @@ QList<QRectF> SkeletonDelegate::inkBlocks(const QImage &image, QRgb background)
         }
     }
     return blocks;
+}
+
+const SkeletonDelegate::Reading &SkeletonDelegate::readingOf(const QImage &drawn) const
+{
+    const QString key = QStringLiteral("%1x%2/%3")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(qHashBits(drawn.constBits(), size_t(drawn.sizeInBytes())));
+    auto found = m_readings.find(key);
+    if (found != m_readings.end())
+        return *found;
+    if (m_readings.size() >= maxRendered)
+        m_readings.clear();
+    const QRgb background = backgroundOf(drawn);
+    return *m_readings.insert(key, {background, inkBlocks(drawn, background)});
 }
 
 const SkeletonDelegate::Rendered &SkeletonDelegate::rendered(const QStyleOptionViewItem &option,
@@ -253,9 +275,10 @@ const SkeletonDelegate::Rendered &SkeletonDelegate::rendered(const QStyleOptionV
         m_inner->paint(&itemPainter, local, index);
     }
     const QImage drawn = out.image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb behind = backgroundOf(drawn);
-    out.blocks = inkBlocks(drawn, behind);
-    const QColor background = QColor::fromRgba(behind);
+    // Rows drawn alike (a list's placeholder records) are read for their blocks once.
+    const Reading &reading = readingOf(drawn);
+    out.blocks = reading.blocks;
+    const QColor background = QColor::fromRgba(reading.background);
     QPainter blockPainter(&out.image);
     blockPainter.setRenderHint(QPainter::Antialiasing);
     for (const QRectF &block : std::as_const(out.blocks)) {

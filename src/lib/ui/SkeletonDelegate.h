@@ -50,6 +50,12 @@ private:
         QList<QRectF> blocks;
     };
     const Rendered &rendered(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // What an item's drawing is read as: its background and the blocks of its ink.
+    struct Reading {
+        QRgb background = 0;
+        QList<QRectF> blocks;
+    };
+    const Reading &readingOf(const QImage &drawn) const;
     // The blocks of an ARGB32 item over `background`.
     static QList<QRectF> inkBlocks(const QImage &image, QRgb background);
 
@@ -61,4 +67,6 @@ private:
     // Keyed by row, column, size and look (the palette's main colours, the font), so the next load shows
     // the same placeholders without drawing them again.
     mutable QHash<QString, Rendered> m_cache;
+    // Keyed by the drawing itself (its size and a hash of its pixels).
+    mutable QHash<QString, Reading> m_readings;
 };
