@@ -79,6 +79,20 @@ TEST(MaterialIconTest, GlyphIsDrawnInTheGivenColourAndFadedWhenDisabled)
     EXPECT_EQ(MaterialIcon::pixmap(QStringLiteral("timer"), colour, 24, 2).size(), QSize(48, 48));
 }
 
+TEST(MaterialIconTest, EachLookIsDrawnOnceAndSharedByLaterPaints)
+{
+    const QColor colour(0x1B, 0x2A, 0x3B);
+    const QPixmap first = MaterialIcon::pixmap(QStringLiteral("timer"), colour, 24);
+    EXPECT_EQ(MaterialIcon::pixmap(QStringLiteral("timer"), colour, 24).cacheKey(), first.cacheKey());
+    const QIcon icon = MaterialIcon::icon(QStringLiteral("timer"), colour);
+    EXPECT_EQ(icon.pixmap(QSize(24, 24)).cacheKey(), first.cacheKey())
+        << "a new icon of the same look shares it";
+    // Another colour, size or mode is another drawing.
+    EXPECT_NE(MaterialIcon::pixmap(QStringLiteral("timer"), Qt::red, 24).cacheKey(), first.cacheKey());
+    EXPECT_NE(MaterialIcon::pixmap(QStringLiteral("timer"), colour, 20).cacheKey(), first.cacheKey());
+    EXPECT_NE(icon.pixmap(QSize(24, 24), QIcon::Disabled).cacheKey(), first.cacheKey());
+}
+
 QStringList g_warnings;
 
 TEST(MaterialIconTest, UnknownNameGivesNoIconAndSaysWhich)
