@@ -56,6 +56,8 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
         row->addWidget(action);
 
     m_toolbar = new QWidget;
+    // Its tool buttons take the colour of the bar's texts, by the window's style sheet.
+    m_toolbar->setProperty("role", "subPageTools");
     m_toolbar->setFixedHeight(toolbarHeight);
     m_toolbar->setLayout(row);
 
@@ -68,7 +70,9 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
 
     setFixedHeight(preferredHeight());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    followTheme(this, [this](const AppTheme &theme) { applyColours(theme); });
+    BrandLook::setInk(m_caption, [](const AppTheme &theme) { return theme.subPageBarCaption; });
+    BrandLook::setInk(m_title, [](const AppTheme &theme) { return theme.subPageBarForeground; });
+    followTheme(this, [this](const AppTheme &) { update(); });
 }
 
 QWidget *AppBarSubPage::withoutBack()
@@ -91,22 +95,6 @@ QToolButton *AppBarSubPage::backButton(const QString &objectName, std::function<
     QObject::connect(back, &QToolButton::clicked, back,
                      Zone::wrap([onBack = std::move(onBack)](auto &&...) { onBack(); }));
     return back;
-}
-
-void AppBarSubPage::applyColours(const AppTheme &theme)
-{
-    m_caption->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                                 .arg(AppThemeBuilder::css(theme.subPageBarCaption)));
-    m_title->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                               .arg(AppThemeBuilder::css(theme.subPageBarForeground)));
-    // Icons and tool buttons of the bar take the colour of its texts.
-    m_toolbar->setStyleSheet(
-        QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
-                       "border-radius: 20px; padding: 8px; } "
-                       "QToolButton:hover { background: %2; }")
-            .arg(AppThemeBuilder::css(theme.subPageBarForeground),
-                 AppThemeBuilder::css(AppThemeBuilder::withOpacity(theme.subPageBarForeground, 0.12))));
-    update();
 }
 
 int AppBarSubPage::preferredHeight() const

@@ -45,8 +45,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void applyColours(const AppTheme &theme);
-
     QLabel *m_caption;
     QLabel *m_title;
     QHBoxLayout *m_row = nullptr;

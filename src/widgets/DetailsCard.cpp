@@ -6,27 +6,17 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 
 DetailsCard::DetailsCard(const QString &objectName, const QList<DetailRow> &rows, const DetailsCardLook &look,
                          QWidget *parent)
     : QFrame(parent), m_look(look)
 {
     setObjectName(objectName);
-    // One sheet for the frame and its labels, so a theme change restyles them all.
-    followTheme(this, [this, objectName, look](const AppTheme &theme) {
-        const AppColorScheme &c = theme.colors;
-        const QString background =
-            look.filled ? AppThemeBuilder::css(c.surface) : QStringLiteral("transparent");
-        setStyleSheet(
-            QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }"
-                           " QLabel { border: none; } QLabel#detailLabel { color: %5; font-weight: %6; }"
-                           " QLabel#detailValue { color: %7; }")
-                .arg(objectName, background, AppThemeBuilder::css(c.outlineVariant))
-                .arg(look.radius)
-                .arg(AppThemeBuilder::css(c.onSurfaceVariant))
-                .arg(look.labelWeight)
-                .arg(AppThemeBuilder::css(c.onSurface)));
-    });
+    // Drawn here and coloured through palettes rather than by a sheet of its own: a sheet on each card
+    // restyles every label of it whenever the card is built or moved.
+    setContentsMargins(borderWidth, borderWidth, borderWidth, borderWidth);
+    followTheme(this, [this](const AppTheme &) { update(); });
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(look.paddingX, look.paddingY, look.paddingX, look.paddingY);
     m_grid->setHorizontalSpacing(8);
@@ -43,6 +33,7 @@ void DetailsCard::addRow(const DetailRow &row)
         return;
     auto *value = new QLabel(row.value, this);
     value->setObjectName(QStringLiteral("detailValue"));
+    BrandLook::setInk(value, BrandLook::ink(&AppColorScheme::onSurface));
     value->setAccessibleName(row.label);
     value->setWordWrap(true);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -59,6 +50,10 @@ void DetailsCard::addRow(const QString &label, QWidget *value)
         addDivider(m_next++);
     auto *name = new QLabel(label, this);
     name->setObjectName(QStringLiteral("detailLabel"));
+    QFont font = name->font();
+    font.setWeight(QFont::Weight(m_look.labelWeight));
+    name->setFont(font);
+    BrandLook::setInk(name, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     name->setFixedWidth(m_look.labelWidth);
     m_grid->addWidget(name, m_next, 0, Qt::AlignTop);
     m_grid->addWidget(value, m_next, 1, Qt::AlignTop);
@@ -80,7 +75,10 @@ void DetailsCard::setHeader(const QString &icon, const QString &title)
     }
     auto *label = new QLabel(title, this);
     label->setObjectName(QStringLiteral("detailsCardTitle"));
-    label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(15);
+    label->setFont(font);
     row->insertWidget(icon.isEmpty() ? 0 : 1, label, 1);
 }
 
@@ -101,6 +99,17 @@ void DetailsCard::addDivider(int row)
     line->setFixedHeight(1);
     line->setProperty("role", "divider");
     m_grid->addWidget(line, row, 0, 1, 2);
+}
+
+void DetailsCard::paintEvent(QPaintEvent *)
+{
+    const AppColorScheme &c = currentTheme().colors;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(c.outlineVariant, borderWidth));
+    painter.setBrush(m_look.filled ? QBrush(c.surface) : QBrush(Qt::NoBrush));
+    const qreal half = borderWidth / 2.0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), m_look.radius, m_look.radius);
 }
 
 #include "moc_DetailsCard.cpp"

@@ -12,7 +12,7 @@ class QHBoxLayout;
 // What tells the cards apart: numbers and whether rows are divided.
 struct DetailsCardLook {
     int labelWidth = 120;
-    int labelWeight = 600; // CSS font weight
+    int labelWeight = 600; // a font weight, 100 to 900
     int paddingX = 12;
     int paddingY = 10;
     int rowGap = 6;
@@ -56,7 +56,11 @@ public:
     // A widget across the card's width, after the rows so far.
     void addContent(QWidget *content);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    static constexpr int borderWidth = 1;
     // Row 0 holds the header and row 1 its divider, once there is a header.
     static constexpr int firstRow = 2;
 

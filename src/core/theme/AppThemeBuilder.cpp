@@ -404,6 +404,22 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     rule(QStringLiteral("QPushButton[role=\"dangerText\"]"),
          QStringLiteral("color: %1;").arg(css(theme.danger.color)));
 
+    // The tool buttons of a page's own bar, in the colour of its texts.
+    rule(
+        QStringLiteral("[role=\"subPageTools\"] QToolButton"),
+        QStringLiteral("color: %1; background: transparent; border: none; border-radius: 20px; padding: 8px;")
+            .arg(css(theme.subPageBarForeground)));
+    rule(QStringLiteral("[role=\"subPageTools\"] QToolButton:hover"),
+         QStringLiteral("background: %1;").arg(css(withOpacity(theme.subPageBarForeground, 0.12))));
+
+    // A detail panel's actions.
+    rule(QStringLiteral("QPushButton[role=\"panelAction\"], QPushButton[role=\"panelActionDanger\"]"),
+         QStringLiteral("background: %1; color: %2; border: none; border-radius: 8px; padding: 7px 12px; "
+                        "font-weight: bold;")
+             .arg(css(c.primary), css(c.onPrimary)));
+    rule(QStringLiteral("QPushButton[role=\"panelActionDanger\"]"),
+         QStringLiteral("background: %1; color: %2;").arg(css(c.error), css(c.onError)));
+
     rule(QStringLiteral("QPushButton[role=\"outlined\"]"),
          QStringLiteral("background: transparent; color: %1; border: 1px solid %2; border-radius: 10px; "
                         "padding: 8px 16px; font-weight: 600;")

@@ -27,7 +27,11 @@ QLabel *sectionHeader(const QString &title)
 {
     auto *label = new QLabel(title);
     label->setObjectName(QStringLiteral("sectionHeader"));
-    label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px; padding-top: 6px;"));
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(15);
+    label->setFont(font);
+    label->setContentsMargins(0, 6, 0, 0);
     return label;
 }
 

@@ -9,22 +9,17 @@
 
 namespace {
 
-// The detail panels' action: a compact filled button, a small icon and a bold label, in the
-// theme's `background` and `foreground` roles.
-QPushButton *panelActionButton(const char *name, const QString &icon, const QString &label,
-                               QColor AppColorScheme::*background, QColor AppColorScheme::*foreground)
+// The detail panels' action: a compact filled button, a small icon and a bold label, in the theme's
+// primary colours (or its error colours for a destructive one), by the window's style sheet.
+QPushButton *panelActionButton(const char *name, const QString &icon, const QString &label, bool danger)
 {
     auto *button = new QPushButton(label);
     button->setObjectName(QLatin1String(name));
+    button->setProperty("role", danger ? "panelActionDanger" : "panelAction");
     button->setIconSize(QSize(16, 16));
     button->setCursor(Qt::PointingHandCursor);
-    BrandLook::setIcon(button, icon, BrandLook::ink(foreground));
-    followTheme(button, [button, background, foreground](const AppTheme &theme) {
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                             "border-radius: 8px; padding: 7px 12px; font-weight: bold; }")
-                                  .arg(AppThemeBuilder::css(theme.colors.*background),
-                                       AppThemeBuilder::css(theme.colors.*foreground)));
-    });
+    BrandLook::setIcon(button, icon,
+                       BrandLook::ink(danger ? &AppColorScheme::onError : &AppColorScheme::onPrimary));
     return button;
 }
 
@@ -48,9 +43,7 @@ QWidget *panelActionStrip(const QString &objectName, const PanelActions &actions
                          const QString &label, bool danger = false) {
         if (!action)
             return;
-        QPushButton *button =
-            panelActionButton(name, icon, label, danger ? &AppColorScheme::error : &AppColorScheme::primary,
-                              danger ? &AppColorScheme::onError : &AppColorScheme::onPrimary);
+        QPushButton *button = panelActionButton(name, icon, label, danger);
         QObject::connect(button, &QPushButton::clicked, strip, [strip, action] {
             QMetaObject::invokeMethod(strip, Zone::wrap(action), Qt::QueuedConnection);
         });
