@@ -191,7 +191,9 @@ struct Probe {
                     "flow cpu %.0f ms\n",
                     flow, gap / 1e6, slowest.ns / 1e6, slowest.cpuNs / 1e6, qPrintable(slowest.what),
                     flowCpu / 1e6);
-        const auto verdict = [](qint64 ns, qint64 goalMs) { return ns <= goalMs * 1000000 ? "met" : "MISSED"; };
+        const auto verdict = [](qint64 ns, qint64 goalMs) {
+            return ns <= goalMs * 1000000 ? "met" : "MISSED";
+        };
         if (goal.gapMs > 0)
             std::printf("    goal (no gap over %lld ms): %s\n", goal.gapMs, verdict(gap, goal.gapMs));
         if (goal.flowCpuMs > 0)
@@ -281,7 +283,8 @@ QCoro::Task<> buildList(MyApp &app, ProviderContainer &container)
     co_await until([rowsView] { return rowsView->model()->rowCount() == 300; }, "the rows");
     co_await QCoro::sleepFor(std::chrono::milliseconds(200));
     rowsView->scrollTo(middle, QAbstractItemView::PositionAtCenter);
-    co_await until([rowsView, middle] { return rowsView->indexWidget(middle) != nullptr; }, "row 150's editor");
+    co_await until([rowsView, middle] { return rowsView->indexWidget(middle) != nullptr; },
+                   "row 150's editor");
     auto *field = rowsView->indexWidget(middle)->findChild<QLineEdit *>(QStringLiteral("rowQuantity"));
     field->setFocus();
     field->selectAll();
@@ -491,7 +494,9 @@ QList<LargeReplyScreen> largeReplyScreens()
              auto *tabs = shown<QTabWidget>(app, "equipmentTabs");
              if (!tabs)
                  throw std::runtime_error("no tabs on the equipment view");
-             tabs->setCurrentWidget(tabs->findChild<QWidget *>(QStringLiteral("scheduleTab")));
+             for (int tab = 0; tab < tabs->count(); ++tab)
+                 if (tabs->tabText(tab) == QStringLiteral("Schedule"))
+                     tabs->setCurrentIndex(tab);
          },
          [](MyApp &app) { return shownRows(app, "scheduleTab", "tabRows"); }},
     };

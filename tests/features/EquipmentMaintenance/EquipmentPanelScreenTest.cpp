@@ -172,15 +172,31 @@ TEST_F(EquipmentPanelScreen, TabsShowTheirRowsTheEmptyTextOrTheFailure)
         EXPECT_EQ(rowTitles(tab).isEmpty(), c.fault.has_value());
     }
     sim.clearFaults();
+    const auto schedulesAsked = [this] {
+        return sim.argumentsOf(QStringLiteral("dbo.sp_mb_em_pm_schedule_list_select")).size();
+    };
+    const qsizetype askedBefore = schedulesAsked();
     EmEquipmentDetailPanel *panel = openView(1);
+    EXPECT_EQ(panel->tabs()->tabText(panel->tabs()->currentIndex()), QStringLiteral("Work Orders"));
+    // The other tabs are made, and their lists asked for, when first shown.
     QWidget *schedules = panel->tabs()->widget(1);
+    EXPECT_TRUE(schedules->findChildren<QWidget *>().isEmpty());
+    EXPECT_EQ(schedulesAsked(), askedBefore);
+    QTabBar *tabBar = panel->tabs()->tabBar();
+    tabBar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabBar, Qt::Key_Right);
     ASSERT_TRUE(waitUntil([&] { return !rowTitles(schedules).isEmpty(); }));
     EXPECT_EQ(rowTitles(schedules), (QStringList{"Grinder blade inspection", "Grinder full service",
                                                  "PM Schedule", "Metal detector calibration"}));
-    auto *parts = qobject_cast<QLabel *>(panel->tabs()->widget(2));
+    EXPECT_EQ(schedulesAsked(), askedBefore + 1);
+    QTest::keyClick(tabBar, Qt::Key_Right);
+    auto *parts = panel->tabs()->widget(2)->findChild<QLabel *>();
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->text(), QStringLiteral("No parts listed"));
-    EXPECT_EQ(panel->tabs()->tabText(panel->tabs()->currentIndex()), QStringLiteral("Work Orders"));
+    // Back on a tab already made, nothing is made or asked again.
+    QTest::keyClick(tabBar, Qt::Key_Left);
+    EXPECT_EQ(schedules->findChildren<QListView *>(QStringLiteral("tabRows")).size(), 1);
+    EXPECT_EQ(schedulesAsked(), askedBefore + 1);
 }
 
 TEST_F(EquipmentPanelScreen, AConfirmedDeleteShowsTheListWithoutTheRecord)

@@ -35,6 +35,20 @@ QLabel *sectionHeader(const QString &title)
     return label;
 }
 
+// A tab whose page is made the first time it is shown, as a tab view makes its pages: its list asks the
+// server only then, and opening the panel builds and styles a quarter fewer widgets.
+void addTabWhenShown(QTabWidget *tabs, const QString &label, std::function<QWidget *()> make)
+{
+    auto *holder = new QWidget;
+    (new QVBoxLayout(holder))->setContentsMargins(0, 0, 0, 0);
+    tabs->addTab(holder, label);
+    QObject::connect(tabs, &QTabWidget::currentChanged, holder,
+                     Zone::wrap([tabs, holder, make = std::move(make)](int current) {
+                         if (tabs->widget(current) == holder && holder->layout()->isEmpty())
+                             holder->layout()->addWidget(make());
+                     }));
+}
+
 } // namespace
 
 EmEquipmentDetailPanel::EmEquipmentDetailPanel(EmEquipmentModel equipment, AppPage returnTo,
@@ -110,8 +124,10 @@ QWidget *EmEquipmentDetailPanel::content()
     m_tabs->setObjectName(QStringLiteral("equipmentTabs"));
     m_tabs->setFixedHeight(200 + m_tabs->tabBar()->sizeHint().height());
     m_tabs->addTab(EquipmentTabs::workOrders(m_equipment.id, m_returnTo), QStringLiteral("Work Orders"));
-    m_tabs->addTab(EquipmentTabs::schedules(m_equipment, m_returnTo), QStringLiteral("Schedule"));
-    m_tabs->addTab(EquipmentTabs::emptyTab(QStringLiteral("No parts listed")), QStringLiteral("Parts"));
+    addTabWhenShown(m_tabs, QStringLiteral("Schedule"),
+                    [this] { return EquipmentTabs::schedules(m_equipment, m_returnTo); });
+    addTabWhenShown(m_tabs, QStringLiteral("Parts"),
+                    [] { return EquipmentTabs::emptyTab(QStringLiteral("No parts listed")); });
     column->addWidget(m_tabs);
     column->addStretch();
     return body;
