@@ -136,8 +136,13 @@ QColor SkeletonDelegate::boneColor(const QPalette &palette)
 
 QList<QRectF> SkeletonDelegate::blocksOf(const QImage &source)
 {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    return inkBlocks(image, backgroundOf(image));
+    return read(source.convertToFormat(QImage::Format_ARGB32)).blocks;
+}
+
+SkeletonDelegate::Reading SkeletonDelegate::read(const QImage &drawn)
+{
+    const QRgb background = backgroundOf(drawn);
+    return {background, inkBlocks(drawn, background)};
 }
 
 QList<QRectF> SkeletonDelegate::inkBlocks(const QImage &image, QRgb background)
@@ -240,8 +245,7 @@ const SkeletonDelegate::Reading &SkeletonDelegate::readingOf(const QImage &drawn
         return *found;
     if (m_readings.size() >= maxRendered)
         m_readings.clear();
-    const QRgb background = backgroundOf(drawn);
-    return *m_readings.insert(key, {background, inkBlocks(drawn, background)});
+    return *m_readings.insert(key, read(drawn));
 }
 
 const SkeletonDelegate::Rendered &SkeletonDelegate::rendered(const QStyleOptionViewItem &option,

@@ -55,6 +55,8 @@ private:
         QRgb background = 0;
         QList<QRectF> blocks;
     };
+    // `drawn` read as it is (ARGB32); `readingOf` keeps the readings of the drawings met so far.
+    static Reading read(const QImage &drawn);
     const Reading &readingOf(const QImage &drawn) const;
     // The blocks of an ARGB32 item over `background`.
     static QList<QRectF> inkBlocks(const QImage &image, QRgb background);

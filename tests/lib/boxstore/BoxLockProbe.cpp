@@ -35,7 +35,8 @@ int main(int argc, char **argv)
             while (std::getchar() != EOF) {
             }
         }
-        std::_Exit(0);
+        // Ends as a crash would: no destructor runs, so the box is never closed.
+        std::quick_exit(0);
     }
     return rc;
 }
