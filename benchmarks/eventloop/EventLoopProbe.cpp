@@ -57,6 +57,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <qcorotimer.h>
@@ -75,7 +76,7 @@ qint64 threadCpuNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Times every event the loop delivers (not the ones sent from inside another) and keeps the slowest.
+// Times every event the window's loop delivers (not the ones sent from inside another) and keeps the slowest.
 class ProbeApplication : public GuardedApplication {
 public:
     using GuardedApplication::GuardedApplication;
@@ -100,7 +101,8 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (m_depth > 0)
+        // Workers' events (the network's, the readers') are theirs: only the loop of the window is timed.
+        if (m_depth > 0 || QThread::currentThread() != thread())
             return GuardedApplication::notify(receiver, event);
         const char *className = receiver->metaObject()->className();
         const int eventType = event->type();
