@@ -23,12 +23,7 @@ protected:
     }
 
     // The name of the page the shell shows ("EmHolidayManage", ...).
-    QString shownPage()
-    {
-        const QList<AppPage> &pages = PagesUtility::pageListMainMenu();
-        const int selected = container.read(selectedAppDrawerMenuProvider).state();
-        return selected >= 0 && selected < pages.size() ? pages[selected].name() : QString();
-    }
+    QString shownPage() { return ShellScreenFixture::shownPage().name(); }
     // The named widget on the shell's page.
     template <typename W = QWidget> W *inBody(const char *name)
     {

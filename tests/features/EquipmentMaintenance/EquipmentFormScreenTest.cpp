@@ -47,12 +47,6 @@ protected:
     }
 
     template <typename Form> Form *form() { return bodyAs<Form>(); }
-    // The page the shell shows now, as its value.
-    AppPage shownPage()
-    {
-        const int index = container.read(selectedAppDrawerMenuProvider).state();
-        return container.read(pageListMainMenuProvider).state().value(index);
-    }
 
     void openAdd()
     {

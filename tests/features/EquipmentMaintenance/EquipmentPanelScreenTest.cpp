@@ -212,11 +212,13 @@ TEST_F(EquipmentPanelScreen, AConfirmedDeleteShowsTheListWithoutTheRecord)
     ASSERT_TRUE(waitUntil([this] { return alert() != nullptr; }));
     EXPECT_EQ(alertText(), QStringLiteral("Delete Equipment: Are you sure you want to delete \"") +
                                first.name + QStringLiteral("\"? This cannot be undone."));
+    const QPointer<EMEquipments> before = screen();
     QTest::mouseClick(alert()->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return bars.contains(QStringLiteral("Equipment deleted.")); }));
     EXPECT_EQ(lastArgument(deleteProcedure), QStringLiteral(R"({"ID":%1})").arg(first.id));
+    // A new list page, loaded afresh.
     ASSERT_TRUE(waitUntil([&] {
-        return screen() && screen()->frame() != nullptr && !frame()->isLoading() &&
+        return before.isNull() && screen() && screen()->frame() != nullptr && !frame()->isLoading() &&
                screen()->model()->rowCount() == 20;
     }));
     EXPECT_EQ(screen()->model()->rowOf(first.id), -1);

@@ -105,12 +105,4 @@ protected:
         view->scrollTo(index);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     }
-
-    // The page value the shell shows.
-    AppPage shownPage()
-    {
-        const QList<AppPage> pages = container.read(pageListMainMenuProvider).state();
-        const int at = container.read(selectedAppDrawerMenuProvider).state();
-        return at >= 0 && at < pages.size() ? pages[at] : AppPage();
-    }
 };

@@ -35,6 +35,8 @@ protected:
     // The page the shell shows.
     QWidget *body() { return pageAs<WidgetTree>() ? pageAs<WidgetTree>()->currentPage() : nullptr; }
     template <typename W> W *bodyAs() { return qobject_cast<W *>(body()); }
+    // The page value the shell shows, once its widget is made (none before the shell).
+    AppPage shownPage() { return pageAs<WidgetTree>() ? pageAs<WidgetTree>()->shownPage() : AppPage(); }
     void showPage(const AppPage &page)
     {
         TestUtils::await(container.read(selectedAppDrawerMenuProvider).moveToWidget(page));

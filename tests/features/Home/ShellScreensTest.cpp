@@ -31,6 +31,7 @@
 #include <QListView>
 #include <QPushButton>
 
+#include <functional>
 #include <string_view>
 
 using TestUtils::waitUntil;
@@ -247,6 +248,35 @@ TEST_F(ShellScreens, ThePageLeftGoesWithoutBeingRestyledOnTheWay)
     ASSERT_TRUE(waitUntil([this] { return emHome() != nullptr; }));
     ASSERT_TRUE(waitUntil([&home] { return home.isNull(); }));
     EXPECT_EQ(changes.count, 0);
+}
+
+// Notes, at each paint of the busy overlay, whether the page asked for is built yet.
+struct OverlayPaints : QObject {
+    std::function<bool()> pageBuilt;
+    QList<bool> builtAtPaint;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            builtAtPaint << pageBuilt();
+        return false;
+    }
+};
+
+TEST_F(ShellScreens, TheOverlayIsDrawnBeforeThePageAskedForIsBuilt)
+{
+    // A page built and drawn in the same turn of the loop held it for longer than a frame.
+    ASSERT_NO_FATAL_FAILURE(signIn(technician));
+    auto *overlay = app->findChild<BusyOverlay *>(QStringLiteral("globalBusyOverlay"));
+    ASSERT_TRUE(overlay);
+    OverlayPaints paints;
+    paints.pageBuilt = [this] { return emHome() != nullptr; };
+    overlay->installEventFilter(&paints);
+    clickCard(QStringLiteral("Equipment Maintenance"));
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(emHome(), nullptr) << "the page is built on a later turn";
+    ASSERT_TRUE(waitUntil([this] { return emHome() != nullptr; }));
+    ASSERT_FALSE(paints.builtAtPaint.isEmpty());
+    EXPECT_FALSE(paints.builtAtPaint.first()) << "the page was built before the overlay was drawn";
 }
 
 TEST_F(ShellScreens, TheProfilePageShowsTheUserAndItsBackArrowGoesHome)

@@ -12,6 +12,7 @@
 #include "lib/boxstore/BoxStore.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/MessageDialog.h"
+#include "lib/zone/AfterQueuedPaints.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 #include "widgets/PlaceholderPage.h"
@@ -19,8 +20,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -49,8 +53,8 @@ WidgetTree::WidgetTree(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scaffold);
 
-    m_pages = run.watch(pageListMainMenuProvider, this, [this] { showSelectedPage(); });
-    m_selected = run.watch(selectedAppDrawerMenuProvider, this, [this] { showSelectedPage(); });
+    m_pages = run.watch(pageListMainMenuProvider, this, [this] { showSelectedPageSoon(); });
+    m_selected = run.watch(selectedAppDrawerMenuProvider, this, [this] { showSelectedPageSoon(); });
     showSelectedPage();
 
     run.read(windowCloseGuardProvider).registerHandler([self = QPointer<WidgetTree>(this)]() -> QCoro::Task<bool> {
@@ -124,6 +128,22 @@ void WidgetTree::showSelectedPage()
     if (!widget)
         widget = new PlaceholderPage(page.name());
     m_scaffold->setBody(widget);
+}
+
+void WidgetTree::showSelectedPageSoon()
+{
+    // Built in a turn of its own, after the paints already queued (the move's busy overlay): the page's
+    // build and its first paint then fall in separate turns of the loop, each shorter than a frame. One
+    // build serves every change of the turn.
+    if (std::exchange(m_showQueued, true))
+        return;
+    Zone::spawn([](QPointer<WidgetTree> self) -> QCoro::Task<> {
+        co_await AfterQueuedPaints();
+        if (!self)
+            co_return;
+        self->m_showQueued = false;
+        self->showSelectedPage();
+    }(this));
 }
 
 QCoro::Task<bool> WidgetTree::askToSignOut()

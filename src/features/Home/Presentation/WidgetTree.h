@@ -11,8 +11,9 @@ class ScaffoldResponsive;
 
 // The signed-in shell (route "/home"): the app bar, the navigation drawer and the page on show, which is
 // the shell page list's page at the selected position. A page's widget is made when it is shown and
-// deleted, with its state, when another page is shown or its slot gets a new page. While the shell
-// exists, closing the window first asks whether to sign out.
+// deleted, with its state, when another page is shown or its slot gets a new page; a page selected after
+// the first is made on a later turn, once what is already queued to be drawn (the busy overlay of the
+// move) is drawn. While the shell exists, closing the window first asks whether to sign out.
 class WidgetTree : public QWidget {
     Q_OBJECT
 public:
@@ -23,14 +24,17 @@ public:
 
     ScaffoldResponsive *scaffold() const { return m_scaffold; }
     AuthenticatedAppDrawer *drawer() const { return m_drawer; }
-    // The widget of the page on show.
+    // The widget of the page on show, and its page value (the selected page until it is made, on a later
+    // turn).
     QWidget *currentPage() const;
+    AppPage shownPage() const { return m_shown; }
     // Where the user hub's status shows in the title row.
     QWidget *hubSlot() const { return m_hubSlot; }
 
 private:
     QWidget *buildAppBar();
     void showSelectedPage();
+    void showSelectedPageSoon();
     QCoro::Task<bool> askToSignOut();
 
     Watch<SelectedAppDrawerMenu> m_selected;
@@ -39,4 +43,5 @@ private:
     AuthenticatedAppDrawer *m_drawer = nullptr;
     ScaffoldResponsive *m_scaffold = nullptr;
     AppPage m_shown;
+    bool m_showQueued = false;
 };

@@ -7,6 +7,7 @@
 #include "features/ZizirOrders/State/BhgOrderListProviders.h"
 #include "features/ZizirOrders/State/SelectedZizirOrderPage.h"
 #include "features/ZizirOrders/State/ZizirOrdersMenus.h"
+#include "lib/zone/AfterQueuedPaints.h"
 #include "lib/zone/Zone.h"
 
 #include <QCoroTimer>
@@ -55,7 +56,10 @@ QCoro::Task<> SelectedAppDrawerMenu::moveToWidget(AppPage page)
     setState(position);
 
     // The overlay belongs to the window, not to this state: it is hidden even if the run ends meanwhile.
+    // Its hold starts once the shell has built the page, which it does on a later turn: a caller that
+    // awaits the move finds the page on show.
     const std::chrono::milliseconds hold = m_overlayHold;
+    co_await AfterQueuedPaints();
     co_await QCoro::sleepFor(hold);
     if (Feedback *feedback = installedFeedback())
         feedback->dismissBusyOverlay();

@@ -23,7 +23,7 @@ public:
 
     // Shows `page`: it takes the slot of the page of its exact type in the shell's list (dropping that
     // page), or is appended; a store-order page the profile may view also selects its store-order tab.
-    // The busy overlay "loading" shows meanwhile; the task ends when it is hidden again.
+    // The busy overlay "loading" shows meanwhile; the task ends when it is hidden again, the page built.
     QCoro::Task<> moveToWidget(AppPage page) override;
     AppPage currentPage() const override;
 

@@ -52,11 +52,6 @@ EmPMScheduleModel scheduleOf(const Json &json)
 
 class PmScheduleViewScreen : public EmScreenFixture {
 protected:
-    AppPage shownPage()
-    {
-        const int index = container.read(selectedAppDrawerMenuProvider).state();
-        return container.read(pageListMainMenuProvider).state().value(index);
-    }
     EmPMScheduleView *openView(const EmPMScheduleModel &schedule)
     {
         return open<EmPMScheduleView>(AppPage::of(Pages::EmPMScheduleView{schedule, returnPage}));
@@ -120,15 +115,15 @@ TEST_F(PmScheduleViewScreen, EditAndBackLeadOnWithTheReturnPage)
     json["created_by_id"] = 1;
     openView(scheduleOf(json));
     clickInBody("pmScheduleEdit");
-    ASSERT_TRUE(waitUntil([this] { return shownPage().is<Pages::EmPMScheduleEdit>(); }));
-    const auto *edit = shownPage().as<Pages::EmPMScheduleEdit>();
+    ASSERT_TRUE(waitUntil([this] { return ShellScreenFixture::shownPage().is<Pages::EmPMScheduleEdit>(); }));
+    const auto *edit = ShellScreenFixture::shownPage().as<Pages::EmPMScheduleEdit>();
     EXPECT_EQ(edit->schedule.id, 41);
     ASSERT_TRUE(edit->returnPage);
     EXPECT_TRUE(edit->returnPage->isSameInstance(returnPage)) << "the details' return page, not the details";
 
     openView(scheduleOf(json));
     clickInBody("pmScheduleBack");
-    ASSERT_TRUE(waitUntil([this] { return shownPage().isSameInstance(returnPage); }));
+    ASSERT_TRUE(waitUntil([this] { return ShellScreenFixture::shownPage().isSameInstance(returnPage); }));
 }
 
 TEST_F(PmScheduleViewScreen, DeleteAsksByTitleAndFollowsTheServersAnswer)
@@ -159,7 +154,7 @@ TEST_F(PmScheduleViewScreen, DeleteAsksByTitleAndFollowsTheServersAnswer)
     QTest::mouseClick(alert()->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return bars.contains(QStringLiteral("PM Schedule deleted.")); }))
         << bars.join(QLatin1Char('|')).toStdString();
-    ASSERT_TRUE(waitUntil([this] { return shownPage().isSameInstance(returnPage); }));
+    ASSERT_TRUE(waitUntil([this] { return ShellScreenFixture::shownPage().isSameInstance(returnPage); }));
 }
 
 TEST_F(PmScheduleViewScreen, TheBodyShowsOnlyRowsThatHoldSomething)

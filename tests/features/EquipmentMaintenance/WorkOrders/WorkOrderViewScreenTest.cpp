@@ -69,11 +69,6 @@ protected:
         auto *button = body() ? body()->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
         return button && button->isVisible();
     }
-    AppPage pageOnShow()
-    {
-        const int index = container.read(selectedAppDrawerMenuProvider).state();
-        return container.read(pageListMainMenuProvider).state().value(index);
-    }
 
     const AppPage returnPage = AppPage::of<Pages::EmHolidayManage>();
 };
@@ -184,8 +179,8 @@ TEST_F(WorkOrderViewScreen, TitleEditAndBackLeadOnWithTheReturnPage)
     EXPECT_EQ(bar->caption(), QStringLiteral("Equipment Maintenance"));
     EXPECT_EQ(bar->title(), QStringLiteral("Work Order"));
     clickInBody("workOrderEdit");
-    ASSERT_TRUE(waitUntil([this] { return pageOnShow().is<Pages::EmWorkOrderEdit>(); }));
-    const auto *edit = pageOnShow().as<Pages::EmWorkOrderEdit>();
+    ASSERT_TRUE(waitUntil([this] { return ShellScreenFixture::shownPage().is<Pages::EmWorkOrderEdit>(); }));
+    const auto *edit = ShellScreenFixture::shownPage().as<Pages::EmWorkOrderEdit>();
     EXPECT_EQ(edit->workOrder.id, 77);
     ASSERT_TRUE(edit->returnPage);
     EXPECT_TRUE(edit->returnPage->isSameInstance(returnPage)) << "the details' return page, not the details";
@@ -194,7 +189,7 @@ TEST_F(WorkOrderViewScreen, TitleEditAndBackLeadOnWithTheReturnPage)
     openView(json);
     EXPECT_EQ(body()->findChild<AppBarSubPage *>()->title(), QStringLiteral("WO-7"));
     clickInBody("workOrderBack");
-    ASSERT_TRUE(waitUntil([this] { return pageOnShow().isSameInstance(returnPage); }));
+    ASSERT_TRUE(waitUntil([this] { return ShellScreenFixture::shownPage().isSameInstance(returnPage); }));
 }
 
 TEST_F(WorkOrderViewScreen, DeleteAsksByNumberAndFollowsTheServersAnswer)
@@ -226,7 +221,7 @@ TEST_F(WorkOrderViewScreen, DeleteAsksByNumberAndFollowsTheServersAnswer)
     QTest::mouseClick(alert()->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return bars.contains(QStringLiteral("Work order deleted.")); }))
         << bars.join(QLatin1Char('|')).toStdString();
-    ASSERT_TRUE(waitUntil([this] { return pageOnShow().isSameInstance(returnPage); }));
+    ASSERT_TRUE(waitUntil([this] { return ShellScreenFixture::shownPage().isSameInstance(returnPage); }));
     bool stillListed = false;
     for (const Json &row : sim.data().table(QStringLiteral("em_work_orders")))
         stillListed = stillListed || row.value("id", 0) == 4;

@@ -65,13 +65,6 @@ protected:
         ASSERT_TRUE(TestUtils::waitUntil([this] { return addPage() && loaded(); }));
     }
 
-    // The page value the shell shows.
-    AppPage shownPage()
-    {
-        return container.read(pageListMainMenuProvider)
-            .state()
-            .value(container.read(selectedAppDrawerMenuProvider).state());
-    }
     ZizirOrderAddNew *addPage() { return bodyAs<ZizirOrderAddNew>(); }
     bool loaded() { return container.read(bhgOrderSessionProvider).state().hasValue() && !reloading(); }
     bool reloading() { return container.read(bhgOrderSessionProvider).state().isLoading(); }

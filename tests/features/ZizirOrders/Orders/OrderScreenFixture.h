@@ -99,13 +99,6 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->itemRect(index).center());
     }
 
-    // The page value the shell shows.
-    AppPage shownPage()
-    {
-        const QList<AppPage> pages = container.read(pageListMainMenuProvider).state();
-        const int at = container.read(selectedAppDrawerMenuProvider).state();
-        return at >= 0 && at < pages.size() ? pages[at] : AppPage();
-    }
     int callsOf(const QString &procedure) const { return int(sim.argumentsOf(procedure).size()); }
     QList<Json> argumentsOf(const QString &procedure) const { return sim.argumentsOf(procedure); }
     void forceReply(const QString &procedure, Json reply)
