@@ -1,0 +1,120 @@
+#include "lib/ui/RowMeasure.h"
+
+#include "TestUtils.h"
+
+#include <QElapsedTimer>
+#include <QListView>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+constexpr int rows = 300;
+
+int heightOf(int row)
+{
+    return 20 + (row % 3) * 10;
+}
+
+// Rows of three heights, each slow to measure, as a tile that shapes its chips: the list takes several
+// turns to measure.
+class SlowRows : public QStyledItemDelegate {
+public:
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.nsecsElapsed() < 200'000) {
+        }
+        return {200, heightOf(index.row())};
+    }
+};
+
+// Notes its layouts, its paints and each turn of the loop, in order.
+class NotedView : public QListView {
+public:
+    QStringList *notes = nullptr;
+    void doItemsLayout() override
+    {
+        if (notes)
+            *notes << QStringLiteral("layout");
+        QListView::doItemsLayout();
+    }
+
+protected:
+    bool viewportEvent(QEvent *event) override
+    {
+        if (notes && event->type() == QEvent::Paint)
+            *notes << QStringLiteral("paint");
+        return QListView::viewportEvent(event);
+    }
+};
+
+struct RowMeasureFixture : ::testing::Test {
+    QStringListModel model{QStringList(rows, QStringLiteral("row"))};
+    SlowRows rowsDelegate;
+    NotedView view;
+    QStringList notes;
+
+    void SetUp() override
+    {
+        view.setModel(&model);
+        view.setItemDelegate(new RowMeasure(&rowsDelegate, &view, &view));
+        view.resize(240, 400);
+    }
+    bool allMeasured()
+    {
+        for (int row = 0; row < rows; ++row)
+            if (view.visualRect(model.index(row)).height() != heightOf(row))
+                return false;
+        return true;
+    }
+};
+
+TEST_F(RowMeasureFixture, EveryRowEndsAtItsOwnHeightInOrder)
+{
+    view.show();
+    ASSERT_TRUE(TestUtils::waitUntil([this] { return allMeasured(); }));
+    for (int row = 1; row < rows; ++row)
+        EXPECT_EQ(view.visualRect(model.index(row)).top(),
+                  view.visualRect(model.index(row - 1)).bottom() + 1);
+}
+
+TEST_F(RowMeasureFixture, ASliceIsLaidOutInATurnApartFromAPaintQueuedBeforeIt)
+{
+    // Something keeps a paint queued on every turn, as the busy overlay's ring over a page does.
+    QTimer ring;
+    ring.setInterval(0);
+    QObject::connect(&ring, &QTimer::timeout, &view, [this] { view.viewport()->update(); });
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, &view, [this] { notes << QStringLiteral("turn"); });
+    view.notes = &notes;
+    view.show();
+    ring.start();
+    ticker.start();
+    ASSERT_TRUE(TestUtils::waitUntil([this] { return allMeasured(); }));
+    ASSERT_GE(notes.count(QStringLiteral("layout")), 3) << "the list was measured in one turn";
+
+    // After the first layout, which the view makes itself: each one waits for a turn before a paint.
+    bool laidOut = false;
+    int layouts = 0;
+    int paintedWithALayout = 0;
+    for (const QString &note : std::as_const(notes)) {
+        if (note == QStringLiteral("layout"))
+            laidOut = ++layouts > 1;
+        else if (note == QStringLiteral("turn"))
+            laidOut = false;
+        else if (std::exchange(laidOut, false))
+            ++paintedWithALayout;
+    }
+    EXPECT_EQ(paintedWithALayout, 0) << notes.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace
