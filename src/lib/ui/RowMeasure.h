@@ -14,10 +14,9 @@ class QAbstractItemView;
 // row), asking each row's size, and a long list measured whole held the event loop for a quarter of a
 // second per 10,000 rows. A turn of the loop measures for at most `budgetMs`; a row past it takes the size
 // last measured, and the view lays its rows out again in a later turn of its own, once what is queued to be
-// drawn is drawn, until every row is measured. A view
-// asks its rows in order, so the rows above what is on show are measured first and keep their places. A
-// row is measured again when its data changes, all when the rows are replaced, the view's width or font
-// changes, or the delegate says its sizes changed.
+// drawn is drawn, until every row is measured. A view asks its rows in order, so the rows above what is on
+// show are measured first and keep their places. A row is measured again when its data changes, all when
+// the rows are replaced, the view's width or font changes, or the delegate says its sizes changed.
 class RowMeasure : public QAbstractItemDelegate {
 public:
     static constexpr int budgetMs = 6;

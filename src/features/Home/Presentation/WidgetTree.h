@@ -24,8 +24,8 @@ public:
 
     ScaffoldResponsive *scaffold() const { return m_scaffold; }
     AuthenticatedAppDrawer *drawer() const { return m_drawer; }
-    // The widget of the page on show, and its page value (the selected page until it is made, on a later
-    // turn).
+    // The widget of the page on show, and the page value it was made from (a page is made a turn after it
+    // is selected).
     QWidget *currentPage() const;
     AppPage shownPage() const { return m_shown; }
     // Where the user hub's status shows in the title row.
