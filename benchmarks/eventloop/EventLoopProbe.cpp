@@ -76,7 +76,8 @@ qint64 threadCpuNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Times every event the window's loop delivers (not the ones sent from inside another) and keeps the slowest.
+// Times every event the window's loop delivers (not the ones sent from inside another) and keeps the
+// slowest.
 class ProbeApplication : public GuardedApplication {
 public:
     using GuardedApplication::GuardedApplication;

@@ -1,7 +1,6 @@
 #include "RowMeasure.h"
 
 #include "lib/zone/AfterQueuedPaints.h"
-#include "lib/zone/Zone.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -124,12 +123,9 @@ void RowMeasure::startTurn()
     // Once this turn is over and what is queued to be drawn is drawn: the rows that took a stand-in size
     // are laid out again, measured, in a turn of their own. Laid out in the turn of a paint (the view's own,
     // or a busy overlay's over it), a slice held the loop longer than a frame.
-    Zone::spawn([](QPointer<RowMeasure> self) -> QCoro::Task<> {
-        co_await AfterQueuedPaints();
-        if (!self)
-            co_return;
-        self->m_turn.invalidate();
-        if (std::exchange(self->m_unmeasured, false) && self->m_view)
-            self->m_view->doItemsLayout();
-    }(this));
+    AfterQueuedPaints::call(this, [this] {
+        m_turn.invalidate();
+        if (std::exchange(m_unmeasured, false) && m_view)
+            m_view->doItemsLayout();
+    });
 }

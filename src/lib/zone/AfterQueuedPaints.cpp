@@ -1,8 +1,11 @@
 #include "AfterQueuedPaints.h"
 
+#include "Zone.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 
 #include <utility>
 
@@ -49,4 +52,13 @@ AfterQueuedPaints::~AfterQueuedPaints()
 void AfterQueuedPaints::await_suspend(std::coroutine_handle<> waiter)
 {
     m_marker = new QueuedMarker(waiter);
+}
+
+void AfterQueuedPaints::call(QObject *context, std::function<void()> fn)
+{
+    Zone::spawn([](QPointer<QObject> context, std::function<void()> fn) -> QCoro::Task<> {
+        co_await AfterQueuedPaints();
+        if (context)
+            fn();
+    }(context, std::move(fn)));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <coroutine>
+#include <functional>
 #include <utility>
 
+class QObject;
 class QueuedMarker;
 
 // `co_await AfterQueuedPaints()` resumes once everything already queued on the loop, the pending paints
@@ -17,6 +19,9 @@ public:
     }
     AfterQueuedPaints &operator=(AfterQueuedPaints &&) = delete;
     ~AfterQueuedPaints();
+
+    // Calls `fn` at that point, unless `context` is gone by then.
+    static void call(QObject *context, std::function<void()> fn);
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> waiter);

@@ -20,11 +20,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace {
 
@@ -133,17 +130,9 @@ void WidgetTree::showSelectedPage()
 void WidgetTree::showSelectedPageSoon()
 {
     // Built in a turn of its own, after the paints already queued (the move's busy overlay): the page's
-    // build and its first paint then fall in separate turns of the loop, each shorter than a frame. One
-    // build serves every change of the turn.
-    if (std::exchange(m_showQueued, true))
-        return;
-    Zone::spawn([](QPointer<WidgetTree> self) -> QCoro::Task<> {
-        co_await AfterQueuedPaints();
-        if (!self)
-            co_return;
-        self->m_showQueued = false;
-        self->showSelectedPage();
-    }(this));
+    // build and its first paint then fall in separate turns of the loop, each shorter than a frame. A
+    // second change of the same move finds the page already made.
+    AfterQueuedPaints::call(this, [this] { showSelectedPage(); });
 }
 
 QCoro::Task<bool> WidgetTree::askToSignOut()

@@ -43,5 +43,4 @@ private:
     AuthenticatedAppDrawer *m_drawer = nullptr;
     ScaffoldResponsive *m_scaffold = nullptr;
     AppPage m_shown;
-    bool m_showQueued = false;
 };
