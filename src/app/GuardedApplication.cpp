@@ -1,5 +1,6 @@
 #include "GuardedApplication.h"
 
+#include "lib/ui/ContainersTakeNoFocus.h"
 #include "lib/ui/PlainTextLabels.h"
 #include "lib/ui/PopupInWindow.h"
 #include "lib/ui/WheelNeedsFocus.h"
@@ -12,6 +13,7 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
     installEventFilter(new WheelNeedsFocus(this));
     installEventFilter(new PlainTextLabels(this));
     installEventFilter(new PopupInWindow(this));
+    installEventFilter(new ContainersTakeNoFocus(this));
 }
 
 GuardedApplication::~GuardedApplication()

@@ -4,6 +4,7 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "lib/ui/ElidedLabel.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@ AppBarSubPage::AppBarSubPage(const QString &caption, const QString &title, QWidg
     : QWidget(parent), m_caption(new QLabel(caption)), m_title(new ElidedLabel(title)), m_bottom(bottom)
 {
     setObjectName(QStringLiteral("appBarSubPage"));
+    MessageBarHost::markTopBar(this);
     m_caption->setObjectName(QStringLiteral("appBarCaption"));
     m_title->setObjectName(QStringLiteral("appBarTitle"));
     QFont captionFont = m_caption->font();

@@ -46,6 +46,10 @@ protected:
     void replaceSplash() { navigator().replace(new QWidget); }
     void click(const char *name);
     void type(const char *name, const QString &text);
+    void expectBarSeen(const QString &text, const QStringList &bottomControls = {})
+    {
+        TestUtils::expectBarSeen(app.get(), text, bottomControls);
+    }
     // The alert on show, if any.
     MessageDialog *alert();
     QString alertText();

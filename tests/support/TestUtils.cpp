@@ -4,6 +4,8 @@
 #include "core/settings/SharedPreferences.h"
 #include "core/theme/ColorContrast.h"
 #include "lib/ui/CalendarDialog.h"
+#include "lib/ui/CurvedNavigationBar.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
 
 #include <QAbstractItemView>
@@ -372,6 +374,46 @@ std::optional<std::pair<QByteArray, qint64>> damageLastBoxFrame(const QString &p
     if (!file.seek(0) || file.write(bytes) != bytes.size())
         return std::nullopt;
     return std::pair{bytes, last};
+}
+
+void expectBarSeen(QWidget *window, const QString &text, const QStringList &bottomControls)
+{
+    MessageBarHost *host = MessageBarHost::of(window);
+    const auto barText = [host] { return host->current() ? host->current()->text() : QString(); };
+    ASSERT_TRUE(waitUntil([&] { return barText() == text; })) << "bar on show: " << barText().toStdString();
+    MessageBar *bar = host->current();
+    const QRect placed = bar->geometry();
+    SCOPED_TRACE(QStringLiteral("bar \"%1\" at %2,%3 %4x%5 in a window %6x%7")
+                     .arg(text)
+                     .arg(placed.x())
+                     .arg(placed.y())
+                     .arg(placed.width())
+                     .arg(placed.height())
+                     .arg(window->width())
+                     .arg(window->height())
+                     .toStdString());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(placed.height(), 0);
+    EXPECT_TRUE(window->rect().contains(placed)) << "outside the window";
+    const auto shownArea = [window](const QWidget *widget) {
+        const QRect shown = widget->visibleRegion().boundingRect();
+        return widget->isVisible() && !shown.isEmpty()
+                   ? QRect(widget->mapTo(window, shown.topLeft()), shown.size())
+                   : QRect();
+    };
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        const QRect area = shownArea(widget);
+        if (area.isEmpty())
+            continue;
+        if (name == QLatin1String("shellAppBar") || name == QLatin1String("appBarSubPage"))
+            EXPECT_GT(placed.top(), area.bottom()) << "over the top bar " << name.toStdString();
+        const bool bottomBar = qobject_cast<const CurvedNavigationBar *>(widget) ||
+                               name == QLatin1String("orderViewBottomBar") ||
+                               name == QLatin1String("addOrderBottomBar") || bottomControls.contains(name);
+        if (bottomBar)
+            EXPECT_FALSE(placed.intersects(area)) << "over the bottom bar " << name.toStdString();
+    }
 }
 
 } // namespace TestUtils

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include <ostream>
@@ -109,6 +110,11 @@ void typeKeys(QWidget *widget, const QString &text);
 // stems of bold text and the body of an icon are fully inked).
 double drawnContrast(QWidget &widget, const QRect &area);
 double drawnContrast(QWidget &widget);
+
+// Waits until the message bar on show in `window` reads `text`, then checks that the user sees it whole
+// where it belongs: inside the window, below every top bar on show, clear of every bottom bar on show (the
+// navigation bars, the fixed action rows, and the controls named in `bottomControls`).
+void expectBarSeen(QWidget *window, const QString &text, const QStringList &bottomControls = {});
 
 // The value a details card under `parent` shows beside `label`; "<none>" when it shows none.
 QString detailText(const QWidget *parent, const QString &label);

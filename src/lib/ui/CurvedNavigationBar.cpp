@@ -1,6 +1,7 @@
 #include "CurvedNavigationBar.h"
 
 #include "MaterialIcon.h"
+#include "MessageBarHost.h"
 
 #include <QEasingCurve>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@ CurvedNavigationBar::CurvedNavigationBar(QList<Item> items, QWidget *parent)
     : QWidget(parent), m_items(std::move(items))
 {
     setObjectName(QStringLiteral("curvedNavigationBar"));
+    MessageBarHost::markBottomBar(this);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -1,10 +1,10 @@
 #include "MessageBarHost.h"
 
-#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,8 +12,8 @@ constexpr int barSideMargin = 16;
 constexpr int padding = 16;
 constexpr int barIconSize = 22;
 constexpr int gap = 8;
-constexpr int barClearGap = 8; // between a bar and a widget it keeps clear of
-constexpr char keepClearProperty[] = "messageBarsKeepClear";
+constexpr int barClearGap = 8; // between a bar and a top or bottom bar, or the window's edge
+constexpr char edgeProperty[] = "messageBarEdge";
 
 void paintIcon(QPainter &p, const QRectF &box, MessageBarStyle::Icon icon, const QColor &color)
 {
@@ -32,20 +32,47 @@ void paintIcon(QPainter &p, const QRectF &box, MessageBarStyle::Icon icon, const
     }
 }
 
-// A bar never covers what the user needs next: a control on show in its window (a bottom bar, a form's
-// action row, a floating button), or a widget marked to keep clear. A scroll area (a list, a text area) and
-// its scroll bars are where the content lies, not controls to keep clear of.
-bool keptClear(const QWidget *widget, const QWidget *window)
+enum class Edge { None, Top, Bottom };
+
+Edge edgeOf(const QWidget *widget)
+{
+    return Edge(widget->property(edgeProperty).toInt());
+}
+
+// The part of `widget` on show, in the window's coordinates; empty when it is not on show there.
+QRect shownArea(const QWidget *widget, const QWidget *window)
 {
     if (!widget->isVisible() || widget->window() != window)
-        return false;
-    if (widget->property(keepClearProperty).toBool())
-        return true;
-    return widget->focusPolicy() != Qt::NoFocus && !qobject_cast<const QAbstractScrollArea *>(widget) &&
-           !qobject_cast<const QScrollBar *>(widget);
+        return {};
+    const QRect shown = widget->visibleRegion().boundingRect();
+    return shown.isEmpty() ? QRect() : QRect(widget->mapTo(window, shown.topLeft()), shown.size());
 }
 
 } // namespace
+
+// Tells the window's bar host when a top or bottom bar shows, hides, moves or changes size.
+class MessageBarHost::EdgeWatch : public QObject {
+public:
+    explicit EdgeWatch(QWidget *edge) : QObject(edge) { edge->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (auto *host = static_cast<QWidget *>(watched)->window()->findChild<MessageBarHost *>(
+                    QString(), Qt::FindDirectChildrenOnly))
+                host->placeSoon();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
 
 MessageBar::MessageBar(const MessageBarStyle &barStyle, QWidget *window) : QWidget(window), m_style(barStyle)
 {
@@ -122,8 +149,17 @@ void MessageBarHost::showNext()
     Q_EMIT barShown(m_current->text());
 }
 
+void MessageBarHost::placeSoon()
+{
+    if (!m_current || m_placeQueued)
+        return;
+    m_placeQueued = true;
+    QMetaObject::invokeMethod(this, &MessageBarHost::place, Qt::QueuedConnection);
+}
+
 void MessageBarHost::place()
 {
+    m_placeQueued = false;
     if (!m_current || !m_window)
         return;
     const MessageBarStyle &barStyle = m_current->barStyle();
@@ -136,22 +172,49 @@ void MessageBarHost::place()
                                                              Qt::TextWordWrap, barStyle.text);
     const int height = qMax(48, text.height() + 2 * 14);
     const int left = (m_window->width() - width) / 2;
-    int bottom = m_window->height() - barStyle.bottomMargin;
-    for (const QWidget *clear : m_window->findChildren<QWidget *>()) {
-        if (!keptClear(clear, m_window))
+
+    int top = barClearGap;
+    QList<QRect> bottomBars;
+    for (const QWidget *widget : m_window->findChildren<QWidget *>()) {
+        const Edge edge = edgeOf(widget);
+        if (edge == Edge::None)
             continue;
-        const QRect shown = clear->visibleRegion().boundingRect();
-        const QRect area(clear->mapTo(m_window, shown.topLeft()), shown.size());
-        if (!shown.isEmpty() && area.left() < left + width && area.right() >= left &&
-            area.bottom() >= bottom - height)
+        const QRect area = shownArea(widget, m_window);
+        if (area.isEmpty())
+            continue;
+        if (edge == Edge::Top)
+            top = qMax(top, area.bottom() + 1 + barClearGap);
+        else if (area.left() < left + width && area.right() >= left)
+            bottomBars << area;
+    }
+    // From the lowest up, so a Save row over a bottom navigation bar lifts the bar past both.
+    std::sort(bottomBars.begin(), bottomBars.end(),
+              [](const QRect &a, const QRect &b) { return a.bottom() > b.bottom(); });
+    int bottom = m_window->height() - barStyle.bottomMargin;
+    for (const QRect &area : std::as_const(bottomBars)) {
+        if (area.bottom() >= bottom - height)
             bottom = qMin(bottom, area.top() - barClearGap);
     }
-    m_current->setGeometry(left, bottom - height, width, height);
+    // No room left between them: over the content below the top bar, and inside the window whatever comes.
+    const int y = qMax(0, qMin(qMax(bottom - height, top), m_window->height() - height));
+    m_current->setGeometry(left, y, width, height);
 }
 
-void MessageBarHost::keepClear(QWidget *widget)
+void MessageBarHost::markBottomBar(QWidget *bar)
 {
-    widget->setProperty(keepClearProperty, true);
+    markEdge(bar, int(Edge::Bottom));
+}
+
+void MessageBarHost::markTopBar(QWidget *bar)
+{
+    markEdge(bar, int(Edge::Top));
+}
+
+void MessageBarHost::markEdge(QWidget *widget, int edge)
+{
+    if (!widget->property(edgeProperty).isValid())
+        new EdgeWatch(widget);
+    widget->setProperty(edgeProperty, edge);
 }
 
 bool MessageBarHost::eventFilter(QObject *watched, QEvent *event)

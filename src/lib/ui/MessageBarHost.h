@@ -45,9 +45,11 @@ class MessageBarHost : public QObject {
     Q_OBJECT
 public:
     static MessageBarHost *of(QWidget *window);
-    // Bars rise above every control they would lie over (a bottom bar, a form's Save button) and above
-    // `widget` too (a form's Save row at the window's foot) while it shows, rather than cover it.
-    static void keepClear(QWidget *widget);
+    // Bars stand above `bar` (a bottom navigation bar, a form's fixed Save row) while it shows, and below
+    // every top bar (a page's app bar); where the two leave no room, over the content between them. A bar
+    // is placed again whenever one of these shows, hides, moves or changes size.
+    static void markBottomBar(QWidget *bar);
+    static void markTopBar(QWidget *bar);
 
     explicit MessageBarHost(QWidget *window);
 
@@ -68,12 +70,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class EdgeWatch;
+
+    static void markEdge(QWidget *widget, int edge);
     void showNext();
     void place();
+    // Places the bar once the layouts that moved an edge have settled (several edges move in one turn).
+    void placeSoon();
 
     QPointer<QWidget> m_window;
     QPointer<MessageBar> m_current;
     QQueue<MessageBarStyle> m_queue;
     QTimer m_timer;
     std::optional<int> m_durationOverride;
+    bool m_placeQueued = false;
 };

@@ -123,3 +123,22 @@ TEST_F(IdleSignOutTest, InputKeepsTheSessionAlive)
 }
 
 } // namespace
+
+// The sign-out's bar is seen whole on the sign-in page at every width.
+TEST_F(IdleSignOutTest, TheSignOutsBarIsSeenWholeAtEveryWidth)
+{
+    for (const int width : {1440, 420, 360}) {
+        SCOPED_TRACE(width);
+        app.resize(width, 800);
+        if (!session().user()) {
+            const ApiResult result = TestUtils::await(LoginAuthFacade().authenticatelogin("7", "1234"));
+            ASSERT_EQ(result.BHGResposneBase.Status, 1);
+            app.navigator()->replaceNamed(QStringLiteral("/home"));
+        }
+        app.messageBars()->dismiss(true);
+        now += 1s;
+        TestUtils::expectBarSeen(&app, QStringLiteral("Session expired due to inactivity."));
+        ASSERT_TRUE(TestUtils::waitUntil([this] { return requestsTo(LogoutRoute) > 0; }));
+        sim.clearRequests();
+    }
+}

@@ -547,3 +547,22 @@ TEST(TwoRuns, EachSignsInOnItsOwn)
 }
 
 } // namespace
+
+// "Welcome!" is a bar the user sees whole on the home page, below the shell's app bar, at every width.
+TEST_F(SignInScreens, WelcomeIsABarSeenWholeOnHomeAtEveryWidth)
+{
+    storeServer();
+    app->messageBars()->setDurationOverride(60000);
+    for (const int width : {1440, 420, 360}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        app->messageBars()->dismiss(true);
+        navigator().replaceNamed(QStringLiteral("/login"));
+        ASSERT_TRUE(waitUntil([this] { return on("employeeIdField") && on("employeeIdField")->hasFocus(); }));
+        enterEmployeeId();
+        ASSERT_TRUE(waitUntil([this] { return on("pinField")->hasFocus(); }));
+        QTest::keyClicks(QApplication::focusWidget(), rightPin);
+        ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+        expectBarSeen(QStringLiteral("Welcome!"));
+    }
+}

@@ -21,6 +21,7 @@
 #include "features/ZizirOrders/State/BhgOrderView.h"
 #include "features/ZizirOrders/State/OrderListModel.h"
 #include "lib/ui/CurvedNavigationBar.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/ui/SkeletonDelegate.h"
 #include "widgets/ActiveFilterChipsBar.h"
 #include "widgets/AppBarSubPage.h"
@@ -441,6 +442,26 @@ TEST_F(FulfillmentList, ARowOpensItsOrderByMouseOrEnterAndARefusedLoadShowsItsMe
     // Esc leads back to the list.
     QTest::keyClick(pageAs<OrderFulfillmentOrderView>(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return page() == shell; }));
+}
+
+// An order that fails to load is told in a bar the worker sees whole, below the shell's app bar and above
+// the module's bottom bar, at every width.
+TEST_F(FulfillmentList, AnOrderThatFailsToLoadIsToldInABarSeenWholeAtEveryWidth)
+{
+    app->messageBars()->setDurationOverride(60000);
+    sim.setFault(QStringLiteral("dbo.sp_bhg_order_view_byId"),
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Order locked"))));
+    open();
+    for (const int width : {1440, 420, 360}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        app->messageBars()->dismiss(true);
+        ASSERT_TRUE(waitUntil([&] { return rows()->isVisible() && rows()->model()->rowCount() > 0; }));
+        rows()->setFocus();
+        rows()->setCurrentIndex(rows()->model()->index(0, 0));
+        QTest::keyClick(rows(), Qt::Key_Return);
+        expectBarSeen(QStringLiteral("Order locked"));
+    }
 }
 
 // A row whose order the server no longer has opens "Order not found." with the way back and nothing that

@@ -233,3 +233,33 @@ TEST_F(ActivityLog, AReloadAfterACommentKeepsThePlaceTheReaderScrolledTo)
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->value(), place);
 }
+
+// Both outcomes of a comment are told in a bar the worker sees whole, between the order view's app bar
+// and its bottom bar, at every width.
+TEST_F(ActivityLog, ACommentsOutcomeIsToldInABarSeenWholeAtEveryWidth)
+{
+    app->messageBars()->setDurationOverride(60000);
+    const struct {
+        const char *event;
+        std::optional<QString> refusal;
+        QString bar;
+    } cases[] = {{"comment failed", QStringLiteral("Log full"), QStringLiteral("Log full")},
+                 {"comment added", std::nullopt, QStringLiteral("Comment added")}};
+    for (const int width : {1440, 420, 360}) {
+        app->resize(width, 800);
+        open();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.event << " at " << width);
+            app->messageBars()->dismiss(true);
+            if (c.refusal)
+                sim.setFault(logInsertCall,
+                             GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, *c.refusal)));
+            else
+                sim.clearFault(logInsertCall);
+            field()->clear();
+            comment(QStringLiteral("Ready at dock 2"));
+            expectBarSeen(c.bar);
+        }
+        navigator().pop();
+    }
+}

@@ -208,3 +208,24 @@ TEST_F(AssignmentScreen, AFailedUserListLeavesTheOwnCardAndNobodySignedInIsNotOf
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->findChild<QPushButton *>(QStringLiteral("assignToMeButton")), nullptr);
 }
+
+// The assignment is told in a bar the worker sees whole, between the order view's app bar and its bottom
+// bar, at every width.
+TEST_F(AssignmentScreen, TheAssignmentIsToldInABarSeenWholeAtEveryWidth)
+{
+    app->messageBars()->setDurationOverride(60000);
+    for (const int width : {1440, 420, 360}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        app->messageBars()->dismiss(true);
+        open();
+        QPointer<QDialog> dialog = choose();
+        ASSERT_TRUE(dialog);
+        QWidget *hugo = card(dialog, QStringLiteral("Hugo Brandt"));
+        ASSERT_TRUE(hugo);
+        TestUtils::click(hugo->findChild<QPushButton *>(QStringLiteral("assignButton")));
+        confirm();
+        expectBarSeen(QStringLiteral("Order successfully assigned to Hugo Brandt"));
+        navigator().pop();
+    }
+}

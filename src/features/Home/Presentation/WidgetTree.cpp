@@ -11,6 +11,7 @@
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/ui/MaterialIcon.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/zone/AfterQueuedPaints.h"
 #include "lib/zone/Zone.h"
@@ -76,6 +77,7 @@ QWidget *WidgetTree::buildAppBar()
 {
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("shellAppBar"));
+    MessageBarHost::markTopBar(bar);
     bar->setProperty("role", QStringLiteral("appBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setFixedHeight(56);

@@ -138,7 +138,7 @@ ClientAddEdit::ClientAddEdit(const Pages::ClientAddEdit &page, QWidget *parent)
     m_savingRing->hide();
     connect(m_saveButton, &QPushButton::clicked, this, [this] { Zone::spawn(_save()); });
     auto *bottom = new QWidget;
-    MessageBarHost::keepClear(bottom);
+    MessageBarHost::markBottomBar(bottom);
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(16, 8, 16, 16);
     bottomRow->addWidget(m_saveButton);

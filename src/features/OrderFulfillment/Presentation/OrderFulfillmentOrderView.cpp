@@ -13,6 +13,7 @@
 #include "features/ZizirOrders/Model/OrderCards.h"
 #include "features/ZizirOrders/Model/OrderTexts.h"
 #include "lib/ui/FlowLayout.h"
+#include "lib/ui/MessageBarHost.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DetailsCard.h"
 #include "widgets/StatusChip.h"
@@ -102,7 +103,6 @@ OrderFulfillmentOrderView::OrderFulfillmentOrderView(const BhgOrderModel &order,
                      {.measuresBody = true, .mainFirstWhenStacked = true}, parent),
       m_order(order)
 {
-    setFocusPolicy(Qt::StrongFocus);
     setTitle(order.referenceNumber);
     m_products = new OrderFulfillmentOrderViewProductList(this);
     m_log = new OrderSessionWidget(this);
@@ -117,6 +117,7 @@ OrderFulfillmentOrderView::OrderFulfillmentOrderView(const BhgOrderModel &order,
 
     m_bottomBar = new QFrame(this);
     m_bottomBar->setObjectName(QStringLiteral("orderViewBottomBar"));
+    MessageBarHost::markBottomBar(m_bottomBar);
     followTheme(m_bottomBar, [bar = m_bottomBar](const AppTheme &theme) {
         bar->setStyleSheet(QStringLiteral("QFrame#orderViewBottomBar { border-top: 1px solid %1; }")
                                .arg(AppThemeBuilder::css(theme.colors.outlineVariant)));

@@ -4,6 +4,7 @@
 #include "core/navigation/Navigator.h"
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/MaterialIcon.h"
+#include "lib/ui/MessageBarHost.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -42,6 +43,7 @@ SettingsFrame::SettingsFrame(const QString &title, const QList<SettingsEntry> &e
 
     auto *appBar = new QWidget(this);
     appBar->setObjectName(QStringLiteral("appBar"));
+    MessageBarHost::markTopBar(appBar);
     appBar->setAutoFillBackground(true);
     auto *barRow = new QHBoxLayout(appBar);
     barRow->setContentsMargins(4, 4, 12, 4);

@@ -393,3 +393,20 @@ TEST_F(LocationFormScreen, TheEditFormDescribesInLinesAndShowsLargerPictures)
         ASSERT_TRUE(waitUntil([this] { return !bodyAs<EmLocationAdd>() && !bodyAs<EmLocationEdit>(); }));
     }
 }
+
+// A duplicate name's refusal is told in a bar the user sees whole, below the app bar and above the Save
+// row, at every width.
+TEST_F(LocationFormScreen, ARefusedDuplicateIsToldInABarSeenWholeAboveSaveAtEveryWidth)
+{
+    app->messageBars()->setDurationOverride(60000);
+    for (const int width : {1440, 420, 360}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        openAdd();
+        typeInto("nameField", "Main Plant");
+        typeInto("codeField", "LOC-77");
+        clearBars();
+        save();
+        expectBarSeen(QStringLiteral("Location Name already Exists"), {QStringLiteral("savePlaceButton")});
+    }
+}

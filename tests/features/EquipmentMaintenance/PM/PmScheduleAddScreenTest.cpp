@@ -4,6 +4,7 @@
 #include "../EmFormScreenFixture.h"
 #include "core/utils/RunClock.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
+#include "lib/ui/MessageBarHost.h"
 #include "widgets/AppBarSubPage.h"
 
 #include <QCheckBox>
@@ -223,3 +224,21 @@ TEST_F(PmScheduleAddScreen, ChecksRefuseTheSaveAndARefusalKeepsTheInput)
 }
 
 } // namespace
+
+
+// A saved schedule is told in a bar the planner sees whole on the page the form returns to, at every width.
+TEST_F(PmScheduleAddScreen, ASavedScheduleIsToldInABarSeenWholeAtEveryWidth)
+{
+    app->messageBars()->setDurationOverride(60000);
+    for (const int width : {1440, 420, 360}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        app->messageBars()->dismiss(true);
+        ASSERT_TRUE(openForm({{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"},
+                              AppPage::of<Pages::EMEquipments>()}));
+        fillInfo();
+        save();
+        ASSERT_TRUE(waitUntil([&] { return shownPage() == QStringLiteral("EMEquipments"); }));
+        expectBarSeen(QStringLiteral("PM Schedule saved."));
+    }
+}

@@ -3,6 +3,7 @@
 
 #include "../EmScreenFixture.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleEdit.h"
+#include "lib/ui/MessageBarHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -256,5 +257,20 @@ TEST_F(PmScheduleEditScreen, ALongTitleStaysBesideSave)
         EXPECT_FALSE(titleBox.intersects(saveBox));
         EXPECT_GE(saveBox.left(), 0);
         EXPECT_LE(saveBox.right(), app->width() - 1) << "Save on the window";
+    }
+}
+
+// An updated schedule is told in a bar the planner sees whole over its details, at every width.
+TEST_F(PmScheduleEditScreen, AnUpdateIsToldInABarSeenWholeAtEveryWidth)
+{
+    app->messageBars()->setDurationOverride(60000);
+    for (const int width : {1440, 420, 360}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        app->messageBars()->dismiss(true);
+        ASSERT_TRUE(openForm(stored()));
+        waitSeeded(6, 5);
+        saveAndSent();
+        expectBarSeen(QStringLiteral("PM Schedule updated."));
     }
 }

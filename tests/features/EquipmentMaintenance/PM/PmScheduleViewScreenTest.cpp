@@ -230,6 +230,30 @@ TEST_F(PmScheduleViewScreen, ALongTitleStaysInsideItsCard)
         auto *title = card->findChild<QLabel *>(QStringLiteral("pmScheduleTitle"));
         ASSERT_TRUE(waitUntil([&] { return title && title->isVisible(); }));
         EXPECT_LE(title->mapTo(card, QPoint(title->width(), 0)).x(), card->width());
-        EXPECT_LE(card->mapTo(app.get(), QPoint(card->width(), 0)).x(), app->width()) << "the card on the window";
+        EXPECT_LE(card->mapTo(app.get(), QPoint(card->width(), 0)).x(), app->width())
+            << "the card on the window";
+    }
+}
+
+// A deleted schedule is told in a bar the planner sees whole on the page the details return to, at every
+// width.
+TEST_F(PmScheduleViewScreen, ADeletionIsToldInABarSeenWholeAtEveryWidth)
+{
+    signIn();
+    app->messageBars()->setDurationOverride(60000);
+    Json json = minimalSchedule();
+    json["created_by_id"] = 1;
+    // Samples the stand-in holds, one deleted at each width.
+    for (const auto &[width, id] : {std::pair{1440, 9}, {420, 10}, {360, 11}}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        app->messageBars()->dismiss(true);
+        json["id"] = id;
+        openView(scheduleOf(json));
+        clickInBody("pmScheduleDelete");
+        ASSERT_TRUE(waitUntil([this] { return alert() != nullptr; }));
+        TestUtils::click(alert()->findChild<QPushButton *>(QStringLiteral("confirmButton")));
+        ASSERT_TRUE(waitUntil([this] { return ShellScreenFixture::shownPage().isSameInstance(returnPage); }));
+        expectBarSeen(QStringLiteral("PM Schedule deleted."));
     }
 }

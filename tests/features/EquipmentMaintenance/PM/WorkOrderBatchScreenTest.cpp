@@ -320,3 +320,35 @@ TEST_F(WorkOrderBatchScreen, TheWeekTitleAndThePlansFitTheWidth)
         EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
     }
 }
+
+// A generation's outcome, with and without failed saves, is told in a bar the planner sees whole above
+// Generate and the module's bottom bar, at every width: no word would have them press Generate again.
+TEST_F(WorkOrderBatchScreen, TheOutcomeIsToldInABarSeenWholeAboveGenerateAtEveryWidth)
+{
+    schedules(Json::array({oncePlan(1, "2026-01-05T09:00:00.000"), oncePlan(2, "2026-01-06T09:00:00.000")}));
+    bool refuseSecond = false;
+    int calls = 0;
+    sim.registerHandler(workOrderInsert, [&](const Json &, const Json &) {
+        return ++calls % 2 == 0 && refuseSecond
+                   ? ApiEnvelope::refusal(0, QStringLiteral("Duplicate work order"))
+                   : ApiEnvelope::rows(Json::array());
+    });
+    openBatch();
+    app->messageBars()->setDurationOverride(60000);
+    const struct {
+        bool failure;
+        QString bar;
+    } cases[] = {{false, QStringLiteral("2 work order(s) generated.")},
+                 {true, QStringLiteral("1 generated, 1 failed.")}};
+    for (const int width : {1440, 420, 360}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.bar.toStdString() << " at " << width);
+            app->resize(width, 800);
+            app->messageBars()->dismiss(true);
+            refuseSecond = c.failure;
+            ASSERT_TRUE(waitUntil([this] { return generate()->isEnabled(); }));
+            TestUtils::click(generate());
+            expectBarSeen(c.bar, {QStringLiteral("generateButton")});
+        }
+    }
+}

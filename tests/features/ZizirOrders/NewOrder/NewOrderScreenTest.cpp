@@ -5,6 +5,7 @@
 #include "WidthCheck.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddCartList.h"
 #include "lib/ui/CalendarDialog.h"
+#include "lib/ui/MessageBarHost.h"
 #include "widgets/BHGMenuCardItem.h"
 #include "widgets/PlaceholderPage.h"
 
@@ -513,5 +514,23 @@ TEST_F(NewOrderScreen, AnOrderOfNeitherTypeOpensAsTheCustomerOrderItShows)
         press("customerTypeCustomer");
         QCoreApplication::processEvents();
         EXPECT_EQ(TestUtils::visibleDialog(), nullptr) << "the shown type is the order's";
+    }
+}
+
+
+// A refused submission is told in a bar the clerk sees whole, below the app bar and above the bottom bar
+// with "Submit Order", at every width.
+TEST_F(NewOrderScreen, ARefusedSubmissionIsToldInABarSeenWholeAboveTheBottomBarAtEveryWidth)
+{
+    app->messageBars()->setDurationOverride(60000);
+    open(SampleProfiles::admin, Json{{"customerTypeId", 1}});
+    for (const int width : {1440, 420, 360}) {
+        SCOPED_TRACE(width);
+        app->resize(width, 800);
+        app->messageBars()->dismiss(true);
+        press("submitOrderButton");
+        expectBarSeen(QStringLiteral("Oakline Market Zizir not selected"));
+        app->messageBars()->dismiss(); // the next check's bar follows
+        expectBarSeen(QStringLiteral("Product Cart cannot be empty."));
     }
 }

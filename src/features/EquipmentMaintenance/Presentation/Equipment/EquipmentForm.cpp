@@ -12,6 +12,7 @@
 #include "features/EquipmentMaintenance/Presentation/Shared/FormColumns.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/RecordImagesSection.h"
 #include "lib/ui/MaterialIcon.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -130,6 +131,7 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     bottomRow->addWidget(m_imageCount);
     bottomRow->addStretch();
     bottomRow->addWidget(m_save);
+    MessageBarHost::markBottomBar(bottom);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

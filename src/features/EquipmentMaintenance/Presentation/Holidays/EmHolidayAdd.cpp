@@ -8,6 +8,7 @@
 #include "features/EquipmentMaintenance/Presentation/EMBottomNavbar.h"
 #include "features/EquipmentMaintenance/Presentation/Shared/FormDateField.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -104,6 +105,7 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     connect(saveButton, &QPushButton::clicked, this, [this] { Zone::spawn(save()); });
     auto *strip = new QWidget;
     strip->setFixedHeight(64);
+    MessageBarHost::markBottomBar(strip);
     auto *stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(16, 10, 16, 10);
     auto *note = BrandLook::label(QStringLiteral("Holiday will block work order generation on this date."),

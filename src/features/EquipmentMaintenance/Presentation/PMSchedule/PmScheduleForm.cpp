@@ -105,7 +105,7 @@ void PmScheduleForm::build(Setup setup)
     saveLayout->setContentsMargins(16, 8, 16, 8);
     saveLayout->addWidget(m_setup.saveRowText, 1);
     saveLayout->addWidget(save);
-    MessageBarHost::keepClear(saveRow);
+    MessageBarHost::markBottomBar(saveRow);
 
     m_appBar = new AppBarSubPage(
         m_setup.caption, m_setup.title,

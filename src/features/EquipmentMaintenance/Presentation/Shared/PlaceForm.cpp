@@ -8,6 +8,7 @@
 #include "core/theme/ThemeNotifier.h"
 #include "features/EquipmentMaintenance/Model/RecordImages.h"
 #include "lib/ui/MaterialIcon.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -158,6 +159,7 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
     bottomRow->addWidget(m_imageCount);
     bottomRow->addStretch();
     bottomRow->addWidget(m_save);
+    MessageBarHost::markBottomBar(bottom);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include "features/EquipmentMaintenance/State/PmPreviewListModel.h"
 #include "features/EquipmentMaintenance/State/WorkOrderMainList.h"
 #include "lib/ui/CalendarDialog.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -199,6 +200,7 @@ QWidget *EmWorkOrderBatch::bottomBar()
     m_generate = batchButton("generateButton", QStringLiteral("Generate"), "filled");
     connect(m_generate, &QPushButton::clicked, this, [this] { Zone::spawn(_generate()); });
     row->addWidget(m_generate);
+    MessageBarHost::markBottomBar(bar);
     return bar;
 }
 

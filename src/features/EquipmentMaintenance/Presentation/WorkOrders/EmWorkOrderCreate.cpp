@@ -136,7 +136,7 @@ QWidget *EmWorkOrderCreate::_buildSaveStrip()
     row->setContentsMargins(16, 8, 16, 8);
     row->addWidget(hint, 1);
     row->addWidget(save);
-    MessageBarHost::keepClear(strip);
+    MessageBarHost::markBottomBar(strip);
     return strip;
 }
 

@@ -175,7 +175,7 @@ QWidget *EmWorkOrderEdit::_buildSaveRow()
     line->setContentsMargins(16, 8, 16, 8);
     line->addWidget(number, 1);
     line->addWidget(save);
-    MessageBarHost::keepClear(row);
+    MessageBarHost::markBottomBar(row);
     return row;
 }
 

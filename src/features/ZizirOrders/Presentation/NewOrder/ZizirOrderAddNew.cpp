@@ -15,6 +15,7 @@
 #include "lib/ui/CalendarDialog.h"
 #include "lib/ui/ElidedLabel.h"
 #include "lib/ui/MaterialIcon.h"
+#include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/ui/WrappingCheckBox.h"
 #include "lib/zone/Zone.h"
@@ -101,6 +102,7 @@ ZizirOrderAddNew::ZizirOrderAddNew(QWidget *parent) : QWidget(parent)
 
     auto *bottom = new QFrame;
     bottom->setObjectName(QStringLiteral("addOrderBottomBar"));
+    MessageBarHost::markBottomBar(bottom);
     bottom->setFixedHeight(60);
     bottom->setProperty("role", "card");
     auto *cartIcon = new QLabel;
