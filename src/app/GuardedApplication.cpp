@@ -1,6 +1,7 @@
 #include "GuardedApplication.h"
 
 #include "lib/ui/ContainersTakeNoFocus.h"
+#include "lib/ui/FocusKeeper.h"
 #include "lib/ui/PlainTextLabels.h"
 #include "lib/ui/PopupInWindow.h"
 #include "lib/ui/WheelNeedsFocus.h"
@@ -14,6 +15,7 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
     installEventFilter(new PlainTextLabels(this));
     installEventFilter(new PopupInWindow(this));
     installEventFilter(new ContainersTakeNoFocus(this));
+    new FocusKeeper(this);
 }
 
 GuardedApplication::~GuardedApplication()

@@ -4,6 +4,7 @@
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "lib/ui/ElidedLabel.h"
+#include "lib/ui/FocusKeeper.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/zone/Zone.h"
 
@@ -89,6 +90,7 @@ QToolButton *AppBarSubPage::backButton(const QString &objectName, std::function<
     auto *back = new QToolButton;
     back->setObjectName(objectName);
     back->setToolTip(QStringLiteral("Back"));
+    FocusKeeper::markLeaving(back);
     back->setAutoRaise(true);
     back->setFixedSize(40, 40);
     back->setIconSize(QSize(24, 24));

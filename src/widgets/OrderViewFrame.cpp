@@ -9,6 +9,7 @@
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/ElidedLabel.h"
 #include "lib/ui/FlowLayout.h"
+#include "lib/ui/FocusKeeper.h"
 #include "lib/ui/ProgressRing.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ OrderViewFrame::OrderViewFrame(const QString &objectName, Layout layout, QWidget
     setObjectName(objectName);
     auto *close = new QToolButton;
     close->setObjectName(QStringLiteral("orderViewClose"));
+    FocusKeeper::markLeaving(close);
     close->setToolTip(QStringLiteral("Close"));
     BrandLook::setIcon(close, QStringLiteral("close"),
                        [](const AppTheme &theme) { return theme.subPageBarForeground; });

@@ -1,6 +1,7 @@
 #include "RegistryListFrame.h"
 
 #include "BrandLook.h"
+#include "ListOpening.h"
 #include "SelectionFade.h"
 
 #include "core/CCNotifiers.h"
@@ -368,8 +369,8 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     for (QAbstractItemView *view :
          {static_cast<QAbstractItemView *>(m_list), static_cast<QAbstractItemView *>(m_grid),
           static_cast<QAbstractItemView *>(m_table)}) {
-        connect(view, &QAbstractItemView::clicked, this,
-                Zone::wrap([this, view](const QModelIndex &index) { tap(view, index.row()); }));
+        ListOpening::follow(view,
+                            Zone::wrap([this, view](const QModelIndex &index) { tap(view, index.row()); }));
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
     }
@@ -544,13 +545,6 @@ bool RegistryListFrame::eventFilter(QObject *watched, QEvent *event)
         // it is at its end): after a failed page the way on without a refresh.
         m_nearEnd = false;
         queueNearEndCheck();
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        auto *view = qobject_cast<QAbstractItemView *>(watched);
-        if (view && (key == Qt::Key_Return || key == Qt::Key_Enter) && view->currentIndex().isValid()) {
-            tap(view, view->currentIndex().row());
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

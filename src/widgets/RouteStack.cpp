@@ -1,6 +1,7 @@
 #include "RouteStack.h"
 
 #include "lib/ui/CrossFade.h"
+#include "lib/ui/FocusKeeper.h"
 #include "widgets/TurnQueue.h"
 
 #include <QApplication>
@@ -219,6 +220,7 @@ RouteStack::Entry &RouteStack::pushEntry(QWidget *page, const QString &name)
         below->focus = below->page && below->page->isAncestorOf(focused) ? focused : nullptr;
     }
     m_stack->addWidget(page);
+    FocusKeeper::markScope(page);
     m_entries.append(new Entry{page, name, nullptr});
     return *m_entries.last();
 }

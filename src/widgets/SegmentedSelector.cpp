@@ -57,6 +57,13 @@ void SegmentedSelector::setValue(qint64 value)
     for (QAbstractButton *button : m_group->buttons())
         button->setChecked(m_group->id(button) == value);
     keepOneTabStop();
+    // As in a radio group, the focus stays on the choice: a choice taken back (a change the user did not
+    // confirm) takes the focus back with it.
+    // The window's own focus widget: a question still open over it holds the application's.
+    auto *focused = qobject_cast<QAbstractButton *>(window()->focusWidget());
+    QAbstractButton *chosenButton = m_group->button(m_value);
+    if (focused && chosenButton && focused != chosenButton && m_group->buttons().contains(focused))
+        chosenButton->setFocus(Qt::OtherFocusReason);
 }
 
 void SegmentedSelector::choose(int id)

@@ -1,6 +1,7 @@
 #include "TNPhotoGallery.h"
 
 #include "ImagePager.h"
+#include "ListOpening.h"
 #include "NetworkImagePaint.h"
 #include "PhotoGalleryViewer.h"
 #include "core/imagehelper/PhotoGalleryModel.h"
@@ -119,8 +120,8 @@ TNPhotoGallery::TNPhotoGallery(const QStringList &imageUrls, QWidget *parent)
 
     connect(m_pager, &ImagePager::pageChanged, m_model, &PhotoGalleryModel::setCurrentIndex);
     connect(m_model, &PhotoGalleryModel::currentIndexChanged, this, &TNPhotoGallery::showCurrent);
-    connect(m_thumbnails, &QListView::clicked, this,
-            [this](const QModelIndex &index) { m_pager->showPage(index.row(), true); });
+    ListOpening::follow(m_thumbnails,
+                        [this](const QModelIndex &index) { m_pager->showPage(index.row(), true); });
     connect(m_pager, &ImagePager::tapped, this, &TNPhotoGallery::openViewer);
 }
 

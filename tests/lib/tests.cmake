@@ -13,5 +13,5 @@ tarnel_add_test(lib_zone_tests SOURCES zone/ZoneTest.cpp)
 tarnel_add_test(lib_ui_tests SOURCES ui/BusyOverlayTest.cpp ui/PinCodeFieldTest.cpp ui/MaterialIconTest.cpp
   ui/CurvedNavigationBarTest.cpp ui/ExpandableFabTest.cpp ui/SkeletonDelegateTest.cpp ui/CalendarDialogTest.cpp
   ui/PullToRefreshTest.cpp ui/WheelNeedsFocusTest.cpp ui/SheetFitTest.cpp ui/ReorderableColumnTest.cpp
-  ui/WrappingCheckBoxTest.cpp ui/CrossFadeTest.cpp ui/RowMeasureTest.cpp)
+  ui/WrappingCheckBoxTest.cpp ui/CrossFadeTest.cpp ui/RowMeasureTest.cpp ui/FocusMovesTest.cpp)
 tarnel_add_test(lib_hubclient_tests SOURCES hubclient/HubMessageTest.cpp hubclient/HubConnectionTest.cpp)

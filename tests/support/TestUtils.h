@@ -116,6 +116,10 @@ double drawnContrast(QWidget &widget);
 // navigation bars, the fixed action rows, and the controls named in `bottomControls`).
 void expectBarSeen(QWidget *window, const QString &text, const QStringList &bottomControls = {});
 
+// How far the look of `control` and what surrounds it changes when it takes the focus by Tab: the largest
+// contrast between a pixel before and after (a ring of the theme's focus colour on the page reads at 3:1).
+double focusContrast(QWidget *control);
+
 // The value a details card under `parent` shows beside `label`; "<none>" when it shows none.
 QString detailText(const QWidget *parent, const QString &label);
 

@@ -404,11 +404,13 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     rule(QStringLiteral("QPushButton[role=\"dangerText\"]"),
          QStringLiteral("color: %1;").arg(css(theme.danger.color)));
 
-    // The tool buttons of a page's own bar, in the colour of its texts.
-    rule(
-        QStringLiteral("[role=\"subPageTools\"] QToolButton"),
-        QStringLiteral("color: %1; background: transparent; border: none; border-radius: 20px; padding: 8px;")
-            .arg(css(theme.subPageBarForeground)));
+    // The tool buttons of a page's own bar, in the colour of its texts, and ringed in it when focused.
+    rule(QStringLiteral("[role=\"subPageTools\"] QToolButton"),
+         QStringLiteral("color: %1; background: transparent; border: 2px solid transparent; border-radius: 20px; "
+                        "padding: 6px;")
+             .arg(css(theme.subPageBarForeground)));
+    rule(QStringLiteral("[role=\"subPageTools\"] QToolButton:focus"),
+         QStringLiteral("border-color: %1;").arg(css(theme.subPageBarForeground)));
     rule(QStringLiteral("[role=\"subPageTools\"] QToolButton:hover"),
          QStringLiteral("background: %1;").arg(css(withOpacity(theme.subPageBarForeground, 0.12))));
 

@@ -2,10 +2,10 @@
 
 #include <QObject>
 
-// A scroll area that holds widgets (a form's or a panel's frame, not a list or a text box) is no Tab stop and takes no
-// click focus: Qt gives it the focus by default, and a stop on it shows nothing. Its controls take the
-// focus, and the area scrolls the one that has it into view. Installed once on the application, so every
-// such area obeys it.
+// A scroll area that holds widgets (a form's or a panel's frame, not a list or a text box) is no Tab stop
+// and takes no click focus: Qt gives it the focus by default, and a stop on it shows nothing. Its controls
+// take the focus, and a control reached by Tab is scrolled into view in every area that holds it.
+// Installed once on the application, so every such area obeys it.
 class ContainersTakeNoFocus : public QObject {
     Q_OBJECT
 public:

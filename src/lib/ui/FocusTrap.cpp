@@ -1,5 +1,7 @@
 #include "FocusTrap.h"
 
+#include "FocusKeeper.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QWidget>
@@ -7,6 +9,7 @@
 FocusTrap::FocusTrap(QWidget *overlay)
     : QObject(overlay), m_overlay(overlay), m_before(QApplication::focusWidget())
 {
+    FocusKeeper::markScope(overlay);
     // Focus can reach a widget beneath by many paths; its arrival is the one place they all pass.
     qApp->installEventFilter(this);
 }

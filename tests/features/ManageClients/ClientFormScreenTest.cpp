@@ -14,12 +14,16 @@
 #include "lib/ui/MessageBarHost.h"
 #include "widgets/AppBarSubPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
 
 using TestUtils::await;
 using TestUtils::waitUntil;
@@ -330,4 +334,69 @@ TEST_F(ClientFormScreen, AnExistingClientIsLoadedAndUpdated)
     EXPECT_EQ(on<QPushButton>("saveClientButton")->text(), QStringLiteral("Save Changes"));
     save();
     ASSERT_TRUE(waitUntil([&] { return bars.contains(QStringLiteral("Client updated.")); }));
+}
+
+// A card added from the keyboard takes the cursor in its first field: the add button has moved below it.
+TEST_F(ClientFormScreen, AnAddedCardTakesTheCursorInItsFirstField)
+{
+    openForm(ClientModel::empty());
+    for (const auto &[button, prefix] :
+         {std::pair{"addAddressButton", "addr_0_"}, {"addContactButton", "contact_0_"}}) {
+        SCOPED_TRACE(button);
+        QWidget *add = on(button);
+        ASSERT_TRUE(add && add->isVisible());
+        add->setFocus(Qt::TabFocusReason);
+        TestUtils::pressKey(Qt::Key_Space);
+        // The card shows once its layout has run; the cursor is in it then.
+        const auto inNewCard = [&] {
+            QWidget *focused = QApplication::focusWidget();
+            return focused && focused->isVisible() && focused->objectName().startsWith(QLatin1String(prefix)) &&
+                   (qobject_cast<QLineEdit *>(focused) || qobject_cast<QComboBox *>(focused));
+        };
+        EXPECT_TRUE(waitUntil(inNewCard))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    }
+}
+
+// A check box shows that it has the focus, at 3:1 against its look without it, in both themes.
+TEST_F(ClientFormScreen, ACheckBoxShowsThatItHasTheFocusInBothThemes)
+{
+    openForm(ClientModel::empty());
+    click("addAddressButton");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        setTheme(dark);
+        auto *box = on<QCheckBox>("addr_0_default");
+        ASSERT_TRUE(box && box->isVisible());
+        EXPECT_GE(TestUtils::focusContrast(box), 3.0);
+    }
+}
+
+// Tab goes down the form as it is drawn: through a card just added, on to the button below it, and only
+// then to "Save Client".
+TEST_F(ClientFormScreen, TabGoesThroughAnAddedCardBeforeSave)
+{
+    openForm(ClientModel::empty());
+    click("addAddressButton");
+    ASSERT_TRUE(waitUntil([this] { return visible("addr_0_label"); }));
+    QWidget *start = field(QStringLiteral("First Name"));
+    ASSERT_TRUE(start && start->isVisible());
+    start->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int presses = 0; presses < 40; ++presses) {
+        TestUtils::pressKey(Qt::Key_Tab);
+        QWidget *stop = QApplication::focusWidget();
+        ASSERT_TRUE(stop);
+        stops << stop->objectName();
+        if (stop->objectName() == QLatin1String("saveClientButton"))
+            break;
+    }
+    ASSERT_EQ(stops.last(), QStringLiteral("saveClientButton")) << stops.join(QLatin1Char(' ')).toStdString();
+    const auto firstOf = [&](const QString &prefix) {
+        return std::find_if(stops.cbegin(), stops.cend(), [&](const QString &s) { return s.startsWith(prefix); }) -
+               stops.cbegin();
+    };
+    EXPECT_LT(firstOf(QStringLiteral("addr_0_")), stops.indexOf(QStringLiteral("addContactButton")))
+        << stops.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(stops.contains(QStringLiteral("toggleMenuButton")));
 }

@@ -759,3 +759,29 @@ TEST_F(BuildListScreen, ALongListHasEditorsOnlyInViewAndKeepsWhatWasTypedOnRowsS
     EXPECT_EQ(model->rowCount(), 100);
     EXPECT_TRUE(waitUntil([&] { return overlay.isNull(); }));
 }
+
+// A row removed from the keyboard and confirmed hands the focus to the row that took its place, not to
+// the dialog's close button, where Space would drop the edits.
+TEST_F(BuildListScreen, ARowRemovedFromTheKeyboardLeavesTheFocusOnTheNextRow)
+{
+    ASSERT_TRUE(open(order({line("L-1", kilogramUnit, 10)}, me())));
+    ASSERT_TRUE(openBuildList());
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(named<QPushButton>(dialog(), "addRowButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return editors().size() == 3; }));
+    DynamicCartRowItem *third = editors()[2];
+    auto *remove = named<QPushButton>(editors()[1], "rowRemove");
+    ASSERT_TRUE(remove && remove->isVisible());
+    remove->setFocus(Qt::TabFocusReason);
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return alert() != nullptr && alert()->isVisible(); }));
+    auto *confirm = named<QPushButton>(alert(), "removeRowConfirm");
+    confirm->setFocus(Qt::TabFocusReason);
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return editors().size() == 2 && alert() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget *focused = QApplication::focusWidget();
+        return focused && third->isAncestorOf(focused);
+    })) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    EXPECT_TRUE(dialog() && dialog()->isVisible());
+}

@@ -15,6 +15,7 @@
 #include "widgets/DraggableSheet.h"
 #include "widgets/MobileCamScanner.h"
 
+#include <QApplication>
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -376,4 +377,26 @@ TEST_F(CarcassFieldScreen, TheBuildListSavesOnlyACompleteCarcass)
                                 .weightInLbs = 212.3,
                                 .carcassNumber = QStringLiteral("4471")};
     EXPECT_EQ(sent["productOrder"]["productOrderBuild"][0]["buildItemCarcass"], typed.toJson());
+}
+
+// "Manual" chosen from the keyboard puts the cursor in the first field that took the buttons' place, not on
+// the dialog's close button, where Space would drop the entry.
+TEST_F(CarcassFieldScreen, ManualFromTheKeyboardPutsTheCursorInTheFirstField)
+{
+    BHGCarcassWidget *field = openField(QStringLiteral("Beef"));
+    ASSERT_TRUE(field);
+    auto *box = named<QPushButton>(field, "carcassInfoBox");
+    box->setFocus(Qt::TabFocusReason);
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return carcassDialog() && carcassDialog()->isVisible(); }));
+    QWidget *manual = inDialog("carcassInfoManual");
+    for (int presses = 0; presses < 10 && QApplication::focusWidget() != manual; ++presses)
+        TestUtils::pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), manual);
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return QApplication::focusWidget() == inDialog("carcassInfoSerial"); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    TestUtils::typeKeys(QApplication::focusWidget(), QStringLiteral("42"));
+    EXPECT_EQ(fieldText("carcassInfoSerial"), QStringLiteral("42"));
+    EXPECT_TRUE(carcassDialog()->isVisible());
 }

@@ -8,10 +8,12 @@
 #include "core/session/UserSession.h"
 #include "features/Home/Model/HomePages.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
+#include "lib/ui/FocusKeeper.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 #include "widgets/IdleCountdownWidget.h"
+#include "widgets/ListOpening.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -67,11 +69,10 @@ AuthenticatedAppDrawer::AuthenticatedAppDrawer(QWidget *parent)
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     setFocusProxy(m_list);
     m_list->viewport()->setAutoFillBackground(false);
-    connect(m_list, &QListView::clicked, this, Zone::wrap([this](const QModelIndex &index) { activate(index); }));
-    connect(m_list, &QListView::activated, this,
-            Zone::wrap([this](const QModelIndex &index) { activate(index); }));
+    ListOpening::follow(m_list, Zone::wrap([this](const QModelIndex &index) { activate(index); }));
 
     m_signOut->setObjectName(QStringLiteral("signOutButton"));
+    FocusKeeper::markLeaving(m_signOut);
     m_signOut->setText(QStringLiteral("Sign Out"));
     m_signOut->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_signOut->setAutoRaise(true);
@@ -135,8 +136,12 @@ void AuthenticatedAppDrawer::applyColours(const AppTheme &theme)
     m_chip->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %1; border-radius: 4px; padding: 1px 6px;")
                               .arg(fg));
     m_signOut->setIcon(MaterialIcon::icon(QStringLiteral("power_settings_new"), theme.drawerSignOut));
-    m_signOut->setStyleSheet(QStringLiteral("QToolButton { color: %1; text-align: left; padding-left: 8px; }")
-                                 .arg(AppThemeBuilder::css(theme.drawerSignOut)));
+    // Ringed in the drawer's text colour while focused: it fills the drawer's width, where a ring outside
+    // it would be cut off.
+    m_signOut->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; text-align: left; padding-left: 6px; border: 2px solid transparent;"
+                       " border-radius: 6px; } QToolButton:focus { border-color: %2; }")
+            .arg(AppThemeBuilder::css(theme.drawerSignOut), fg));
     m_list->viewport()->update();
 }
 

@@ -10,6 +10,7 @@
 #include "core/platform/WindowCloseGuard.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "lib/boxstore/BoxStore.h"
+#include "lib/ui/FocusKeeper.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/ui/MessageDialog.h"
@@ -87,6 +88,7 @@ QWidget *WidgetTree::buildAppBar()
 
     auto *toggle = appBarButton(QStringLiteral("toggleMenuButton"), QStringLiteral("menu"),
                                 QStringLiteral("Toggle menu"));
+    FocusKeeper::markLeaving(toggle);
     connect(toggle, &QToolButton::clicked, this, Zone::wrap([this](auto &&...) {
                 m_scaffold->openDrawer();
                 ProviderContainer::current().read(isSidebarVisibleProvider).toggle();

@@ -6,6 +6,7 @@
 #include "core/navigation/Shell.h"
 #include "core/theme/ThemeNotifier.h"
 #include "features/ManageClients/Model/ClientFormRules.h"
+#include "lib/ui/FocusMoves.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/MessageBarHost.h"
 #include "lib/ui/ProgressRing.h"
@@ -85,14 +86,18 @@ ClientAddEdit::ClientAddEdit(const Pages::ClientAddEdit &page, QWidget *parent)
         missingText(QStringLiteral("addressMissingText"), QStringLiteral("At least one address is required"));
     connect(m_addAddress, &QPushButton::clicked, this, [this] {
         const QList<AddressLabelType> free = m_form->availableAddressLabels();
-        if (!free.isEmpty())
-            m_form->addAddress(ClientAddressModel::empty(free.first().id()));
+        if (free.isEmpty())
+            return;
+        m_form->addAddress(ClientAddressModel::empty(free.first().id()));
+        focusNewCard(m_addressCards.value(m_form->state().addresses.size() - 1));
     });
     m_addContact = addButton(QStringLiteral("addContactButton"), QStringLiteral("Add Contact"));
     m_contactMissing = missingText(QStringLiteral("contactMissingText"),
                                    QStringLiteral("At least one contact person is required"));
-    connect(m_addContact, &QPushButton::clicked, this,
-            [this] { m_form->addContact(ClientContactModel::empty()); });
+    connect(m_addContact, &QPushButton::clicked, this, [this] {
+        m_form->addContact(ClientContactModel::empty());
+        focusNewCard(m_contactCards.value(m_form->state().contacts.size() - 1));
+    });
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -171,12 +176,26 @@ void ClientAddEdit::refresh()
     m_companyName->setText(client.companyName);
     m_firstName->setText(client.firstName);
     m_lastName->setText(client.lastName);
+    const qsizetype cards = m_addressCards.size() + m_contactCards.size();
     syncAddressCards(client.addresses);
     syncContactCards(client.contacts);
+    // A card is made after the buttons below it: Tab goes as the form is drawn, and on to Save, once the
+    // new card shows (its layout shows it on a later turn).
+    if (cards != m_addressCards.size() + m_contactCards.size())
+        QMetaObject::invokeMethod(
+            this, [this] { FocusMoves::followDrawnOrder(m_scroll->widget(), m_saveButton); },
+            Qt::QueuedConnection);
     m_addAddress->setVisible(client.addresses.size() < ClientForm::maxAddresses);
     m_addContact->setVisible(client.contacts.size() < ClientForm::maxContacts);
     styleAddButton(m_addAddress, m_addressMissing, m_saveAttempted && client.addresses.isEmpty());
     styleAddButton(m_addContact, m_contactMissing, m_saveAttempted && client.contacts.isEmpty());
+}
+
+void ClientAddEdit::focusNewCard(QWidget *card)
+{
+    // The new card is filled next (the button has moved below it), once it shows.
+    QMetaObject::invokeMethod(
+        this, [card = QPointer(card)] { FocusMoves::toFirstField(card); }, Qt::QueuedConnection);
 }
 
 void ClientAddEdit::syncAddressCards(const QList<ClientAddressModel> &addresses)

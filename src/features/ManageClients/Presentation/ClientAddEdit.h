@@ -27,6 +27,7 @@ public:
 private:
     // Shows the form's client: names, one card per address and contact, the add buttons.
     void refresh();
+    void focusNewCard(QWidget *card);
     void syncAddressCards(const QList<ClientAddressModel> &addresses);
     void syncContactCards(const QList<ClientContactModel> &contacts);
     ClientAddressCard *_buildAddressCard();

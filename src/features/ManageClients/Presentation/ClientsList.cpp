@@ -14,6 +14,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/ListOpening.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -141,7 +142,7 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
     m_skeleton->attach(m_view);
     m_view->setItemDelegate(m_skeleton);
     m_view->viewport()->installEventFilter(this);
-    connect(m_view, &QListView::clicked, this, &ClientsList::rowClicked);
+    ListOpening::follow(m_view, [this](const QModelIndex &index) { rowClicked(index); });
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { askWhenEndRowShown(true); });
     connect(new PullToRefresh(m_view), &PullToRefresh::refreshRequested, this, [this] { _reload(); });

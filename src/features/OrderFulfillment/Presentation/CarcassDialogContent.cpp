@@ -9,6 +9,7 @@
 #include "core/theme/ThemeNotifier.h"
 #include "core/utils/RunClock.h"
 #include "lib/ui/CalendarDialog.h"
+#include "lib/ui/FocusMoves.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 
@@ -255,6 +256,8 @@ void CarcassDialogContent::modeChosen(ModeButton button)
 {
     if (button == ModeButton::Manual) {
         edit(&CarcassDialogRules::chooseManual);
+        // The fields took the place of the pressed button: the first of them is typed in next.
+        FocusMoves::toFirstField(m_fields);
         return;
     }
     Zone::spawn(lookUp(button));

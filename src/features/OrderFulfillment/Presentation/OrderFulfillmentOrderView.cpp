@@ -13,6 +13,7 @@
 #include "features/ZizirOrders/Model/OrderCards.h"
 #include "features/ZizirOrders/Model/OrderTexts.h"
 #include "lib/ui/FlowLayout.h"
+#include "lib/ui/FocusKeeper.h"
 #include "lib/ui/MessageBarHost.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DetailsCard.h"
@@ -127,6 +128,7 @@ OrderFulfillmentOrderView::OrderFulfillmentOrderView(const BhgOrderModel &order,
     auto *closeButton = viewBarButton("orderViewCloseButton", QStringLiteral("Close"),
                                       QStringLiteral("close"), "outlined", &AppColorScheme::primary);
     connect(closeButton, &QPushButton::clicked, this, [] { popPage(); });
+    FocusKeeper::markLeaving(closeButton);
     buttons->addWidget(closeButton, 1);
     m_complete = viewBarButton("orderCompleteButton", QStringLiteral("Order Complete"),
                                QStringLiteral("check"), "filled", &AppColorScheme::onPrimary);

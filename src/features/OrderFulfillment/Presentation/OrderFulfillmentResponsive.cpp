@@ -22,10 +22,10 @@
 #include "widgets/ActiveFilterChipsBar.h"
 #include "widgets/BrandLook.h"
 #include "widgets/FilterToolbar.h"
+#include "widgets/ListOpening.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -152,7 +152,6 @@ QWidget *OrderFulfillmentResponsive::buildListArea()
     m_rows->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rows->viewport()->setCursor(Qt::PointingHandCursor);
-    m_rows->installEventFilter(this);
     m_model = new OrderListModel(this);
     m_placeholders = new OrderListModel(this);
     m_placeholders->setItems(OrderListModel::placeholders(2));
@@ -161,8 +160,8 @@ QWidget *OrderFulfillmentResponsive::buildListArea()
     m_skeleton->attach(m_rows);
     m_rows->setItemDelegate(m_skeleton);
     m_rows->setModel(m_model);
-    connect(m_rows, &QListView::clicked, this, [this](const QModelIndex &index) {
-        if (!m_skeleton->isActive() && index.isValid())
+    ListOpening::follow(m_rows, [this](const QModelIndex &index) {
+        if (!m_skeleton->isActive())
             Zone::spawn(openOrder(m_model->items().at(index.row())));
     });
     connect(m_rows->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -375,20 +374,6 @@ void OrderFulfillmentResponsive::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_bar->setMetrics(OFNavStyle::metrics(width() < OFNavStyle::compactBelow));
-}
-
-bool OrderFulfillmentResponsive::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter on the focused row opens it, as a tap does.
-    if (watched == m_rows && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const QModelIndex current = m_rows->currentIndex();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid() && !m_skeleton->isActive()) {
-            Zone::spawn(openOrder(m_model->items().at(current.row())));
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_OrderFulfillmentResponsive.cpp"

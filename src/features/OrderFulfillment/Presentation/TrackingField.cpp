@@ -2,6 +2,8 @@
 
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/ElidedLabel.h"
+#include "lib/ui/FocusKeeper.h"
+#include "lib/ui/FocusMoves.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/BrandLook.h"
 
@@ -74,6 +76,7 @@ TrackingDialog::TrackingDialog(QWidget *field, const TrackingFieldLook &look)
     title->addWidget(heading, 1);
     auto *close = new QPushButton;
     close->setObjectName(trackingName(look, "Close"));
+    FocusKeeper::markLeaving(close);
     close->setToolTip(QStringLiteral("Close"));
     close->setProperty("role", "text");
     BrandLook::setIcon(close, QStringLiteral("close"), BrandLook::ink(&AppColorScheme::onSurfaceVariant));
@@ -106,6 +109,7 @@ TrackingDialog::TrackingDialog(QWidget *field, const TrackingFieldLook &look)
     buttons->addStretch();
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(trackingName(look, "Cancel"));
+    FocusKeeper::markLeaving(cancel);
     cancel->setProperty("role", "outlined");
     connect(cancel, &QPushButton::clicked, this, &DimmedDialog::dismiss);
     buttons->addWidget(cancel);
@@ -129,9 +133,17 @@ void TrackingDialog::setApply(Check check, Store store)
     m_store = std::move(store);
 }
 
+void TrackingDialog::showEvent(QShowEvent *event)
+{
+    DimmedDialog::showEvent(event);
+    // The footer is made before the editors a field adds: Tab goes as the card is drawn.
+    FocusMoves::followDrawnOrder(card());
+}
+
 void TrackingDialog::changed()
 {
     showFailures({});
+    FocusMoves::followDrawnOrder(card());
 }
 
 void TrackingDialog::apply()

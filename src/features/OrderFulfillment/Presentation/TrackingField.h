@@ -48,6 +48,9 @@ public:
     // The failures shown now (the lines after the heading).
     QStringList failures() const { return m_failureList; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void apply();
     void showFailures(const QStringList &failures);

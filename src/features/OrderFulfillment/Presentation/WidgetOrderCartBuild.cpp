@@ -1,5 +1,6 @@
 #include "WidgetOrderCartBuild.h"
 
+#include "lib/ui/FocusKeeper.h"
 #include "widgets/DimmedDialog.h"
 #include "DynamicCartRowItem.h"
 #include "core/CCNotifiers.h"
@@ -157,6 +158,7 @@ QWidget *WidgetOrderCartBuild::header()
     row->addLayout(about, 1);
     auto *close = new QPushButton;
     close->setObjectName(QStringLiteral("buildDialogClose"));
+    FocusKeeper::markLeaving(close);
     close->setToolTip(QStringLiteral("Close"));
     close->setProperty("role", "text");
     BrandLook::setIcon(close, QStringLiteral("close"), BrandLook::ink(&AppColorScheme::onSurfaceVariant));
@@ -207,6 +209,7 @@ QWidget *WidgetOrderCartBuild::footer()
     row->addStretch();
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("buildCancel"));
+    FocusKeeper::markLeaving(cancel);
     cancel->setProperty("role", "outlined");
     connect(cancel, &QPushButton::clicked, m_dialog, &DimmedDialog::dismiss);
     row->addWidget(cancel);

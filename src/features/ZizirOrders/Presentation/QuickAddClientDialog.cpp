@@ -5,6 +5,7 @@
 #include "features/ManageClients/Data/ManageClientsFacade.h"
 #include "features/ManageClients/Model/ClientFormRules.h"
 #include "features/ManageClients/State/ClientList.h"
+#include "lib/ui/FocusKeeper.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ProgressRing.h"
 #include "lib/zone/Zone.h"
@@ -80,6 +81,7 @@ QuickAddClientDialog::QuickAddClientDialog(QWidget *context, qint64 clientTypeFi
                          1);
     auto *close = new QToolButton;
     close->setObjectName(QStringLiteral("quickAddCloseButton"));
+    FocusKeeper::markLeaving(close);
     close->setToolTip(QStringLiteral("Close"));
     close->setAutoRaise(true);
     BrandLook::setIcon(close, QStringLiteral("close"), BrandLook::ink(&AppColorScheme::onSurface));

@@ -7,12 +7,14 @@
 #include "lib/ui/MessageBarHost.h"
 #include "widgets/AppBarSubPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 using TestUtils::waitUntil;
 
@@ -225,7 +227,6 @@ TEST_F(PmScheduleAddScreen, ChecksRefuseTheSaveAndARefusalKeepsTheInput)
 
 } // namespace
 
-
 // A saved schedule is told in a bar the planner sees whole on the page the form returns to, at every width.
 TEST_F(PmScheduleAddScreen, ASavedScheduleIsToldInABarSeenWholeAtEveryWidth)
 {
@@ -241,4 +242,32 @@ TEST_F(PmScheduleAddScreen, ASavedScheduleIsToldInABarSeenWholeAtEveryWidth)
         ASSERT_TRUE(waitUntil([&] { return shownPage() == QStringLiteral("EMEquipments"); }));
         expectBarSeen(QStringLiteral("PM Schedule saved."));
     }
+}
+
+// An added section takes the cursor in its first field, and a task removed with the keyboard hands the
+// cursor to the task that takes its place, never to the shell's menu button.
+TEST_F(PmScheduleAddScreen, AddedSectionsAndRemovedTasksKeepTheCursorInTheForm)
+{
+    openForm({{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"}, {}});
+    const auto press = [this](QWidget *control) {
+        ASSERT_TRUE(control && control->isVisible());
+        control->setFocus(Qt::TabFocusReason);
+        TestUtils::pressKey(Qt::Key_Space);
+    };
+    const auto focusedTask = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
+    press(in<QPushButton>("add_checklist"));
+    ASSERT_TRUE(waitUntil([&] { return focusedTask() != nullptr; }));
+    EXPECT_EQ(focusedTask()->objectName(), QStringLiteral("taskField"));
+    TestUtils::typeKeys(focusedTask(), QStringLiteral("Oil"));
+    press(in<QPushButton>("addChecklistItem"));
+    ASSERT_TRUE(waitUntil([&] { return focusedTask() && focusedTask()->text().isEmpty(); }));
+    TestUtils::typeKeys(focusedTask(), QStringLiteral("Grease"));
+
+    QWidget *firstRow = body()->findChildren<QWidget *>(QStringLiteral("checklistRow")).value(0);
+    ASSERT_TRUE(firstRow);
+    press(firstRow->findChild<QToolButton *>(QStringLiteral("removeTask")));
+    ASSERT_TRUE(waitUntil([&] { return focusedTask() && focusedTask()->text() == QStringLiteral("Grease"); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    TestUtils::typeKeys(focusedTask(), QStringLiteral("s"));
+    EXPECT_EQ(focusedTask()->text(), QStringLiteral("Greases"));
 }

@@ -9,6 +9,7 @@
 #include "lib/ui/CalendarDialog.h"
 #include "widgets/FormTextField.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QListView>
@@ -406,4 +407,66 @@ TEST_F(NewOrderPickers, TheContactSheetChecksTheEmailAndStaysOpenWhileTheOrderLo
     press("infoSaveButton");
     ASSERT_TRUE(waitUntil([&] { return !sheetOpen("contactInfoSheet"); }));
     EXPECT_EQ(order().contactPersonsList.front().emailAddress, QStringLiteral("ada@plant"));
+}
+
+// With the keyboard alone a clerk reaches the saved clients, sees which one Return picks, and picks a
+// client and one of its addresses.
+TEST_F(NewOrderPickers, AClientAndItsAddressArePickedWithTheKeyboardAlone)
+{
+    sim.setFault(ClientListProcedure,
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::rows(
+                     Json::array({client(72, 2, "Ada", 1), client(73, 2, "Bea", 3)}))));
+    Json personal = customerOrder();
+    personal["customerInfo"] = nullptr;
+    personal["addressAndContactInfoList"] = Json::array();
+    personal["contactPersonsList"] = Json::array();
+    open(SampleProfiles::admin, personal);
+    openClientPicker();
+    const auto ringShownIn = [](QListView *view) {
+        auto *ring = view->viewport()->findChild<QWidget *>(QStringLiteral("currentItemRing"));
+        return ring && ring->isVisible() &&
+               ring->geometry().intersects(view->visualRect(view->currentIndex()));
+    };
+    for (int presses = 0; presses < 10 && QApplication::focusWidget() != pickerList(); ++presses)
+        TestUtils::pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), pickerList()) << "Tab reaches the clients";
+    ASSERT_TRUE(pickerList()->currentIndex().isValid());
+    EXPECT_TRUE(ringShownIn(pickerList())) << "the client Return picks is ringed";
+    TestUtils::pressKey(Qt::Key_Down);
+    EXPECT_EQ(pickerList()->currentIndex().row(), 1);
+    TestUtils::pressKey(Qt::Key_Return);
+
+    ASSERT_TRUE(waitUntil([&] { return sheetOpen("addressPickerSheet"); }));
+    auto *addresses = in<QListView>("addressPickerList");
+    for (int presses = 0; presses < 5 && QApplication::focusWidget() != addresses; ++presses)
+        TestUtils::pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), addresses);
+    EXPECT_TRUE(ringShownIn(addresses));
+    TestUtils::pressKey(Qt::Key_Down);
+    TestUtils::pressKey(Qt::Key_Down);
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return order().selectedClientId.value_or(0) == 73; }));
+    EXPECT_EQ(order().addressAndContactInfoList.front().address1, QStringLiteral("3 Main St"));
+}
+
+// A manual-entry sheet opens with the cursor in its first field.
+TEST_F(NewOrderPickers, TheEntrySheetsOpenWithTheCursorInTheirFirstField)
+{
+    open(SampleProfiles::admin, customerOrder());
+    for (const auto &[button, sheet] : {std::pair{"addressInfoAddButton", "addressInfoSheet"},
+                                        {"contactInfoAddButton", "contactInfoSheet"}}) {
+        SCOPED_TRACE(sheet);
+        auto *add = in<QPushButton>(button);
+        if (!add || !add->isVisible())
+            add = in<QPushButton>(QByteArray(button).replace("Add", "Filled").constData());
+        ASSERT_TRUE(add);
+        TestUtils::click(add);
+        ASSERT_TRUE(waitUntil([&] { return sheetOpen(sheet); }));
+        QWidget *shown = app->findChild<QWidget *>(QLatin1String(sheet));
+        ASSERT_TRUE(waitUntil([&] { return shown->isAncestorOf(QApplication::focusWidget()); }))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+        EXPECT_EQ(QApplication::focusWidget(), shown->findChildren<QLineEdit *>().value(0));
+        QTest::keyClick(shown, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !sheetOpen(sheet); }));
+    }
 }

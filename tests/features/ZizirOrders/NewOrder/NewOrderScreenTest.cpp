@@ -10,6 +10,7 @@
 #include "widgets/PlaceholderPage.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -517,7 +518,6 @@ TEST_F(NewOrderScreen, AnOrderOfNeitherTypeOpensAsTheCustomerOrderItShows)
     }
 }
 
-
 // A refused submission is told in a bar the clerk sees whole, below the app bar and above the bottom bar
 // with "Submit Order", at every width.
 TEST_F(NewOrderScreen, ARefusedSubmissionIsToldInABarSeenWholeAboveTheBottomBarAtEveryWidth)
@@ -533,4 +533,41 @@ TEST_F(NewOrderScreen, ARefusedSubmissionIsToldInABarSeenWholeAboveTheBottomBarA
         app->messageBars()->dismiss(); // the next check's bar follows
         expectBarSeen(QStringLiteral("Product Cart cannot be empty."));
     }
+}
+
+// Every stop a clerk reaches on the new order shows that it has the focus, at 3:1 against its look
+// without it, in both themes: the back arrow, "Submit Order" with its own style sheet, and the drawer's
+// "Sign Out".
+TEST_F(NewOrderScreen, EveryStopShowsThatItHasTheFocusInBothThemes)
+{
+    open(SampleProfiles::admin, customerOrder());
+    for (const bool dark : {false, true}) {
+        setTheme(dark);
+        QWidget *signOut = nullptr;
+        for (QWidget *candidate : app->findChildren<QWidget *>(QStringLiteral("signOutButton")))
+            if (candidate->isVisible())
+                signOut = candidate;
+        for (QWidget *control : {in<QWidget>("addOrderBackButton"), in<QWidget>("submitOrderButton"), signOut}) {
+            ASSERT_TRUE(control && control->isVisible());
+            SCOPED_TRACE(testing::Message() << control->objectName().toStdString() << (dark ? " dark" : " light"));
+            EXPECT_GE(TestUtils::focusContrast(control), 3.0);
+        }
+    }
+}
+
+// A change of type moved to by arrow and cancelled takes the focus back to the type still chosen, as a
+// radio group keeps it on its choice.
+TEST_F(NewOrderScreen, ACancelledChangeOfTypeLeavesTheFocusOnTheTypeStillChosen)
+{
+    open(SampleProfiles::admin, customerOrder(Json::array({line(1, 2, 9, 1)})));
+    auto *customer = in<QAbstractButton>("customerTypeCustomer");
+    ASSERT_TRUE(customer && customer->isChecked() && customer->isVisible());
+    customer->setFocus(Qt::TabFocusReason);
+    TestUtils::pressKey(Qt::Key_Left);
+    answer("changeSelectionCancelButton");
+    ASSERT_TRUE(waitUntil([&] { return customer->isChecked(); }));
+    // The window takes the keyboard back from the question as it closes.
+    app->activateWindow();
+    EXPECT_TRUE(waitUntil([&] { return customer->hasFocus(); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 }

@@ -9,6 +9,7 @@
 
 #include "lib/ui/BusyOverlay.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -254,3 +255,31 @@ TEST_F(ProductSearchScreen, LeavingBeforeTheBannerShowsNothing)
 }
 
 } // namespace
+
+// With the keyboard alone a clerk reaches the cards, sees which one Return opens, moves along a row and
+// down to the next, and opens the card ringed.
+TEST_F(ProductSearchScreen, ACardIsReachedRingedAndOpenedWithTheKeyboardAlone)
+{
+    openSearch();
+    QListView *view = searchPage()->resultsView();
+    ProductSearchListModel *model = searchPage()->resultsModel();
+    for (int presses = 0; presses < 15 && QApplication::focusWidget() != view; ++presses)
+        TestUtils::pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), view) << "Tab reaches the cards";
+    // Down to the first row of cards, then one card to the right.
+    while (view->currentIndex().isValid() &&
+           model->row(view->currentIndex().row()).kind != ProductSearchListModel::Kind::Cards)
+        TestUtils::pressKey(Qt::Key_Down);
+    const int row = view->currentIndex().row();
+    ASSERT_GE(model->row(row).count, 2) << "a row of two cards or more";
+    TestUtils::pressKey(Qt::Key_Right);
+    const QRect second =
+        ProductCardDelegate::cardRect(view->visualRect(model->index(row)), model->columns(), 1);
+    auto *ring = view->viewport()->findChild<QWidget *>(QStringLiteral("currentItemRing"));
+    ASSERT_TRUE(waitUntil([&] { return ring && ring->isVisible() && ring->geometry() == second; }));
+
+    const qint64 expected = model->productAt(row, 1)->id;
+    TestUtils::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return viewPage() != nullptr; }));
+    EXPECT_EQ(order().selectedOrderProductID, expected);
+}

@@ -11,6 +11,7 @@
 #include "lib/ui/ProgressRing.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
+#include "widgets/ListOpening.h"
 
 #include <QAbstractListModel>
 #include <QLabel>
@@ -160,10 +161,10 @@ public:
         if (m_setup.below)
             column->addWidget(m_setup.below, 0, Qt::AlignLeft);
         m_pages->addWidget(rows);
-        connect(m_list, &QListView::clicked, this, Zone::wrap([this](const QModelIndex &index) {
-                    if (index.row() < m_model->records().size())
-                        m_setup.open(m_model->records()[index.row()]);
-                }));
+        ListOpening::follow(m_list, Zone::wrap([this](const QModelIndex &index) {
+                                if (index.row() < m_model->records().size())
+                                    m_setup.open(m_model->records()[index.row()]);
+                            }));
 
         m_watch = ProviderContainer::current().watch(provider, equipmentId, this, [this] { refresh(); });
         refresh();

@@ -16,6 +16,7 @@
 #include "widgets/FormTextField.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QComboBox>
 #include <QFuture>
 #include <QHBoxLayout>
@@ -243,7 +244,16 @@ void PmBlockTile::addChecklistRow(const QString &text)
     m_checklistRows->addWidget(row);
     connect(edit, &QLineEdit::textEdited, this, [this] { writeChecklist(); });
     connect(remove, &QToolButton::clicked, this, [this, row, edit] {
+        const qsizetype at = m_checklistCtrls.indexOf(edit);
         m_checklistCtrls.removeOne(edit);
+        // The focus goes on to the task that takes the row's place (or the one above), not wherever the
+        // focus chain leads from a hidden row.
+        if (row->isAncestorOf(QApplication::focusWidget())) {
+            if (QLineEdit *next = m_checklistCtrls.value(at, m_checklistCtrls.value(at - 1)))
+                next->setFocus(Qt::OtherFocusReason);
+            else if (auto *add = findChild<QPushButton *>(QStringLiteral("addChecklistItem")))
+                add->setFocus(Qt::OtherFocusReason);
+        }
         row->deleteLater();
         row->hide();
         renumberChecklist();

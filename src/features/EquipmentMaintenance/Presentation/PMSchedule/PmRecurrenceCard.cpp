@@ -1,6 +1,7 @@
 #include "PmRecurrenceCard.h"
 
 #include "lib/ui/FlowLayout.h"
+#include "lib/ui/FocusMoves.h"
 #include "widgets/BrandLook.h"
 
 #include <QButtonGroup>
@@ -261,6 +262,8 @@ void PmRecurrenceCard::setState(const PmRecurrenceState &state)
     if (_intervalCtrl->parentWidget() != intervalPlace) {
         intervalPlace->layout()->addWidget(_intervalCtrl);
         _intervalCtrl->show();
+        // Moved, the field went to the end of the Tab order: Tab goes as the card is drawn.
+        FocusMoves::followDrawnOrder(this);
     }
     {
         const QSignalBlocker quiet(m_dailyMode);

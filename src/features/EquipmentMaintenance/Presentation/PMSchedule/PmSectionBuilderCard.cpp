@@ -2,6 +2,7 @@
 
 #include "PmBlockTile.h"
 #include "lib/ui/FlowLayout.h"
+#include "lib/ui/FocusMoves.h"
 #include "lib/ui/ReorderableColumn.h"
 #include "widgets/BrandLook.h"
 
@@ -131,6 +132,8 @@ void PmSectionBuilderCard::add(const QString &type)
     renumber();
     redraw();
     m_onChanged(_sections);
+    // The new section is filled next; one with no field (a divider) leaves the focus on its button.
+    FocusMoves::toFirstField(m_tiles.value(m_ids.last()));
 }
 
 void PmSectionBuilderCard::remove(int position)

@@ -9,6 +9,7 @@
 #include "lib/ui/SheetFit.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
+#include "widgets/ListOpening.h"
 
 #include <QCoroSignal>
 #include <QHBoxLayout>
@@ -111,7 +112,7 @@ ClientPickerSheet::ClientPickerSheet(QWidget *context, qint64 clientType)
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The list's share of the window it opens over, so the buttons below stay in the window.
     m_maxListHeight = int((context ? context->window()->height() : 800) * 0.45);
-    connect(m_view, &QListView::clicked, this, [this](const QModelIndex &index) {
+    ListOpening::follow(m_view, [this](const QModelIndex &index) {
         if (index.row() < m_shown.size())
             choose(m_shown.at(index.row()));
     });
@@ -223,7 +224,7 @@ QCoro::Task<> ClientPickerSheet::_showAddressPicker(QWidget *context, ClientMode
     view->setTextElideMode(Qt::ElideRight);
     view->setSpacing(4);
     std::optional<qint64> picked;
-    QObject::connect(view, &QListView::clicked, sheet, [&picked, sheet](const QModelIndex &index) {
+    ListOpening::follow(view, [&picked, sheet](const QModelIndex &index) {
         picked = index.data(Qt::UserRole).toLongLong();
         sheet->accept();
     });

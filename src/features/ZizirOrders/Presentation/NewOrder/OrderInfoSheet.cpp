@@ -54,6 +54,9 @@ OrderInfoSheet::OrderInfoSheet(QWidget *context, const QString &objectName, cons
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     SheetFit::keepWithinWindow(this, 460, content);
+    // The sheet opens with the cursor in its first field, as the client picker opens in its search.
+    if (!m_fields.isEmpty())
+        m_fields.first()->lineEdit()->setFocus();
 }
 
 QCoro::Task<> OrderInfoSheet::run(OrderInfoSheet *sheet)

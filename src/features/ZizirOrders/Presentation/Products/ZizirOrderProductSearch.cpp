@@ -15,6 +15,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/ListOpening.h"
 
 #include <QAction>
 #include <QGraphicsOpacityEffect>
@@ -159,7 +160,14 @@ ZizirOrderProductSearch::ZizirOrderProductSearch(const Pages::ZizirOrderProductS
     m_skeleton->attach(m_view);
     m_view->setItemDelegate(m_skeleton);
     m_view->viewport()->installEventFilter(this);
-    connect(m_view, &QListView::clicked, this, &ZizirOrderProductSearch::openProduct);
+    ListOpening::follow(m_view, [this](const QModelIndex &index) { openProduct(index); },
+                        {.currentArea = [this](const QModelIndex &index) {
+                            const int column = currentColumnIn(index.row());
+                            return column < 0 ? m_view->visualRect(index)
+                                              : ProductCardDelegate::cardRect(m_view->visualRect(index),
+                                                                              m_model->columns(), column);
+                        }});
+    m_view->installEventFilter(this);
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ZizirOrderProductSearch::askNextPageNearEnd);
 
@@ -285,13 +293,30 @@ void ZizirOrderProductSearch::filterChanged(QPushButton *tapped)
     research();
 }
 
+int ZizirOrderProductSearch::currentColumnIn(int row) const
+{
+    int column = m_currentColumn;
+    while (column >= 0 && !m_model->productAt(row, column))
+        --column;
+    return column;
+}
+
+bool ZizirOrderProductSearch::moveAlongRow(int step)
+{
+    const QModelIndex current = m_view->currentIndex();
+    const int column = currentColumnIn(current.row()) + step;
+    if (!current.isValid() || column < 0 || !m_model->productAt(current.row(), column))
+        return false;
+    m_currentColumn = column;
+    m_view->viewport()->update();
+    return true;
+}
+
 void ZizirOrderProductSearch::openProduct(const QModelIndex &index)
 {
     if (m_view->model() != m_model)
         return;
-    const int column =
-        ProductCardDelegate::columnAt(m_view->visualRect(index), m_model->columns(), m_releasedAt);
-    const BHGZizirProductModel *product = m_model->productAt(index.row(), column);
+    const BHGZizirProductModel *product = m_model->productAt(index.row(), currentColumnIn(index.row()));
     if (!product)
         return;
     const std::optional<BhgOrderModel> &order = m_session->state().valueOrNone();
@@ -308,8 +333,16 @@ void ZizirOrderProductSearch::askNextPageNearEnd()
 
 bool ZizirOrderProductSearch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease)
-        m_releasedAt = static_cast<QMouseEvent *>(event)->position().toPoint();
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        m_currentColumn =
+            ProductCardDelegate::columnAt(m_view->visualRect(m_view->indexAt(at)), m_model->columns(), at);
+    }
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Left && moveAlongRow(-1)) || (key == Qt::Key_Right && moveAlongRow(1)))
+            return true;
+    }
     if (watched == m_view->viewport() && event->type() == QEvent::Resize) {
         const int columns = emCrossAxisCount(m_view->width());
         m_model->setColumns(columns);

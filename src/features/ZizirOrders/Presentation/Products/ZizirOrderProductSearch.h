@@ -39,6 +39,11 @@ private:
     void clearSearch();
     void filterChanged(QPushButton *tapped);
     void openProduct(const QModelIndex &index);
+    // Moves the current card along its row by `step`, within the cards the row has; false when none moved.
+    bool moveAlongRow(int step);
+    // The current card in `row`: the current column, or the row's last card where the row is shorter; -1
+    // for a row of no cards (a heading).
+    int currentColumnIn(int row) const;
     void askNextPageNearEnd();
     void research();
 
@@ -48,7 +53,8 @@ private:
     bool m_cartMessageVisible = false;
     bool m_errorShown = false; // the failure on show has had its error bar
     QTimer m_searchWait;
-    QPoint m_releasedAt;
+    // The card of the current row that a click chose or Left and Right moved to: the one Return opens.
+    int m_currentColumn = 0;
 
     QWidget *m_banner;
     QLineEdit *m_field;

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+// Where the keyboard focus goes when the screen changes under it.
+namespace FocusMoves {
+
+// Puts the cursor in the first field (a text box, drop-down or number box) on show within `within`, in Tab
+// order, and scrolls it into view: a section, card or sheet just opened is filled next. False, and the
+// focus left where it is, when `within` shows no field.
+bool toFirstField(QWidget *within);
+
+// Threads the Tab stops on show within `column` (a form or dialog laid out in one column) in the order they
+// are drawn, top to bottom and, along a row, left to right, then on to `after` when given (a Save row
+// outside it). Qt's Tab order is the order the controls were made, which a card added later or a footer
+// made first does not follow.
+void followDrawnOrder(QWidget *column, QWidget *after = nullptr);
+
+} // namespace FocusMoves
