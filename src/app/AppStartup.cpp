@@ -56,7 +56,8 @@ AppStartup::~AppStartup()
 
 QCoro::Task<> AppStartup::run()
 {
-    TrustStore::addFromEnvironment();
+    // Read on a worker while the window is made; no call goes out before it is in.
+    QCoro::Task<qsizetype> trusted = TrustStore::addFromEnvironment();
 
     const QString supportDir =
         m_options.supportDir.isEmpty() ? AppLogger::applicationSupportDirectory() : m_options.supportDir;
@@ -93,6 +94,7 @@ QCoro::Task<> AppStartup::run()
     if (!window) // start-up was torn down meanwhile
         co_return;
     co_await loadConfig();
+    co_await std::move(trusted);
     if (!window)
         co_return;
     window->setConfigLoaded();
