@@ -597,7 +597,7 @@ QCoro::Task<> pageFlows(Probe &probe, MyApp &app, ProviderContainer &container)
 
     co_await probe.begin();
     co_await buildList(app, container);
-    probe.report("a build list of 300 rows (open, type, add)");
+    probe.report("a build list of 300 rows (open, type, add)", {.gapMs = 16});
 
     co_await probe.begin();
     co_await closeBuildList(app);
