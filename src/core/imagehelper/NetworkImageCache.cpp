@@ -43,6 +43,7 @@ NetworkImageCache::NetworkImageCache(const QString &directory)
 {
     // Qt lays the cache's folders out under the umask: those it makes (Qt 6's layout) are made first, for
     // the user alone; anything else it adds lies in a private folder and is narrowed at once.
+    PrivateFiles::makeDir(directory);
     PrivateFiles::makeDir(directory + QStringLiteral("/prepared"));
     for (const QChar digit : QStringLiteral("0123456789abcdef"))
         PrivateFiles::makeDir(directory + QStringLiteral("/data8/") + digit);
