@@ -60,9 +60,6 @@ AppStartup::~AppStartup()
 
 QCoro::Task<> AppStartup::run()
 {
-    // Read on a worker while the window is made; no call goes out before it is in.
-    QCoro::Task<qsizetype> trusted = TrustStore::addFromEnvironment();
-
     const QString supportDir =
         m_options.supportDir.isEmpty() ? AppLogger::applicationSupportDirectory() : m_options.supportDir;
     if (!PrivateFiles::makeDir(supportDir))
@@ -109,6 +106,9 @@ QCoro::Task<> AppStartup::run()
     co_await FirstPaintWatch::wait(window, std::chrono::milliseconds(250));
     if (!window) // start-up was torn down meanwhile
         co_return;
+    // Read on a worker beside the device facts, after the first paint, whose time and memory it would
+    // share; no call goes out before it is in.
+    QCoro::Task<qsizetype> trusted = TrustStore::addFromEnvironment();
     co_await loadConfig();
     co_await std::move(trusted);
     if (!window)
