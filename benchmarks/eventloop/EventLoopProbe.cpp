@@ -597,7 +597,7 @@ QCoro::Task<> pageFlows(Probe &probe, MyApp &app, ProviderContainer &container)
 
     co_await probe.begin();
     co_await buildList(app, container);
-    probe.report("a build list of 300 rows (open, type, add)");
+    probe.report("a build list of 300 rows (open, type, add)", {.gapMs = 16});
 
     co_await probe.begin();
     co_await closeBuildList(app);
@@ -634,7 +634,8 @@ QCoro::Task<> runFlows(Probe &probe, ProviderContainer &container, const QString
     co_await until([&] { return qobject_cast<LoginPage *>(app.navigator()->currentPage()); },
                    "the sign-in page");
     co_await QCoro::sleepFor(std::chrono::milliseconds(500));
-    probe.report("start-up to the sign-in page", {.flowCpuMs = 1200});
+    // SSL_CERT_FILE is set, as scripts/run sets it: the system's CAs are parsed beside the start-up.
+    probe.report("start-up to the sign-in page", {.gapMs = 16, .flowCpuMs = 1200});
 
     if (!options.largeOnly)
         co_await backgroundPicture(probe, app, container, makeBigPicture(scratch));

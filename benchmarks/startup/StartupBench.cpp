@@ -1,10 +1,13 @@
 // Start-up benchmark: time from process start to the first painted window, and peak memory, of the client's
 // start-up next to a bare Qt Widgets window. Each program runs `rounds` times (offscreen, in a scratch home);
-// medians are compared.
+// medians are compared. Both run with SSL_CERT_FILE naming a CA made for the run.
 //
 //   startup_bench [rounds]   (run from the build folder by scripts/bench)
+#include "SimCertificates.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -21,13 +24,13 @@ struct Sample {
     long peakKb;
 };
 
-std::optional<Sample> runOnce(const QString &program, const QString &home)
+std::optional<Sample> runOnce(const QString &program, const QString &home, const QString &caFile)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // A deployment trusts the system CAs only; an SSL_CERT_FILE (set on build machines, often to the whole
-    // system bundle) would make the client parse every CA twice at start.
-    env.remove(QStringLiteral("SSL_CERT_FILE"));
+    // A private CA, as scripts/run and a plant with its own CA give it: the client reads the system's CAs
+    // beside it at start.
+    env.insert(QStringLiteral("SSL_CERT_FILE"), caFile);
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
@@ -60,7 +63,7 @@ template <typename T> T median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
-bool measure(const char *label, const QString &program, int rounds, Sample &result)
+bool measure(const char *label, const QString &program, const QString &caFile, int rounds, Sample &result)
 {
     std::vector<double> times;
     std::vector<long> peaks;
@@ -68,7 +71,7 @@ bool measure(const char *label, const QString &program, int rounds, Sample &resu
         QTemporaryDir home;
         for (const char *sub : {"config", "data", "cache", "Documents"})
             QDir(home.path()).mkpath(QLatin1String(sub));
-        const auto sample = runOnce(program, home.path());
+        const auto sample = runOnce(program, home.path(), caFile);
         if (!sample) {
             std::fprintf(stderr, "startup_bench: %s did not report its first paint\n", label);
             return false;
@@ -89,9 +92,16 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const QString dir = QCoreApplication::applicationDirPath();
+    QTemporaryDir scratch;
+    const QString caFile = scratch.filePath(QStringLiteral("ca.pem"));
+    QFile ca(caFile);
+    if (!ca.open(QIODevice::WriteOnly) || ca.write(SimCertificates::create().ca.toPem()) <= 0 || !ca.flush()) {
+        std::fprintf(stderr, "startup_bench: cannot write %s\n", qPrintable(caFile));
+        return 1;
+    }
     Sample bare{}, client{};
-    if (!measure("bare", dir + QStringLiteral("/startup_bare"), rounds, bare) ||
-        !measure("client", dir + QStringLiteral("/startup_client"), rounds, client))
+    if (!measure("bare", dir + QStringLiteral("/startup_bare"), caFile, rounds, bare) ||
+        !measure("client", dir + QStringLiteral("/startup_client"), caFile, rounds, client))
         return 1;
     constexpr double goal = 1.25;
     const double time = client.ms / bare.ms;

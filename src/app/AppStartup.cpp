@@ -9,6 +9,7 @@
 #include "core/settings/DeviceSettingsModel.h"
 #include "core/settings/SharedPreferences.h"
 #include "data/AppBoxes.h"
+#include "lib/boxstore/BoxError.h"
 #include "lib/boxstore/BoxStore.h"
 #include "lib/files/PrivateFiles.h"
 #include "lib/state/ProviderContainer.h"
@@ -20,6 +21,9 @@
 #include <QApplication>
 #include <QCoroTimer>
 #include <QPointer>
+
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -56,8 +60,6 @@ AppStartup::~AppStartup()
 
 QCoro::Task<> AppStartup::run()
 {
-    TrustStore::addFromEnvironment();
-
     const QString supportDir =
         m_options.supportDir.isEmpty() ? AppLogger::applicationSupportDirectory() : m_options.supportDir;
     if (!PrivateFiles::makeDir(supportDir))
@@ -66,7 +68,19 @@ QCoro::Task<> AppStartup::run()
 
     m_boxes = std::make_unique<BoxStore>(supportDir);
     AppBoxes::registerAdapters(*m_boxes);
-    m_heldBoxErrors = co_await AppBoxes::openAll(*m_boxes);
+    std::optional<QString> held;
+    try {
+        m_heldBoxErrors = co_await AppBoxes::openAll(*m_boxes);
+    } catch (const BoxError &e) {
+        if (e.kind() != BoxError::Kind::LockHeld)
+            throw;
+        held = QString::fromUtf8(e.what());
+    }
+    // Said as a user sees it; which box was held goes to the log.
+    if (held) {
+        m_heldBoxErrors.append(*held);
+        throw std::runtime_error("Tarnel is already running.");
+    }
 
     openLog();
 
@@ -92,7 +106,11 @@ QCoro::Task<> AppStartup::run()
     co_await FirstPaintWatch::wait(window, std::chrono::milliseconds(250));
     if (!window) // start-up was torn down meanwhile
         co_return;
+    // Read on a worker beside the device facts, after the first paint, whose time and memory it would
+    // share; no call goes out before it is in.
+    QCoro::Task<qsizetype> trusted = TrustStore::addFromEnvironment();
     co_await loadConfig();
+    co_await std::move(trusted);
     if (!window)
         co_return;
     window->setConfigLoaded();

@@ -26,7 +26,7 @@ class WindowFeedback;
 // ProviderContainer; it registers itself there and unregisters when it goes.
 //
 // Start-up may create it before the device facts and settings are read, so that the splash paints at
-// once: created with `ConfigPending`, the start-up result is handed out only after configLoaded().
+// once: created with `MyApp::Config::Pending`, the start-up result is handed out only after configLoaded().
 class MyApp : public QMainWindow {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "app/AppStartup.h"
 #include "app/MyApp.h"
 #include "core/CCommon.h"
+#include "core/imagehelper/NetworkImageCache.h"
 #include "core/logging/AppLogger.h"
 #include "core/session/UserSession.h"
 #include "core/settings/GeneralSettingsModel.h"
@@ -8,6 +9,7 @@
 #include "data/AppBoxes.h"
 #include "lib/boxstore/BoxFiles.h"
 #include "lib/boxstore/BoxStore.h"
+#include "lib/files/PrivateFiles.h"
 #include "lib/state/ProviderContainer.h"
 #include "lib/ui/MessageDialog.h"
 #include "lib/zone/Zone.h"
@@ -26,9 +28,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -222,9 +227,9 @@ TEST_P(HeldLockTest, LockHeldByAnotherRunningProcessEndsStartUpWithAClearMessage
     MessageDialog *box = failureBox();
     ASSERT_NE(box, nullptr);
     const QString message = box->findChild<QLabel *>(QStringLiteral("dialogMessage"))->text();
-    EXPECT_TRUE(message.contains(QLatin1String("another running instance"))) << qPrintable(message);
+    EXPECT_EQ(message, QStringLiteral("Tarnel is already running."));
     EXPECT_EQ(startup->window(), nullptr);
-    // The box failed before the log was open; it is written all the same.
+    // The box failed before the log was open; it is written all the same, naming the box.
     EXPECT_TRUE(log().contains(QLatin1String("[Zone]")));
     EXPECT_TRUE(log().contains(QLatin1String("another running instance")));
 
@@ -321,6 +326,45 @@ INSTANTIATE_TEST_SUITE_P(
                       PrivacyCase{"FirstStartUnderTheCommonUmask", 022, false},
                       PrivacyCase{"OverFilesOpenToEveryone", 0, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The entries of `folder` whose mode changed while `work` ran (a folder narrowed after it was made).
+QStringList modesChangedIn(const QString &folder, const std::function<void()> &work)
+{
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    inotify_add_watch(watcher, folder.toLocal8Bit().constData(), IN_ATTRIB);
+    work();
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watcher, buffer, sizeof buffer)) > 0;) {
+        for (char *at = buffer; at < buffer + n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            if (event->len > 0)
+                names << QString::fromLocal8Bit(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watcher);
+    return names;
+}
+
+// Under an open umask the support folder and the picture cache's folders are the user's from the moment
+// they are made, not made open and narrowed after.
+TEST_F(StartupFixture, FoldersAreMadePrivateFromTheStart)
+{
+    struct Umask {
+        mode_t before = ::umask(0);
+        ~Umask() { ::umask(before); }
+    } open;
+    QDir(supportDir).removeRecursively();
+    const QStringList support = modesChangedIn(TestUtils::homeDir(), [this] { TestUtils::await(startup->run()); });
+    expectStarted();
+    EXPECT_FALSE(support.contains(QFileInfo(supportDir).fileName())) << qPrintable(support.join(u' '));
+
+    const QString pictures = TestUtils::homeDir() + QStringLiteral("/pictures");
+    ASSERT_TRUE(PrivateFiles::makeDir(pictures));
+    const QStringList cache = modesChangedIn(pictures, [&] { NetworkImageCache made(pictures); });
+    EXPECT_TRUE(cache.isEmpty()) << qPrintable(cache.join(u' '));
+}
 
 TEST_F(StartupFixture, ErrorsEscapingCallbacksAndTasksAreLoggedAndTheAppGoesOn)
 {

@@ -1,6 +1,6 @@
 tarnel_add_test(core_utils_tests SOURCES
   utils/JsonTest.cpp utils/DateTimeTextTest.cpp utils/NumberTextTest.cpp utils/FormattingTest.cpp
-  utils/TextLimitTest.cpp)
+  utils/TextLimitTest.cpp utils/QtPrintersTest.cpp)
 tarnel_add_test(core_connectivity_tests SOURCES
   connectivity/TransportTest.cpp connectivity/GatewayNetworkTest.cpp connectivity/ReplyDecoderTest.cpp connectivity/GatewayCallTest.cpp
   connectivity/TrustStoreTest.cpp)

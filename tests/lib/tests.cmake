@@ -9,7 +9,7 @@ add_dependencies(lib_boxstore_tests box_lock_probe)
 
 tarnel_add_test(lib_state_tests SOURCES state/ProviderContainerTest.cpp)
 tarnel_add_test(lib_idle_tests SOURCES idle/IdleDetectorTest.cpp)
-tarnel_add_test(lib_zone_tests SOURCES zone/ZoneTest.cpp)
+tarnel_add_test(lib_zone_tests SOURCES zone/ZoneTest.cpp zone/AfterQueuedPaintsTest.cpp)
 tarnel_add_test(lib_ui_tests SOURCES ui/BusyOverlayTest.cpp ui/PinCodeFieldTest.cpp ui/MaterialIconTest.cpp
   ui/CurvedNavigationBarTest.cpp ui/ExpandableFabTest.cpp ui/SkeletonDelegateTest.cpp ui/CalendarDialogTest.cpp
   ui/PullToRefreshTest.cpp ui/WheelNeedsFocusTest.cpp ui/SheetFitTest.cpp ui/ReorderableColumnTest.cpp

@@ -43,6 +43,8 @@ public:
     }
 
     bool open() const { return m_client->state() == QAbstractSocket::ConnectedState; }
+    // A request went through and no byte of its reply has come back yet.
+    bool awaitingReply() const { return m_awaitingReply; }
 
     // close_notify, TCP kept open: the client is to answer it.
     void closeNotify()
@@ -87,6 +89,7 @@ private:
 
     void forward(const QByteArray &bytes)
     {
+        m_awaitingReply = true;
         if (m_upstream.isEncrypted())
             m_upstream.write(bytes);
         else
@@ -96,6 +99,8 @@ private:
     void fromUpstream()
     {
         const QByteArray bytes = m_upstream.readAll();
+        if (!bytes.isEmpty())
+            m_awaitingReply = false;
         if (!bytes.isEmpty() && !m_saidClose) {
             SSL_write(m_ssl, bytes.constData(), int(bytes.size()));
             flush();
@@ -124,6 +129,7 @@ private:
     BIO *m_out;
     QByteArray m_pending; // what the client sent before the stand-in's handshake ended
     bool m_saidClose = false;
+    bool m_awaitingReply = false;
 };
 
 namespace {
@@ -175,6 +181,13 @@ void CloseNotifyRelay::closeNotifyAll()
 {
     for (const auto &link : m_links)
         link->closeNotify();
+}
+
+void CloseNotifyRelay::closeNotifyIdle()
+{
+    for (const auto &link : m_links)
+        if (!link->awaitingReply())
+            link->closeNotify();
 }
 
 int CloseNotifyRelay::openConnections() const

@@ -27,6 +27,8 @@ public:
 
     // Says close_notify on every connection, keeping each one's TCP open.
     void closeNotifyAll();
+    // The same on the connections that await no reply, as a server ends the ones idle past its limit.
+    void closeNotifyIdle();
     // Connections whose TCP the client has not closed yet.
     int openConnections() const;
     // Connections on which the client wrote after the relay's close_notify instead of answering it.

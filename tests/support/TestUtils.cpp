@@ -35,11 +35,6 @@
 
 #include <gtest/gtest.h>
 
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace TestUtils {
 
 namespace {

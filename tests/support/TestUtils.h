@@ -25,9 +25,6 @@ class QWidget;
 
 class QAbstractItemView;
 
-// A failing comparison of texts shows them as text, not as a dump of bytes.
-void PrintTo(const QString &text, std::ostream *out);
-
 namespace TestUtils {
 
 // Spins the event loop until pred() holds or the time-out passes; returns pred(). The time-out only ends a

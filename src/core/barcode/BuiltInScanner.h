@@ -9,15 +9,12 @@
 
 #include <variant>
 
-// The built-in handheld scanner's native service, reached through one method channel and three event
-// channels. The desktop has none (DesktopBuiltInScanner); tests install a double that emits events.
+// The built-in handheld scanner's native service: methods on one channel, and the events it emits below.
+// The desktop has none (DesktopBuiltInScanner); tests install a double that emits events.
 class BuiltInScanner : public ProviderState {
     Q_OBJECT
 public:
     static inline const QString methodChannel = QStringLiteral("app.channel.method/barcodemanager");
-    static inline const QString barcodeChannel = QStringLiteral("app.channel.event.barcode_listener");
-    static inline const QString startChannel = QStringLiteral("app.channel.event.barcode_start_listener");
-    static inline const QString stopChannel = QStringLiteral("app.channel.event.barcode_stop_listener");
 
     // The native side refused the call (its message); any other failure is a generic error text.
     struct PlatformError {

@@ -44,6 +44,7 @@ void retire(QNetworkAccessManager *manager, bool later)
 
 GatewayNetwork::GatewayNetwork(std::chrono::milliseconds idleLimit) : m_idleLimit(idleLimit)
 {
+    m_clock.start();
     renew();
 }
 
@@ -54,9 +55,10 @@ GatewayNetwork::~GatewayNetwork()
 
 QNetworkAccessManager &GatewayNetwork::manager()
 {
-    if (m_lastEnded.isValid() && m_lastEnded.elapsed() >= m_idleLimit.count() &&
-        unfinishedReplies(*m_manager).isEmpty())
+    if (!m_idleSince.isEmpty() && m_clock.elapsed() - m_idleSince.first() >= m_idleLimit.count())
         renew();
+    else if (!m_idleSince.isEmpty())
+        m_idleSince.removeLast();
     return *m_manager;
 }
 
@@ -67,7 +69,7 @@ void GatewayNetwork::exchangeEnded(const QNetworkReply &reply, bool failedOnTheW
     if (failedOnTheWay)
         renew();
     else
-        m_lastEnded.start();
+        m_idleSince.append(m_clock.elapsed());
 }
 
 void GatewayNetwork::renew()
@@ -75,7 +77,7 @@ void GatewayNetwork::renew()
     if (m_manager)
         retire(m_manager, true);
     m_manager = new QNetworkAccessManager;
-    m_lastEnded.invalidate();
+    m_idleSince.clear();
     connect(m_manager, &QNetworkAccessManager::finished, this, &GatewayNetwork::finished);
 }
 

@@ -89,6 +89,21 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType)
     return text;
 }
 
+// What a user reads of an HTTP error: the server's own words when they are a line or two of plain text, else
+// a sentence with the status. A proxy's error page, an exception's JSON or a long body shown whole puts
+// markup and server internals on the screen, and a megabyte of it held the window for seconds.
+QString shownHttpError(int status, const QString &body, const QByteArray &contentType)
+{
+    constexpr qsizetype lineOrTwo = 200;
+    const QString text = body.trimmed();
+    const QByteArray mimeType = contentType.split(';').value(0).trimmed().toLower();
+    const bool markup = mimeType.contains("html") || mimeType.contains("xml") || mimeType.contains("json") ||
+                        text.startsWith(u'<') || text.startsWith(u'{') || text.startsWith(u'[');
+    if (!text.isEmpty() && !markup && text.size() <= lineOrTwo && text.count(u'\n') < 2)
+        return text;
+    return QStringLiteral("The server answered with an error (HTTP %1).").arg(status);
+}
+
 // From this size on, a reply is read on a worker: parsing it takes longer than a frame.
 constexpr qsizetype workerReplyBytes = 256 * 1024;
 
@@ -238,7 +253,8 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
     }
     const QString text = decodeBody(payload, contentType);
     AppLogger::error(ApiTag, QStringLiteral("HTTP %1: %2").arg(statusCode).arg(url), cutForLog(text));
-    co_return ApiResult::failure(QStringLiteral("HTTP-%1").arg(statusCode), text, headers);
+    co_return ApiResult::failure(QStringLiteral("HTTP-%1").arg(statusCode),
+                                 shownHttpError(statusCode, text, contentType), headers);
 }
 
 } // namespace

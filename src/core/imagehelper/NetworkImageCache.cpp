@@ -41,9 +41,12 @@ NetworkImageCache::NetworkImageCache(const QString &directory)
     : m_network(new QNetworkAccessManager(this)), m_disk(new QNetworkDiskCache(this)),
       m_memory(MemoryCacheKilobytes)
 {
-    // Qt lays the cache's folders out under the umask; made inside a private folder and narrowed at once,
-    // they are never open to another user.
+    // Qt lays the cache's folders out under the umask: those it makes (Qt 6's layout) are made first, for
+    // the user alone; anything else it adds lies in a private folder and is narrowed at once.
     PrivateFiles::makeDir(directory);
+    PrivateFiles::makeDir(directory + QStringLiteral("/prepared"));
+    for (const QChar digit : QStringLiteral("0123456789abcdef"))
+        PrivateFiles::makeDir(directory + QStringLiteral("/data8/") + digit);
     m_disk->setCacheDirectory(directory);
     PrivateFiles::restrictBeneath(directory);
     m_disk->setMaximumCacheSize(DiskCacheBytes);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QPluginLoader>
 
@@ -31,7 +32,12 @@ QStringList folders()
     const QString appDir = QCoreApplication::applicationDirPath();
     QStringList paths{appDir + QStringLiteral("/modules"), appDir + QStringLiteral("/../modules")};
 #ifdef TARNEL_MODULE_DIR
-    paths.append(QStringLiteral(TARNEL_MODULE_DIR));
+    // Only a program of this build tree looks in the build's folder: a copied or installed client that lacks
+    // a module must say so, not take the build's while the tree is there.
+    const QString build = QFileInfo(QStringLiteral(TARNEL_MODULE_DIR)).dir().canonicalPath();
+    const QString app = QDir(appDir).canonicalPath();
+    if (!build.isEmpty() && (app == build || app.startsWith(build + QLatin1Char('/'))))
+        paths.append(QStringLiteral(TARNEL_MODULE_DIR));
 #endif
     return paths;
 }

@@ -21,7 +21,8 @@ private:
     QString m_name;
 };
 
-// The folders searched, in order: beside the program (modules/), or where this build put it. A test may
+// The folders searched, in order: beside the program (modules/ there or one level up), and where this build
+// put them for a program that runs from the build tree. A test may
 // name others before the first load (a set of folders without a module, or with one under another name).
 QStringList folders();
 void setFolders(const QStringList &folders);

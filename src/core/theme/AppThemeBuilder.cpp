@@ -1,9 +1,11 @@
 #include "AppThemeBuilder.h"
 
 #include "AppFonts.h"
+#include "lib/files/PrivateFiles.h"
 
+#include <QImageReader>
 #include <QSaveFile>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -84,26 +86,29 @@ QColor argb(QRgb value)
 }
 
 // A drop-down's arrow (a chevron, drawn sharp at any scale) in `color`, as a file: a style sheet takes its
-// images from files only. Written once per colour into a folder of this run; empty when it cannot be.
+// images from files only. Written once per colour into the user's own runtime folder, which the session
+// clears (the shared temporary folder kept them after a killed run); empty when it cannot be written or read
+// back (no SVG image plugin), and Qt's own arrow stays.
 QString arrowImage(const QColor &color)
 {
-    static const QTemporaryDir folder;
-    if (!folder.isValid())
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty() || !PrivateFiles::makeDir(folder + QStringLiteral("/tarnel")))
         return {};
-    const QString path =
-        folder.filePath(QStringLiteral("arrow-%1.svg").arg(color.rgba(), 8, 16, QLatin1Char('0')));
-    if (QFile::exists(path))
-        return path;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" "
-                              "viewBox=\"0 0 24 24\"><path fill=\"%1\" fill-opacity=\"%2\" "
-                              "d=\"M7.41 8.59 12 13.17l4.59-4.58L18 10l-6 6-6-6z\"/></svg>")
-                   .arg(color.name())
-                   .arg(color.alphaF())
-                   .toUtf8());
-    return file.commit() ? path : QString();
+    const QString path = folder + QStringLiteral("/tarnel/arrow-%1.svg").arg(color.rgba(), 8, 16, QLatin1Char('0'));
+    if (!QFile::exists(path)) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" "
+                                  "viewBox=\"0 0 24 24\"><path fill=\"%1\" fill-opacity=\"%2\" "
+                                  "d=\"M7.41 8.59 12 13.17l4.59-4.58L18 10l-6 6-6-6z\"/></svg>")
+                       .arg(color.name())
+                       .arg(color.alphaF())
+                       .toUtf8());
+        if (!file.commit())
+            return {};
+    }
+    return QImageReader(path).canRead() ? path : QString();
 }
 
 } // namespace

@@ -9,6 +9,10 @@ namespace {
 
 constexpr QFileDevice::Permissions ownerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions ownerDir = ownerFile | QFileDevice::ExeOwner;
+// The owner's, the group's and the others' bits, as a folder's mode has them.
+constexpr QFileDevice::Permissions modeBits =
+    ownerDir | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+    QFileDevice::WriteOther | QFileDevice::ExeOther;
 constexpr qint64 copyChunk = 256 * 1024;
 
 } // namespace
@@ -17,18 +21,22 @@ namespace PrivateFiles {
 
 bool makeDir(const QString &path)
 {
-    // mkpath creates under the umask: the folder and every parent it adds are narrowed before anything
-    // goes in.
+    // Each missing folder is made for its owner alone from the start (the umask can only narrow that):
+    // made under the umask and narrowed after, it stood open to others meanwhile. One that was there, or
+    // that the umask narrowed further, is set to the owner's.
     const QString target = QDir::cleanPath(QDir(path).absolutePath());
-    QStringList dirs{target};
-    for (QString dir = QFileInfo(target).path(); !QFileInfo::exists(dir) && !dirs.contains(dir);
-         dir = QFileInfo(dir).path())
-        dirs.append(dir);
-    if (!QDir().mkpath(target))
-        return false;
-    bool ok = true;
-    for (const QString &dir : dirs)
-        ok = QFile::setPermissions(dir, ownerDir) && ok;
+    QStringList missing;
+    for (QString dir = target; !QFileInfo::exists(dir) && !missing.contains(dir); dir = QFileInfo(dir).path())
+        missing.prepend(dir);
+    for (const QString &dir : std::as_const(missing)) {
+        if (!QDir().mkdir(dir, ownerDir) && !QFileInfo(dir).isDir())
+            return false;
+    }
+    bool ok = QFileInfo(target).isDir();
+    for (const QString &dir : missing.isEmpty() ? QStringList{target} : missing) {
+        if ((QFileInfo(dir).permissions() & modeBits) != ownerDir)
+            ok = QFile::setPermissions(dir, ownerDir) && ok;
+    }
     return ok;
 }
 
@@ -53,8 +61,9 @@ bool restrictBeneath(const QString &path)
                          QDirIterator::Subdirectories);
          it.hasNext();) {
         const QFileInfo entry = it.nextFileInfo();
-        if (!entry.isSymLink())
-            ok = QFile::setPermissions(entry.filePath(), entry.isDir() ? ownerDir : ownerFile) && ok;
+        const QFileDevice::Permissions owners = entry.isDir() ? ownerDir : ownerFile;
+        if (!entry.isSymLink() && (entry.permissions() & modeBits) != owners)
+            ok = QFile::setPermissions(entry.filePath(), owners) && ok;
     }
     return ok;
 }

@@ -6,8 +6,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include <limits>
-
 namespace {
 
 // How far beyond the viewport editors are made, and (three times it) kept.
@@ -89,15 +87,31 @@ void RowEditorsView::makeEditors(int budget)
             more = true;
             continue;
         }
-        QWidget *editor = m_makeEditor(index, viewport());
-        editor->setProperty(rowProperty, QVariant::fromValue(QPersistentModelIndex(index)));
-        setIndexWidget(index, editor);
-        placeInTabOrder(editor, row);
-        measure(editor);
-        editor->installEventFilter(this);
+        addEditor(index);
     }
     if (more)
         m_nextTurn.start();
+}
+
+QWidget *RowEditorsView::editorNow(const QModelIndex &index)
+{
+    executeDelayedItemsLayout();
+    QWidget *editor = indexWidget(index);
+    if (!editor)
+        editor = addEditor(index);
+    m_nextTurn.start();
+    return editor;
+}
+
+QWidget *RowEditorsView::addEditor(const QModelIndex &index)
+{
+    QWidget *editor = m_makeEditor(index, viewport());
+    editor->setProperty(rowProperty, QVariant::fromValue(QPersistentModelIndex(index)));
+    setIndexWidget(index, editor);
+    placeInTabOrder(editor, index.row());
+    measure(editor);
+    editor->installEventFilter(this);
+    return editor;
 }
 
 void RowEditorsView::remakeEditors(int guessedHeight)
@@ -128,9 +142,7 @@ void RowEditorsView::remakeEditors(int guessedHeight)
         return;
     }
     scrollTo(focusRow);
-    makeEditors(std::numeric_limits<int>::max());
-    QWidget *editor = indexWidget(focusRow);
-    if (QWidget *field = editor ? editor->findChild<QWidget *>(focusName) : nullptr)
+    if (QWidget *field = editorNow(focusRow)->findChild<QWidget *>(focusName))
         field->setFocus(Qt::OtherFocusReason);
 }
 

@@ -28,8 +28,11 @@ public:
 
     // Makes up to `budget` missing editors of the rows in view now, the rest on later turns.
     void makeEditors(int budget = editorsPerTurn);
+    // The editor of `index`'s row, made now when it has none (the row the user is to work in next); the
+    // other rows in view get theirs one a turn after.
+    QWidget *editorNow(const QModelIndex &index);
     // Drops every editor and makes them again (the owner's editors have changed their form), the rows'
-    // heights measured anew from `guessedHeight`.
+    // heights measured anew from `guessedHeight`; the row holding the focus first, in this turn.
     void remakeEditors(int guessedHeight);
     // Rows in view are still waiting for their editors.
     bool editorsPending() const { return m_nextTurn.isActive(); }
@@ -49,6 +52,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *addEditor(const QModelIndex &index);
     void measure(QWidget *editor);
     void placeInTabOrder(QWidget *editor, int row);
     void showFocused(QWidget *focus);

@@ -3,6 +3,7 @@
 #include "GatewaySimServer.h"
 #include "TestUtils.h"
 
+#include "core/connectivity/GatewayNetwork.h"
 #include "core/connectivity/GatewayTransport.h"
 #include "core/logging/AppLogNotifier.h"
 #include "lib/state/ProviderContainer.h"
@@ -176,4 +177,58 @@ TEST_F(GatewayNetworkTest, CutRepliesEndedWithCloseNotifyLeaveNoConnectionTaken)
     EXPECT_EQ(sim.requests().size(), 9);
     EXPECT_TRUE(TestUtils::waitUntil([&] { return relay.openConnections() <= 1; }))
         << relay.openConnections() << " connections still open";
+}
+
+// A server ends a connection idle past its limit with close_notify, keeping TCP open, which the client does not
+// see. The idle rule holds per connection whatever else is in flight: the next call goes out on a sound
+// connection, once.
+TEST_F(GatewayNetworkTest, ACallAfterTheServerClosedAnIdleConnectionGoesOutOnASoundOne)
+{
+    const QString longProcedure = QStringLiteral("dbo.sp_test_long");
+    answerRows(sim, longProcedure);
+    sim.setFault(longProcedure, GatewaySim::Fault::delay(600'000)); // ended by closing the relay
+    constexpr std::chrono::milliseconds idleLimit(50);
+    const struct {
+        const char *name;
+        bool longCall;
+        bool longFirst; // the long call starts before the short one, else while the short one is in flight
+    } cases[] = {{"a call in flight", true, true},
+                 {"no call in flight", false, false},
+                 {"the other order", true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.clearRequests();
+        ProviderContainer run;
+        run.overrideProvider(gatewayNetworkProvider,
+                             [idleLimit](ProviderContainer &) { return std::make_unique<GatewayNetwork>(idleLimit); });
+        auto relay = std::make_unique<CloseNotifyRelay>(sim);
+        const QString url = relay->url(GatewaySim::PostDataRoute).toString();
+        std::optional<ApiResult> longOutcome;
+        auto startLong = [&]() -> QCoro::Task<> {
+            longOutcome = co_await GatewayTransport::postJson(call(longProcedure), url);
+        };
+        if (c.longCall && c.longFirst) {
+            startLong();
+            ASSERT_TRUE(TestUtils::waitUntil([&] { return !sim.argumentsOf(longProcedure).isEmpty(); }));
+        }
+        QCoro::Task<ApiResult> shortCall = GatewayTransport::postJson(call(), url);
+        if (c.longCall && !c.longFirst)
+            startLong();
+        ASSERT_EQ(TestUtils::await(std::move(shortCall)).BHGResposneBase.Status, 1);
+        if (c.longCall) {
+            ASSERT_TRUE(TestUtils::waitUntil([&] { return !sim.argumentsOf(longProcedure).isEmpty(); }));
+        }
+
+        QTest::qWait(int(idleLimit.count() * 4));
+        relay->closeNotifyIdle();
+        const ApiResult next = TestUtils::await(GatewayTransport::postJson(call(), url));
+        EXPECT_EQ(next.BHGResposneBase.Status, 1) << next.BHGResposneBase.Code.toStdString();
+        EXPECT_EQ(sim.argumentsOf(SelectProcedure).size(), 2) << "the next call went out once";
+        EXPECT_EQ(relay->writesAfterClose(), 0);
+
+        relay.reset();
+        if (c.longCall) {
+            ASSERT_TRUE(TestUtils::waitUntil([&] { return longOutcome.has_value(); }));
+        }
+    }
 }

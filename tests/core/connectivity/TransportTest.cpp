@@ -121,6 +121,7 @@ struct HttpErrorCase {
     int status;
     qsizetype length;
     bool cut;
+    bool shownWhole = true; // a line or two of text is the message; a longer or empty body, a sentence
     HttpHeaders headers = {}; // "{url}" stands for the request's own URL
 };
 
@@ -143,7 +144,9 @@ TEST_P(TransportHttpErrorTest, StatusInTheCodeBodyInTheMessageAndACutBodyInTheLo
         value.replace("{url}", url().toUtf8());
     sim.setFault(Procedure, GatewaySim::Fault::status(c.status, body.toUtf8(), headers));
     const ApiResult result = post(url(), 5s); // a reply held back for credentials would end as NET-408
-    expectFailure(result, QStringLiteral("HTTP-%1").arg(c.status), body);
+    expectFailure(result, QStringLiteral("HTTP-%1").arg(c.status),
+                  c.shownWhole ? body
+                               : QStringLiteral("The server answered with an error (HTTP %1).").arg(c.status));
     EXPECT_FALSE(result.apiresponseHeader.isEmpty());
     EXPECT_EQ(sim.requests().size(), 1);
 
@@ -155,20 +158,21 @@ TEST_P(TransportHttpErrorTest, StatusInTheCodeBodyInTheMessageAndACutBodyInTheLo
 }
 
 const HttpErrorCase httpErrorCases[] = {
-    {"MovedPermanently", 301, 8, false, {{"Location", "{url}"}}},
-    {"Found", 302, 0, false, {{"Location", "{url}"}}},
+    {"MovedPermanently", 301, 8, false, true, {{"Location", "{url}"}}},
+    {"Found", 302, 0, false, false, {{"Location", "{url}"}}},
     {"BadRequest", 400, 11, false},
-    {"Unauthorized", 401, 12, false, {{"WWW-Authenticate", "Basic realm=\"plant\""}}},
+    {"Unauthorized", 401, 12, false, true, {{"WWW-Authenticate", "Basic realm=\"plant\""}}},
     {"UnauthorizedWithoutChallenge", 401, 12, false},
     {"Forbidden", 403, 9, false},
     {"NotFound", 404, 3, false},
-    {"ProxyAuthenticationRequired", 407, 7, false, {{"Proxy-Authenticate", "Basic realm=\"proxy\""}}},
+    {"ProxyAuthenticationRequired", 407, 7, false, true, {{"Proxy-Authenticate", "Basic realm=\"proxy\""}}},
     {"ProxyAuthenticationRequiredWithoutChallenge", 407, 7, false},
     {"RequestTimeout", 408, 5, false},
     {"Teapot", 418, 4, false},
     {"TooManyRequests", 429, 6, false},
-    {"Long500", 500, 600, true},
-    {"Exactly500", 500, 500, false},
+    {"Long500", 500, 600, true, false},
+    {"Exactly500", 500, 500, false, false},
+    {"LineOrTwo500", 500, 200, false, true},
     {"ServiceUnavailable", 503, 10, false},
 };
 

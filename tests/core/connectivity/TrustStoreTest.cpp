@@ -29,7 +29,7 @@ TEST(TrustStoreTest, CertificatesNamedBySslCertFileAreAddedToTheSystemCas)
     const QSslCertificate other = SimCertificates::create().ca;
     qputenv("SSL_CERT_FILE", writePem(QStringLiteral("extra.pem"), ca.toPem() + other.toPem()).toLocal8Bit());
 
-    EXPECT_EQ(TrustStore::addFromEnvironment(), 2);
+    EXPECT_EQ(TestUtils::await(TrustStore::addFromEnvironment()), 2);
 
     const QList<QSslCertificate> trusted = defaultCas();
     EXPECT_TRUE(trusted.contains(ca));
@@ -38,7 +38,7 @@ TEST(TrustStoreTest, CertificatesNamedBySslCertFileAreAddedToTheSystemCas)
     EXPECT_FALSE(system.isEmpty());
     for (const QSslCertificate &systemCa : system)
         ASSERT_TRUE(trusted.contains(systemCa)) << systemCa.subjectDisplayName().toStdString();
-    EXPECT_EQ(TrustStore::addFromEnvironment(), 0); // already trusted
+    EXPECT_EQ(TestUtils::await(TrustStore::addFromEnvironment()), 0); // already trusted
 }
 
 TEST(TrustStoreTest, UnusableSslCertFileChangesNothing)
@@ -48,7 +48,7 @@ TEST(TrustStoreTest, UnusableSslCertFileChangesNothing)
                                 writePem(QStringLiteral("empty.pem"), "no certificate here\n")}) {
         SCOPED_TRACE(path.toStdString());
         qputenv("SSL_CERT_FILE", path.toLocal8Bit());
-        EXPECT_EQ(TrustStore::addFromEnvironment(), 0);
+        EXPECT_EQ(TestUtils::await(TrustStore::addFromEnvironment()), 0);
         EXPECT_EQ(defaultCas(), before);
     }
 }

@@ -8,8 +8,12 @@
 #include "core/utils/AesCipher.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -96,12 +100,46 @@ TEST(ModuleFiles, AreFoundByThePlatformsLibraryName)
     LoadableModule::setFolders(searched);
 }
 
+// A client copied out of the build tree (or installed) loads its modules from beside itself only: one it
+// lacks is reported missing by name, never taken from the build tree that is still there.
+TEST(ModuleFiles, ACopiedClientLoadsOnlyItsOwnModules)
+{
+    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../modules");
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    ASSERT_TRUE(QDir(copy.path()).mkdir(QStringLiteral("modules")));
+    for (const QString &file : QDir(built).entryList({QStringLiteral("libtarnel_*.so")}, QDir::Files)) {
+        if (file != QStringLiteral("libtarnel_crypto.so")) {
+            ASSERT_TRUE(QFile::copy(built + QLatin1Char('/') + file, copy.filePath(QStringLiteral("modules/") + file)));
+        }
+    }
+    const QString program = copy.filePath(QStringLiteral("client"));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
+
+    const auto loadIn = [&](const char *module) {
+        QProcess run;
+        run.start(program, {QStringLiteral("--load-module"), QLatin1String(module)});
+        EXPECT_TRUE(run.waitForFinished(60000));
+        return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
+    };
+    EXPECT_EQ(loadIn("crypto"), QStringLiteral("the crypto module cannot be loaded: not found"));
+    EXPECT_EQ(loadIn("lottie"), QStringLiteral("loaded"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     // The modules are looked for beside the program too.
     QCoreApplication app(argc, argv);
+    // As a copied client: loads one module and says what came of it.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == QStringLiteral("--load-module")) {
+        QString problem;
+        const bool loaded = LoadableModule::load(arguments[2], &problem) != nullptr;
+        std::printf("%s\n", loaded ? "loaded" : LoadableModule::Missing(arguments[2], problem).what());
+        return 0;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

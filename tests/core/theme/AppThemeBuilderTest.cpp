@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -338,3 +342,31 @@ TEST(AppFontsTest, TextStylesHaveTheirSizesWeightsAndFamilies)
 }
 
 } // namespace
+
+// The drop-down's arrow is a picture in the user's own runtime folder, not in the shared temporary one, which
+// kept it after a killed run; where it cannot be written the sheet keeps Qt's own arrow.
+TEST(AppThemeBuilderTest, TheDropDownArrowLivesInTheUsersRuntimeFolder)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QRegularExpression arrowRule(QStringLiteral(R"re(QComboBox::down-arrow\s*\{[^}]*url\("([^"]+)"\))re"));
+    const QRegularExpressionMatch match =
+        arrowRule.match(AppThemeBuilder::build(AppColorPalette::classic, false).styleSheet);
+    ASSERT_TRUE(match.hasMatch());
+    const QFileInfo picture(match.captured(1));
+    EXPECT_EQ(picture.path(), runtime + QStringLiteral("/tarnel"));
+    EXPECT_TRUE(picture.isReadable());
+    EXPECT_EQ((QFile::permissions(picture.path()) & 0x0077).toInt(), 0) << "the folder is the user's alone";
+
+    // A runtime folder where the client's folder cannot be made (a file stands in its place).
+    const QString blocked = TestUtils::homeDir() + QStringLiteral("/blocked-runtime");
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    ASSERT_TRUE(QFile::setPermissions(blocked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QFile file(blocked + QStringLiteral("/tarnel"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_RUNTIME_DIR", blocked.toLocal8Bit());
+    const QString sheet = AppThemeBuilder::build(AppColorPalette::classic, false).styleSheet;
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    EXPECT_FALSE(sheet.contains(QStringLiteral("down-arrow")));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("QComboBox::drop-down")));
+}

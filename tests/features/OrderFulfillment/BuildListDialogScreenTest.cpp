@@ -142,3 +142,67 @@ TEST_F(BuildListDialog, AddRowOnALongListBringsTheNewRowIntoViewWithTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), named(added(), "rowQuantity"));
     EXPECT_EQ(named<QLineEdit>(added(), "rowQuantity")->text(), QStringLiteral("0.0"));
 }
+
+// Add Row makes the added row's editor in the turn of the click, and only it, whatever the width, wherever
+// the new row lies and wherever the focus was: the other rows that come into view get theirs one a turn, so
+// a long list does not hold the window.
+TEST_F(BuildListDialog, AddRowMakesOnlyTheAddedRowsEditorInItsTurn)
+{
+    openRows(40);
+    const struct {
+        const char *what;
+        bool atEnd;        // the list shows its end, so the new row comes in view where it is
+        bool fieldFocused; // a field of the first row in view has the focus before the click
+    } cases[] = {{"far below", false, false},
+                 {"far below, a field focused", false, true},
+                 {"in view", true, false},
+                 {"in view, a field focused", true, true}};
+    for (const int width : {1400, 420}) {
+        giveWidth(width);
+        if (!dialog()) {
+            ASSERT_TRUE(openBuildList());
+        }
+        app->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+        RowEditorsView *view = static_cast<RowEditorsView *>(rowsView());
+        ASSERT_TRUE(waitUntil([&] { return dialog()->isWide() == (width >= WidgetOrderCartBuild::wideFrom); }));
+        for (const auto &c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 wide, %2").arg(width).arg(QLatin1String(c.what)).toStdString());
+            QScrollBar *bar = view->verticalScrollBar();
+            bar->setValue(c.atEnd ? bar->maximum() : 0);
+            ASSERT_TRUE(waitUntil([&] { return !view->editorsPending() && !editors().isEmpty(); }));
+            if (c.fieldFocused) {
+                auto *field = named<QLineEdit>(editors().constFirst(), "rowQuantity");
+                field->setFocus(Qt::OtherFocusReason);
+                ASSERT_TRUE(waitUntil([&] { return field->hasFocus(); }));
+            }
+            const QList<DynamicCartRowItem *> before =
+                view->viewport()->findChildren<DynamicCartRowItem *>(Qt::FindDirectChildrenOnly);
+            auto *add = named<QPushButton>(dialog(), "addRowButton");
+            ASSERT_TRUE(onCard(add));
+            QTest::mouseClick(add, Qt::LeftButton);
+
+            QList<DynamicCartRowItem *> made;
+            for (auto *editor : view->viewport()->findChildren<DynamicCartRowItem *>(Qt::FindDirectChildrenOnly))
+                if (!before.contains(editor))
+                    made << editor;
+            const int last = view->model()->rowCount() - 1;
+            ASSERT_EQ(made.size(), 1);
+            EXPECT_EQ(made.constFirst(), view->indexWidget(view->model()->index(last, 0)));
+            EXPECT_EQ(QApplication::focusWidget(), named(made.constFirst(), "rowQuantity"));
+
+            // The rest follow, and every row in view has its editor.
+            ASSERT_TRUE(waitUntil([&] {
+                if (view->editorsPending())
+                    return false;
+                for (int row = 0; row <= last; ++row) {
+                    const QModelIndex index = view->model()->index(row, 0);
+                    if (view->visualRect(index).intersects(view->viewport()->rect()) && !view->indexWidget(index))
+                        return false;
+                }
+                return true;
+            }));
+            EXPECT_TRUE(view->viewport()->rect().contains(made.constFirst()->geometry()));
+        }
+    }
+}

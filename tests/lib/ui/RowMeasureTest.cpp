@@ -2,6 +2,7 @@
 
 #include "TestUtils.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QStringListModel>
@@ -115,6 +116,55 @@ TEST_F(RowMeasureFixture, ASliceIsLaidOutInATurnApartFromAPaintQueuedBeforeIt)
             ++paintedWithALayout;
     }
     EXPECT_EQ(paintedWithALayout, 0) << notes.join(QLatin1Char(' ')).toStdString();
+}
+
+// Rows as high as their text says.
+class HeightFromText : public QStyledItemDelegate {
+public:
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        return {200, index.data().toString().toInt()};
+    }
+};
+
+// Every paged list puts a page in front of its progress row: the sizes kept stay with their rows when rows
+// come or go in the middle.
+TEST(RowMeasureRows, RowsInsertedOrRemovedInTheMiddleKeepTheirOwnHeights)
+{
+    QStringList heights;
+    for (int row = 0; row < 60; ++row)
+        heights << QString::number(heightOf(row));
+    QStringListModel model(heights);
+    HeightFromText byText;
+    QListView view;
+    view.setModel(&model);
+    view.setItemDelegate(new RowMeasure(&byText, &view, &view));
+    view.resize(240, 400);
+    view.show();
+    const auto ownHeights = [&] {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (view.visualRect(model.index(row)).height() != model.index(row).data().toString().toInt())
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(TestUtils::waitUntil(ownHeights));
+
+    ASSERT_TRUE(model.insertRows(25, 5));
+    for (int row = 25; row < 30; ++row)
+        model.setData(model.index(row), QStringLiteral("50"));
+    ASSERT_TRUE(TestUtils::waitUntil([&] {
+        for (int row = 25; row < 30; ++row)
+            if (view.visualRect(model.index(row)).height() != 50)
+                return false;
+        return true;
+    }));
+    EXPECT_TRUE(ownHeights()) << "after an insertion";
+
+    ASSERT_TRUE(model.removeRows(10, 4));
+    QCoreApplication::processEvents();
+    view.doItemsLayout();
+    EXPECT_TRUE(ownHeights()) << "after a removal";
 }
 
 } // namespace

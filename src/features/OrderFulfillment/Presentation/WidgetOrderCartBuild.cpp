@@ -229,8 +229,8 @@ void WidgetOrderCartBuild::addRow()
     // However long the list, the new row comes into view with the focus in its first field.
     const QModelIndex added = m_rows->index(m_rows->rowCount() - 1);
     m_view->scrollTo(added);
-    m_view->makeEditors(m_rows->rowCount());
-    if (auto *editor = qobject_cast<DynamicCartRowItem *>(m_view->indexWidget(added)))
+    // Its editor alone in this turn: the other rows now in view get theirs one a turn.
+    if (auto *editor = qobject_cast<DynamicCartRowItem *>(m_view->editorNow(added)))
         editor->focusFirstField();
 }
 

@@ -24,5 +24,4 @@ private:
 
     QList<BHGBuildProductOrder> m_rows;
     QList<Column> m_columns;
-    double m_optionQuantity = 0;
 };

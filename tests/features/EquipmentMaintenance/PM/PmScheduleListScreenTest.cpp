@@ -334,6 +334,39 @@ TEST_F(PmScheduleListScreen, AnEmptyListSaysSoAndEveryFailedLoadShowsItsErrorWit
     EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "No preventive maintenance schedules found");
 }
 
+// A proxy's error page, a server's exception or a megabyte of markup is no message for a user: the list says
+// in one sentence that the server answered with an error, and which.
+TEST_F(PmScheduleListScreen, AnHttpErrorBodyIsShownAsOnePlainSentence)
+{
+    signIn();
+    app->messageBars()->setDurationOverride(1);
+    const struct {
+        const char *what;
+        int status;
+        QByteArray body;
+    } cases[] = {
+        {"a proxy's page", 504, "<html><body><h1>504 Gateway Time-out</h1>The server didn't respond.</body></html>"},
+        {"an exception", 500,
+         R"json({"Message":"An error has occurred.","ExceptionMessage":"Timeout expired.","StackTrace":"   at Db.Run()"})json"},
+        {"a megabyte of HTML", 502, "<html><body><p>" + QByteArray(1 << 20, 'x') + "</p></body></html>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.setFault(scheduleListCall, GatewaySim::Fault::status(c.status, c.body));
+        bars.clear();
+        if (screen())
+            press("registryRetry");
+        else
+            openList();
+        ASSERT_TRUE(waitUntil([this] { return loaded() && !bars.isEmpty(); }));
+        const QString sentence = QStringLiteral("The server answered with an error (HTTP %1).").arg(c.status);
+        EXPECT_EQ(find<QLabel>("registryEmptyText")->text(), "Failed to load PM schedules: " + sentence);
+        EXPECT_EQ(bars.size(), 1);
+        EXPECT_TRUE(bars.value(0).contains(sentence)) << bars.value(0).left(200).toStdString();
+        ASSERT_TRUE(shows("registryRetry"));
+    }
+}
+
 TEST_F(PmScheduleListScreen, AnOlderSearchAnsweredLastNeverReplacesTheNewerRows)
 {
     signIn();

@@ -2,7 +2,7 @@
 
 #include <QStyledItemDelegate>
 
-// The card of one schedule due in the week (`_planCard`): its title cut to one line, the badge with its
+// The card of one schedule due in the week: its title cut to one line, the badge with its
 // number of due days, the equipment, room and location line, and one chip per due day, wrapped to the
 // card's width.
 class PlanCardDelegate : public QStyledItemDelegate {

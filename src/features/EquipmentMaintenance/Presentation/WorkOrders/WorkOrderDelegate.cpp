@@ -20,7 +20,7 @@ QColor statusColorOf(const QModelIndex &index)
                                               currentTheme());
 }
 
-// `_statusBadge`: the status as stored on a pill of its colour; returns the width it took.
+// The status as stored on a pill of its colour; returns the width it took.
 qreal paintStatusBadge(QPainter *p, QPointF topLeft, const QString &status, const QColor &color,
                        const QFont &base)
 {

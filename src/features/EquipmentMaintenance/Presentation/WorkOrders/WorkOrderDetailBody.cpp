@@ -46,7 +46,7 @@ public:
         m_grid->setColumnStretch(1, 1);
         card->body()->addLayout(m_grid);
     }
-    // `_detailRow`
+    // One labelled value.
     void add(const QString &label, const QString &value)
     {
         auto *shown = serverText(value, BrandLook::textFont(14, QFont::DemiBold), &AppColorScheme::onSurface);

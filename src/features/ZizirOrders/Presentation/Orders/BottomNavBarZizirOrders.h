@@ -10,12 +10,10 @@
 
 // The tab styles of the store-order bar: small below 700, wide from 700.
 struct StyleBotNavBarSmall {
-    static constexpr int activeIconMargin = 3;
     static constexpr CurvedNavigationBar::Metrics metrics{
         .height = 42, .curveSize = 48, .raise = 15, .iconSize = 18, .activeIconSize = 24, .labelSize = 10};
 };
 struct StyleBotNavBarWide {
-    static constexpr int activeIconMargin = 5;
     static constexpr CurvedNavigationBar::Metrics metrics{
         .height = 50, .curveSize = 80, .raise = 25, .iconSize = 20, .activeIconSize = 40, .labelSize = 15};
 };

@@ -81,7 +81,6 @@ private:
     QLineEdit *m_quantity; // quantityController: the quantity text
     QPointer<QWidget> m_cover;
     QPointer<ProductOptionChips> m_chips;
-    QPointer<QWidget> m_quantityBox;
     QPointer<QLabel> m_optionName;
     QPointer<QLabel> m_totalUnits;
     QPointer<QLabel> m_totalPacked;
