@@ -5,6 +5,7 @@
 #include "core/utils/RunClock.h"
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
 #include "widgets/AppBarSubPage.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,6 +177,7 @@ TEST_F(PmScheduleAddScreen, TheEndDateSwitchKeepsTheDateItHolds)
     openForm({{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"}, {}});
     fillInfo();
     EXPECT_FALSE(in<QWidget>("endDateField")->isVisibleTo(body()));
+    EXPECT_TRUE(qobject_cast<ToggleSwitch *>(in<QAbstractButton>("endDateSwitch"))) << "drawn as a switch";
     click(QStringLiteral("endDateSwitch"));
     EXPECT_EQ(textOf("endDateField_text"), "2027-03-10");
     pickDate("endDateField", QDate(2027, 6, 30));
