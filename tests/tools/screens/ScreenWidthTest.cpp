@@ -104,6 +104,19 @@ QStringList staleColours(QWidget &window, const AppTheme &before, const AppTheme
     return faults;
 }
 
+// Shows the gallery's page in `window` at the gallery's first size, as the gallery draws it.
+void showScreen(MyApp &window, const ScreenGallery::Screen &screen)
+{
+    window.resize(ScreenGallery::sizes().front());
+    QWidget *page = screen.build ? screen.build() : nullptr;
+    if (page)
+        window.navigator()->push(page);
+    window.show();
+    settleLayouts();
+    if (screen.state)
+        screen.state(window.navigator()->currentPage());
+}
+
 struct Look {
     bool dark;
     bool longValues;
@@ -120,14 +133,7 @@ protected:
         ASSERT_TRUE(TestUtils::await(run.read(themeProvider).setDarkMode(GetParam().dark)));
         {
             MyApp window;
-            window.resize(ScreenGallery::sizes().front());
-            QWidget *page = screen.build ? screen.build() : nullptr;
-            if (page)
-                window.navigator()->push(page);
-            window.show();
-            settleLayouts();
-            if (screen.state)
-                screen.state(window.navigator()->currentPage());
+            showScreen(window, screen);
             if (GetParam().longValues)
                 fillTextFields(window);
             // Narrowest first: a page opened narrow must follow the window as it widens.
@@ -166,14 +172,7 @@ TEST_F(ThemeFollow, EveryGalleryPageTakesASwitchedThemeWhole)
         ThemeNotifier &theme = run.read(themeProvider);
         ASSERT_TRUE(TestUtils::await(theme.setDarkMode(false)));
         MyApp window;
-        window.resize(ScreenGallery::sizes().front());
-        QWidget *page = screen.build ? screen.build() : nullptr;
-        if (page)
-            window.navigator()->push(page);
-        window.show();
-        settleLayouts();
-        if (screen.state)
-            screen.state(window.navigator()->currentPage());
+        showScreen(window, screen);
         settleLayouts();
         for (const bool dark : {true, false}) {
             const AppTheme before = currentTheme();
