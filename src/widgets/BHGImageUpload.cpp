@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QSysInfo>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -61,11 +62,13 @@ QPushButton *button(const char *name, const QString &text, const QString &icon, 
     return b;
 }
 
-QString panelStyle(const char *name)
+// The bordered panel named `name`, its border following the theme.
+void stylePanel(QWidget *panel, const char *name)
 {
-    const auto c = currentThemeColors();
-    return QStringLiteral("#%1 { border: 1.5px solid %2; border-radius: 12px; }")
-        .arg(QLatin1String(name), AppThemeBuilder::css(c.outline));
+    followTheme(panel, [panel, name](const AppTheme &theme) {
+        panel->setStyleSheet(QStringLiteral("#%1 { border: 1.5px solid %2; border-radius: 12px; }")
+                                 .arg(QLatin1String(name), AppThemeBuilder::css(theme.colors.outline)));
+    });
 }
 
 // A file taken as the picture, read and decoded on a worker.
@@ -123,26 +126,31 @@ BHGImageUpload::BHGImageUpload(const ImageUploadModel &model, SaveCallback onSav
     column->addWidget(new AppBarSubPage(QString(), QStringLiteral("Upload Image")));
     column->addWidget(new BackgroundDecorationBox(layer, currentThemeColors().primary), 1);
 
+    // The console line names the platform only where it is the one it names.
     if (ProviderContainer::current().read(cameraServiceProvider).cameras().isEmpty())
-        qDebug().noquote() << "No cameras found on this Windows device.";
+        qDebug().noquote() << QStringLiteral("No cameras found on this %1device.")
+                                  .arg(QSysInfo::productType() == QLatin1String("windows")
+                                           ? QStringLiteral("Windows ")
+                                           : QString());
     refresh();
 }
 
 QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
 {
-    const auto colors = currentThemeColors();
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("uploadCard"));
     card->setMaximumWidth(750);
     card->setMinimumWidth(280);
     card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    card->setStyleSheet(QStringLiteral("#uploadCard { background: %1; border-radius: 16px; }")
-                            .arg(AppThemeBuilder::css(colors.surface)));
+    followTheme(card, [card](const AppTheme &theme) {
+        card->setStyleSheet(QStringLiteral("#uploadCard { background: %1; border-radius: 16px; }")
+                                .arg(AppThemeBuilder::css(theme.colors.surface)));
+    });
 
     auto *empty = new TapPanel([this] { Zone::spawn(chooseSource()); });
     empty->setObjectName(QStringLiteral("uploadPanel"));
     empty->setFixedHeight(300);
-    empty->setStyleSheet(panelStyle("uploadPanel"));
+    stylePanel(empty, "uploadPanel");
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();
     auto *icon = new QLabel;
@@ -165,7 +173,7 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
     auto *frame = new QFrame;
     frame->setObjectName(QStringLiteral("picturePanel"));
     frame->setFixedHeight(400);
-    frame->setStyleSheet(panelStyle("picturePanel"));
+    stylePanel(frame, "picturePanel");
     auto *frameStack = new QGridLayout(frame);
     m_picture = new QLabel;
     m_picture->setObjectName(QStringLiteral("uploadPicture"));
@@ -219,8 +227,11 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
     auto *bar = new QFrame;
     bar->setObjectName(QStringLiteral("uploadBar"));
     bar->setFixedHeight(64);
-    bar->setStyleSheet(QStringLiteral("#uploadBar { background: %1; }")
-                           .arg(AppThemeBuilder::css(BrandLook::withAlpha(colors.primaryContainer, 0.78))));
+    followTheme(bar, [bar](const AppTheme &theme) {
+        bar->setStyleSheet(
+            QStringLiteral("#uploadBar { background: %1; }")
+                .arg(AppThemeBuilder::css(BrandLook::withAlpha(theme.colors.primaryContainer, 0.78))));
+    });
     auto *close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("uploadClose"));
     close->setMinimumSize(120, 44);

@@ -140,8 +140,11 @@ int fieldHeight(QWidget *field, int lines)
     else if (auto *rich = qobject_cast<QTextEdit *>(field))
         document = rich->document();
     const int margin = document ? qCeil(document->documentMargin()) : 0;
+    // A plain-text editor counts its lines as shown only with a pixel to spare under the bottom margin;
+    // without it the focused field scrolls its last line though every line fits.
+    const int spare = qobject_cast<QPlainTextEdit *>(field) ? 1 : 0;
     return lines * field->fontMetrics().lineSpacing() +
-           2 * (margin + AppThemeBuilder::fieldPadding + AppThemeBuilder::fieldBorder);
+           2 * (margin + AppThemeBuilder::fieldPadding + AppThemeBuilder::fieldBorder) + spare;
 }
 
 void showFieldError(QWidget *field, QLabel *message, const std::optional<QString> &error)

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 DimmedDialog::DimmedDialog(QWidget *context)
     : QWidget(context->window()), m_card(new QFrame(this)), m_trap(new FocusTrap(this))
 {
@@ -46,6 +48,15 @@ void DimmedDialog::place()
     setGeometry(parentWidget()->rect());
     if (m_placement)
         m_card->setGeometry(m_placement(size(), *m_card));
+}
+
+void DimmedDialog::refit()
+{
+    if (!m_placement)
+        return;
+    const QRect wanted = m_placement(size(), *m_card);
+    const int top = std::max(0, std::min(m_card->y(), height() - wanted.height()));
+    m_card->setGeometry(wanted.x(), top, wanted.width(), wanted.height());
 }
 
 bool DimmedDialog::event(QEvent *event)

@@ -27,7 +27,11 @@ public:
     QFrame *card() const { return m_card; }
     // Hides the overlay, returns the focus and deletes the overlay on a later turn.
     void dismiss();
+    // Places the card by the owner's rule (as a new window size does).
     void place();
+    // The card takes the size the rule gives for what it shows now but keeps its top edge, so what lies
+    // under the pointer stays there; it moves up only as far as the window's bottom edge asks.
+    void refit();
 
 Q_SIGNALS:
     void dismissed();

@@ -35,6 +35,8 @@ FilterToolbar::FilterToolbar(const QString &hint, std::function<void(const QStri
     m_clearSearch->hide();
     auto *fieldRow = new QHBoxLayout(m_search);
     fieldRow->setContentsMargins(0, 0, 4, 0);
+    // The button sits inside the field: shown, it must not make the field (and the lines below) taller.
+    fieldRow->setSizeConstraint(QLayout::SetNoConstraint);
     fieldRow->addStretch();
     fieldRow->addWidget(m_clearSearch);
     row->addWidget(m_search, 1);

@@ -1,5 +1,7 @@
 #include "NetworkImagePaint.h"
 
+#include "core/theme/ThemeNotifier.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -112,12 +114,18 @@ void drawContained(QPainter &painter, const QRectF &box, Asset which)
     // The stand-in is decoded at the size it is drawn, cached by the box it fills: the first decode of the
     // whole picture and its smooth scale took longer than a frame, in the first paint of every list or
     // dialog that shows it.
-    const QPixmap shown =
-        madeOnce(painter, assetPath(which) + QStringLiteral("@box"), boxPixels, [which](QSize fill) {
-            QImageReader reader(assetPath(which));
-            reader.setScaledSize(contained(reader.size(), QRectF(QPointF(), QSizeF(fill))).size().toSize());
-            return QPixmap::fromImage(reader.read());
-        });
+    // The pictures are light grey with a darker sign: in the dark theme they are drawn inverted, a dark
+    // block with a light sign, instead of a bright block among dark tiles.
+    const bool dark = currentThemeColors().isDark;
+    const QString key = assetPath(which) + (dark ? QStringLiteral("@box-dark") : QStringLiteral("@box"));
+    const QPixmap shown = madeOnce(painter, key, boxPixels, [which, dark](QSize fill) {
+        QImageReader reader(assetPath(which));
+        reader.setScaledSize(contained(reader.size(), QRectF(QPointF(), QSizeF(fill))).size().toSize());
+        QImage picture = reader.read();
+        if (dark)
+            picture.invertPixels();
+        return QPixmap::fromImage(picture);
+    });
     const QSizeF drawn = shown.deviceIndependentSize();
     painter.drawPixmap(box.center() - QPointF(drawn.width() / 2, drawn.height() / 2), shown);
 }

@@ -131,7 +131,10 @@ TEST_F(FilterSheetTest, NoActiveFilterShowsNoBadgeNoClearAllAndNoChipBar)
 
 TEST_F(FilterSheetTest, SearchClearButtonEmptiesTheFieldAndReportsOnce)
 {
+    const int height = screen.toolbar->height();
     QTest::keyClicks(screen.toolbar->searchField(), QStringLiteral("ab"));
+    ASSERT_TRUE(waitUntil([this] { return in("filterSearchClear")->isVisible(); }));
+    EXPECT_EQ(screen.toolbar->height(), height) << "the clear button moves the lines below";
     choose("filterSearchClear");
     EXPECT_TRUE(screen.toolbar->searchField()->text().isEmpty());
     EXPECT_EQ(screen.searches, (QStringList{"a", "ab", ""}));

@@ -3,6 +3,7 @@
 
 #include "FakeCamera.h"
 #include "ScreenFixture.h"
+#include "StderrCapture.h"
 #include "lib/ui/ImageEditor.h"
 #include "widgets/BHGImageUpload.h"
 #include "widgets/NativeCameraPicker.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -79,6 +81,17 @@ TEST_F(ImageUpload, EmptyModelAsksForAPictureWithoutDescription)
     EXPECT_TRUE(visible("uploadPanel"));
     EXPECT_FALSE(visible("picturePanel"));
     EXPECT_FALSE(visible("descriptionField"));
+}
+
+TEST_F(ImageUpload, TheCameraProbeNamesNoPlatformItDoesNotRunOn)
+{
+    StderrCapture console;
+    open(ImageUploadModel::empty());
+    ASSERT_TRUE(waitUntil([&] { return console.text().contains("No cameras found on this "); }));
+    const QByteArray expected = QSysInfo::productType() == QLatin1String("windows")
+                                    ? "No cameras found on this Windows device."
+                                    : "No cameras found on this device.";
+    EXPECT_TRUE(console.text().contains(expected)) << console.text().toStdString();
 }
 
 TEST_F(ImageUpload, ModelPictureIsShownWithNameAndDescription)

@@ -13,6 +13,7 @@
 #include "widgets/DisplayField.h"
 #include "widgets/FormTextArea.h"
 #include "widgets/GalleryImagePicker.h"
+#include "widgets/NetworkImagePaint.h"
 #include "widgets/NoAccessView.h"
 #include "widgets/RouteStack.h"
 #include "widgets/SegmentedSelector.h"
@@ -25,8 +26,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -151,6 +154,8 @@ TEST_F(SharedWidgetsTest, TextFieldsSizedForTheirLinesShowThemWholeFocusedOrNot)
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QPlainTextEdit *edit = area->textEdit();
+        // Exactly as many lines as it is sized for: every one fits, so nothing scrolls.
+        edit->setPlainText(QStringLiteral("line\n").repeated(lines - 1) + QStringLiteral("line"));
         // The focused field's border is its widest.
         for (QWidget *focused : {static_cast<QWidget *>(line), static_cast<QWidget *>(edit)}) {
             focused->setFocus();
@@ -158,11 +163,36 @@ TEST_F(SharedWidgetsTest, TextFieldsSizedForTheirLinesShowThemWholeFocusedOrNot)
             QApplication::processEvents();
             const int room = edit->viewport()->height() - 2 * qCeil(edit->document()->documentMargin());
             EXPECT_GE(room, lines * edit->fontMetrics().lineSpacing());
+            EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0) << "a scroll bar though every line fits";
             QStyleOptionFrame option;
             option.initFrom(line);
             const QRect text = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
             EXPECT_GE(text.height(), line->fontMetrics().height());
         }
+    }
+}
+
+// The stand-in for a record without a picture is a light block in the light theme and a dark one in the
+// dark theme, never a bright block among dark tiles.
+TEST_F(SharedWidgetsTest, TheNoImagePictureTakesTheThemesBrightness)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ASSERT_TRUE(TestUtils::await(container.read(themeProvider).setDarkMode(dark)));
+        QImage canvas(160, 120, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        NetworkImagePaint::drawContained(painter, QRectF(canvas.rect()), NetworkImagePaint::Asset::NoImage);
+        painter.end();
+        double lightness = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                lightness += canvas.pixelColor(x, y).lightnessF();
+        lightness /= canvas.width() * canvas.height();
+        if (dark)
+            EXPECT_LT(lightness, 0.4);
+        else
+            EXPECT_GT(lightness, 0.6);
     }
 }
 

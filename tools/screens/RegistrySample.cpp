@@ -193,12 +193,13 @@ public:
         bar->setCurrentIndex(2);
         column->addWidget(bar);
 
-        const AppColorScheme &c = currentThemeColors();
         fab = new ExpandableFab(frame);
-        fab->addItem(QStringLiteral("fabAddEquipment"), QStringLiteral("+ Add Equipment"),
-                     QStringLiteral("add"), c.primary, c.onPrimary, {});
-        fab->addItem(QStringLiteral("fabManageRooms"), QStringLiteral("Manage Rooms"),
-                     QStringLiteral("meeting_room"), c.tertiary, c.onTertiary, {});
+        fab->addItem(
+            QStringLiteral("fabAddEquipment"), QStringLiteral("+ Add Equipment"), QStringLiteral("add"),
+            [] { return std::pair(currentThemeColors().primary, currentThemeColors().onPrimary); }, {});
+        fab->addItem(
+            QStringLiteral("fabManageRooms"), QStringLiteral("Manage Rooms"), QStringLiteral("meeting_room"),
+            [] { return std::pair(currentThemeColors().tertiary, currentThemeColors().onTertiary); }, {});
     }
 
     QStandardItemModel *rows;

@@ -64,6 +64,8 @@ QNetworkAccessManager &GatewayNetwork::manager()
 
 void GatewayNetwork::exchangeEnded(const QNetworkReply &reply, bool failedOnTheWay)
 {
+    if (!failedOnTheWay)
+        Q_EMIT answered();
     if (reply.manager() != m_manager)
         return;
     if (failedOnTheWay)

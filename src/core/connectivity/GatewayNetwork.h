@@ -37,6 +37,8 @@ public:
 signals:
     // Every reply of every client it made, when it finishes.
     void finished(QNetworkReply *reply);
+    // An exchange got its whole reply: the server is reachable.
+    void answered();
 
 private:
     void renew();

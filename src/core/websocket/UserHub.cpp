@@ -1,6 +1,7 @@
 #include "UserHub.h"
 
 #include "UserHubSettings.h"
+#include "core/connectivity/GatewayNetwork.h"
 #include "core/session/UserSession.h"
 #include "lib/zone/Zone.h"
 
@@ -34,6 +35,14 @@ UserHub::UserHub(QObject *parent) : QObject(parent)
     m_connection = new HubConnection(QUrl(QStringLiteral("https://") + host + UserHubSettings::HubPath),
                                      settings.connection, this);
     registerHandlers();
+    // A start that failed, or a connection given up, is tried again once a gateway call is answered: the
+    // server is back, and the title row must not say otherwise until the next sign-in.
+    connect(&ProviderContainer::current().read(gatewayNetworkProvider), &GatewayNetwork::answered, this,
+            Zone::wrap([this](auto &&...) {
+                if (m_appeared && !m_startTimer.isActive() &&
+                    m_connection->state() == HubConnection::State::Disconnected)
+                    m_connection->start();
+            }));
 }
 
 UserHub::~UserHub()

@@ -2,8 +2,9 @@
 
 // The state of the user hub component: the connection to the hub, the component's own message log
 // (never the application log) and the connected flag. Made when the component appears; `appear` connects
-// after the start delay and announces the signed-in user, again after every reconnection. Deleting it
-// stops the connection; nothing calls back afterwards.
+// after the start delay and announces the signed-in user, again after every reconnection. A failed start or
+// a connection given up starts again when a gateway call is next answered. Deleting it stops the
+// connection; nothing calls back afterwards.
 
 #include "lib/hubclient/HubConnection.h"
 
@@ -21,7 +22,7 @@ public:
     ~UserHub() override;
 
     // The first call connects after the start delay; later ones (the component shown again, as when the
-    // shell moves it to another frame) do nothing, so a failed start is not retried.
+    // shell moves it to another frame) do nothing.
     void appear();
 
     const QStringList &messages() const { return m_messages; }

@@ -92,9 +92,8 @@ private:
 // One item: its label in bold on a small card beside a disc with its icon; all of it is clickable.
 class FabItem : public FabButton {
 public:
-    FabItem(const QString &label, const QString &icon, const QColor &color, const QColor &iconColor,
-            QWidget *parent)
-        : FabButton(parent), m_icon(icon), m_color(color), m_iconColor(iconColor)
+    FabItem(const QString &label, const QString &icon, ExpandableFab::Colors colors, QWidget *parent)
+        : FabButton(parent), m_icon(icon), m_colors(std::move(colors))
     {
         setText(label);
         QFont bold = font();
@@ -118,19 +117,19 @@ protected:
         p.setPen(palette().color(QPalette::Text));
         p.drawText(label, Qt::AlignCenter, text());
         const QRectF disc(width() - itemDisc, 0, itemDisc, itemDisc);
+        const auto [color, iconColor] = m_colors();
         p.setPen(Qt::NoPen);
-        p.setBrush(isDown() ? m_color.darker(115) : m_color);
+        p.setBrush(isDown() ? color.darker(115) : color);
         p.drawEllipse(disc);
         const int icon = 22;
         p.drawPixmap(disc.center() - QPointF(icon / 2.0, icon / 2.0),
-                     MaterialIcon::pixmap(m_icon, m_iconColor, icon, devicePixelRatioF()));
+                     MaterialIcon::pixmap(m_icon, iconColor, icon, devicePixelRatioF()));
         drawFocusRing(p, this, rect());
     }
 
 private:
     QString m_icon;
-    QColor m_color;
-    QColor m_iconColor;
+    ExpandableFab::Colors m_colors;
 };
 
 } // namespace
@@ -153,10 +152,9 @@ ExpandableFab::ExpandableFab(QWidget *host) : QWidget(host), m_host(host), m_mai
 }
 
 QAbstractButton *ExpandableFab::addItem(const QString &objectName, const QString &label, const QString &icon,
-                                        const QColor &color, const QColor &iconColor,
-                                        std::function<void()> action)
+                                        Colors colors, std::function<void()> action)
 {
-    auto *item = new FabItem(label, icon, color, iconColor, this);
+    auto *item = new FabItem(label, icon, std::move(colors), this);
     item->setObjectName(objectName);
     item->setVisible(m_open);
     connect(item, &QAbstractButton::clicked, this, [this, action = std::move(action)] {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 // An expandable floating action button over a page: a round main button at the page's bottom right that
 // opens a column of labelled small items above itself and dims the page while open. A click outside the
@@ -18,9 +19,12 @@ public:
     // Becomes a child of `host` and follows its size.
     explicit ExpandableFab(QWidget *host);
 
-    // `icon` by Material Icons name, drawn in `iconColor` on a small disc of `color`.
+    // An item's disc colour and its icon's colour, read at each paint so a theme switch reaches them.
+    using Colors = std::function<std::pair<QColor, QColor>()>;
+
+    // `icon` by Material Icons name, drawn in the icon colour on a small disc of the disc colour.
     QAbstractButton *addItem(const QString &objectName, const QString &label, const QString &icon,
-                             const QColor &color, const QColor &iconColor, std::function<void()> action);
+                             Colors colors, std::function<void()> action);
     QAbstractButton *mainButton() const { return m_main; }
     QList<QAbstractButton *> items() const { return m_items; }
 

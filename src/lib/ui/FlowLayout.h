@@ -20,10 +20,13 @@ public:
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect &rect) override;
+    // Items of one row share its middle (texts beside taller fields) instead of its top.
+    void setRowsCentred(bool centred) { m_rowsCentred = centred; }
 
 private:
     // Places the items within `rect` (only measures unless `place`); returns the height used.
     int arrange(const QRect &rect, bool place) const;
 
     QList<QLayoutItem *> m_items;
+    bool m_rowsCentred = false;
 };

@@ -64,6 +64,12 @@ RowEditorsView::RowEditorsView(MakeEditor makeEditor, PaintRow paintRow, int gue
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocused(now); });
 }
 
+RowEditorsView::~RowEditorsView()
+{
+    // The editors go after the view's own part: the focus leaving a dialog of theirs must not reach it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void RowEditorsView::makeEditors(int budget)
 {
     if (!model())

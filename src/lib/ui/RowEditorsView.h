@@ -25,6 +25,7 @@ public:
 
     // `guessedHeight`: a row's height until the first editor is measured.
     RowEditorsView(MakeEditor makeEditor, PaintRow paintRow, int guessedHeight, QWidget *parent = nullptr);
+    ~RowEditorsView() override;
 
     // Makes up to `budget` missing editors of the rows in view now, the rest on later turns.
     void makeEditors(int budget = editorsPerTurn);

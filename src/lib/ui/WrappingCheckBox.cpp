@@ -28,9 +28,10 @@ private:
 
 } // namespace
 
-WrappingCheckBox::WrappingCheckBox(const QString &text, QWidget *parent)
-    : QWidget(parent), m_box(new QCheckBox(this))
+WrappingCheckBox::WrappingCheckBox(const QString &text, QCheckBox *box, QWidget *parent)
+    : QWidget(parent), m_box(box)
 {
+    m_box->setParent(this);
     m_box->setAccessibleName(text);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

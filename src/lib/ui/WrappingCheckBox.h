@@ -4,12 +4,13 @@
 
 class QCheckBox;
 
-// A check box whose text wraps, for a phone's width; a click on the text ticks the box as a check box's own
-// text does. The box carries the text as its accessible name.
+// A check box (or a switch drawn over one) whose text wraps, for a phone's width; a click on the text ticks
+// the box as a check box's own text does. The box, given without a text of its own, carries the text as its
+// accessible name.
 class WrappingCheckBox : public QWidget {
     Q_OBJECT
 public:
-    explicit WrappingCheckBox(const QString &text, QWidget *parent = nullptr);
+    WrappingCheckBox(const QString &text, QCheckBox *box, QWidget *parent = nullptr);
 
     QCheckBox *box() const { return m_box; }
 

@@ -65,6 +65,16 @@ protected:
 
 } // namespace
 
+// At a phone's width the note beside "Save Holiday" wraps onto three lines, and its bar grows to show them.
+TEST_F(EmHolidayScreens, TheNoteBesideTheSaveButtonShowsWholeOnAPhone)
+{
+    app->resize(360, 800);
+    openForm();
+    auto *note = inBody<QLabel>("holidayBlockNote");
+    ASSERT_TRUE(waitUntil([&] { return note->isVisible() && note->width() > 0 && note->width() < 200; }));
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "the note's last line is cut";
+}
+
 TEST_F(EmHolidayScreens, ABlankNameIsRefusedAndNothingIsSent)
 {
     for (const QString &name : {QString(), QStringLiteral("   ")}) {

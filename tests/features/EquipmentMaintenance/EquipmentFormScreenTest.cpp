@@ -14,6 +14,7 @@
 #include "lib/ui/MessageDialog.h"
 #include "lib/ui/ReorderableList.h"
 #include "widgets/BHGImageUpload.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -593,6 +594,8 @@ TEST_F(EquipmentFormScreen, EditorsShowTheirRowsAndTheFormSendsThem)
         }
         SpecsEditor *electrical = editor("electricalSpecsEdit");
         openDialog("electricalSpecAddButton");
+        EXPECT_TRUE(qobject_cast<ToggleSwitch *>(dialog()->findChild<QAbstractButton *>("VFD Installed")))
+            << "\"VFD Installed\" is drawn as a switch";
         closeDialog("specDialogSave");
         const QStringList card = electrical->cardTexts().value(0);
         EXPECT_TRUE(card.contains(QStringLiteral("Phase: 0\u03A6"))) << card.join(" | ").toStdString();

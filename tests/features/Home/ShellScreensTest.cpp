@@ -493,6 +493,34 @@ TEST_F(ShellScreens, TheTitleRowConnectsTheUserToTheHubOnceAcrossFramesUntilSign
     EXPECT_TRUE(waitUntil([&] { return sim.hub().connectedClients() == 0; }));
 }
 
+// The hub was down when the shell appeared; once the server answers the user's calls again, the title row
+// connects and says so without a new sign-in.
+TEST_F(ShellScreens, TheTitleRowConnectsOnceTheServerIsBack)
+{
+    UserHubSettings &hubSettings = container.read(userHubSettingsProvider);
+    hubSettings.hubHost = [this] { return sim.address(); };
+    hubSettings.startDelay = std::chrono::milliseconds(10);
+    sim.hub().setRefusing(true);
+    ASSERT_NO_FATAL_FAILURE(signIn(admin));
+    auto *hub = shell()->hubSlot()->findChild<WsUserHub *>(QStringLiteral("wsUserHub"));
+    ASSERT_TRUE(hub);
+    ASSERT_TRUE(waitUntil([&] {
+        return sim.hub().negotiations() >= 1 &&
+               hub->hub().connection()->state() == HubConnection::State::Disconnected;
+    }));
+    EXPECT_EQ(hub->accessibleName(), QStringLiteral("User hub: not connected"));
+
+    sim.hub().setRefusing(false);
+    clickCard(QStringLiteral("Equipment Maintenance"));
+    ASSERT_TRUE(waitUntil([this] { return emHome() != nullptr; }));
+    waitForMoves();
+    clickDrawerRow(QStringLiteral("Manage Rooms"));
+    ASSERT_TRUE(waitUntil([this] { return qobject_cast<EmRoomManage *>(body()) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return hub->property("connected").toBool(); }));
+    EXPECT_EQ(hub->accessibleName(), QStringLiteral("User hub: connected"));
+    EXPECT_TRUE(waitUntil([&] { return sim.hub().invocationsOf(UserHub::ConnectMethod).size() == 1; }));
+}
+
 TEST_F(ShellScreens, WithoutAHubHostTheTitleRowShowsNoHubAndNothingConnects)
 {
     container.read(userHubSettingsProvider).startDelay = std::chrono::milliseconds(10);

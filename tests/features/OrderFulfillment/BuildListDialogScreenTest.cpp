@@ -36,6 +36,13 @@ protected:
         return widget && widget->isVisible() &&
                card->rect().contains(QRect(widget->mapTo(card, QPoint()), widget->size()));
     }
+    // A press where the user aims, on whatever lies there now.
+    void clickAt(QPoint spot)
+    {
+        QWidget *there = app->childAt(spot);
+        ASSERT_TRUE(there);
+        QTest::mouseClick(there, Qt::LeftButton, {}, there->mapFrom(app.get(), spot));
+    }
     // The focused control as "<row>:<name>" inside a row's editor, else by its name.
     QString focusedStop()
     {
@@ -204,5 +211,53 @@ TEST_F(BuildListDialog, AddRowMakesOnlyTheAddedRowsEditorInItsTurn)
             }));
             EXPECT_TRUE(view->viewport()->rect().contains(made.constFirst()->geometry()));
         }
+    }
+}
+
+// Each change of the rows sizes the card again under the same top edge: presses at one spot keep landing
+// on "Add Row", and a refusal under a field moves nothing above it.
+TEST_F(BuildListDialog, TheCardKeepsItsTopEdgeWhileItsRowsChange)
+{
+    BHGZizirProductModel tracked = line("L-1", kilogramUnit, 10, 3);
+    tracked.productOrderBuild = QList<BHGBuildProductOrder>{row("r0", 2)};
+    ASSERT_TRUE(open(order({tracked}, me())));
+    // At 420 a second row reaches the card's greatest height, where it must move up: one row there.
+    const struct {
+        int width;
+        int adds;
+    } cases[] = {{1280, 4}, {420, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        giveWidth(c.width);
+        ASSERT_TRUE(openBuildList());
+        QWidget *card = dialog()->dialog()->card();
+        auto *add = named<QPushButton>(dialog(), "addRowButton");
+        ASSERT_TRUE(onCard(add));
+        const QPoint addAt = add->mapTo(app.get(), QPoint());
+        const QPoint spot = add->mapTo(app.get(), add->rect().center());
+        // Whether "Add Row" stays where it was once the card has taken its new height.
+        const auto stays = [&](const std::function<void()> &change, int rows) {
+            const int height = card->height();
+            change();
+            EXPECT_TRUE(waitUntil(
+                [&] { return rowsView()->model()->rowCount() == rows && card->height() != height; }));
+            EXPECT_EQ(add->mapTo(app.get(), QPoint()), addAt);
+            return add->mapTo(app.get(), QPoint()) == addAt;
+        };
+        int rows = 1;
+        for (int added = 1; added <= c.adds; ++added)
+            ASSERT_TRUE(stays([&] { clickAt(spot); }, ++rows));
+        if (rows > 1) {
+            const auto removeLast = [this] {
+                ASSERT_TRUE(TestUtils::click(named<QPushButton>(editors().last(), "rowRemove")));
+                ASSERT_TRUE(waitUntil([this] { return alert() != nullptr; }));
+                QTest::mouseClick(named<QPushButton>(alert(), "removeRowConfirm"), Qt::LeftButton);
+            };
+            ASSERT_TRUE(stays(removeLast, --rows));
+        }
+        ASSERT_TRUE(stays([this] { save(); }, rows));
+        EXPECT_TRUE(named(editors().first(), "freshFrozenError")->isVisible());
+        QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     }
 }

@@ -199,7 +199,7 @@ TEST_F(CarcassFieldScreen, TheCarcassTypeDecidesTheButtonsAndAnEntryWithoutOneIs
     }
 }
 
-TEST_F(CarcassFieldScreen, TheDialogIsAsHighAsItsEditorsWithApplyRightUnderThem)
+TEST_F(CarcassFieldScreen, TheDialogIsAsHighAsWhatItShowsWithApplyRightUnderIt)
 {
     app->resize(420, 900);
     // What shows of the card's scrolled part under its lowest shown editor.
@@ -236,6 +236,12 @@ TEST_F(CarcassFieldScreen, TheDialogIsAsHighAsItsEditorsWithApplyRightUnderThem)
         EXPECT_EQ(carcassDialog()->card()->findChild<QScrollArea *>()->verticalScrollBar()->maximum(), 0);
         EXPECT_GE(blank(), 0);
         EXPECT_LE(blank(), 12);
+        // Back to the mode buttons, the card shrinks to them under "Apply", which stays where it was.
+        QWidget *applyButton = inDialog("carcassInfoApply");
+        const QPoint applyAt = applyButton->mapTo(app.get(), QPoint());
+        press("carcassInfoBack");
+        EXPECT_TRUE(waitUntil([&] { return blank() <= 12; })) << blank() << " px blank above the buttons";
+        EXPECT_EQ(applyButton->mapTo(app.get(), QPoint()), applyAt);
         QTest::mouseClick(inDialog<QPushButton>("carcassInfoCancel"), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this] { return carcassDialog() == nullptr; }));
         QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
@@ -360,6 +366,9 @@ TEST_F(CarcassFieldScreen, TheBuildListSavesOnlyACompleteCarcass)
     save();
     EXPECT_TRUE(named(field, "carcassInfoError")->isVisible());
     EXPECT_EQ(text(field, "carcassInfoError"), QStringLiteral("Carcass info is required"));
+    const QString errorBorder =
+        QStringLiteral("border: 1px solid %1").arg(AppThemeBuilder::css(currentTheme().colors.error));
+    EXPECT_TRUE(named<QPushButton>(field, "carcassInfoBox")->styleSheet().contains(errorBorder));
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
 
@@ -369,6 +378,9 @@ TEST_F(CarcassFieldScreen, TheBuildListSavesOnlyACompleteCarcass)
     pickDate(QDate(2026, 12, 7));
     typeIn("carcassInfoWeight", QStringLiteral("212.3"));
     ASSERT_TRUE(applied());
+    // The message named the missing record: it goes with its red border once one is applied.
+    EXPECT_FALSE(named(field, "carcassInfoError")->isVisible());
+    EXPECT_FALSE(named<QPushButton>(field, "carcassInfoBox")->styleSheet().contains(errorBorder));
     save();
     ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     const Json sent = JsonUtil::parse(sentTexts(sim, buildUpdateCall).value(0));

@@ -199,7 +199,7 @@ TEST_F(TrackingFields, FreshFrozenAppliesTheChosenKindAlone)
     }
 }
 
-TEST_F(TrackingFields, TheDialogKeepsItsSizeAndItsButtonsWhileItsContentChanges)
+TEST_F(TrackingFields, TheDialogKeepsItsButtonsWhileItsContentChanges)
 {
     openRow(freshFrozenKind);
     openDialog();
@@ -212,7 +212,6 @@ TEST_F(TrackingFields, TheDialogKeepsItsSizeAndItsButtonsWhileItsContentChanges)
     QWidget *card = trackingDialog()->card();
     QWidget *applyButton = onApp(prefixed("Apply"));
     const QPoint applyAt = applyButton->mapTo(app.get(), QPoint());
-    int height = card->height();
     const struct {
         const char *what;
         std::function<void()> step;
@@ -232,9 +231,7 @@ TEST_F(TrackingFields, TheDialogKeepsItsSizeAndItsButtonsWhileItsContentChanges)
         s.step();
         settle();
         EXPECT_EQ(applyButton->mapTo(app.get(), QPoint()), applyAt) << s.what;
-        EXPECT_GE(card->height(), height) << s.what;
         EXPECT_TRUE(card->geometry().contains(applyButton->mapTo(card->parentWidget(), QPoint())));
-        height = card->height();
     }
 }
 
@@ -362,14 +359,14 @@ TEST_F(BuildListScreen, AnIncompleteTrackingFieldBlocksTheSaveAndACompleteOneIsS
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
 
-    // The message stays until the next save; the applied record goes out in the row.
+    // The message goes once the record it asks for is applied; the record goes out in the row.
     QTest::mouseClick(named<QPushButton>(field, "freshFrozenBox"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return named(app.get(), "trackingBySerialLot") != nullptr; }));
     QTest::mouseClick(named<QPushButton>(app.get(), "trackingBySerialLot"), Qt::LeftButton);
     retype(named<QLineEdit>(app.get(), "trackingSerialLot"), QStringLiteral("LOT-7"));
     QTest::mouseClick(named<QPushButton>(app.get(), "freshFrozenApply"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([this] { return named(app.get(), "freshFrozenDialog") == nullptr; }));
-    EXPECT_TRUE(named(field, "freshFrozenError")->isVisible());
+    EXPECT_FALSE(named(field, "freshFrozenError")->isVisible());
     save();
     ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     const QStringList sent = sentTexts(sim, buildUpdateCall);

@@ -12,6 +12,7 @@
 #include "features/SystemSettings/Presentation/SystemsConfigurationPage.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/ui/ReorderableList.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,6 +229,31 @@ TEST_F(SystemsConfiguration, RemovingTheOnlyEndpointHidesTheList)
     QTest::mouseClick(endpoints()->viewport(), Qt::LeftButton, {}, endpoints()->removeButtonRect(0).center());
     EXPECT_FALSE(endpoints()->isVisible());
     EXPECT_TRUE(on("addEndpointButton")->isVisible());
+}
+
+// The panels' on/off tiles are switches, turned by a click as a user does.
+TEST_F(SystemsConfiguration, DarkModeAndAutomaticUrlSwitchingAreSwitches)
+{
+    const struct {
+        const char *panel;
+        const char *choice;
+        std::function<bool()> stored;
+    } tiles[] = {
+        {"panelAppearance", "darkModeSwitch",
+         [this] { return container.read(themeProvider).state().isDark; }},
+        {"panelNetworking", "autoUrlSwitch", [this] { return settings().state().autoUrlSwitching(); }},
+    };
+    open();
+    for (const auto &tile : tiles) {
+        SCOPED_TRACE(tile.panel);
+        openPanel(tile.panel);
+        auto *choice = qobject_cast<ToggleSwitch *>(on<QAbstractButton>(tile.choice));
+        ASSERT_TRUE(choice) << "a check box, not a switch";
+        const bool was = tile.stored();
+        EXPECT_EQ(choice->isChecked(), was);
+        ASSERT_TRUE(TestUtils::click(choice));
+        EXPECT_TRUE(waitUntil([&] { return tile.stored() != was; }));
+    }
 }
 
 TEST_F(SystemsConfiguration, LocalNetworkCardIgnoresInputWhileSwitchingIsOff)

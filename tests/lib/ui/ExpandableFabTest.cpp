@@ -23,12 +23,14 @@ struct FabFixture : ::testing::Test {
         behind->setObjectName(QStringLiteral("behind"));
         behind->setGeometry(10, 10, 120, 30);
         QObject::connect(behind, &QPushButton::clicked, [this] { ++behindClicks; });
-        fab->addItem(QStringLiteral("fabAddEquipment"), QStringLiteral("+ Add Equipment"),
-                     QStringLiteral("add"), Qt::darkGreen, Qt::white,
-                     [this] { chosen << choice(QStringLiteral("equipment")); });
-        fab->addItem(QStringLiteral("fabRooms"), QStringLiteral("Manage Rooms"),
-                     QStringLiteral("meeting_room"), Qt::darkBlue, Qt::white,
-                     [this] { chosen << choice(QStringLiteral("rooms")); });
+        fab->addItem(
+            QStringLiteral("fabAddEquipment"), QStringLiteral("+ Add Equipment"), QStringLiteral("add"),
+            [] { return std::pair<QColor, QColor>(Qt::darkGreen, Qt::white); },
+            [this] { chosen << choice(QStringLiteral("equipment")); });
+        fab->addItem(
+            QStringLiteral("fabRooms"), QStringLiteral("Manage Rooms"), QStringLiteral("meeting_room"),
+            [] { return std::pair<QColor, QColor>(Qt::darkBlue, Qt::white); },
+            [this] { chosen << choice(QStringLiteral("rooms")); });
         page.resize(600, 500);
         page.show();
         page.activateWindow();

@@ -11,7 +11,7 @@ namespace {
 // At a phone's width the text wraps inside the line, and a click on the words ticks and unticks the box.
 TEST(WrappingCheckBox, TheTextWrapsAndAClickOnItTicksTheBox)
 {
-    WrappingCheckBox line(QStringLiteral("Save as new client when order is created"));
+    WrappingCheckBox line(QStringLiteral("Save as new client when order is created"), new QCheckBox);
     line.resize(120, line.heightForWidth(120));
     line.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));

@@ -44,11 +44,13 @@ ClientAddressCard::ClientAddressCard(Edit edit, Remove remove, QWidget *parent)
 {
     setProperty("role", "card");
     setFrameShape(QFrame::StyledPanel);
-    const AppColorScheme colors = currentThemeColors();
-
     for (const AddressLabelType &label : AddressLabelType::values())
-        m_label->addItem(MaterialIcon::icon(QStringLiteral("label"), colors.onSurfaceVariant), label.label(),
-                         label.id());
+        m_label->addItem(label.label(), label.id());
+    followTheme(m_label, [labels = m_label](const AppTheme &theme) {
+        const QIcon icon = MaterialIcon::icon(QStringLiteral("label"), theme.colors.onSurfaceVariant);
+        for (int row = 0; row < labels->count(); ++row)
+            labels->setItemIcon(row, icon);
+    });
     m_label->setToolTip(QStringLiteral("Address Label"));
     connect(m_label, &QComboBox::activated, this,
             [this](int row) { m_edit(this, {.addressLabelTypeId = m_label->itemData(row).toLongLong()}); });

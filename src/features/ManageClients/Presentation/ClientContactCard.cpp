@@ -39,13 +39,13 @@ ClientContactCard::ClientContactCard(Edit edit, Remove remove, QWidget *parent)
 {
     setProperty("role", "card");
     setFrameShape(QFrame::StyledPanel);
-    const AppColorScheme colors = currentThemeColors();
     m_title->setFont(BrandLook::textFont(14, QFont::DemiBold));
     m_defaultChip->setFont(BrandLook::textFont(11, QFont::DemiBold));
-    m_defaultChip->setStyleSheet(
-        QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 2px 8px;")
-            .arg(AppThemeBuilder::css(colors.primaryContainer),
-                 AppThemeBuilder::css(colors.onPrimaryContainer)));
+    followTheme(m_defaultChip, [chip = m_defaultChip](const AppTheme &theme) {
+        chip->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 2px 8px;")
+                                .arg(AppThemeBuilder::css(theme.colors.primaryContainer),
+                                     AppThemeBuilder::css(theme.colors.onPrimaryContainer)));
+    });
     m_default->setToolTip(QStringLiteral("Default contact"));
     connect(m_default, &QCheckBox::clicked, this, [this](bool on) { m_edit(this, {.isDefault = on}); });
     BrandLook::setIcon(m_remove, QStringLiteral("delete"), BrandLook::ink(&AppColorScheme::error));

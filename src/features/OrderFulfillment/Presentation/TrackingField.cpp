@@ -184,10 +184,11 @@ QRect TrackingDialog::placeCard(const QSize &window)
     const int most = window.height() - trackingWindowMargin;
     QRect placed((window.width() - width) / 2, (window.height() - qMin(wanted, most)) / 2, width,
                  qMin(wanted, most));
-    // On show, the card never shrinks under the pointer and grows upwards: its buttons stay where they
-    // were, so a click aimed at "Apply" does not land on the scrim. A new window size places it afresh.
+    // On show, the card takes the height of what it shows, growing upwards and shrinking downwards: its
+    // buttons stay where they were, so a click aimed at "Apply" does not land on the scrim. A new window
+    // size places it afresh.
     if (isVisible() && m_placedIn == window && m_placed.isValid()) {
-        const int height = qMin(qMax(wanted, m_placed.height()), most);
+        const int height = qMin(wanted, most);
         const int top = qMax(trackingWindowMargin / 2, m_placed.bottom() + 1 - height);
         placed = QRect(placed.left(), top, width, height);
     }
@@ -224,6 +225,11 @@ TrackingField::TrackingField(TrackingFieldLook look, QWidget *parent)
 void TrackingField::showValue()
 {
     m_complete = isComplete();
+    // The message names a missing value: a complete one takes it away before the next check.
+    if (m_complete && m_failed) {
+        m_failed = false;
+        m_message->hide();
+    }
     m_iconName = boxIcon();
     m_text->setText(m_complete ? valueText() : QStringLiteral("Tap to select"));
     paintBox(currentTheme());

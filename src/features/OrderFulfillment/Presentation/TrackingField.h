@@ -28,7 +28,7 @@ struct TrackingFieldLook {
 // One opening of a tracking field's dialog, over a black scrim: a title row, the field's editors in
 // content() (scrolling when they do not fit), the failures of the last Apply under them, "Cancel" and
 // "Apply". The editors work on their own copy of the value: Cancel, the close button, Esc and a tap on the
-// scrim change nothing. While open the card keeps its size and its buttons' place, growing when it must.
+// scrim change nothing. While open the card keeps its buttons' place and takes the height of what it shows.
 class TrackingDialog : public DimmedDialog {
     Q_OBJECT
 public:
@@ -75,7 +75,8 @@ private:
 class TrackingField : public QWidget {
     Q_OBJECT
 public:
-    // The form check: the current value is complete. Its message stays until the next check.
+    // The form check: the current value is complete. Its message stays until the next check or until a
+    // complete value is applied.
     bool validate();
     // Opens the dialog on the current value; nothing while the field is off screen.
     void openDialog();

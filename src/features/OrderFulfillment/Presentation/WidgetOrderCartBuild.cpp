@@ -198,14 +198,17 @@ QWidget *WidgetOrderCartBuild::toolbar()
 QWidget *WidgetOrderCartBuild::footer()
 {
     auto *strip = new QWidget;
-    auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(16, 10, 16, 12);
+    auto *column = new QVBoxLayout(strip);
+    column->setContentsMargins(16, 10, 16, 12);
+    // On a line of its own above the buttons, the note has the strip's whole width to wrap in.
     m_savingNote = BrandLook::label(QStringLiteral("Saving… the build list closes once the server has it."),
                                     BrandLook::textFont(12), &AppColorScheme::onSurfaceVariant);
     m_savingNote->setObjectName(QStringLiteral("buildSavingNote"));
     m_savingNote->setWordWrap(true);
     m_savingNote->hide();
-    row->addWidget(m_savingNote, 1);
+    column->addWidget(m_savingNote);
+    auto *row = new QHBoxLayout;
+    column->addLayout(row);
     row->addStretch();
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("buildCancel"));
@@ -246,8 +249,14 @@ void WidgetOrderCartBuild::fit()
     const int height = m_view->contentHeight();
     if (height == m_fittedHeight)
         return;
+    // Measured on opening, the card is centred; later rows, removals and messages keep its top edge, so
+    // "Add Row" stays under the pointer.
+    const bool opening = m_fittedHeight < 0;
     m_fittedHeight = height;
-    m_dialog->place();
+    if (opening)
+        m_dialog->place();
+    else
+        m_dialog->refit();
 }
 
 void WidgetOrderCartBuild::showAllocation()

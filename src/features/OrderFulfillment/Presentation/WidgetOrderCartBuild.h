@@ -14,9 +14,10 @@ class RowEditorsView;
 // The build list of one order line over its window: the rows of the holder, an editor for each row in
 // view, the allocation against the ordered quantity, and the save into the order. Wide from 700 (at most
 // 980), narrow below, following the window while open; at most 88 % of the window's height, the rows
-// scrolling within. While the update of a save waits for the server the dialog is held: its rows are
-// read-only and it does not close (Cancel, the close button, Esc and a press beside it wait), so what is
-// sent is what shows and nothing typed is dropped. The reload after it holds nothing.
+// scrolling within. Opened centred, it keeps its top edge while its rows change. While the update of a save
+// waits for the server the dialog is held: its rows are read-only and it does not close (Cancel, the close
+// button, Esc and a press beside it wait), so what is sent is what shows and nothing typed is dropped. The
+// reload after it holds nothing.
 class WidgetOrderCartBuild : public QWidget {
     Q_OBJECT
 public:
@@ -42,7 +43,7 @@ private:
     QWidget *footer();
     void addRow();
     void showRows();
-    // Places the card again when the rows' height has changed.
+    // Sizes the card again when the rows' height has changed.
     void fit();
     void showAllocation();
     int naturalHeight() const;

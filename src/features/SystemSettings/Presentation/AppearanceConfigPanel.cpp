@@ -7,6 +7,7 @@
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/GalleryImagePicker.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -328,7 +329,7 @@ QWidget *AppearanceConfigPanel::buildThemeMode(QWidget *parent)
     texts->addWidget(
         new QLabel(dark ? QStringLiteral("Using dark theme") : QStringLiteral("Using light theme"), mode));
     row->addLayout(texts, 1);
-    auto *toggle = new QCheckBox(mode);
+    auto *toggle = new ToggleSwitch(QString(), mode);
     toggle->setObjectName(QStringLiteral("darkModeSwitch"));
     toggle->setAccessibleName(QStringLiteral("Dark Mode"));
     toggle->setChecked(dark);

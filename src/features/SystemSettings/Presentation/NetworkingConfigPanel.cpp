@@ -7,6 +7,7 @@
 #include "lib/ui/ReorderableList.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -104,7 +105,7 @@ QWidget *NetworkingConfigPanel::buildGeneral(QWidget *parent)
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
-    m_autoSwitch = new QCheckBox(general);
+    m_autoSwitch = new ToggleSwitch(QString(), general);
     m_autoSwitch->setObjectName(QStringLiteral("autoUrlSwitch"));
     m_autoSwitch->setAccessibleName(title->text());
     row->addWidget(m_autoSwitch);

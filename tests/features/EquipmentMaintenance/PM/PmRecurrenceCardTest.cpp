@@ -98,7 +98,7 @@ TEST_F(PmRecurrenceCardTest, TypeChipsReportTheTypeDefaultsAndTheFieldsShowThem)
     EXPECT_TRUE(chosenDays().isEmpty());
 }
 
-TEST_F(PmRecurrenceCardTest, DayFieldsClampTo31AndShowTheClampedDay)
+TEST_F(PmRecurrenceCardTest, DayFieldsClampTo31AndKeepShowingTheTypedDay)
 {
     const struct {
         const char *type;
@@ -112,7 +112,10 @@ TEST_F(PmRecurrenceCardTest, DayFieldsClampTo31AndShowTheClampedDay)
         enter(c.field, "45");
         ASSERT_FALSE(reports.isEmpty());
         EXPECT_EQ(reports.last().*c.day, 31);
-        EXPECT_EQ(shown(c.field), "31");
+        EXPECT_EQ(shown(c.field), "45");
+        widget<QLineEdit>(QLatin1String(c.field))->clearFocus();
+        EXPECT_EQ(shown(c.field), "45") << "left, the field still shows what was typed";
+        EXPECT_EQ(card->state().*c.day, 31);
         enter(c.field, "12");
         EXPECT_EQ(reports.last().*c.day, 12);
         EXPECT_EQ(shown(c.field), "12");
@@ -193,6 +196,33 @@ TEST_F(PmRecurrenceCardTest, DailyOptionsAndTheYearlyMonth)
     QTest::keyClick(month, Qt::Key_Down);
     EXPECT_EQ(reports.last().yearMonth, 2);
     EXPECT_EQ(month->currentText(), "February");
+}
+
+// The option texts stand beside the middle of the taller number fields in their row, not at their top.
+TEST_F(PmRecurrenceCardTest, OptionTextsSitBesideTheMiddleOfTheirFields)
+{
+    const struct {
+        const char *type;
+        const char *field;
+        QStringList texts;
+    } rows[] = {{"Monthly", "monthDayField", {"Day", "of every", "month(s)"}},
+                {"Weekly", "intervalField", {"Recur every", "week(s) on:"}}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.type);
+        show(PmRecurrenceState::defaultOf(QLatin1String(row.type)));
+        QWidget *field = widget<QLineEdit>(QLatin1String(row.field));
+        ASSERT_TRUE(TestUtils::waitUntil([&] { return field->isVisible() && field->height() > 0; }));
+        const int middle = field->mapTo(card, field->rect().center()).y();
+        for (const QString &text : row.texts) {
+            QLabel *label = nullptr;
+            for (QLabel *shown : card->findChildren<QLabel *>())
+                if (shown->text() == text && shown->isVisibleTo(card))
+                    label = shown;
+            ASSERT_TRUE(label) << text.toStdString();
+            EXPECT_LE(std::abs(label->mapTo(card, label->rect().center()).y() - middle), 1)
+                << text.toStdString();
+        }
+    }
 }
 
 } // namespace

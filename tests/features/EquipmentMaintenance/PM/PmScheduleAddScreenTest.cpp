@@ -6,6 +6,7 @@
 #include "features/EquipmentMaintenance/Presentation/PMSchedule/EmPMScheduleAdd.h"
 #include "lib/ui/MessageBarHost.h"
 #include "widgets/AppBarSubPage.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -142,11 +143,44 @@ TEST_F(PmScheduleAddScreen, TheWholeRecordAsTheUserComposedIt)
     EXPECT_EQ(JsonUtil::dump(sections[1]["sequence"]), "2");
 }
 
+// The refusal belongs to the interval: a type that has none saves, and the interval goes as the type's own.
+TEST_F(PmScheduleAddScreen, AnIntervalRefusedUnderWeeklyHoldsNoSaveOfATypeWithoutOne)
+{
+    const struct {
+        const char *type;
+        const char *option; // clicked after the type's chip, or none
+        const char *runOnWeekdays;
+    } cases[] = {
+        {"Once", nullptr, "false"}, {"Daily", "dailyWeekdays", "true"}, {"Yearly", nullptr, "false"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        openForm({{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"},
+                  AppPage::of<Pages::EMEquipments>()});
+        fillInfo();
+        click(QStringLiteral("recurrenceWeekly"));
+        typeInto("intervalField", QStringLiteral("3000000000"));
+        ASSERT_EQ(textOf("intervalField_error"), "Interval must be between 1 and 2147483647");
+        click(QStringLiteral("recurrence") + QLatin1String(c.type));
+        if (c.option)
+            click(QLatin1String(c.option));
+        EXPECT_FALSE(in<QLabel>("intervalField_error")->isVisibleTo(body()));
+        const int before = inserts();
+        save();
+        ASSERT_TRUE(waitUntil([&] { return inserts() == before + 1 && shownPage() == "EMEquipments"; }));
+        const Json record = sim.argumentsOf(insertProcedure).last();
+        EXPECT_EQ(JsonUtil::dump(record["recurrence_type"]),
+                  QStringLiteral("\"%1\"").arg(QLatin1String(c.type)));
+        EXPECT_EQ(JsonUtil::dump(record["interval_value"]), "1");
+        EXPECT_EQ(JsonUtil::dump(record["run_on_weekdays"]), QLatin1String(c.runOnWeekdays));
+    }
+}
+
 TEST_F(PmScheduleAddScreen, TheEndDateSwitchKeepsTheDateItHolds)
 {
     openForm({{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"}, {}});
     fillInfo();
     EXPECT_FALSE(in<QWidget>("endDateField")->isVisibleTo(body()));
+    EXPECT_TRUE(qobject_cast<ToggleSwitch *>(in<QAbstractButton>("endDateSwitch"))) << "drawn as a switch";
     click(QStringLiteral("endDateSwitch"));
     EXPECT_EQ(textOf("endDateField_text"), "2027-03-10");
     pickDate("endDateField", QDate(2027, 6, 30));

@@ -8,6 +8,7 @@
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderItemCart.h"
 #include "lib/ui/CalendarDialog.h"
 #include "widgets/FormTextField.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -306,6 +307,11 @@ TEST_F(NewOrderPickers, TheCustomerSheetKeepsOnlyTheNamesOfItsMode)
     EXPECT_EQ(*order().customerInfo,
               (BhgOrderCustomerInformation{1, QStringLiteral("Harbor Foods"), {}, {}}));
     EXPECT_TRUE(in<QWidget>("saveClientSwitch")->isVisibleTo(addPage()));
+    // Drawn as a switch, it is turned on by a click as a user does.
+    auto *saveClient = qobject_cast<ToggleSwitch *>(in<QAbstractButton>("saveClientSwitch"));
+    ASSERT_TRUE(saveClient) << "a check box, not a switch";
+    ASSERT_TRUE(TestUtils::click(saveClient));
+    EXPECT_TRUE(waitUntil([&] { return order().saveClientOnOrderCreate; }));
 }
 
 TEST_F(NewOrderPickers, TheAddressSheetKeepsTypeMobileAndEmailAndDropsOtherEntries)

@@ -49,7 +49,6 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     : QWidget(parent), m_returnTo(std::move(returnTo)), m_existing(std::move(existing))
 {
     setObjectName(isEdit() ? QStringLiteral("emEquipmentEdit") : QStringLiteral("emEquipmentAdd"));
-    const AppColorScheme colors = currentThemeColors();
     if (isEdit()) {
         m_choice = {QString::number(m_existing->locationID), QString::number(m_existing->roomID)};
         m_images = m_existing->imageList;
@@ -104,10 +103,7 @@ EquipmentForm::EquipmentForm(std::optional<AppPage> returnTo, std::optional<EmEq
     scroll->setWidgetResizable(true);
     scroll->setWidget(columns);
 
-    m_imageCount = BrandLook::label(QString(), BrandLook::textFont(13), &AppColorScheme::onSurface);
-    m_imageCount->setObjectName(QStringLiteral("imageCountLabel"));
-    m_imageCount->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 6px; padding: 4px 8px;")
-                                    .arg(AppThemeBuilder::css(colors.outline)));
+    m_imageCount = RecordImagesSection::countLabel();
     m_save = new QPushButton(isEdit() ? QStringLiteral("Save Changes") : QStringLiteral("Save Equipment"));
     m_save->setObjectName(QStringLiteral("saveEquipmentButton"));
     m_save->setFixedHeight(44);

@@ -5,6 +5,7 @@
 #include "lib/ui/MessageDialog.h"
 #include "widgets/BrandLook.h"
 #include "widgets/FormTextField.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -25,7 +26,6 @@ SpecRowDialog::SpecRowDialog(const QString &title, const QList<SpecRowFields::Fi
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    const AppColorScheme colors = currentThemeColors();
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -45,10 +45,12 @@ SpecRowDialog::SpecRowDialog(const QString &title, const QList<SpecRowFields::Fi
     if (flag) {
         auto *frame = new QFrame;
         frame->setObjectName(QStringLiteral("vfdFrame"));
-        frame->setStyleSheet(QStringLiteral("#vfdFrame { border: 1px solid %1; border-radius: 8px; }")
-                                 .arg(AppThemeBuilder::css(colors.outline)));
+        followTheme(frame, [frame](const AppTheme &theme) {
+            frame->setStyleSheet(QStringLiteral("#vfdFrame { border: 1px solid %1; border-radius: 8px; }")
+                                     .arg(AppThemeBuilder::css(theme.colors.outline)));
+        });
         auto *row = new QHBoxLayout(frame);
-        m_switch = new QCheckBox(QStringLiteral("VFD Installed"));
+        m_switch = new ToggleSwitch(QStringLiteral("VFD Installed"));
         m_switch->setObjectName(QStringLiteral("VFD Installed"));
         m_switch->setChecked(*flag);
         row->addWidget(m_switch);

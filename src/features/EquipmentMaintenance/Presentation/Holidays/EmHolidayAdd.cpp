@@ -104,12 +104,14 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     saveButton->setMinimumSize(150, 44);
     connect(saveButton, &QPushButton::clicked, this, [this] { Zone::spawn(save()); });
     auto *strip = new QWidget;
-    strip->setFixedHeight(64);
+    // At least the bar's height, and taller when the note wraps onto a third line beside the button.
+    strip->setMinimumHeight(64);
     MessageBarHost::markBottomBar(strip);
     auto *stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(16, 10, 16, 10);
     auto *note = BrandLook::label(QStringLiteral("Holiday will block work order generation on this date."),
                                   BrandLook::textFont(13), &AppColorScheme::onSurfaceVariant);
+    note->setObjectName(QStringLiteral("holidayBlockNote"));
     note->setWordWrap(true);
     stripRow->addWidget(note, 1);
     stripRow->addWidget(saveButton);

@@ -64,15 +64,17 @@ RegistryPage::Kind locationKind()
 
 EmLocationManage::EmLocationManage(QWidget *parent) : RegistryPage(locationKind(), parent)
 {
-    const AppColorScheme &c = currentThemeColors();
     m_fab = new ExpandableFab(this);
     m_fab->setObjectName(QStringLiteral("locationFab"));
-    m_fab->addItem(QStringLiteral("addEquipmentItem"), QStringLiteral("+ Add Equipment"),
-                   QStringLiteral("precision_manufacturing"), c.primary, c.onPrimary,
-                   [] { AppShell::show(AppPage::of<Pages::EMEquipments>()); });
-    m_fab->addItem(QStringLiteral("manageRoomsItem"), QStringLiteral("Manage Rooms"),
-                   QStringLiteral("meeting_room"), c.tertiary, c.onTertiary,
-                   [] { AppShell::show(AppPage::of<Pages::EmRoomManage>()); });
+    m_fab->addItem(
+        QStringLiteral("addEquipmentItem"), QStringLiteral("+ Add Equipment"),
+        QStringLiteral("precision_manufacturing"),
+        [] { return std::pair(currentThemeColors().primary, currentThemeColors().onPrimary); },
+        [] { AppShell::show(AppPage::of<Pages::EMEquipments>()); });
+    m_fab->addItem(
+        QStringLiteral("manageRoomsItem"), QStringLiteral("Manage Rooms"), QStringLiteral("meeting_room"),
+        [] { return std::pair(currentThemeColors().tertiary, currentThemeColors().onTertiary); },
+        [] { AppShell::show(AppPage::of<Pages::EmRoomManage>()); });
 }
 
 PlaceListModel *EmLocationManage::model() const

@@ -39,7 +39,7 @@ struct InfoRow {
 } // namespace
 
 EmPMScheduleDetailBody::EmPMScheduleDetailBody(const EmPMScheduleModel &schedule, QWidget *parent)
-    : QScrollArea(parent), m_priorityColor(pmPriorityColor(schedule.priority, currentThemeColors()))
+    : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("pmScheduleDetailBody"));
     setFrameShape(QFrame::NoFrame);
@@ -73,20 +73,13 @@ void EmPMScheduleDetailBody::resizeEvent(QResizeEvent *event)
 
 QWidget *EmPMScheduleDetailBody::headerCard(const EmPMScheduleModel &schedule)
 {
-    const AppColorScheme colors = currentThemeColors();
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("pmHeaderCard"));
-    card->setStyleSheet(
-        QStringLiteral("#pmHeaderCard { border: 1px solid %1; border-radius: 12px; background: %2; }")
-            .arg(AppThemeBuilder::css(colors.outlineVariant), AppThemeBuilder::css(colors.surface)));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(0, 0, 16, 0);
     row->setSpacing(14);
     auto *strip = new QWidget(card);
     strip->setFixedWidth(6);
-    strip->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 12px;"
-                                        " border-bottom-left-radius: 12px;")
-                             .arg(AppThemeBuilder::css(m_priorityColor)));
     row->addWidget(strip);
 
     auto *column = new QVBoxLayout;
@@ -102,13 +95,23 @@ QWidget *EmPMScheduleDetailBody::headerCard(const EmPMScheduleModel &schedule)
     auto *badge = new QLabel(schedule.priority.isEmpty() ? QStringLiteral("Medium") : schedule.priority);
     badge->setObjectName(QStringLiteral("pmPriorityBadge"));
     badge->setTextFormat(Qt::PlainText);
-    badge->setStyleSheet(
-        QStringLiteral(
-            "color: %1; background: %2; border: 1px solid %3; border-radius: 10px; padding: 2px 10px;"
-            " font-size: 12px; font-weight: bold;")
-            .arg(AppThemeBuilder::css(m_priorityColor),
-                 AppThemeBuilder::css(BrandLook::withAlpha(m_priorityColor, 0.12)),
-                 AppThemeBuilder::css(BrandLook::withAlpha(m_priorityColor, 0.4))));
+    followTheme(card, [card, strip, badge, priority = schedule.priority](const AppTheme &theme) {
+        const AppColorScheme &colors = theme.colors;
+        const QColor priorityColor = pmPriorityColor(priority, colors);
+        card->setStyleSheet(
+            QStringLiteral("#pmHeaderCard { border: 1px solid %1; border-radius: 12px; background: %2; }")
+                .arg(AppThemeBuilder::css(colors.outlineVariant), AppThemeBuilder::css(colors.surface)));
+        strip->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 12px;"
+                                            " border-bottom-left-radius: 12px;")
+                                 .arg(AppThemeBuilder::css(priorityColor)));
+        badge->setStyleSheet(
+            QStringLiteral(
+                "color: %1; background: %2; border: 1px solid %3; border-radius: 10px; padding: 2px 10px;"
+                " font-size: 12px; font-weight: bold;")
+                .arg(AppThemeBuilder::css(priorityColor),
+                     AppThemeBuilder::css(BrandLook::withAlpha(priorityColor, 0.12)),
+                     AppThemeBuilder::css(BrandLook::withAlpha(priorityColor, 0.4))));
+    });
     titleRow->addWidget(badge, 0, Qt::AlignTop);
     column->addLayout(titleRow);
 

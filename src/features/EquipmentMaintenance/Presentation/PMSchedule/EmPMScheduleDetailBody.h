@@ -24,6 +24,5 @@ private:
     QWidget *infoCard(const EmPMScheduleModel &schedule);
     QWidget *sectionsCard(const EmPMScheduleModel &schedule);
 
-    QColor m_priorityColor;
     QWidget *m_content;
 };

@@ -18,10 +18,15 @@
 namespace PmRecurrenceCardParts {
 
 // A small outlined number field; it reports whole numbers above 0 only. Left with text it cannot read, it
-// shows its number again, except an interval refused as too large, which stays to be mended.
+// shows its number again, except an interval refused as too large, which stays to be mended. A day field
+// keeps a day past 31 as typed: the state holds the day it clamps to.
 class SmallNumberField : public QLineEdit {
 public:
-    SmallNumberField(const QString &objectName, int width, std::function<void(qint64)> onNumber)
+    using Stored = qint64 (*)(qint64 typed);
+
+    SmallNumberField(const QString &objectName, int width, std::function<void(qint64)> onNumber,
+                     Stored stored = nullptr)
+        : m_stored(stored)
     {
         setObjectName(objectName);
         setFixedWidth(width);
@@ -40,7 +45,9 @@ public:
     void follow(qint64 value)
     {
         m_value = value;
-        const std::optional<qint64> shown = PmRecurrenceState::readNumber(text());
+        std::optional<qint64> shown = PmRecurrenceState::readNumber(text());
+        if (shown && m_stored)
+            shown = m_stored(*shown);
         if (shown == value || (!shown && hasFocus()) || holdsRefused())
             return;
         setText(QString::number(value));
@@ -57,6 +64,7 @@ protected:
 private:
     bool holdsRefused() const { return m_keepRefused && PmRecurrenceState::intervalError(text()); }
 
+    Stored m_stored;
     qint64 m_value = 1;
     bool m_keepRefused = false;
 };
@@ -97,12 +105,13 @@ void showChosen(QPushButton *chip, bool chosen)
     chip->setFont(font);
 }
 
-// A row of texts and fields that wraps where the card ends.
+// A row of texts and fields that wraps where the card ends, each text beside its field's middle.
 QWidget *flowRow(const QList<QWidget *> &items)
 {
     auto *row = new QWidget;
     auto *flow = new FlowLayout(row);
     flow->setContentsMargins(0, 0, 0, 0);
+    flow->setRowsCentred(true);
     for (QWidget *item : items)
         flow->addWidget(item);
     return row;
@@ -127,12 +136,14 @@ PmRecurrenceCard::PmRecurrenceCard(const PmRecurrenceState &state, Changed onCha
     _intervalCtrl =
         new SmallNumberField(QStringLiteral("intervalField"), 60, [this](qint64 n) { onInterval(n); });
     _intervalCtrl->keepRefusedInterval();
-    _monthDayCtrl = new SmallNumberField(QStringLiteral("monthDayField"), 60, [this](qint64 n) {
-        report(m_state.copyWith({.monthDay = PmRecurrenceState::clampDay(n)}));
-    });
-    _yearDayCtrl = new SmallNumberField(QStringLiteral("yearDayField"), 80, [this](qint64 n) {
-        report(m_state.copyWith({.yearDay = PmRecurrenceState::clampDay(n)}));
-    });
+    _monthDayCtrl = new SmallNumberField(
+        QStringLiteral("monthDayField"), 60,
+        [this](qint64 n) { report(m_state.copyWith({.monthDay = PmRecurrenceState::clampDay(n)})); },
+        &PmRecurrenceState::clampDay);
+    _yearDayCtrl = new SmallNumberField(
+        QStringLiteral("yearDayField"), 80,
+        [this](qint64 n) { report(m_state.copyWith({.yearDay = PmRecurrenceState::clampDay(n)})); },
+        &PmRecurrenceState::clampDay);
 
     QList<QWidget *> chips;
     for (const QString &type : recurrenceTypes) {
@@ -280,7 +291,12 @@ void PmRecurrenceCard::setState(const PmRecurrenceState &state)
 
 bool PmRecurrenceCard::validate()
 {
-    const std::optional<QString> error = PmRecurrenceState::intervalError(_intervalCtrl->text());
+    // Only the chosen type's own fields count: an interval left refused under another type is not saved.
+    const bool intervalInUse = m_state.type == QStringLiteral("Weekly") ||
+                               m_state.type == QStringLiteral("Monthly") ||
+                               (m_state.type == QStringLiteral("Daily") && !m_state.runOnWeekdays);
+    const std::optional<QString> error =
+        intervalInUse ? PmRecurrenceState::intervalError(_intervalCtrl->text()) : std::nullopt;
     BrandLook::showFieldError(_intervalCtrl, m_intervalError, error);
     return !error;
 }

@@ -22,8 +22,9 @@ class SmallNumberField;
 // edit is computed from the state on show, shown, and reported whole to `onChanged`. The number fields
 // follow the state: a type chip or a clamp writes its number into them, and a field left empty or
 // unreadable takes the state's number back when it loses focus, so a field never shows another value than
-// the one saved. An interval too large for the server's field stays, refused with a message under the card,
-// and the form refuses to save it.
+// the one saved; a day typed past 31 stays as typed while the state holds 31. An interval too large for the
+// server's field stays, refused with a message under the card, and the form refuses to save it while the
+// chosen type uses the interval.
 class PmRecurrenceCard : public EmSectionCard {
     Q_OBJECT
 public:
@@ -34,7 +35,8 @@ public:
     const PmRecurrenceState &state() const { return m_state; }
     // Shows `state` (reports nothing).
     void setState(const PmRecurrenceState &state);
-    // Refuses an interval typed too large for the server, with its text under the card.
+    // Refuses an interval typed too large for the server, with its text under the card, while the chosen
+    // type uses it.
     bool validate();
 
 private:

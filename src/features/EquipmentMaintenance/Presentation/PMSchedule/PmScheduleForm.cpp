@@ -13,6 +13,7 @@
 #include "widgets/FormSave.h"
 #include "widgets/FormTextArea.h"
 #include "widgets/FormTextField.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,7 +170,7 @@ QWidget *PmScheduleForm::_buildDatesCard()
     connect(m_startField, &FormDateField::picked, this,
             [this](const QDateTime &date) { m_startDate = date; });
     card->body()->addWidget(m_startField);
-    m_endSwitch = new QCheckBox(QStringLiteral("Set End Date"));
+    m_endSwitch = new ToggleSwitch(QStringLiteral("Set End Date"));
     m_endSwitch->setObjectName(QStringLiteral("endDateSwitch"));
     connect(m_endSwitch, &QCheckBox::toggled, this, [this](bool on) { setEndDateOn(on); });
     card->body()->addWidget(m_endSwitch);

@@ -9,13 +9,15 @@
 
 EmSectionCard::EmSectionCard(const QString &icon, const QString &title, QWidget *parent) : QFrame(parent)
 {
-    const AppColorScheme colors = currentThemeColors();
-    setStyleSheet(
-        QStringLiteral("EmSectionCard { border: 1px solid %1; border-radius: 12px; background: %2; }"
-                       "#sectionCardHeader { background: %3; border-top-left-radius: 12px;"
-                       " border-top-right-radius: 12px; border-bottom: 1px solid %1; }")
-            .arg(AppThemeBuilder::css(colors.outlineVariant), AppThemeBuilder::css(colors.surface),
-                 AppThemeBuilder::css(BrandLook::withAlpha(colors.primary, 0.08))));
+    followTheme(this, [this](const AppTheme &theme) {
+        const AppColorScheme &colors = theme.colors;
+        setStyleSheet(
+            QStringLiteral("EmSectionCard { border: 1px solid %1; border-radius: 12px; background: %2; }"
+                           "#sectionCardHeader { background: %3; border-top-left-radius: 12px;"
+                           " border-top-right-radius: 12px; border-bottom: 1px solid %1; }")
+                .arg(AppThemeBuilder::css(colors.outlineVariant), AppThemeBuilder::css(colors.surface),
+                     AppThemeBuilder::css(BrandLook::withAlpha(colors.primary, 0.08))));
+    });
 
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("sectionCardHeader"));

@@ -60,7 +60,6 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
     m_setup = std::move(setup);
     setObjectName(m_setup.objectName);
     m_images = PlaceFormRules::sortedBySequence(m_setup.images);
-    const AppColorScheme colors = currentThemeColors();
 
     QToolButton *back = nullptr;
     if (m_setup.back) {
@@ -126,10 +125,7 @@ void PlaceForm::build(Setup setup, const QList<QWidget *> &fields)
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(centre);
 
-    m_imageCount = BrandLook::label(QString(), BrandLook::textFont(13), &AppColorScheme::onSurface);
-    m_imageCount->setObjectName(QStringLiteral("imageCountLabel"));
-    m_imageCount->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 6px; padding: 4px 8px;")
-                                    .arg(AppThemeBuilder::css(colors.outline)));
+    m_imageCount = RecordImagesSection::countLabel();
     m_save = new QPushButton(m_setup.saveText);
     m_save->setObjectName(QStringLiteral("savePlaceButton"));
     m_save->setFixedHeight(44);

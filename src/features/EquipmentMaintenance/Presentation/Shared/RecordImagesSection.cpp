@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QFuture>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -67,6 +68,17 @@ RecordImagesSection::RecordImagesSection(Options options, QWidget *parent)
     body()->addWidget(m_add);
     body()->addWidget(m_list);
     refresh();
+}
+
+QLabel *RecordImagesSection::countLabel()
+{
+    QLabel *count = BrandLook::label(QString(), BrandLook::textFont(13), &AppColorScheme::onSurface);
+    count->setObjectName(QStringLiteral("imageCountLabel"));
+    followTheme(count, [count](const AppTheme &theme) {
+        count->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 6px; padding: 4px 8px;")
+                                 .arg(AppThemeBuilder::css(theme.colors.outline)));
+    });
+    return count;
 }
 
 void RecordImagesSection::refresh()

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class ReorderableList;
 
@@ -43,6 +44,9 @@ public:
     };
 
     explicit RecordImagesSection(Options options, QWidget *parent = nullptr);
+
+    // The outlined count of pictures beside a form's save button ("imageCountLabel").
+    static QLabel *countLabel();
 
     // Shows the owner's list as it is now.
     void refresh();

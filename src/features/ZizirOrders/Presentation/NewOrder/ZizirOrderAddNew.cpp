@@ -24,6 +24,7 @@
 #include "widgets/DisplayField.h"
 #include "widgets/SectionHeader.h"
 #include "widgets/SegmentedSelector.h"
+#include "widgets/ToggleSwitch.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -311,7 +312,8 @@ QWidget *ZizirOrderAddNew::_buildInfoFields()
     opens(m_address, QStringLiteral("address"), &OrderInfoForms::showAddressInfo);
     opens(m_contact, QStringLiteral("contact"), &OrderInfoForms::showContactInfo);
 
-    auto *saveClientLine = new WrappingCheckBox(QStringLiteral("Save as new client when order is created"));
+    auto *saveClientLine = new WrappingCheckBox(QStringLiteral("Save as new client when order is created"),
+                                                new ToggleSwitch(QString()));
     m_saveClientSwitch = saveClientLine->box();
     m_saveClientSwitch->setObjectName(QStringLiteral("saveClientSwitch"));
     connect(m_saveClientSwitch, &QCheckBox::clicked, this,

@@ -47,10 +47,10 @@ QColor stockInk(Tone tone, const AppTheme &theme)
     return theme.colors.onSurface;
 }
 
-QLabel *productIcon(const QString &icon, const QColor &color, int size = 18)
+QLabel *productIcon(const QString &icon, int size = 18)
 {
     auto *label = new QLabel;
-    label->setPixmap(MaterialIcon::pixmap(icon, color, size, label->devicePixelRatioF()));
+    BrandLook::setGlyph(label, icon, size, BrandLook::ink(&AppColorScheme::onSurfaceVariant));
     label->setFixedSize(size, size);
     return label;
 }
@@ -61,7 +61,7 @@ QWidget *iconLine(const QString &icon, QLabel *text)
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(productIcon(icon, currentThemeColors().onSurfaceVariant));
+    row->addWidget(productIcon(icon));
     row->addWidget(text, 1);
     return line;
 }
@@ -70,9 +70,11 @@ QWidget *productCard(const QString &objectName)
 {
     auto *panel = new QFrame;
     panel->setObjectName(objectName);
-    panel->setStyleSheet(
-        QStringLiteral("#%1 { background: palette(base); border: 1px solid %2; border-radius: 10px; }")
-            .arg(objectName, AppThemeBuilder::css(currentThemeColors().outlineVariant)));
+    followTheme(panel, [panel, objectName](const AppTheme &theme) {
+        panel->setStyleSheet(
+            QStringLiteral("#%1 { background: palette(base); border: 1px solid %2; border-radius: 10px; }")
+                .arg(objectName, AppThemeBuilder::css(theme.colors.outlineVariant)));
+    });
     return panel;
 }
 
