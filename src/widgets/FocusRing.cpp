@@ -100,15 +100,7 @@ protected:
         return false;
     }
 
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(currentTheme().focus, ringWidth));
-        painter.setBrush(Qt::NoBrush);
-        const qreal half = ringWidth / 2;
-        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), ringRadius, ringRadius);
-    }
+    void paintEvent(QPaintEvent *) override { FocusRing::paint(this, ringRadius); }
 
 private:
     void showAround()
@@ -131,6 +123,16 @@ private:
 };
 
 } // namespace
+
+void FocusRing::paint(QWidget *ring, qreal radius)
+{
+    QPainter painter(ring);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(currentTheme().focus, ringWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = ringWidth / 2;
+    painter.drawRoundedRect(QRectF(ring->rect()).adjusted(half, half, -half, -half), radius, radius);
+}
 
 void FocusRing::follow(QWidget *window)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QWidget;
 
 // A ring in the theme's focus colour around a control whose own look shows no focus that reads (a filled
@@ -14,5 +16,8 @@ inline constexpr int room = 4;
 
 // Gives every such control in `window` its ring, when it first takes the focus.
 void follow(QWidget *window);
+
+// Draws a ring in the theme's focus colour just inside `ring`'s edge, its corners of `radius`.
+void paint(QWidget *ring, qreal radius);
 
 } // namespace FocusRing

@@ -1,15 +1,14 @@
 #include "ListOpening.h"
 
+#include "FocusRing.h"
 #include "core/theme/ThemeNotifier.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace {
 
-constexpr qreal itemRingWidth = 2;
 constexpr qreal itemRingRadius = 8;
 
 // The ring over the current item: a child of the viewport that takes no input and draws only its stroke.
@@ -51,16 +50,7 @@ protected:
         return false;
     }
 
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(currentTheme().focus, itemRingWidth));
-        painter.setBrush(Qt::NoBrush);
-        const qreal half = itemRingWidth / 2;
-        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), itemRingRadius,
-                                itemRingRadius);
-    }
+    void paintEvent(QPaintEvent *) override { FocusRing::paint(this, itemRingRadius); }
 
 private:
     bool openByKey(const QKeyEvent *key)

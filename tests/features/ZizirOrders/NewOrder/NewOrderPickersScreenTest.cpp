@@ -88,6 +88,15 @@ protected:
                                                {"emailAddress", "cora@example.com"},
                                                {"isDefault", true}}})}};
     }
+    // A personal customer's order with no client on it yet.
+    static Json personalOrderWithoutClient()
+    {
+        Json personal = customerOrder();
+        personal["customerInfo"] = nullptr;
+        personal["addressAndContactInfoList"] = Json::array();
+        personal["contactPersonsList"] = Json::array();
+        return personal;
+    }
     QListView *pickerList() { return in<QListView>("clientPickerList"); }
     void openClientPicker()
     {
@@ -235,11 +244,7 @@ TEST_F(NewOrderPickers, ThePickerListsTheClientsOfTheOrdersTypeAndAppliesTheChos
     sim.setFault(ClientListProcedure, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array(
                                           {client(71, 1, "Harbor Foods", 1), client(72, 2, "Ada", 1),
                                            client(73, 2, "Bea", 3), client(74, 2, "Cy", 0)}))));
-    Json personal = customerOrder();
-    personal["customerInfo"] = nullptr;
-    personal["addressAndContactInfoList"] = Json::array();
-    personal["contactPersonsList"] = Json::array();
-    open(SampleProfiles::admin, personal);
+    open(SampleProfiles::admin, personalOrderWithoutClient());
     openClientPicker();
     EXPECT_EQ(in<QPushButton>("clientPickerChip")->text(), QStringLiteral("Personal"));
     QStringList names;
@@ -422,11 +427,7 @@ TEST_F(NewOrderPickers, AClientAndItsAddressArePickedWithTheKeyboardAlone)
     sim.setFault(ClientListProcedure,
                  GatewaySim::Fault::forcedReply(ApiEnvelope::rows(
                      Json::array({client(72, 2, "Ada", 1), client(73, 2, "Bea", 3)}))));
-    Json personal = customerOrder();
-    personal["customerInfo"] = nullptr;
-    personal["addressAndContactInfoList"] = Json::array();
-    personal["contactPersonsList"] = Json::array();
-    open(SampleProfiles::admin, personal);
+    open(SampleProfiles::admin, personalOrderWithoutClient());
     openClientPicker();
     const auto ringShownIn = [](QListView *view) {
         auto *ring = view->viewport()->findChild<QWidget *>(QStringLiteral("currentItemRing"));
