@@ -423,13 +423,15 @@ void expectBarSeen(QWidget *window, const QString &text, const QStringList &bott
         const QRect area = shownArea(widget);
         if (area.isEmpty())
             continue;
-        if (name == QLatin1String("shellAppBar") || name == QLatin1String("appBarSubPage"))
+        if (name == QLatin1String("shellAppBar") || name == QLatin1String("appBarSubPage")) {
             EXPECT_GT(placed.top(), area.bottom()) << "over the top bar " << name.toStdString();
+        }
         const bool bottomBar = qobject_cast<const CurvedNavigationBar *>(widget) ||
                                name == QLatin1String("orderViewBottomBar") ||
                                name == QLatin1String("addOrderBottomBar") || bottomControls.contains(name);
-        if (bottomBar)
+        if (bottomBar) {
             EXPECT_FALSE(placed.intersects(area)) << "over the bottom bar " << name.toStdString();
+        }
     }
 }
 
