@@ -6,10 +6,12 @@
 #include "ClientFixture.h"
 #include "TestUtils.h"
 #include "app/MyApp.h"
+#include "core/theme/ThemeNotifier.h"
 #include "widgets/RouteStack.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QStringList>
 #include <QTest>
 
@@ -49,6 +51,19 @@ protected:
     void expectBarSeen(const QString &text, const QStringList &bottomControls = {})
     {
         TestUtils::expectBarSeen(app.get(), text, bottomControls);
+    }
+    // Stores the navy theme, light or dark, and waits until the window shows it.
+    void setTheme(bool dark)
+    {
+        auto &theme = container.read(themeProvider);
+        ASSERT_TRUE(TestUtils::await(theme.setPalette(AppColorPalette::navy)));
+        ASSERT_TRUE(TestUtils::await(theme.setDarkMode(dark)));
+        const QColor window =
+            AppThemeBuilder::build(AppColorPalette::navy, dark).qpalette.color(QPalette::Window);
+        ASSERT_TRUE(TestUtils::waitUntil([&] {
+            return QApplication::palette().color(QPalette::Window) == window &&
+                   !app->findChild<QWidget *>(QStringLiteral("crossFadeSnapshot"));
+        }));
     }
     // The alert on show, if any.
     MessageDialog *alert();

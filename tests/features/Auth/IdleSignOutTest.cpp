@@ -4,6 +4,7 @@
 #include "TestUtils.h"
 #include "app/MyApp.h"
 #include "core/CCommon.h"
+#include "core/theme/ThemeNotifier.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
 #include "lib/ui/MessageBarHost.h"
 #include "widgets/RouteStack.h"
@@ -127,8 +128,10 @@ TEST_F(IdleSignOutTest, InputKeepsTheSessionAlive)
 // The sign-out's bar is seen whole on the sign-in page at every width.
 TEST_F(IdleSignOutTest, TheSignOutsBarIsSeenWholeAtEveryWidth)
 {
-    for (const int width : {1440, 420, 360}) {
-        SCOPED_TRACE(width);
+    for (const auto &[dark, width] : {std::pair{false, 1440}, {false, 420}, {false, 360}, {true, 1440},
+                                      {true, 420}, {true, 360}}) {
+        SCOPED_TRACE(testing::Message() << (dark ? "dark at " : "light at ") << width);
+        ASSERT_TRUE(TestUtils::await(container.read(themeProvider).setDarkMode(dark)));
         app.resize(width, 800);
         if (!session().user()) {
             const ApiResult result = TestUtils::await(LoginAuthFacade().authenticatelogin("7", "1234"));

@@ -41,17 +41,4 @@ protected:
     {
         TestUtils::await(container.read(selectedAppDrawerMenuProvider).moveToWidget(page));
     }
-    // Stores the navy theme, light or dark, and waits until the window shows it.
-    void setTheme(bool dark)
-    {
-        auto &theme = container.read(themeProvider);
-        ASSERT_TRUE(TestUtils::await(theme.setPalette(AppColorPalette::navy)));
-        ASSERT_TRUE(TestUtils::await(theme.setDarkMode(dark)));
-        const QColor window =
-            AppThemeBuilder::build(AppColorPalette::navy, dark).qpalette.color(QPalette::Window);
-        ASSERT_TRUE(TestUtils::waitUntil([&] {
-            return QApplication::palette().color(QPalette::Window) == window &&
-                   !app->findChild<QWidget *>(QStringLiteral("crossFadeSnapshot"));
-        }));
-    }
 };
