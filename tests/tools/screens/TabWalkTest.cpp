@@ -134,6 +134,13 @@ protected:
             if (seen.contains(stop))
                 break;
             seen.insert(stop);
+            // What slides in (the drawer) or scrolls to the stop comes into view within its animation.
+            TestUtils::waitUntil(
+                [stop] {
+                    const QRect shown = shownArea(stop);
+                    return shown.width() >= smallestStop && shown.height() >= smallestStop;
+                },
+                2000);
             faults << faultsOf(stop);
         }
         EXPECT_TRUE(faults.isEmpty()) << screen.name.toStdString() << " at " << GetParam() << ":\n  "
