@@ -7,6 +7,7 @@
 #include "TestUtils.h"
 #include "app/MyApp.h"
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/MessageBarHost.h"
 #include "widgets/RouteStack.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
+
+#include <functional>
 
 class MessageDialog;
 
@@ -64,6 +67,21 @@ protected:
             return QApplication::palette().color(QPalette::Window) == window &&
                    !app->findChild<QWidget *>(QStringLiteral("crossFadeSnapshot"));
         }));
+    }
+    // Runs `step` in the light and the dark theme at a desktop, a phone and the narrowest width, the window
+    // resized to each and no message bar on show.
+    void atEachLook(const std::function<void(int width)> &step)
+    {
+        for (const bool dark : {false, true}) {
+            setTheme(dark);
+            SCOPED_TRACE(dark ? "dark" : "light");
+            for (const int width : {1440, 420, 360}) {
+                SCOPED_TRACE(width);
+                app->resize(width, 800);
+                app->messageBars()->dismiss(true);
+                step(width);
+            }
+        }
     }
     // The alert on show, if any.
     MessageDialog *alert();

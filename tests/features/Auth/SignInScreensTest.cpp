@@ -553,21 +553,13 @@ TEST_F(SignInScreens, WelcomeIsABarSeenWholeOnHomeAtEveryWidth)
 {
     storeServer();
     app->messageBars()->setDurationOverride(60000);
-    for (const bool dark : {false, true}) {
-        setTheme(dark);
-        SCOPED_TRACE(dark ? "dark" : "light");
-        for (const int width : {1440, 420, 360}) {
-            SCOPED_TRACE(width);
-            app->resize(width, 800);
-            app->messageBars()->dismiss(true);
-            navigator().replaceNamed(QStringLiteral("/login"));
-            ASSERT_TRUE(
-                waitUntil([this] { return on("employeeIdField") && on("employeeIdField")->hasFocus(); }));
-            enterEmployeeId();
-            ASSERT_TRUE(waitUntil([this] { return on("pinField")->hasFocus(); }));
-            QTest::keyClicks(QApplication::focusWidget(), rightPin);
-            ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
-            expectBarSeen(QStringLiteral("Welcome!"));
-        }
-    }
+    atEachLook([&](int) {
+        navigator().replaceNamed(QStringLiteral("/login"));
+        ASSERT_TRUE(waitUntil([this] { return on("employeeIdField") && on("employeeIdField")->hasFocus(); }));
+        enterEmployeeId();
+        ASSERT_TRUE(waitUntil([this] { return on("pinField")->hasFocus(); }));
+        QTest::keyClicks(QApplication::focusWidget(), rightPin);
+        ASSERT_TRUE(waitUntil([this] { return pageAs<WidgetTree>() != nullptr; }));
+        expectBarSeen(QStringLiteral("Welcome!"));
+    });
 }

@@ -130,32 +130,28 @@ TEST_F(BuildListSave, AFailedSaveIsToldInABarSeenWholeAtEveryWidth)
     } cases[] = {
         {SaveFailure::Refused, "refused", QStringLiteral("Server busy")},
         {SaveFailure::TimedOut, "timed out", QStringLiteral("Request timed out. Please try again.")}};
-    for (const bool dark : {false, true}) {
-        setTheme(dark);
-        SCOPED_TRACE(dark ? "dark" : "light");
-        for (const int width : {1440, 420, 360}) {
-            for (const auto &c : cases) {
-                SCOPED_TRACE(testing::Message() << c.name << " at " << width);
-                app->resize(width, 800);
-                app->messageBars()->dismiss(true);
-                openSavedRow();
-                GatewaySim::Fault fault = GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, c.bar));
-                if (c.failure == SaveFailure::TimedOut) {
-                    StoredProcedureCall::setDeadline(std::chrono::milliseconds(150));
-                    fault = GatewaySim::Fault::delay(1000);
-                }
-                sim.setFault(buildUpdateCall, fault);
-                saveFour();
-                expectBarSeen(c.bar);
-                ASSERT_TRUE(waitUntil([&] { return dialog() && !dialog()->isSaving() && idle(); }));
-                StoredProcedureCall::setDeadline(GatewayTransport::defaultDeadline);
-                sim.clearFaults();
-                QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
-                ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
-                navigator().pop();
-                Json &orders = sim.data().table(QStringLiteral("orders"));
-                orders.erase(orders.end() - 1);
+    atEachLook([&](int width) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << width);
+            app->resize(width, 800);
+            app->messageBars()->dismiss(true);
+            openSavedRow();
+            GatewaySim::Fault fault = GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, c.bar));
+            if (c.failure == SaveFailure::TimedOut) {
+                StoredProcedureCall::setDeadline(std::chrono::milliseconds(150));
+                fault = GatewaySim::Fault::delay(1000);
             }
+            sim.setFault(buildUpdateCall, fault);
+            saveFour();
+            expectBarSeen(c.bar);
+            ASSERT_TRUE(waitUntil([&] { return dialog() && !dialog()->isSaving() && idle(); }));
+            StoredProcedureCall::setDeadline(GatewayTransport::defaultDeadline);
+            sim.clearFaults();
+            QTest::mouseClick(named<QPushButton>(dialog(), "buildCancel"), Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+            navigator().pop();
+            Json &orders = sim.data().table(QStringLiteral("orders"));
+            orders.erase(orders.end() - 1);
         }
-    }
+    });
 }

@@ -452,20 +452,13 @@ TEST_F(FulfillmentList, AnOrderThatFailsToLoadIsToldInABarSeenWholeAtEveryWidth)
     sim.setFault(QStringLiteral("dbo.sp_bhg_order_view_byId"),
                  GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Order locked"))));
     open();
-    for (const bool dark : {false, true}) {
-        setTheme(dark);
-        SCOPED_TRACE(dark ? "dark" : "light");
-        for (const int width : {1440, 420, 360}) {
-            SCOPED_TRACE(width);
-            app->resize(width, 800);
-            app->messageBars()->dismiss(true);
-            ASSERT_TRUE(waitUntil([&] { return rows()->isVisible() && rows()->model()->rowCount() > 0; }));
-            rows()->setFocus();
-            rows()->setCurrentIndex(rows()->model()->index(0, 0));
-            QTest::keyClick(rows(), Qt::Key_Return);
-            expectBarSeen(QStringLiteral("Order locked"));
-        }
-    }
+    atEachLook([&](int) {
+        ASSERT_TRUE(waitUntil([&] { return rows()->isVisible() && rows()->model()->rowCount() > 0; }));
+        rows()->setFocus();
+        rows()->setCurrentIndex(rows()->model()->index(0, 0));
+        QTest::keyClick(rows(), Qt::Key_Return);
+        expectBarSeen(QStringLiteral("Order locked"));
+    });
 }
 
 // A row whose order the server no longer has opens "Order not found." with the way back and nothing that

@@ -245,25 +245,20 @@ TEST_F(ActivityLog, ACommentsOutcomeIsToldInABarSeenWholeAtEveryWidth)
         QString bar;
     } cases[] = {{"comment failed", QStringLiteral("Log full"), QStringLiteral("Log full")},
                  {"comment added", std::nullopt, QStringLiteral("Comment added")}};
-    for (const bool dark : {false, true}) {
-        setTheme(dark);
-        SCOPED_TRACE(dark ? "dark" : "light");
-        for (const int width : {1440, 420, 360}) {
-            app->resize(width, 800);
-            open();
-            for (const auto &c : cases) {
-                SCOPED_TRACE(testing::Message() << c.event << " at " << width);
-                app->messageBars()->dismiss(true);
-                if (c.refusal)
-                    sim.setFault(logInsertCall,
-                                 GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, *c.refusal)));
-                else
-                    sim.clearFault(logInsertCall);
-                field()->clear();
-                comment(QStringLiteral("Ready at dock 2"));
-                expectBarSeen(c.bar);
-            }
-            navigator().pop();
+    atEachLook([&](int width) {
+        open();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.event << " at " << width);
+            app->messageBars()->dismiss(true);
+            if (c.refusal)
+                sim.setFault(logInsertCall,
+                             GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, *c.refusal)));
+            else
+                sim.clearFault(logInsertCall);
+            field()->clear();
+            comment(QStringLiteral("Ready at dock 2"));
+            expectBarSeen(c.bar);
         }
-    }
+        navigator().pop();
+    });
 }

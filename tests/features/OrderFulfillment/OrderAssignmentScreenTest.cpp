@@ -214,22 +214,15 @@ TEST_F(AssignmentScreen, AFailedUserListLeavesTheOwnCardAndNobodySignedInIsNotOf
 TEST_F(AssignmentScreen, TheAssignmentIsToldInABarSeenWholeAtEveryWidth)
 {
     app->messageBars()->setDurationOverride(60000);
-    for (const bool dark : {false, true}) {
-        setTheme(dark);
-        SCOPED_TRACE(dark ? "dark" : "light");
-        for (const int width : {1440, 420, 360}) {
-            SCOPED_TRACE(width);
-            app->resize(width, 800);
-            app->messageBars()->dismiss(true);
-            open();
-            QPointer<QDialog> dialog = choose();
-            ASSERT_TRUE(dialog);
-            QWidget *hugo = card(dialog, QStringLiteral("Hugo Brandt"));
-            ASSERT_TRUE(hugo);
-            TestUtils::click(hugo->findChild<QPushButton *>(QStringLiteral("assignButton")));
-            confirm();
-            expectBarSeen(QStringLiteral("Order successfully assigned to Hugo Brandt"));
-            navigator().pop();
-        }
-    }
+    atEachLook([&](int) {
+        open();
+        QPointer<QDialog> dialog = choose();
+        ASSERT_TRUE(dialog);
+        QWidget *hugo = card(dialog, QStringLiteral("Hugo Brandt"));
+        ASSERT_TRUE(hugo);
+        TestUtils::click(hugo->findChild<QPushButton *>(QStringLiteral("assignButton")));
+        confirm();
+        expectBarSeen(QStringLiteral("Order successfully assigned to Hugo Brandt"));
+        navigator().pop();
+    });
 }

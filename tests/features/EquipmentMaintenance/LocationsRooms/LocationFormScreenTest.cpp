@@ -399,18 +399,12 @@ TEST_F(LocationFormScreen, TheEditFormDescribesInLinesAndShowsLargerPictures)
 TEST_F(LocationFormScreen, ARefusedDuplicateIsToldInABarSeenWholeAboveSaveAtEveryWidth)
 {
     app->messageBars()->setDurationOverride(60000);
-    for (const bool dark : {false, true}) {
-        setTheme(dark);
-        SCOPED_TRACE(dark ? "dark" : "light");
-        for (const int width : {1440, 420, 360}) {
-            SCOPED_TRACE(width);
-            app->resize(width, 800);
-            openAdd();
-            typeInto("nameField", "Main Plant");
-            typeInto("codeField", "LOC-77");
-            clearBars();
-            save();
-            expectBarSeen(QStringLiteral("Location Name already Exists"), {QStringLiteral("savePlaceButton")});
-        }
-    }
+    atEachLook([&](int) {
+        openAdd();
+        typeInto("nameField", "Main Plant");
+        typeInto("codeField", "LOC-77");
+        clearBars();
+        save();
+        expectBarSeen(QStringLiteral("Location Name already Exists"), {QStringLiteral("savePlaceButton")});
+    });
 }

@@ -265,21 +265,14 @@ TEST_F(PmScheduleAddScreen, ChecksRefuseTheSaveAndARefusalKeepsTheInput)
 TEST_F(PmScheduleAddScreen, ASavedScheduleIsToldInABarSeenWholeAtEveryWidth)
 {
     app->messageBars()->setDurationOverride(60000);
-    for (const bool dark : {false, true}) {
-        setTheme(dark);
-        SCOPED_TRACE(dark ? "dark" : "light");
-        for (const int width : {1440, 420, 360}) {
-            SCOPED_TRACE(width);
-            app->resize(width, 800);
-            app->messageBars()->dismiss(true);
-            ASSERT_TRUE(openForm({{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"},
-                                  AppPage::of<Pages::EMEquipments>()}));
-            fillInfo();
-            save();
-            ASSERT_TRUE(waitUntil([&] { return shownPage() == QStringLiteral("EMEquipments"); }));
-            expectBarSeen(QStringLiteral("PM Schedule saved."));
-        }
-    }
+    atEachLook([&](int) {
+        ASSERT_TRUE(openForm({{1, "Main Plant", 3, "Grinding Room", 4, "Walk-in Chiller Unit 1"},
+                              AppPage::of<Pages::EMEquipments>()}));
+        fillInfo();
+        save();
+        ASSERT_TRUE(waitUntil([&] { return shownPage() == QStringLiteral("EMEquipments"); }));
+        expectBarSeen(QStringLiteral("PM Schedule saved."));
+    });
 }
 
 // An added section takes the cursor in its first field, and a task removed with the keyboard hands the

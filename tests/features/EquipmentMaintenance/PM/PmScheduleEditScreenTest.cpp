@@ -264,17 +264,10 @@ TEST_F(PmScheduleEditScreen, ALongTitleStaysBesideSave)
 TEST_F(PmScheduleEditScreen, AnUpdateIsToldInABarSeenWholeAtEveryWidth)
 {
     app->messageBars()->setDurationOverride(60000);
-    for (const bool dark : {false, true}) {
-        setTheme(dark);
-        SCOPED_TRACE(dark ? "dark" : "light");
-        for (const int width : {1440, 420, 360}) {
-            SCOPED_TRACE(width);
-            app->resize(width, 800);
-            app->messageBars()->dismiss(true);
-            ASSERT_TRUE(openForm(stored()));
-            waitSeeded(6, 5);
-            saveAndSent();
-            expectBarSeen(QStringLiteral("PM Schedule updated."));
-        }
-    }
+    atEachLook([&](int) {
+        ASSERT_TRUE(openForm(stored()));
+        waitSeeded(6, 5);
+        saveAndSent();
+        expectBarSeen(QStringLiteral("PM Schedule updated."));
+    });
 }

@@ -340,19 +340,15 @@ TEST_F(WorkOrderBatchScreen, TheOutcomeIsToldInABarSeenWholeAboveGenerateAtEvery
         QString bar;
     } cases[] = {{false, QStringLiteral("2 work order(s) generated.")},
                  {true, QStringLiteral("1 generated, 1 failed.")}};
-    for (const bool dark : {false, true}) {
-        setTheme(dark);
-        SCOPED_TRACE(dark ? "dark" : "light");
-        for (const int width : {1440, 420, 360}) {
-            for (const auto &c : cases) {
-                SCOPED_TRACE(testing::Message() << c.bar.toStdString() << " at " << width);
-                app->resize(width, 800);
-                app->messageBars()->dismiss(true);
-                refuseSecond = c.failure;
-                ASSERT_TRUE(waitUntil([this] { return generate()->isEnabled(); }));
-                TestUtils::click(generate());
-                expectBarSeen(c.bar, {QStringLiteral("generateButton")});
-            }
+    atEachLook([&](int width) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.bar.toStdString() << " at " << width);
+            app->resize(width, 800);
+            app->messageBars()->dismiss(true);
+            refuseSecond = c.failure;
+            ASSERT_TRUE(waitUntil([this] { return generate()->isEnabled(); }));
+            TestUtils::click(generate());
+            expectBarSeen(c.bar, {QStringLiteral("generateButton")});
         }
-    }
+    });
 }

@@ -524,19 +524,12 @@ TEST_F(NewOrderScreen, ARefusedSubmissionIsToldInABarSeenWholeAboveTheBottomBarA
 {
     app->messageBars()->setDurationOverride(60000);
     open(SampleProfiles::admin, Json{{"customerTypeId", 1}});
-    for (const bool dark : {false, true}) {
-        setTheme(dark);
-        SCOPED_TRACE(dark ? "dark" : "light");
-        for (const int width : {1440, 420, 360}) {
-            SCOPED_TRACE(width);
-            app->resize(width, 800);
-            app->messageBars()->dismiss(true);
-            press("submitOrderButton");
-            expectBarSeen(QStringLiteral("Oakline Market Zizir not selected"));
-            app->messageBars()->dismiss(); // the next check's bar follows
-            expectBarSeen(QStringLiteral("Product Cart cannot be empty."));
-        }
-    }
+    atEachLook([&](int) {
+        press("submitOrderButton");
+        expectBarSeen(QStringLiteral("Oakline Market Zizir not selected"));
+        app->messageBars()->dismiss(); // the next check's bar follows
+        expectBarSeen(QStringLiteral("Product Cart cannot be empty."));
+    });
 }
 
 // Every stop a clerk reaches on the new order shows that it has the focus, at 3:1 against its look
