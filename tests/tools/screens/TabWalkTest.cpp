@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTest>
@@ -135,13 +136,18 @@ protected:
                 break;
             seen.insert(stop);
             // What slides in (the drawer) or scrolls to the stop comes into view within its animation.
+            const QPointer<QWidget> reached = stop;
             TestUtils::waitUntil(
-                [stop] {
-                    const QRect shown = shownArea(stop);
+                [reached] {
+                    if (!reached)
+                        return true;
+                    const QRect shown = shownArea(reached);
                     return shown.width() >= smallestStop && shown.height() >= smallestStop;
                 },
                 2000);
-            faults << faultsOf(stop);
+            // A stop that a load replaced meanwhile is judged no more; the walk goes on from the focus.
+            if (reached)
+                faults << faultsOf(stop);
         }
         EXPECT_TRUE(faults.isEmpty()) << screen.name.toStdString() << " at " << GetParam() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();

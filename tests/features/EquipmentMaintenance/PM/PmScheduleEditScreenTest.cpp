@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 using TestUtils::waitUntil;
 
@@ -270,4 +271,32 @@ TEST_F(PmScheduleEditScreen, AnUpdateIsToldInABarSeenWholeAtEveryWidth)
         saveAndSent();
         expectBarSeen(QStringLiteral("PM Schedule updated."));
     });
+}
+
+// The place's lists load above the recurrence while the planner tabs on: the chip they reached stays on
+// show as the lists push it down.
+TEST_F(PmScheduleEditScreen, AControlReachedByTabStaysOnShowAsTheListsLoadAboveIt)
+{
+    app->resize(420, 800);
+    sim.setFault(locationListProcedure, GatewaySim::Fault::delay(300));
+    ASSERT_TRUE(openForm(stored()));
+    auto *monthly = inBody<QPushButton>("recurrenceMonthly");
+    auto *yearly = inBody<QPushButton>("recurrenceYearly");
+    ASSERT_TRUE(monthly && yearly);
+    ASSERT_EQ(offered("contextLocation_dropdown"), -1) << "the locations answered before the Tab";
+    monthly->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(monthly, Qt::Key_Tab);
+    ASSERT_TRUE(yearly->hasFocus());
+    QScrollArea *area = nullptr;
+    for (QWidget *up = yearly->parentWidget(); up && !area; up = up->parentWidget())
+        area = qobject_cast<QScrollArea *>(up);
+    ASSERT_TRUE(area);
+    const auto onShow = [&] {
+        const QRect seen(yearly->mapTo(area->viewport(), QPoint()), yearly->size());
+        return area->viewport()->rect().contains(seen);
+    };
+    ASSERT_TRUE(waitUntil(onShow));
+    waitSeeded(6, 5);
+    QApplication::processEvents();
+    EXPECT_TRUE(onShow()) << "the chip with the focus was pushed out of view";
 }
