@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 using TestUtils::waitUntil;
 
@@ -181,6 +182,20 @@ TEST_F(SignInScreens, SplashBuildsTheSignInPageUnseenDuringItsHold)
     EXPECT_TRUE(pageAs<SplashScreen>());
     EXPECT_FALSE(ahead->isVisible());
     EXPECT_EQ(navigator().depth(), 1);
+}
+
+// A page opened over the splash before its hand-over stays: the hand-over replaces only the splash.
+TEST_F(SignInScreens, SplashLeavesAPageOpenedOverItInPlace)
+{
+    storeServer();
+    navigator().replace(new SplashScreen(resultNow(1), quick));
+    auto *over = new QWidget;
+    const QPointer<QWidget> kept(over);
+    navigator().push(over);
+    ASSERT_TRUE(waitUntil([this] { return app->findChild<LoginPage *>() != nullptr; }));
+    QTest::qWait(100); // well past the quick hand-over
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(navigator().currentPage(), over);
 }
 
 TEST_F(SignInScreens, SplashLeadsToSignInWhenAnAddressIsStored)

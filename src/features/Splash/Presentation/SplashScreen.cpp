@@ -166,7 +166,9 @@ QCoro::Task<> SplashScreen::startSequence(QCoro::Task<BaseResult> startupResult)
     m_exitRun->start();
     co_await QCoro::sleepFor(t.exit);
     auto *navigator = AppNavigator::navigatorKey();
-    if (!self || !navigator)
+    // The hand-over replaces the page on show: a page opened over the splash meanwhile is not the
+    // splash's to replace.
+    if (!self || !navigator || navigator->currentPage() != self)
         co_return;
     // Faded out: only the window shows, and the next page fades in over it.
     hide();
