@@ -35,12 +35,19 @@ protected:
         case QEvent::KeyPress:
             return watched == m_view && openByKey(static_cast<QKeyEvent *>(event));
         case QEvent::FocusIn:
-            if (watched == m_view)
-                takeFirstAsCurrent(static_cast<QFocusEvent *>(event)->reason());
+            if (watched == m_view) {
+                m_byKeyboard = static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason;
+                takeFirstAsCurrent();
+            }
+            place();
+            break;
+        case QEvent::Paint:
+            // Rows that came (a load that ended, a new model) while the keyboard was on the list.
+            if (m_view->hasFocus())
+                takeFirstAsCurrent();
             place();
             break;
         case QEvent::FocusOut:
-        case QEvent::Paint:
         case QEvent::Resize:
             place();
             break;
@@ -66,10 +73,10 @@ private:
     }
 
     // A list reached by the keyboard shows at once which item Return opens.
-    void takeFirstAsCurrent(Qt::FocusReason reason)
+    void takeFirstAsCurrent()
     {
         QAbstractItemModel *model = m_view->model();
-        if (reason == Qt::MouseFocusReason || m_view->currentIndex().isValid() || !model ||
+        if (!m_byKeyboard || m_view->currentIndex().isValid() || !model ||
             !m_view->selectionModel())
             return;
         for (int row = 0; row < model->rowCount(m_view->rootIndex()); ++row) {
@@ -115,6 +122,8 @@ private:
     QAbstractItemView *m_view;
     std::function<void(const QModelIndex &)> m_open;
     ListOpening::Options m_options;
+    // Whether the list has the focus from the keyboard (a click makes the clicked item current).
+    bool m_byKeyboard = false;
 };
 
 } // namespace

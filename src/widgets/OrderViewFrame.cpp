@@ -10,6 +10,7 @@
 #include "lib/ui/ElidedLabel.h"
 #include "lib/ui/FlowLayout.h"
 #include "lib/ui/FocusKeeper.h"
+#include "lib/ui/FocusMoves.h"
 #include "lib/ui/ProgressRing.h"
 
 #include <QApplication>
@@ -113,6 +114,7 @@ void OrderViewFrame::setBarChip(QWidget *chip)
 void OrderViewFrame::addBottomBar(QWidget *bar)
 {
     m_page->addWidget(bar);
+    m_bottomBars << bar;
 }
 
 bool OrderViewFrame::showsContent() const
@@ -229,6 +231,7 @@ void OrderViewFrame::showContent(QWidget *summary, const QList<QWidget *> &cards
     column->setContentsMargins(bodyMargin, bodyMargin, bodyMargin, bodyMargin);
     column->setSpacing(12);
     column->addWidget(summary);
+    m_summary = summary;
 
     m_left = new QWidget;
     m_left->setObjectName(QStringLiteral("orderViewLeftColumn"));
@@ -244,6 +247,7 @@ void OrderViewFrame::showContent(QWidget *summary, const QList<QWidget *> &cards
         new QBoxLayout(m_layout.mainFirstWhenStacked ? QBoxLayout::BottomToTop : QBoxLayout::TopToBottom);
     m_columns->addWidget(m_left, 0, Qt::AlignTop);
     m_columns->addWidget(main, 1);
+    m_main = main;
     main->show();
     column->addLayout(m_columns);
     column->addStretch();
@@ -326,6 +330,25 @@ void OrderViewFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrange();
+}
+
+// Qt's Tab order is the order the controls were made: the bottom bar before the cards, a redrawn part
+// after everything. Tab follows the page as drawn instead.
+bool OrderViewFrame::focusNextPrevChild(bool next)
+{
+    return FocusMoves::stepInDrawnOrder(drawnParts(), next) || QWidget::focusNextPrevChild(next);
+}
+
+QList<QWidget *> OrderViewFrame::drawnParts() const
+{
+    QList<QWidget *> parts{m_bar};
+    if (showsContent() && m_columns) {
+        const bool leftFirst = isSideBySide() || !m_layout.mainFirstWhenStacked;
+        parts << m_summary << (leftFirst ? m_left : m_main) << (leftFirst ? m_main : m_left);
+    } else {
+        parts << m_states->currentWidget();
+    }
+    return parts << m_bottomBars;
 }
 
 #include "moc_OrderViewFrame.cpp"

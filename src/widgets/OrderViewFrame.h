@@ -68,6 +68,7 @@ protected:
     void showContent(QWidget *summary, const QList<QWidget *> &cards, QWidget *main);
 
     void resizeEvent(QResizeEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The control the reader last focused, as the n-th widget of its name in the page: after a redraw
@@ -78,6 +79,8 @@ private:
     };
 
     void arrange();
+    // The page's parts in the order they are drawn, top to bottom and, side by side, left to right.
+    QList<QWidget *> drawnParts() const;
     void restoreScroll();
     void focusMoved(QWidget *old, QWidget *now);
     void scheduleFocusReturn();
@@ -92,8 +95,11 @@ private:
     QWidget *m_loading;
     QWidget *m_notFound;
     QScrollArea *m_scroll;
+    QWidget *m_summary = nullptr;
     QBoxLayout *m_columns = nullptr;
     QWidget *m_left = nullptr;
+    QWidget *m_main = nullptr;
+    QList<QWidget *> m_bottomBars;
     // Where the reader was before the content was replaced, until the reader scrolls.
     std::optional<int> m_keptScroll;
     std::optional<FocusKey> m_focusKey;

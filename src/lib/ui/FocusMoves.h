@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QWidget;
 
 // Where the keyboard focus goes when the screen changes under it.
@@ -15,5 +17,14 @@ bool toFirstField(QWidget *within);
 // outside it). Qt's Tab order is the order the controls were made, which a card added later or a footer
 // made first does not follow.
 void followDrawnOrder(QWidget *column, QWidget *after = nullptr);
+
+// The same for a page drawn in parts (a heading, two columns side by side, a bottom bar): each part's
+// stops in drawn order, the parts one after another in the order given.
+void followDrawnOrder(const QList<QWidget *> &parts);
+
+// Moves the focus from the control that has it to the next (or previous) stop of `parts` in that order,
+// round from the last to the first, for a page whose controls redraw too often to thread once. False,
+// and nothing moved, when the focus is on none of them.
+bool stepInDrawnOrder(const QList<QWidget *> &parts, bool next);
 
 } // namespace FocusMoves

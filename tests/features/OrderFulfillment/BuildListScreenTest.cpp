@@ -785,3 +785,42 @@ TEST_F(BuildListScreen, ARowRemovedFromTheKeyboardLeavesTheFocusOnTheNextRow)
     })) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     EXPECT_TRUE(dialog() && dialog()->isVisible());
 }
+
+// Tab reads the order view as it is drawn: the bar, then the columns (side by side: the cards' column, then
+// the items; stacked: the items on top), then the bottom bar left to right, and round again; each stop shows
+// that it has the focus.
+TEST_F(BuildListScreen, TabWalksTheOrderViewInTheOrderItIsDrawn)
+{
+    const QStringList cardsColumn{QStringLiteral("assignUserButton"), QStringLiteral("commentField"),
+                                  QStringLiteral("addCommentButton")};
+    const QStringList items{QStringLiteral("buildListButton"), QStringLiteral("buildListButton")};
+    const QStringList bar{QStringLiteral("orderViewClose")};
+    const QStringList bottom{QStringLiteral("orderViewCloseButton"), QStringLiteral("orderCompleteButton")};
+    const struct {
+        int width;
+        QStringList stops;
+    } cases[] = {{1400, bar + cardsColumn + items + bottom}, {420, bar + items + cardsColumn + bottom}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        app->resize(c.width, 900);
+        OrderFulfillmentOrderView *shown =
+            open(order({line("L-1", pieceUnit, 2), line("L-2", pieceUnit, 3)}, me()));
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(waitUntil([this] { return cards().size() == 2; }));
+        app->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+        QWidget *first = named(shown, "orderViewClose");
+        first->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        for (QWidget *stop = first; stop && walked.size() <= c.stops.size();) {
+            walked << stop->objectName();
+            EXPECT_GE(TestUtils::focusContrast(stop), 3.0) << stop->objectName().toStdString();
+            stop = TestUtils::pressKey(Qt::Key_Tab);
+            if (stop == first)
+                break;
+        }
+        EXPECT_EQ(walked, c.stops);
+        navigator().pop();
+        ASSERT_TRUE(waitUntil([this] { return pageAs<OrderFulfillmentOrderView>() == nullptr; }));
+    }
+}

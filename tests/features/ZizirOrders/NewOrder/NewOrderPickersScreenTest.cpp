@@ -6,6 +6,10 @@
 #include "features/ZizirOrders/Presentation/NewOrder/ClientPickerSheet.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderAddCartList.h"
 #include "features/ZizirOrders/Presentation/NewOrder/ZizirOrderItemCart.h"
+#include "features/ZizirOrders/State/BhgOrderProductsSearch.h"
+#include "features/ZizirOrders/State/ProductPageTimings.h"
+#include "features/ZizirOrders/State/ProductSearchListModel.h"
+#include "lib/ui/BusyOverlay.h"
 #include "lib/ui/CalendarDialog.h"
 #include "widgets/FormTextField.h"
 #include "widgets/ToggleSwitch.h"
@@ -476,4 +480,108 @@ TEST_F(NewOrderPickers, TheEntrySheetsOpenWithTheCursorInTheirFirstField)
         QTest::keyClick(shown, Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return !sheetOpen(sheet); }));
     }
+}
+
+// A clerk with a keyboard and no mouse places an order: picks a saved client, opens a product from the
+// search, adds it and submits, with Tab, the arrows, Space and Return alone.
+TEST_F(NewOrderPickers, AnOrderIsPlacedWithTheKeyboardAlone)
+{
+    sim.setFault(ClientListProcedure,
+                 GatewaySim::Fault::forcedReply(ApiEnvelope::rows(Json::array({client(72, 2, "Ada", 1)}))));
+    ProductPageTimings &timings = container.read(productPageTimingsProvider);
+    timings.searchWait = std::chrono::milliseconds(30);
+    timings.cartMessageDelay = std::chrono::milliseconds(30);
+    timings.cartMessageShown = std::chrono::milliseconds(60);
+    timings.itemDetailWait = std::chrono::milliseconds(1);
+    open(SampleProfiles::admin, personalOrderWithoutClient());
+    // The window manager gives the keyboard back to the window when a sheet over it closes; offscreen, the
+    // test does.
+    const auto windowActive = [this] {
+        app->activateWindow();
+        return QTest::qWaitForWindowActive(app.get());
+    };
+    ASSERT_TRUE(windowActive());
+    // Tab until `target` (found anew after each key: pages change under it) has the focus. Where nothing
+    // has it, the key goes to the window, as the keyboard's does.
+    const auto tabTo = [this](const std::function<QWidget *()> &target) {
+        for (int presses = 0; presses < 40; ++presses) {
+            if (QWidget *wanted = target(); wanted && QApplication::focusWidget() == wanted)
+                return true;
+            if (QApplication::focusWidget())
+                TestUtils::pressKey(Qt::Key_Tab);
+            else
+                QTest::keyClick(app.get(), Qt::Key_Tab);
+        }
+        return false;
+    };
+    const auto named = [this](const char *name) {
+        return [this, name]() -> QWidget * { return app->findChild<QWidget *>(QLatin1String(name)); };
+    };
+
+    ASSERT_TRUE(tabTo(named("customerInfoAddButton")));
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(
+        waitUntil([&] { return sheetOpen("clientPickerSheet") && pickerList()->model()->rowCount() > 0; }));
+    ASSERT_TRUE(tabTo(named("clientPickerList")));
+    TestUtils::pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] { return order().selectedClientId.value_or(0) == 72 && !sheetOpen("clientPickerSheet"); }));
+    ASSERT_TRUE(windowActive());
+    EXPECT_EQ(QApplication::focusWidget(), named("customerInfoFilledButton")())
+        << "the focus is back on the client's box";
+
+    ASSERT_TRUE(tabTo(named("searchProductsButton")));
+    TestUtils::pressKey(Qt::Key_Space);
+    // A clerk waits for the products to show.
+    ASSERT_TRUE(waitUntil([&] {
+        QWidget *results = named("productSearchResults")();
+        return results && results->isVisible() && !app->busyOverlay()->isShowing() &&
+               container.exists(bhgOrderProductsSearchProvider) &&
+               !container.read(bhgOrderProductsSearchProvider).state().isLoading;
+    }));
+    ASSERT_FALSE(container.read(bhgOrderProductsSearchProvider).state().error)
+        << container.read(bhgOrderProductsSearchProvider).state().error->toStdString();
+    ASSERT_TRUE(tabTo(named("productSearchResults")));
+    auto *results = static_cast<QListView *>(QApplication::focusWidget());
+    const auto onCards = [results] {
+        return results->currentIndex().data(ProductSearchListModel::KindRole).toInt() ==
+               int(ProductSearchListModel::Kind::Cards);
+    };
+    ASSERT_TRUE(waitUntil([&] { return results->currentIndex().isValid(); }));
+    for (int presses = 0; presses < 5 && !onCards(); ++presses)
+        TestUtils::pressKey(Qt::Key_Down);
+    ASSERT_TRUE(onCards()) << "Down reaches a row of products";
+    TestUtils::pressKey(Qt::Key_Return);
+    // The product's quantity: in its unit, or free where the product is sold by no option.
+    const auto quantityField = [&]() -> QWidget * {
+        for (const char *name : {"quantityField", "freeQuantityField"})
+            if (QWidget *field = named(name)(); field && field->isVisible())
+                return field;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return quantityField() != nullptr; }));
+    ASSERT_TRUE(tabTo(quantityField));
+    TestUtils::typeKeys(QApplication::focusWidget(), QStringLiteral("2"));
+    ASSERT_TRUE(tabTo(named("addToCartButton")));
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return order().products.size() == 1; }));
+    ASSERT_TRUE(tabTo(named("cartIconAction")));
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return addPage() && addPage()->isVisible(); }));
+
+    ASSERT_TRUE(waitUntil([&] { return !app->busyOverlay()->isShowing(); }));
+    ASSERT_TRUE(tabTo(named("submitOrderButton")));
+    TestUtils::pressKey(Qt::Key_Space);
+    MessageDialog *question = TestUtils::waitForDialog();
+    ASSERT_TRUE(question);
+    // The question opens on its answer: Return there submits (the window manager gives the keyboard to
+    // the question, which offscreen the key is sent to directly).
+    ASSERT_TRUE(question->focusWidget());
+    EXPECT_EQ(question->focusWidget()->objectName(), QStringLiteral("confirmButton"));
+    QTest::keyClick(question->focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return sim.argumentsOf(SaveProcedure).size() == 1; }));
+    const BhgOrderModel sent = BhgOrderModel::fromJson(sim.argumentsOf(SaveProcedure).last());
+    EXPECT_EQ(sent.selectedClientId.value_or(0), 72);
+    ASSERT_EQ(sent.products.size(), 1);
+    EXPECT_EQ(sent.products[0].enteredQuantity, 2);
 }
