@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -38,6 +39,26 @@ protected:
     {
         const int room = comment()->viewport()->height() - 2 * qCeil(comment()->document()->documentMargin());
         return room / comment()->fontMetrics().lineSpacing();
+    }
+    // Whether any part of the first line not wholly in the comment field's view shows, as the window draws
+    // it: under the whole lines there is only the field's ground.
+    bool commentPeeks()
+    {
+        QWidget *view = comment()->viewport();
+        QTextCursor line = comment()->cursorForPosition(QPoint(0, 0));
+        while (comment()->cursorRect(line).bottom() < view->height())
+            if (!line.movePosition(QTextCursor::Down))
+                return false;
+        const int top = std::max(0, comment()->cursorRect(line).top());
+        const QImage under = app->grab(QRect(view->mapTo(app.get(), QPoint(0, top)),
+                                             QSize(view->width(), view->height() - top)))
+                                 .toImage();
+        const QRgb ground = under.pixel(under.width() - 1, 0);
+        for (int y = 0; y < under.height(); ++y)
+            for (int x = 0; x < under.width(); ++x)
+                if (under.pixel(x, y) != ground)
+                    return true;
+        return false;
     }
 };
 
@@ -93,6 +114,11 @@ TEST_F(OrderViewLooks, TheCommentFieldShowsTwoWholeLinesAndKeepsTheCursorInView)
                 << cursor.top() << ".." << cursor.bottom() << " in " << comment()->viewport()->height();
         }
         EXPECT_GT(comment()->verticalScrollBar()->maximum(), 0);
+        // Two whole lines and nothing of the next, at the end and back at the start.
+        EXPECT_FALSE(commentPeeks()) << "at the end";
+        TestUtils::pressKey(Qt::Key_Home, Qt::ControlModifier);
+        ASSERT_TRUE(waitUntil([&] { return comment()->verticalScrollBar()->value() == 0; }));
+        EXPECT_FALSE(commentPeeks()) << "at the start";
     }
 }
 
