@@ -484,6 +484,28 @@ TEST_F(BuildListScreen, SavingSendsTheRowsAndARefusalKeepsTheDialog)
     EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
 }
 
+// On a phone the note of a held save shows whole, wrapped on lines of its own above the buttons.
+TEST_F(BuildListScreen, TheNoteOfAHeldSaveShowsWholeOnAPhone)
+{
+    open(order({line("L-1", kilogramUnit, 10)}, me()));
+    app->resize(420, 800);
+    ASSERT_TRUE(openBuildList());
+    retype(named<QLineEdit>(editors()[0], "rowQuantity"), QStringLiteral("4"));
+    GatewaySim::Fault held = GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Late.")));
+    held.delayMs = 60000; // outlasts the case: the save is still held when it ends
+    sim.setFault(buildUpdateCall, held);
+    save();
+    ASSERT_TRUE(dialog()->isSaving());
+    auto *note = named<QLabel>(dialog(), "buildSavingNote");
+    ASSERT_TRUE(waitUntil(
+        [&] { return note->isVisible() && note->height() >= note->heightForWidth(note->width()); }));
+    for (const QString &word : note->text().split(QLatin1Char(' ')))
+        EXPECT_LE(note->fontMetrics().horizontalAdvance(word), note->contentsRect().width())
+            << word.toStdString();
+    EXPECT_TRUE(note->wordWrap());
+    EXPECT_EQ(note->visibleRegion().boundingRect(), note->rect()) << "the note is cut";
+}
+
 TEST_F(BuildListScreen, AHeldSaveKeepsItsRowsReadOnlyAndTheDialogWaitsForTheServer)
 {
     open(order({line("L-1", kilogramUnit, 10)}, me()));
