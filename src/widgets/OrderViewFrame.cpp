@@ -30,7 +30,7 @@ namespace {
 class SummaryHead : public QWidget {
 public:
     SummaryHead(QWidget *texts, QWidget *reference, const QList<QWidget *> &chips)
-        : m_texts(texts), m_reference(reference), m_chips(new QWidget), m_grid(new QGridLayout(this))
+        : m_reference(reference), m_chips(new QWidget), m_grid(new QGridLayout(this))
     {
         m_chipsLine = new QBoxLayout(QBoxLayout::TopToBottom, m_chips);
         m_chipsLine->setContentsMargins(0, 0, 0, 0);
@@ -40,7 +40,7 @@ public:
         m_grid->setContentsMargins(0, 0, 0, 0);
         m_grid->setSpacing(8);
         m_grid->setColumnStretch(0, 1);
-        m_grid->addWidget(m_texts, 0, 0);
+        m_grid->addWidget(texts, 0, 0);
         place(true);
     }
 
@@ -70,7 +70,6 @@ private:
             m_grid->addWidget(m_chips, 1, 0, Qt::AlignLeft);
     }
 
-    QWidget *m_texts;
     QWidget *m_reference;
     QWidget *m_chips;
     QBoxLayout *m_chipsLine;
