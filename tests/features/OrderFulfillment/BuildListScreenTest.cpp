@@ -144,8 +144,9 @@ TEST_F(BuildListScreen, TheServersCardShowsItsRowsWholeWithNoBlankUnderThemAtEve
         }));
         // Every row shows whole, with nothing to scroll inside the card and no room for more rows, once laid
         // out (the headings take their lines for the columns' widths).
-        const int rows = table->verticalHeader()->length();
+        int rows = 0;
         EXPECT_TRUE(waitUntil([&] {
+            rows = table->verticalHeader()->length();
             return table->viewport()->height() >= rows && table->viewport()->height() <= rows + 4;
         })) << table->viewport()->height()
             << " for rows of " << rows;

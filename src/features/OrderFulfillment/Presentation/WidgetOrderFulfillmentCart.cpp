@@ -123,11 +123,18 @@ int widestPiece(const QFontMetrics &metrics, const QString &text)
 // columns are as wide as their values and headings ask, sharing what is left; where the card is too narrow
 // for that, values and headings wrap between their words rather than being cut.
 class CardBuildTable : public QTableView {
+public:
+    CardBuildTable()
+    {
+        // Rows take the lines of their values again when the columns' widths change.
+        connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { fitHeight(); });
+    }
+
 protected:
     void updateGeometries() override
     {
         QTableView::updateGeometries();
-        setFixedHeight(horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2);
+        fitHeight();
     }
     void resizeEvent(QResizeEvent *event) override
     {
@@ -144,6 +151,10 @@ protected:
     }
 
 private:
+    void fitHeight()
+    {
+        setFixedHeight(horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2);
+    }
     void spreadColumns()
     {
         QHeaderView *header = horizontalHeader();
