@@ -2,6 +2,7 @@
 
 #include "BrandLook.h"
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/WholeLines.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -37,6 +38,7 @@ FormTextArea::FormTextArea(const QString &objectName, const QString &icon, const
     m_edit->setPlaceholderText(label);
     m_edit->setTabChangesFocus(true);
     m_edit->setFixedHeight(BrandLook::fieldHeight(m_edit, lines));
+    WholeLines::keep(m_edit);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include "lib/ui/ProgressRing.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -24,6 +25,58 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The summary's head: the reference beside its status chips while it fits there whole, else the chips on a
+// row of their own beneath it, so a chip never takes the room the reference needs.
+class SummaryHead : public QWidget {
+public:
+    SummaryHead(QWidget *texts, QWidget *reference, const QList<QWidget *> &chips)
+        : m_reference(reference), m_chips(new QWidget), m_grid(new QGridLayout(this))
+    {
+        m_chipsLine = new QBoxLayout(QBoxLayout::TopToBottom, m_chips);
+        m_chipsLine->setContentsMargins(0, 0, 0, 0);
+        m_chipsLine->setSpacing(6);
+        for (QWidget *chip : chips)
+            m_chipsLine->addWidget(chip, 0, Qt::AlignRight);
+        m_grid->setContentsMargins(0, 0, 0, 0);
+        m_grid->setSpacing(8);
+        m_grid->setColumnStretch(0, 1);
+        m_grid->addWidget(texts, 0, 0);
+        place(true);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        const int beside =
+            m_reference->sizeHint().width() + m_grid->horizontalSpacing() + m_chips->sizeHint().width();
+        place(beside <= width());
+    }
+
+private:
+    void place(bool beside)
+    {
+        if (m_grid->indexOf(m_chips) >= 0 && beside == m_beside)
+            return;
+        m_beside = beside;
+        m_grid->removeWidget(m_chips);
+        m_chipsLine->setDirection(beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        const Qt::Alignment side = beside ? Qt::AlignRight : Qt::AlignLeft;
+        for (int i = 0; i < m_chipsLine->count(); ++i)
+            m_chipsLine->setAlignment(m_chipsLine->itemAt(i)->widget(), side);
+        if (beside)
+            m_grid->addWidget(m_chips, 0, 1, Qt::AlignTop | Qt::AlignRight);
+        else
+            m_grid->addWidget(m_chips, 1, 0, Qt::AlignLeft);
+    }
+
+    QWidget *m_reference;
+    QWidget *m_chips;
+    QBoxLayout *m_chipsLine;
+    QGridLayout *m_grid;
+    bool m_beside = true;
+};
 
 // Hiding a focused control hands the focus on, and a scroll area brings the new holder into view.
 bool lostByRedraw(QWidget *old, QWidget *now)
@@ -167,8 +220,9 @@ QWidget *OrderViewFrame::summaryCard(const OrderSummary &summary)
     });
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 14, 16, 14);
-    auto *top = new QHBoxLayout;
-    auto *texts = new QVBoxLayout;
+    auto *textsBox = new QWidget;
+    auto *texts = new QVBoxLayout(textsBox);
+    texts->setContentsMargins(0, 0, 0, 0);
     auto *captionRow = new QHBoxLayout;
     auto *glyph = new QLabel;
     BrandLook::setGlyph(glyph, QStringLiteral("receipt"), 14,
@@ -182,16 +236,11 @@ QWidget *OrderViewFrame::summaryCard(const OrderSummary &summary)
     reference->setObjectName(QStringLiteral("orderViewReference"));
     reference->setFont(BrandLook::textFont(22, QFont::Bold));
     texts->addWidget(reference);
-    top->addLayout(texts, 1);
-    auto *chips = new QVBoxLayout;
     auto *status = new StatusChip(summary.status, summary.statusTone);
     status->setObjectName(QStringLiteral("orderViewStatus"));
-    chips->addWidget(status, 0, Qt::AlignRight);
     auto *fulfillment = new StatusChip(summary.fulfillment, summary.fulfillmentTone, {.small = true});
     fulfillment->setObjectName(QStringLiteral("orderViewFulfillment"));
-    chips->addWidget(fulfillment, 0, Qt::AlignRight);
-    top->addLayout(chips);
-    column->addLayout(top);
+    column->addWidget(new SummaryHead(textsBox, reference, {status, fulfillment}));
     column->addWidget(BrandLook::divider(card));
     // The figures wrap to more rows on a narrow window.
     auto *figures = new FlowLayout(nullptr, 18);

@@ -156,6 +156,10 @@ void configureView(QAbstractItemView *view, const QString &objectName)
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setMouseTracking(true);
+    // The room kept under the last row lies outside the viewport: filled as the viewport is, not left to
+    // the page's ground (a darker strip under the list in the dark theme).
+    view->setBackgroundRole(QPalette::Base);
+    view->setAutoFillBackground(true);
 }
 
 } // namespace

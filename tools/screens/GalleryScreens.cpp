@@ -477,6 +477,12 @@ void buildListOpen(QWidget *view)
     });
 }
 
+// An order whose products have build rows of every kind (weights, carcasses, production codes), in full.
+QWidget *fulfillmentBuiltView()
+{
+    return new OrderFulfillmentOrderView(loadedOrder(5014));
+}
+
 // An order whose first product is tracked as fresh/frozen, in full.
 QWidget *fulfillmentFreshFrozenView()
 {
@@ -1066,6 +1072,7 @@ std::vector<ScreenGallery::Screen> galleryScreens(GatewaySim &sim)
         {QStringLiteral("fulfillment_filter_sheet"), signedInShell, &fulfillmentFilterSheetOpen},
         {QStringLiteral("fulfillment_order_view"), &fulfillmentOrderView},
         {QStringLiteral("fulfillment_assign_dialog"), &fulfillmentOrderView, &assignDialogOpen},
+        {QStringLiteral("fulfillment_order_built"), &fulfillmentBuiltView},
         {QStringLiteral("fulfillment_build_list"), &fulfillmentBuildView, &buildListOpen},
         {QStringLiteral("fulfillment_production_code"), &fulfillmentBuildView, &productionCodeOpen},
         {QStringLiteral("fulfillment_carcass_none"), &fulfillmentCarcassView, &carcassDialogOpen},

@@ -456,6 +456,8 @@ QString AppThemeBuilder::buildStyleSheet(const AppTheme &theme)
     rule(QStringLiteral("QPushButton[role=\"text\"]:focus, QPushButton[role=\"dangerText\"]:focus, "
                         "QPushButton[role=\"chip\"]:focus"),
          QStringLiteral("border-color: %1;").arg(css(theme.focus)));
+    // The ring alone shows the focus: the style's own box round the text would be drawn inside it too.
+    rule(QStringLiteral("QPushButton[role]"), QStringLiteral("outline: none;"));
 
     const QString fields = QStringLiteral(
         "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit");

@@ -179,9 +179,9 @@ void CurvedNavigationBar::paintEvent(QPaintEvent *)
         // The tab the bump is leaving or reaching fades its own icon out as the disc arrives.
         const qreal closeness = std::max(0.0, 1.0 - std::abs(m_position - i));
         p.setFont(labelFont);
-        QColor labelColor = onBar;
-        labelColor.setAlphaF(i == m_current ? 1.0 : 0.8);
-        p.setPen(labelColor);
+        // Every label in the full ink: small text faded on the bar reads under 4.5:1 (the raised disc tells
+        // the current tab).
+        p.setPen(onBar);
         // The label may take its whole tab, and its font's height.
         const qreal slot = qreal(width()) / count();
         const qreal labelHeight = QFontMetricsF(labelFont).height();

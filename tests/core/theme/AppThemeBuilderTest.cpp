@@ -305,6 +305,50 @@ TEST(AppThemeBuilderTest, ADropDownHasTheFieldBorderAndAWholeArrowInside)
     qApp->setPalette(QPalette());
 }
 
+// A button of the theme's roles shows its focus by its ring alone: inside the ring nothing changes, no box
+// of the style's own is drawn round its text.
+TEST(AppThemeBuilderTest, AFocusedRoleButtonChangesOnlyItsRing)
+{
+    // The ring and, at the rounded corners, the inner edge of its arc.
+    const int ring = 5;
+    for (bool dark : {false, true}) {
+        const AppTheme theme = AppThemeBuilder::build(AppColorPalette::navy, dark);
+        qApp->setPalette(theme.qpalette);
+        qApp->setStyleSheet(theme.styleSheet);
+        for (const char *role : {"text", "dangerText", "outlined", "chip"}) {
+            SCOPED_TRACE(testing::Message() << (dark ? "dark " : "light ") << role);
+            QWidget page;
+            page.setAutoFillBackground(true);
+            page.resize(300, 120);
+            auto *other = new QPushButton(QStringLiteral("Other"), &page);
+            other->move(20, 80);
+            auto *button = new QPushButton(QStringLiteral("View less"), &page);
+            button->setProperty("role", role);
+            button->move(20, 20);
+            button->resize(button->sizeHint());
+            page.show();
+            page.activateWindow();
+            ASSERT_TRUE(TestUtils::waitUntil([&page] { return QApplication::activeWindow() == &page; }));
+            other->setFocus();
+            ASSERT_TRUE(TestUtils::waitUntil([&] { return other->hasFocus(); }));
+            const QImage rest = button->grab().toImage();
+            // By the keyboard, as the style draws its own focus box only then.
+            TestUtils::pressKey(Qt::Key_Tab);
+            ASSERT_TRUE(TestUtils::waitUntil([&] { return button->hasFocus(); }));
+            const QImage focused = button->grab().toImage();
+            ASSERT_EQ(rest.size(), focused.size());
+            EXPECT_NE(rest, focused) << "no ring";
+            int changed = 0;
+            for (int y = ring; y < rest.height() - ring; ++y)
+                for (int x = ring; x < rest.width() - ring; ++x)
+                    changed += rest.pixel(x, y) != focused.pixel(x, y) ? 1 : 0;
+            EXPECT_EQ(changed, 0) << "pixels inside the ring changed";
+        }
+    }
+    qApp->setStyleSheet({});
+    qApp->setPalette(QPalette());
+}
+
 } // namespace
 
 namespace {

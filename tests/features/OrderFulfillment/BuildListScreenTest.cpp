@@ -144,8 +144,9 @@ TEST_F(BuildListScreen, TheServersCardShowsItsRowsWholeWithNoBlankUnderThemAtEve
         }));
         // Every row shows whole, with nothing to scroll inside the card and no room for more rows, once laid
         // out (the headings take their lines for the columns' widths).
-        const int rows = table->verticalHeader()->length();
+        int rows = 0;
         EXPECT_TRUE(waitUntil([&] {
+            rows = table->verticalHeader()->length();
             return table->viewport()->height() >= rows && table->viewport()->height() <= rows + 4;
         })) << table->viewport()->height()
             << " for rows of " << rows;
@@ -482,6 +483,28 @@ TEST_F(BuildListScreen, SavingSendsTheRowsAndARefusalKeepsTheDialog)
     openBuildList();
     EXPECT_EQ(named<QLineEdit>(editors()[0], "rowQuantity")->text(), QStringLiteral("4.0"));
     EXPECT_TRUE(sentTexts(sim, buildUpdateCall).isEmpty());
+}
+
+// On a phone the note of a held save shows whole, wrapped on lines of its own above the buttons.
+TEST_F(BuildListScreen, TheNoteOfAHeldSaveShowsWholeOnAPhone)
+{
+    open(order({line("L-1", kilogramUnit, 10)}, me()));
+    app->resize(420, 800);
+    ASSERT_TRUE(openBuildList());
+    retype(named<QLineEdit>(editors()[0], "rowQuantity"), QStringLiteral("4"));
+    GatewaySim::Fault held = GatewaySim::Fault::forcedReply(ApiEnvelope::refusal(0, QStringLiteral("Late.")));
+    held.delayMs = 60000; // outlasts the case: the save is still held when it ends
+    sim.setFault(buildUpdateCall, held);
+    save();
+    ASSERT_TRUE(dialog()->isSaving());
+    auto *note = named<QLabel>(dialog(), "buildSavingNote");
+    ASSERT_TRUE(waitUntil(
+        [&] { return note->isVisible() && note->height() >= note->heightForWidth(note->width()); }));
+    for (const QString &word : note->text().split(QLatin1Char(' ')))
+        EXPECT_LE(note->fontMetrics().horizontalAdvance(word), note->contentsRect().width())
+            << word.toStdString();
+    EXPECT_TRUE(note->wordWrap());
+    EXPECT_EQ(note->visibleRegion().boundingRect(), note->rect()) << "the note is cut";
 }
 
 TEST_F(BuildListScreen, AHeldSaveKeepsItsRowsReadOnlyAndTheDialogWaitsForTheServer)

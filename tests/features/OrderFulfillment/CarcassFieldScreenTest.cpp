@@ -159,6 +159,22 @@ protected:
 
 } // namespace
 
+// A stored carcass shows whole in its row's box on a desktop's build list, the box sharing the room the
+// weights leave rather than cutting its value in a fixed width.
+TEST_F(CarcassFieldScreen, AStoredCarcassShowsWholeInItsBoxOnADesktop)
+{
+    BHGCarcassModel lamb = storedCarcass();
+    lamb.carcassType = QStringLiteral("Lamb");
+    lamb.weightInLbs = 55;
+    lamb.carcassNumber = QStringLiteral("L-42");
+    BHGCarcassWidget *field = openField(QStringLiteral("Lamb"), lamb);
+    ASSERT_TRUE(field);
+    auto *text = named<QLabel>(field, "carcassInfoBoxText");
+    ASSERT_TRUE(waitUntil([&] { return text->isVisible() && text->width() > 0; }));
+    EXPECT_EQ(text->text(), QStringLiteral("Lamb \u00B7 55.0 lbs"));
+    EXPECT_LE(text->fontMetrics().horizontalAdvance(text->text()), text->contentsRect().width()) << "cut";
+}
+
 TEST_F(CarcassFieldScreen, TheCarcassTypeDecidesTheButtonsAndAnEntryWithoutOneIsRefused)
 {
     const QStringList beefButtons{"Search", "Barcode", "Scan OCR", "Manual"};

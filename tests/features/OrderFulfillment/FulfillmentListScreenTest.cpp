@@ -373,6 +373,43 @@ TEST_F(FulfillmentList, PageButtonsAndTodayReadWholeInBothThemesAtPhoneAndDeskto
     }
 }
 
+// The week strip and the bottom bar take the theme at every width, the theme chosen before the page opened
+// or while it is open: the strip's ground is the page's, its chevrons read on it, and the bar's small labels
+// read at 4.5:1 on the bar.
+TEST_F(FulfillmentList, TheWeekStripAndTheBottomBarReadInBothThemesAtEveryWidth)
+{
+    for (const bool openedDark : {true, false}) {
+        setTheme(openedDark);
+        open();
+        for (const bool dark : {!openedDark, openedDark}) {
+            setTheme(dark);
+            for (const int width : {420, 1280}) {
+                SCOPED_TRACE(std::to_string(width) + (dark ? " dark" : " light") +
+                             (openedDark ? ", opened dark" : ", opened light"));
+                app->resize(width, app->height());
+                auto *panel = named<QWidget>("calendarPanel");
+                ASSERT_TRUE(
+                    waitUntil([&] { return app->width() == width && panel->isVisible() && loaded(); }));
+                const QImage strip = panel->grab().toImage();
+                EXPECT_EQ(strip.pixelColor(1, strip.height() / 2).rgb(), currentTheme().colors.surface.rgb());
+                for (const char *chevron : {"calendarPreviousWeek", "calendarNextWeek"})
+                    EXPECT_GE(drawnContrast(*named<QWidget>(chevron)), ColorContrast::largeTextOrIcon)
+                        << chevron;
+                auto *bar = named<CurvedNavigationBar>("fulfillmentBottomBar");
+                if (!bar->isVisible())
+                    continue;
+                // The labels' lower half, under the icons.
+                const int slot = bar->width() / bar->count();
+                for (int tab = 0; tab < bar->count(); ++tab)
+                    EXPECT_GE(drawnContrast(*bar, QRect(tab * slot + 2, bar->height() - 17, slot - 4, 9)),
+                              ColorContrast::bodyText)
+                        << "tab " << tab;
+            }
+        }
+        showPage(AppPage::of<Pages::HomePage>());
+    }
+}
+
 TEST_F(FulfillmentList, CompactRowsCountTheirPlaceInTheWholeResult)
 {
     open();

@@ -28,6 +28,10 @@ enum class Cell { Unit, Units, Lbs, Kgs, Box, Pallet, Tracking, Remove };
 constexpr int cellSpacing = 8;
 constexpr int boxChoices = 20;
 
+// A tracking value takes at least this much, and shares what is left with the weights: its text ("Lamb ·
+// 55.0 lbs", a production code) is cut in a fixed width while the weights stand half empty.
+constexpr int trackingLeast = 150;
+
 // The wide layout's cells with their widths; 0 shares what is left.
 QList<std::pair<Cell, int>> cellsOf(const BHGZizirProductModel &line)
 {
@@ -38,7 +42,7 @@ QList<std::pair<Cell, int>> cellsOf(const BHGZizirProductModel &line)
         cells << std::pair{Cell::Lbs, 0} << std::pair{Cell::Kgs, 0};
     cells << std::pair{Cell::Box, 70} << std::pair{Cell::Pallet, 70};
     if (line.isProcessedProduct >= 1 && line.isProcessedProduct <= 4)
-        cells.append({Cell::Tracking, 150});
+        cells.append({Cell::Tracking, 0});
     cells.append({Cell::Remove, 40});
     return cells;
 }
@@ -78,12 +82,12 @@ QString heading(Cell cell, const BHGZizirProductModel &line)
     return {};
 }
 
-void addCell(QHBoxLayout *row, QWidget *cell, int width)
+void addCell(QHBoxLayout *row, Cell kind, QWidget *cell, int width)
 {
     if (width > 0)
         cell->setFixedWidth(width);
     else
-        cell->setMinimumWidth(0);
+        cell->setMinimumWidth(kind == Cell::Tracking ? trackingLeast : 0);
     row->addWidget(cell, width > 0 ? 0 : 1);
 }
 
@@ -228,7 +232,7 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
                 content->layout()->setContentsMargins(0, 0, 0, 0);
                 break;
             }
-            addCell(cells, content, width);
+            addCell(cells, cell, content, width);
         }
     } else {
         auto *column = new QVBoxLayout(this);
@@ -294,7 +298,7 @@ QWidget *DynamicCartRowItem::headings(const BHGZizirProductModel &line)
     for (const auto &[cell, width] : cellsOf(line)) {
         auto *label = new ElidedLabel(heading(cell, line));
         label->setFont(BrandLook::textFont(12, QFont::Bold));
-        addCell(cells, label, width);
+        addCell(cells, cell, label, width);
     }
     return strip;
 }

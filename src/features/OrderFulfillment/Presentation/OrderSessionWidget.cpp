@@ -6,6 +6,7 @@
 #include "features/OrderFulfillment/State/OrderComment.h"
 #include "lib/ui/BreakingLabel.h"
 #include "lib/ui/MessageDialog.h"
+#include "lib/ui/WholeLines.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 #include "widgets/TimeAgoWidget.h"
@@ -79,6 +80,7 @@ OrderSessionWidget::OrderSessionWidget(QWidget *parent) : QWidget(parent)
     m_comment->setPlaceholderText(QStringLiteral("Add a comment…"));
     m_comment->setTabChangesFocus(true);
     m_comment->setFixedHeight(BrandLook::fieldHeight(m_comment, 2));
+    WholeLines::keep(m_comment);
     connect(m_comment, &QPlainTextEdit::textChanged, this, [this] { limitLength(); });
     column->addWidget(m_comment);
     m_error = BrandLook::label({}, BrandLook::textFont(12), &AppColorScheme::error, this);

@@ -21,10 +21,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -101,21 +104,99 @@ private:
     int m_lines = 1;
 };
 
+// The widest piece of `text` that a line cannot break (between words, after a hyphen before a letter).
+int widestPiece(const QFontMetrics &metrics, const QString &text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int widest = 0;
+    qsizetype start = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, at - start).trimmed()));
+        start = at;
+    }
+    return widest;
+}
+
 // The card's table is as high as its headings and its rows as they are laid out (their height follows the
-// style, the font and the headings' lines): the card grows with them, the table never scrolls and takes no
-// room beyond its rows, also where a taller column beside it makes the card's row higher.
+// style, the font, the headings' and the values' lines): the card grows with them, the table never scrolls
+// and takes no room beyond its rows, also where a taller column beside it makes the card's row higher. Its
+// columns are as wide as their values and headings ask, sharing what is left; where the card is too narrow
+// for that, values and headings wrap between their words rather than being cut.
 class CardBuildTable : public QTableView {
+public:
+    CardBuildTable()
+    {
+        // Rows take the lines of their values again when the columns' widths change.
+        connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { fitHeight(); });
+    }
+
 protected:
     void updateGeometries() override
     {
         QTableView::updateGeometries();
-        setFixedHeight(horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2);
+        fitHeight();
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableView::resizeEvent(event);
+        spreadColumns();
     }
     void changeEvent(QEvent *event) override
     {
         QTableView::changeEvent(event);
-        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+            spreadColumns();
             updateGeometries();
+        }
+    }
+
+private:
+    void fitHeight()
+    {
+        setFixedHeight(horizontalHeader()->sizeHint().height() + verticalHeader()->length() + 2);
+    }
+    void spreadColumns()
+    {
+        QHeaderView *header = horizontalHeader();
+        const int columns = model() ? model()->columnCount() : 0;
+        if (columns == 0)
+            return;
+        // Each column's least width (its values' and heading's widest unbreakable pieces) and the width
+        // that holds its values and its heading each on one line.
+        const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        const int headingMargins = 2 * CardHeadings::padding + 2;
+        QList<int> least, whole;
+        for (int column = 0; column < columns; ++column) {
+            const QString heading = model()->headerData(column, Qt::Horizontal).toString();
+            int leastOne = widestPiece(header->fontMetrics(), heading) + headingMargins;
+            int wholeOne = header->fontMetrics().horizontalAdvance(heading) + headingMargins;
+            for (int row = 0; row < model()->rowCount(); ++row) {
+                const QString value = model()->index(row, column).data().toString();
+                leastOne = std::max(leastOne, widestPiece(fontMetrics(), value) + cellMargins);
+                wholeOne = std::max(wholeOne, fontMetrics().horizontalAdvance(value) + cellMargins);
+            }
+            least << leastOne;
+            whole << wholeOne;
+        }
+        const int room = viewport()->width();
+        const auto sum = [](const QList<int> &widths) {
+            return std::accumulate(widths.begin(), widths.end(), 0);
+        };
+        const int leastSum = sum(least);
+        const int wholeSum = sum(whole);
+        QList<int> widths;
+        for (int column = 0; column < columns; ++column) {
+            if (wholeSum <= room)
+                widths << whole[column] + (room - wholeSum) / columns;
+            else if (leastSum <= room)
+                widths << least[column] + (whole[column] - least[column]) * (room - leastSum) /
+                                              std::max(1, wholeSum - leastSum);
+            else
+                widths << least[column] * room / leastSum;
+        }
+        widths.last() += room - sum(widths);
+        for (int column = 0; column < columns; ++column)
+            header->resizeSection(column, std::max(widths[column], header->minimumSectionSize()));
     }
 };
 
@@ -168,7 +249,7 @@ WidgetOrderFulfillmentCart::WidgetOrderFulfillmentCart(const BHGZizirProductMode
     table->setModel(
         new BuildRowsModel(m_line, m_line.productOrderBuild.value_or(QList<BHGBuildProductOrder>{}), table));
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setMinimumSectionSize(20);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -177,6 +258,8 @@ WidgetOrderFulfillmentCart::WidgetOrderFulfillmentCart(const BHGZizirProductMode
     table->setShowGrid(false);
     table->setFrameShape(QFrame::NoFrame);
     table->setTextElideMode(Qt::ElideRight);
+    table->setWordWrap(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     m_builder = new ResponsiveBuilder(table, [this](ScreenSize size, QWidget *form) {
         return frameFor(size == ScreenSize::tabletLandscape || size == ScreenSize::desktop, form);
@@ -230,13 +313,14 @@ QWidget *WidgetOrderFulfillmentCart::frameFor(bool wide, QWidget *table)
         if (warning)
             about->addWidget(warning);
         about->addStretch();
-        band->addLayout(about, 2);
+        // The table takes the room its columns ask first; the ordered figure its own width.
+        band->addLayout(about, 1);
         auto *rows = new QVBoxLayout;
         rows->addWidget(table);
         if (m_mine)
             rows->addWidget(buildListButton());
         rows->addStretch();
-        band->addLayout(rows, 4);
+        band->addLayout(rows, 3);
         auto *ordered = new QVBoxLayout;
         ordered->addWidget(BrandLook::label(QStringLiteral("Order Qty"), BrandLook::textFont(12),
                                             &AppColorScheme::onSurfaceVariant));
@@ -244,7 +328,7 @@ QWidget *WidgetOrderFulfillmentCart::frameFor(bool wide, QWidget *table)
         ordered->addWidget(quantity);
         ordered->addWidget(unit);
         ordered->addStretch();
-        band->addLayout(ordered, 1);
+        band->addLayout(ordered);
         return frame;
     }
 

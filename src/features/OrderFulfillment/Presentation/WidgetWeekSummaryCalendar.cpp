@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
@@ -23,16 +24,22 @@
 
 namespace {
 
-// A panel filled with the theme's `role` colour, which it keeps across theme changes.
-void fillWith(QWidget *widget, QColor AppColorScheme::*role)
-{
-    widget->setAutoFillBackground(true);
-    followTheme(widget, [widget, role](const AppTheme &theme) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, theme.colors.*role);
-        widget->setPalette(palette);
-    });
-}
+// A panel painted in the theme's `role` colour as the theme stands when it is drawn: a palette set on a
+// theme change may be handed back to the one before by the window's restyle, which runs at about the same
+// time.
+class Ground : public QWidget {
+public:
+    explicit Ground(QColor AppColorScheme::*role) : m_role(role)
+    {
+        followTheme(this, [this](const AppTheme &) { update(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), currentThemeColors().*m_role); }
+
+private:
+    QColor AppColorScheme::*m_role;
+};
 
 } // namespace
 
@@ -65,15 +72,14 @@ WidgetWeekSummaryCalendar::WidgetWeekSummaryCalendar(ScreenSize screenSize, Week
 
 QWidget *WidgetWeekSummaryCalendar::buildPanel()
 {
-    auto *panel = new QWidget;
-    fillWith(panel, &AppColorScheme::surface);
+    auto *panel = new Ground(&AppColorScheme::surface);
+    panel->setObjectName(QStringLiteral("calendarPanel"));
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto *strip = new QWidget;
+    auto *strip = new Ground(&AppColorScheme::primaryContainer);
     strip->setFixedHeight(48);
-    fillWith(strip, &AppColorScheme::primaryContainer);
     auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(8, 0, 8, 0);
     auto *today = new QToolButton;

@@ -555,6 +555,30 @@ TEST_F(PmScheduleListScreen, TheTableAndTheDetailPanelKeepRoomUnderTheFloatingBu
         << "the detail panel ends above the button";
 }
 
+// The room kept under the list for the floating button is the list's own ground, in both themes: no strip
+// of the page's darker ground under it.
+TEST_F(PmScheduleListScreen, TheRoomUnderTheListIsTheListsGround)
+{
+    setTechnicianRight("hasCreate", 1);
+    signIn(SampleProfiles::technician);
+    openList();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        setTheme(dark);
+        for (const int width : {1280, 420}) {
+            SCOPED_TRACE(width);
+            setWidth(frame(), width);
+            QListView *list = frame()->listView();
+            ASSERT_TRUE(waitUntil([&] { return loaded() && list->isVisible(); }));
+            const int room = list->height() - 1 - list->viewport()->geometry().bottom();
+            ASSERT_GT(room, 0);
+            const QImage drawn = list->grab().toImage();
+            const QColor ground = list->palette().color(QPalette::Base);
+            EXPECT_EQ(drawn.pixelColor(list->width() / 2, list->height() - room / 2).rgb(), ground.rgb());
+        }
+    }
+}
+
 // A chip keeps a ground of its own on a tile, selected or not, in both themes.
 TEST_F(PmScheduleListScreen, ASelectedTileKeepsItsChipBackgrounds)
 {

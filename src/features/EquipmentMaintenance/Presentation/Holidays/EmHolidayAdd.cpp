@@ -9,6 +9,7 @@
 #include "features/EquipmentMaintenance/Presentation/Shared/FormDateField.h"
 #include "features/EquipmentMaintenance/State/EmHolidayList.h"
 #include "lib/ui/MessageBarHost.h"
+#include "lib/ui/WholeLines.h"
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
@@ -63,6 +64,7 @@ EmHolidayAdd::EmHolidayAdd(const Pages::EmHolidayAdd &page, QWidget *parent)
     m_notes->setObjectName(QStringLiteral("holidayNotesField"));
     m_notes->setTabChangesFocus(true);
     m_notes->setFixedHeight(BrandLook::fieldHeight(m_notes, 3));
+    WholeLines::keep(m_notes);
     auto *notesCaption = new QHBoxLayout;
     notesCaption->setSpacing(6);
     notesCaption->addWidget(holidayIcon(QStringLiteral("notes"), &AppColorScheme::onSurfaceVariant, 18));
