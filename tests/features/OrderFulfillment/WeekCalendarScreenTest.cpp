@@ -171,6 +171,11 @@ TEST_F(WeekCalendarScreen, ArrowKeysMoveBetweenCardsAndEnterSelects)
         QTest::keyClick(days(), Qt::Key_Right);
     EXPECT_EQ(days()->currentIndex().row(), 6);
     QTest::keyClick(days(), Qt::Key_Left);
+    // The day Return picks is ringed.
+    auto *ring = days()->viewport()->findChild<QWidget *>(QStringLiteral("currentItemRing"));
+    ASSERT_TRUE(waitUntil([&] {
+        return ring && ring->isVisible() && ring->geometry().intersects(days()->visualRect(card(5)));
+    }));
     QTest::keyClick(days(), Qt::Key_Return);
     EXPECT_EQ(reports.back(), (Report{Monday, QDate(2026, 1, 3).startOfDay()}));
     // Saturday was brought into view.

@@ -144,6 +144,26 @@ TEST_F(AppLogView, TapOpensDetailsAndEveryCopyGivesTheLogLine)
     EXPECT_TRUE(list()->model()->index(0, 0).data(AppLogListModel::ExpandedRole).toBool());
 }
 
+// From the keyboard the list shows which entry Return opens, and Return and Space open and close it.
+TEST_F(AppLogView, TheKeyboardOpensTheRingedEntry)
+{
+    AppLogger::error(QStringLiteral("API"), QStringLiteral("failed"), QStringLiteral("details here"));
+    open();
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    list()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list()->currentIndex().isValid());
+    auto *ring = list()->viewport()->findChild<QWidget *>(QStringLiteral("currentItemRing"));
+    ASSERT_TRUE(waitUntil([&] {
+        return ring && ring->isVisible() && ring->geometry().intersects(list()->visualRect(list()->currentIndex()));
+    }));
+    const QModelIndex entry = list()->currentIndex();
+    for (const auto &[key, expanded] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Space, false}}) {
+        QTest::keyClick(list(), key);
+        EXPECT_EQ(entry.data(AppLogListModel::ExpandedRole).toBool(), expanded) << key;
+    }
+}
+
 TEST_F(AppLogView, ASelectedFilterChipHoldsItsWholeBoldLabel)
 {
     open();

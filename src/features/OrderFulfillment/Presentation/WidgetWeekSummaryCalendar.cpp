@@ -6,10 +6,10 @@
 #include "lib/ui/ProgressRing.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
+#include "widgets/ListOpening.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
@@ -121,9 +121,8 @@ QWidget *WidgetWeekSummaryCalendar::buildPanel()
     m_days->setFrameShape(QFrame::NoFrame);
     m_days->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_days->setFixedHeight(WeekDayCardDelegate::cardHeight);
-    m_days->installEventFilter(this);
     m_days->viewport()->installEventFilter(this);
-    connect(m_days, &QListView::clicked, this, &WidgetWeekSummaryCalendar::select);
+    ListOpening::follow(m_days, [this](const QModelIndex &day) { select(day); });
     connect(m_days->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { scrollToItem(current.row()); });
     m_scroll = new QVariantAnimation(this);
@@ -257,13 +256,6 @@ void WidgetWeekSummaryCalendar::select(const QModelIndex &index)
 
 bool WidgetWeekSummaryCalendar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_days && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            select(m_days->currentIndex());
-            return true;
-        }
-    }
     // The strip scrolls sideways with an ordinary wheel too.
     if (watched == m_days->viewport() && event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);

@@ -8,6 +8,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/ListOpening.h"
 
 #include <QClipboard>
 #include <QCoroSignal>
@@ -29,6 +30,8 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -280,10 +283,13 @@ AppLogPage::AppLogPage(QWidget *parent) : QWidget(parent), m_chooseFile(&chooseE
 
     m_hold.setSingleShot(true);
     m_hold.setInterval(longPressMs);
-    connect(&m_hold, &QTimer::timeout, this, [this] { copyEntry(m_heldRow); });
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
-        // A press held long enough copied the entry instead.
-        if (m_heldRow >= 0)
+    connect(&m_hold, &QTimer::timeout, this, [this] {
+        copyEntry(m_heldRow);
+        m_holdCopied = true;
+    });
+    // A click, Return or Space opens or closes an entry; a press held long enough copied it instead.
+    ListOpening::follow(m_list, [this](const QModelIndex &index) {
+        if (!std::exchange(m_holdCopied, false))
             m_model.toggleExpanded(index.row());
     });
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
@@ -311,22 +317,15 @@ bool AppLogPage::eventFilter(QObject *watched, QEvent *event)
             copyEntry(m_list->currentIndex().row());
             return true;
         }
-        const int key = press->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            m_model.toggleExpanded(m_list->currentIndex().row());
-            return true;
-        }
     }
     if (watched == m_list->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto *press = static_cast<QMouseEvent *>(event);
             m_heldRow = m_list->indexAt(press->position().toPoint()).row();
+            m_holdCopied = false;
             if (press->button() == Qt::LeftButton && m_heldRow >= 0)
                 m_hold.start();
         } else if (event->type() == QEvent::MouseButtonRelease) {
-            // The click that follows toggles only when the hold did not fire.
-            if (!m_hold.isActive())
-                m_heldRow = -1;
             m_hold.stop();
         } else if (event->type() == QEvent::MouseMove) {
             m_hold.stop();

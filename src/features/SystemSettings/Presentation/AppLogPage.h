@@ -54,4 +54,6 @@ private:
     QListView *m_list;
     QTimer m_hold;
     int m_heldRow = -1;
+    // The hold copied the pressed entry: the click its release makes leaves the entry as it is.
+    bool m_holdCopied = false;
 };
