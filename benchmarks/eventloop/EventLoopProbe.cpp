@@ -8,8 +8,9 @@
 // is the longest time between ticks. The flow's processor time adds up what its events took, the ticks
 // left out (the ticker keeps the loop from ever sleeping, so the thread's own time is the flow's length),
 // a figure that a busy machine disturbs less. The stand-in is the gateway-sim program, as a real server is
-// elsewhere: its work is not the client's. The large replies also print the peak memory they cost against the
-// reply's size.
+// elsewhere: its work is not the client's; it writes each body whole at once, as a proxy on a LAN does, so a
+// large body reaches the client as fast as it can read. The large replies also print the peak memory they
+// cost against the reply's size.
 //
 //   eventloop_probe                        (run by scripts/bench)
 //   eventloop_probe --large [10000|100000] only the large-reply flows (after the sign-in), of that size
@@ -307,7 +308,7 @@ QCoro::Task<> closeBuildList(MyApp &app)
 }
 
 // The stand-in as a program of its own, as a real server is elsewhere: its work is not the client's. Each
-// call of the schedule list is answered with the reply file while there is one.
+// call of the schedule list is answered with the reply file while there is one, every body in one burst.
 class StandIn {
 public:
     static inline const QString scheduleList = QStringLiteral("dbo.sp_mb_em_pm_schedule_list_select");
@@ -323,7 +324,7 @@ public:
         m_process.setProgram(QStringLiteral(GATEWAY_SIM_PROGRAM));
         m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state-dir"),
                                 scratch + QStringLiteral("/stand-in"), QStringLiteral("--reply"),
-                                scheduleList + QLatin1Char('=') + m_replyFile});
+                                scheduleList + QLatin1Char('=') + m_replyFile, QStringLiteral("--burst")});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
         // Its first line: "gateway-sim listening on https://127.0.0.1:<port><path>, CA: <PEM file>".

@@ -71,16 +71,19 @@ protected:
             this->setViewportMargins(margins);
         }
     }
-    // A row's height may follow the view's width (a tile's chips wrap): measured again on a new width.
+    // A row's height may follow the view's width (a tile's chips wrap): measured again on a new width. The
+    // view's own: a scroll bar that shows narrows only the viewport, and the rows leave room for it, so a first
+    // page that brought one laid every row out a second time.
     void resizeEvent(QResizeEvent *event) override
     {
         View::resizeEvent(event);
-        if (event->size().width() != event->oldSize().width())
+        if (std::exchange(m_width, this->width()) != this->width())
             this->scheduleDelayedItemsLayout();
     }
 
 private:
     int m_bottomRoom = 0;
+    int m_width = -1;
 };
 
 // An icon over a text, centred: the empty list and the empty detail pane.

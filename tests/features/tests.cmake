@@ -81,7 +81,7 @@ tarnel_add_test(features_em_pm_screen_tests SOURCES
   EquipmentMaintenance/PM/PmSectionsFixture.h EquipmentMaintenance/PM/PmSectionRenderTest.cpp
   EquipmentMaintenance/PM/PmSectionBuilderTest.cpp EquipmentMaintenance/PM/PmBlockTileTest.cpp
   EquipmentMaintenance/PM/WorkOrderBatchScreenTest.cpp EquipmentMaintenance/PM/PmScheduleViewScreenTest.cpp
-  EquipmentMaintenance/PM/PmScheduleListScreenTest.cpp
+  EquipmentMaintenance/PM/PmScheduleListScreenTest.cpp EquipmentMaintenance/PM/ScheduleDelegateTest.cpp
   EquipmentMaintenance/PM/PmRecurrenceCardTest.cpp EquipmentMaintenance/PM/ScheduleContextScreenTest.cpp
   EquipmentMaintenance/PM/PmScheduleAddScreenTest.cpp EquipmentMaintenance/PM/PmScheduleEditScreenTest.cpp)
 tarnel_add_test(features_em_work_order_screen_tests SOURCES

@@ -3,5 +3,5 @@ tarnel_add_test(widgets_tests SOURCES
   SharedWidgetsTest.cpp ResponsiveBuilderTest.cpp RouteStackTest.cpp IdleCountdownTest.cpp FilterSheetTest.cpp
   DraggableSheetTest.cpp DimmedDialogTest.cpp
   BarcodeWidgetsTest.cpp ImageUploadTest.cpp RegistryListFrameTest.cpp PhotoGalleryTest.cpp ButtonLookTest.cpp
-  DialogButtonsTest.cpp
+  DialogButtonsTest.cpp TileCardTest.cpp
   LIBS PkgConfig::RLOTTIE)

@@ -167,6 +167,7 @@ void GatewaySim::accept()
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         ++m_handshakes;
         auto *connection = new HttpConnection(qobject_cast<QSslSocket *>(socket), this);
+        connection->setBurst(m_burst);
         connect(connection, &HttpConnection::requestReceived, this, &GatewaySim::handle);
         connect(connection, &HttpConnection::upgradeRequested, &m_hub, &SimHub::accept);
     }

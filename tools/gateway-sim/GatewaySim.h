@@ -69,6 +69,8 @@ public:
     const QString &apiPath() const { return m_apiPath; }
     // The TLS handshakes completed so far: one per connection a client opened.
     int handshakes() const { return m_handshakes; }
+    // Each body written whole at once, as a proxy that gathered it sends it, instead of as the socket drains.
+    void setBurst(bool burst) { m_burst = burst; }
 
     void registerHandler(const QString &procedure, ProcedureHandler handler);
     // `route` is below the API path, e.g. "/Authenticate/Login/".
@@ -107,6 +109,7 @@ private:
 
     QSslServer m_server;
     QString m_apiPath;
+    bool m_burst = false;
     QHash<QString, ProcedureHandler> m_handlers;
     QHash<QString, RouteHandler> m_routes;
     QHash<QString, Fault> m_faults;

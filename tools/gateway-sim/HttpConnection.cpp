@@ -189,7 +189,7 @@ void HttpConnection::sendBody()
 {
     // A large body goes out a piece at a time as the socket drains, so the socket never holds a copy of
     // all of it (a 90 MB reply would cost the process twice that in buffers).
-    constexpr qsizetype piece = 1024 * 1024;
+    const qsizetype piece = m_burst ? m_unsent.size() : 1024 * 1024;
     while (m_sent < m_unsent.size() && m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() < piece) {
         const qsizetype size = std::min(piece, m_unsent.size() - m_sent);
         m_socket->write(m_unsent.constData() + m_sent, size);

@@ -39,6 +39,8 @@ public:
     void reply(const HttpReply &reply);
     void replyPartially(const HttpReply &reply); // headers and half the body, then close
     void drop();                                 // close with no reply
+    // Bodies written whole at once rather than a piece at a time as the socket drains.
+    void setBurst(bool burst) { m_burst = burst; }
     // The replies written on this connection so far, whole or cut.
     int repliesSent() const { return m_repliesSent; }
 
@@ -62,5 +64,6 @@ private:
     QByteArray m_unsent; // the body of the reply being sent
     qsizetype m_sent = 0;
     bool m_closeWhenSent = false;
+    bool m_burst = false;
     int m_repliesSent = 0;
 };

@@ -60,7 +60,11 @@ int main(int argc, char **argv)
             "Answer each call of a stored procedure with a file's bytes as they are at the call (a "
             "whole reply envelope; while the file is missing, the procedure's own handler answers)."),
         QStringLiteral("procedure=file"));
-    parser.addOptions({portOption, stateOption, dataOption, apiOption, replyOption});
+    const QCommandLineOption burstOption(
+        QStringLiteral("burst"),
+        QStringLiteral("Write each body whole at once, as a proxy that gathered it does, not as the socket "
+                       "drains."));
+    parser.addOptions({portOption, stateOption, dataOption, apiOption, replyOption, burstOption});
     parser.process(app);
 
     bool portOk = false;
@@ -75,6 +79,7 @@ int main(int argc, char **argv)
         GatewaySim sim(SimCertificates::loadOrCreate(stateDir), parser.value(apiOption));
         sim.data().load(parser.value(dataOption));
         registerSampleHandlers(sim);
+        sim.setBurst(parser.isSet(burstOption));
         for (const QString &given : parser.values(replyOption)) {
             const QString procedure = given.section(QLatin1Char('='), 0, 0);
             const QString file = given.section(QLatin1Char('='), 1);

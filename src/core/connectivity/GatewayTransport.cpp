@@ -211,6 +211,7 @@ QCoro::Task<ApiResult> exchange(Deadline deadline, QByteArray body, QString url,
         reply->abort();
     });
     ReplyBody received;
+    reply->setReadBufferSize(ReplyBody::sliceBytes);
     objects.reading = QObject::connect(reply, &QIODevice::readyRead, reply, [&received, reply] {
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
         received.readFrom(*reply, announced.isValid() ? announced.toLongLong() : -1);

@@ -80,7 +80,9 @@ namespace {
 // day-period marker ("a") differ, and quoted text is copied as it stands.
 QString toQtPattern(const QString &icu)
 {
+    // One allocation: a list formats a date of every row it measures.
     QString out;
+    out.reserve(icu.size() + 8);
     for (qsizetype i = 0; i < icu.size();) {
         const QChar c = icu.at(i);
         qsizetype run = 1;
@@ -100,7 +102,7 @@ QString toQtPattern(const QString &icu)
         else if (c == QLatin1Char('y') && run != 2)
             out += QStringLiteral("yyyy");
         else
-            out += QString(run, c);
+            out.resize(out.size() + run, c);
         i += run;
     }
     return out;

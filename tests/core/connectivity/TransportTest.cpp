@@ -3,6 +3,7 @@
 #include "TestUtils.h"
 
 #include "core/connectivity/GatewayTransport.h"
+#include "core/connectivity/ReplyBody.h"
 #include "core/logging/AppLogNotifier.h"
 
 #include <QTcpServer>
@@ -306,18 +307,29 @@ Json manyRows(int count)
 
 } // namespace
 
+// A body of many read slices arrives whole and in order, paced as the socket drains or written in one burst
+// as a proxy that gathered it sends it; cut halfway, it fails cleanly, and the next call still succeeds.
 TEST_F(TransportTest, LargeReplyArrivesWholeAndInOrder)
 {
     const Json rows = manyRows(60000);
-    sim.setFault(Procedure, GatewaySim::Fault::forcedReply(ApiEnvelope::rows(rows)));
-    const ApiResult result = post(url());
-    ASSERT_EQ(result.BHGResposneBase.Status, 1) << qPrintable(result.BHGResposneBase.Message);
-    EXPECT_GT(result.apiResponse.size(), 2 * 1024 * 1024);
-    EXPECT_EQ(result.apiResponse, JsonUtil::dumpUtf8(rows));
-    EXPECT_TRUE(result.apiresponseHeader.contains(QStringLiteral("Content-Length")));
-    // The connection is still good for the next call.
-    sim.clearFaults();
-    EXPECT_EQ(post(url()).apiResponse, QByteArrayLiteral(R"([{"ID":7,"Name":"Main cooler"}])"));
+    for (const bool burst : {false, true}) {
+        SCOPED_TRACE(burst ? "in one burst" : "paced");
+        sim.setBurst(burst);
+        GatewaySim::Fault whole = GatewaySim::Fault::forcedReply(ApiEnvelope::rows(rows));
+        sim.setFault(Procedure, whole);
+        const ApiResult result = post(url());
+        ASSERT_EQ(result.BHGResposneBase.Status, 1) << qPrintable(result.BHGResposneBase.Message);
+        EXPECT_GT(result.apiResponse.size(), 2 * ReplyBody::sliceBytes);
+        EXPECT_EQ(result.apiResponse, JsonUtil::dumpUtf8(rows));
+        EXPECT_TRUE(result.apiresponseHeader.contains(QStringLiteral("Content-Length")));
+        GatewaySim::Fault cut = whole;
+        cut.breakage = GatewaySim::Fault::Breakage::Partial;
+        sim.setFault(Procedure, cut);
+        EXPECT_EQ(post(url()).BHGResposneBase.Code, QStringLiteral("NET-999"));
+        // The client is still good for the next call.
+        sim.clearFaults();
+        EXPECT_EQ(post(url()).apiResponse, QByteArrayLiteral(R"([{"ID":7,"Name":"Main cooler"}])"));
+    }
 }
 
 struct LargeMalformedCase {

@@ -3,6 +3,7 @@
 #include "features/EquipmentMaintenance/State/EquipmentListModel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/SelectionFade.h"
+#include "widgets/TileCard.h"
 
 #include <QPainter>
 
@@ -31,9 +32,8 @@ void EquipmentDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &optio
     const QRectF card = QRectF(option.rect).adjusted(8, 0, -8, 0);
     QColor tint = primary;
     tint.setAlphaF(0.1);
-    p->setPen(QPen(SelectionFade::blend(pal.color(QPalette::Mid), primary, selected), 0.5 + selected));
-    p->setBrush(SelectionFade::blend(pal.color(QPalette::Base), tint, selected));
-    p->drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
+    paintTileCard(p, card, SelectionFade::blend(pal.color(QPalette::Mid), primary, selected), 0.5 + selected,
+                  SelectionFade::blend(pal.color(QPalette::Base), tint, selected));
     paintThumb(p, QRectF(card.left() + 10, card.center().y() - 24, 48, 48), index, pal);
     const QColor nameColor = SelectionFade::blend(pal.color(QPalette::Text), primary, selected);
     const qreal textLeft = card.left() + 70;

@@ -46,13 +46,40 @@ constexpr qreal chipsLeft = 8 + 16;
 constexpr qreal chipsRight = 8 + 36;
 
 // The tile's chips, in rows from `origin` within `width`.
-QList<QRectF> tileChipBoxes(const QStringList &chips, const QFontMetricsF &metrics, QPointF origin, qreal width)
+QList<QRectF> tileChipBoxes(const QList<qreal> &textWidths, QPointF origin, qreal width)
 {
-    return flowChips(chips, metrics, origin, width, 8, tileChipHeight, tileChipGap);
+    return flowChips(textWidths, origin, width, 8, tileChipHeight, tileChipGap);
 }
 
-// The rows the chips take on a tile of the list's width (the option's own rectangle outside a list).
-int chipRows(const QStyleOptionViewItem &option, const QModelIndex &index)
+// A bound on the texts kept: a list of many distinct chips measures them again rather than grow without end.
+constexpr qsizetype keptChipWidths = 4096;
+
+} // namespace
+
+ScheduleDelegate::ScheduleDelegate(Kind kind, QObject *parent)
+    : RecordDelegate(kind, ScheduleRole::LoadingRole, ScheduleRole::LoadingRole, parent), m_kind(kind)
+{
+}
+
+QList<qreal> ScheduleDelegate::chipWidths(const QStringList &chips, const QFont &rowFont) const
+{
+    if (!m_chipMetrics || rowFont != m_rowFont || m_chipWidths.size() > keptChipWidths) {
+        m_rowFont = rowFont;
+        m_chipMetrics = QFontMetricsF(scaled(rowFont, 0.8));
+        m_chipWidths.clear();
+    }
+    QList<qreal> widths;
+    widths.reserve(chips.size());
+    for (const QString &chip : chips) {
+        auto kept = m_chipWidths.constFind(chip);
+        if (kept == m_chipWidths.cend())
+            kept = m_chipWidths.insert(chip, m_chipMetrics->horizontalAdvance(chip));
+        widths << *kept;
+    }
+    return widths;
+}
+
+int ScheduleDelegate::chipRows(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *view = qobject_cast<const QListView *>(option.widget);
     // As the list lays its rows out: the viewport less the spacing on both sides and the scroll bar's room
@@ -61,16 +88,9 @@ int chipRows(const QStyleOptionViewItem &option, const QModelIndex &index)
                                     2 * view->spacing()
                               : option.rect.width();
     const QList<QRectF> boxes =
-        tileChipBoxes(index.data(ScheduleRole::ChipsRole).toStringList(),
-                  QFontMetricsF(RecordDelegate::scaled(option.font, 0.8)), {}, rowWidth - chipsLeft - chipsRight);
+        tileChipBoxes(chipWidths(index.data(ScheduleRole::ChipsRole).toStringList(), option.font), {},
+                      rowWidth - chipsLeft - chipsRight);
     return boxes.isEmpty() ? 1 : int(std::lround(boxes.last().top() / (tileChipHeight + tileChipGap))) + 1;
-}
-
-} // namespace
-
-ScheduleDelegate::ScheduleDelegate(Kind kind, QObject *parent)
-    : RecordDelegate(kind, ScheduleRole::LoadingRole, ScheduleRole::LoadingRole, parent), m_kind(kind)
-{
 }
 
 QSize ScheduleDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -122,7 +142,8 @@ void ScheduleDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option
     selectedChip.setAlphaF(0.18);
     const QColor chipFill = SelectionFade::blend(pal.color(QPalette::AlternateBase), selectedChip, selected);
     const QStringList chips = index.data(ScheduleRole::ChipsRole).toStringList();
-    const QList<QRectF> boxes = tileChipBoxes(chips, QFontMetricsF(chipFont), {left, card.top() + 58}, right - left);
+    const QList<QRectF> boxes =
+        tileChipBoxes(chipWidths(chips, option.font), {left, card.top() + 58}, right - left);
     for (qsizetype i = 0; i < chips.size(); ++i) {
         p->setPen(Qt::NoPen);
         p->setBrush(chipFill);

@@ -11,3 +11,6 @@ class QFontMetricsF;
 // none is left out; one wider than a row is cut to it.
 QList<QRectF> flowChips(const QStringList &chips, const QFontMetricsF &metrics, QPointF origin, qreal width,
                         qreal padding, qreal height, qreal gap);
+// The same from the texts' widths (`horizontalAdvance`), for a caller that keeps them.
+QList<QRectF> flowChips(const QList<qreal> &textWidths, QPointF origin, qreal width, qreal padding,
+                        qreal height, qreal gap);

@@ -5,6 +5,7 @@
 #include "features/EquipmentMaintenance/State/WorkOrderListModel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/SelectionFade.h"
+#include "widgets/TileCard.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -57,9 +58,8 @@ void WorkOrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &optio
     const QRectF card = QRectF(option.rect).adjusted(8, 3, -8, -3);
     QColor tint = primary;
     tint.setAlphaF(0.1);
-    p->setPen(QPen(SelectionFade::blend(pal.color(QPalette::Mid), primary, selected), 0.5 + selected));
-    p->setBrush(SelectionFade::blend(pal.color(QPalette::Base), tint, selected));
-    p->drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
+    paintTileCard(p, card, SelectionFade::blend(pal.color(QPalette::Mid), primary, selected), 0.5 + selected,
+                  SelectionFade::blend(pal.color(QPalette::Base), tint, selected));
     p->setPen(Qt::NoPen);
     p->setBrush(status);
     p->drawRoundedRect(QRectF(card.left() + 10, card.center().y() - 22, 6, 44), 3, 3);

@@ -7,6 +7,7 @@
 #include "features/ZizirOrders/State/OrderListModel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/SelectionFade.h"
+#include "widgets/TileCard.h"
 
 #include <QPainter>
 
@@ -100,9 +101,9 @@ void OrderDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option, c
     const AppColorScheme &c = currentThemeColors();
     const qreal selected = SelectionFade::strength(option, index);
     const QRectF card = QRectF(option.rect).adjusted(8, 0, -8, 0);
-    p->setPen(QPen(SelectionFade::blend(c.outlineVariant, c.primary, selected), 0.75 + 0.75 * selected));
-    p->setBrush(SelectionFade::blend(c.surface, AppThemeBuilder::withOpacity(c.primary, 0.08), selected));
-    p->drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
+    paintTileCard(p, card, SelectionFade::blend(c.outlineVariant, c.primary, selected),
+                  0.75 + 0.75 * selected,
+                  SelectionFade::blend(c.surface, AppThemeBuilder::withOpacity(c.primary, 0.08), selected));
 
     const QColor accent = SelectionFade::blend(c.onSurface, c.primary, selected);
     const qreal left = card.left() + 12;

@@ -1,0 +1,55 @@
+#include "TileCard.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+
+#include <cmath>
+
+namespace {
+
+constexpr qreal tileCardRadius = 10;
+constexpr qreal tileCardInset = 0.75;
+
+void drawTileCard(QPainter *p, const QRectF &card)
+{
+    p->drawRoundedRect(card.adjusted(tileCardInset, tileCardInset, -tileCardInset, -tileCardInset),
+                       tileCardRadius, tileCardRadius);
+}
+
+} // namespace
+
+void paintTileCard(QPainter *p, const QRectF &card, const QColor &line, qreal lineWidth, const QColor &fill)
+{
+    p->setPen(QPen(line, lineWidth));
+    p->setBrush(fill);
+    const QSize size = card.size().toSize();
+    const qreal ratio = p->device()->devicePixelRatioF();
+    // Only a card on whole pixels under no scaling or rotation is the same picture wherever it is drawn.
+    if (card.topLeft() != card.topLeft().toPoint() || QSizeF(size) != card.size() ||
+        p->transform().type() > QTransform::TxTranslate || size.isEmpty()) {
+        drawTileCard(p, card);
+        return;
+    }
+    const QString key = QStringLiteral("tileCard:%1x%2@%3:%4:%5:%6")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio)
+                            .arg(line.rgba64().toArgb32(), 0, 16)
+                            .arg(lineWidth)
+                            .arg(fill.rgba64().toArgb32(), 0, 16);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap((QSizeF(size) * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        onPicture.setRenderHints(p->renderHints());
+        onPicture.setPen(p->pen());
+        onPicture.setBrush(p->brush());
+        drawTileCard(&onPicture, QRectF(QPointF(), QSizeF(size)));
+        onPicture.end();
+        QPixmapCache::insert(key, picture);
+    }
+    p->drawPixmap(card.topLeft(), picture);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QColor;
+class QPainter;
+class QRectF;
+
+// A list tile's card: `card` filled and outlined as a rounded rectangle whose line runs 0.75 px inside it.
+// Drawn once per look (size, colours, line, pixel ratio) and kept in Qt's pixmap cache; every tile of that
+// look is a copy: stroking the rounded outline was the dearest part of a list's first paint. The painter
+// keeps the pen and brush of the card, as when it is drawn directly.
+void paintTileCard(QPainter *p, const QRectF &card, const QColor &line, qreal lineWidth, const QColor &fill);
