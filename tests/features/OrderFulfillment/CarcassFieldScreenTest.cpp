@@ -428,3 +428,73 @@ TEST_F(CarcassFieldScreen, ManualFromTheKeyboardPutsTheCursorInTheFirstField)
     EXPECT_EQ(fieldText("carcassInfoSerial"), QStringLiteral("42"));
     EXPECT_TRUE(carcassDialog()->isVisible());
 }
+
+// Plant staff with a keyboard and no mouse build a carcass line: from the order view to the build list, a
+// hand-typed carcass applied, the list saved, with Tab, Space, Return and typing alone.
+TEST_F(CarcassFieldScreen, ABuildListIsSavedWithTheKeyboardAlone)
+{
+    BHGZizirProductModel carcass = carcassLine("L-1", QStringLiteral("Pork"));
+    BHGBuildProductOrder first = row("r1", 1);
+    first.weightInLbs = 250;
+    carcass.productOrderBuild = QList<BHGBuildProductOrder>{first};
+    OrderFulfillmentOrderView *shown = open(order({carcass}, me()));
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(waitUntil([this] { return cards().size() == 1; }));
+    // The window manager gives the keyboard to the window (and to a dialog over it); offscreen, the test does.
+    const auto active = [](QWidget *window) {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    };
+    ASSERT_TRUE(active(app.get()));
+    // Tab until `target` has the focus; false where the focus went nowhere on the way.
+    const auto tabTo = [](const std::function<QWidget *()> &target) {
+        for (int presses = 0; presses < 40; ++presses) {
+            if (QWidget *wanted = target(); wanted && QApplication::focusWidget() == wanted)
+                return true;
+            if (!QApplication::focusWidget())
+                return false;
+            TestUtils::pressKey(Qt::Key_Tab);
+        }
+        return false;
+    };
+    named(shown, "orderViewClose")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(tabTo([&] { return named(shown, "buildListButton"); }));
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return dialog() && dialog()->isVisible() && !editors().isEmpty(); }));
+    // Offscreen, opening it leaves the window inactive, which a window manager would not.
+    ASSERT_TRUE(active(dialog()->isWindow() ? static_cast<QWidget *>(dialog()) : app.get()));
+    ASSERT_TRUE(QApplication::focusWidget()) << "the dialog opens with the keyboard in it";
+    ASSERT_TRUE(tabTo([this] { return named(dialog(), "carcassInfoBox"); }));
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return carcassDialog() && carcassDialog()->isVisible(); }));
+    ASSERT_TRUE(tabTo([this] { return inDialog("carcassInfoManual"); }));
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(tabTo([this] { return inDialog("carcassInfoNumber"); }));
+    TestUtils::typeKeys(QApplication::focusWidget(), QStringLiteral("4471"));
+    ASSERT_TRUE(tabTo([this] { return inDialog("carcassInfoDate"); }));
+    TestUtils::pressKey(Qt::Key_Space);
+    CalendarDialog *picker = TestUtils::shownCalendar();
+    ASSERT_TRUE(picker);
+    if (picker->isWindow()) {
+        ASSERT_TRUE(active(picker));
+    }
+    // The picker opens on the latest day it allows; Return takes it.
+    QTest::keyClick(picker->focusWidget() ? picker->focusWidget() : picker, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return inDialog<QPushButton>("carcassInfoDate")->text() == "2026-12-15"; }));
+    ASSERT_TRUE(active(app.get()));
+    EXPECT_EQ(QApplication::focusWidget(), inDialog("carcassInfoDate")) << "back on the control that opened it";
+    ASSERT_TRUE(tabTo([this] { return inDialog("carcassInfoWeight"); }));
+    TestUtils::typeKeys(QApplication::focusWidget(), QStringLiteral("212.3"));
+    ASSERT_TRUE(tabTo([this] { return inDialog("carcassInfoApply"); }));
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return carcassDialog() == nullptr; }));
+    ASSERT_TRUE(tabTo([this] { return named(dialog(), "saveBuildList"); }));
+    TestUtils::pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
+    const Json sent = JsonUtil::parse(sentTexts(sim, buildUpdateCall).value(0));
+    const BHGCarcassModel typed{.carcassType = QStringLiteral("Pork"),
+                                .slaughterDate = QStringLiteral("2026-12-15"),
+                                .weightInLbs = 212.3,
+                                .carcassNumber = QStringLiteral("4471")};
+    EXPECT_EQ(sent["productOrder"]["productOrderBuild"][0]["buildItemCarcass"], typed.toJson());
+}
