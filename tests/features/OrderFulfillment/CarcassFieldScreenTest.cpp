@@ -66,6 +66,20 @@ protected:
         EXPECT_EQ(editors().size(), 1);
         return editors().value(0) ? editors()[0]->findChild<BHGCarcassWidget *>() : nullptr;
     }
+    // The pork carcass 4471 of 212.3 lb typed by hand, slaughtered on `date`.
+    static BHGCarcassModel typedPork(const QString &date)
+    {
+        return {.carcassType = QStringLiteral("Pork"),
+                .slaughterDate = date,
+                .weightInLbs = 212.3,
+                .carcassNumber = QStringLiteral("4471")};
+    }
+    // The carcass of the first row that the first build save sent.
+    Json sentCarcass()
+    {
+        Json sent = JsonUtil::parse(sentTexts(sim, buildUpdateCall).value(0));
+        return sent["productOrder"]["productOrderBuild"][0]["buildItemCarcass"];
+    }
     TrackingDialog *carcassDialog() { return named<TrackingDialog>(app.get(), "carcassInfoDialog"); }
     template <typename W = QWidget> W *inDialog(const char *name) { return named<W>(carcassDialog(), name); }
     void openDialog(BHGCarcassWidget *field)
@@ -399,12 +413,7 @@ TEST_F(CarcassFieldScreen, TheBuildListSavesOnlyACompleteCarcass)
     EXPECT_FALSE(named<QPushButton>(field, "carcassInfoBox")->styleSheet().contains(errorBorder));
     save();
     ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
-    const Json sent = JsonUtil::parse(sentTexts(sim, buildUpdateCall).value(0));
-    const BHGCarcassModel typed{.carcassType = QStringLiteral("Pork"),
-                                .slaughterDate = QStringLiteral("2026-12-07"),
-                                .weightInLbs = 212.3,
-                                .carcassNumber = QStringLiteral("4471")};
-    EXPECT_EQ(sent["productOrder"]["productOrderBuild"][0]["buildItemCarcass"], typed.toJson());
+    EXPECT_EQ(sentCarcass(), typedPork(QStringLiteral("2026-12-07")).toJson());
 }
 
 // "Manual" chosen from the keyboard puts the cursor in the first field that took the buttons' place, not on
@@ -491,10 +500,5 @@ TEST_F(CarcassFieldScreen, ABuildListIsSavedWithTheKeyboardAlone)
     ASSERT_TRUE(tabTo([this] { return named(dialog(), "saveBuildList"); }));
     TestUtils::pressKey(Qt::Key_Space);
     ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
-    const Json sent = JsonUtil::parse(sentTexts(sim, buildUpdateCall).value(0));
-    const BHGCarcassModel typed{.carcassType = QStringLiteral("Pork"),
-                                .slaughterDate = QStringLiteral("2026-12-15"),
-                                .weightInLbs = 212.3,
-                                .carcassNumber = QStringLiteral("4471")};
-    EXPECT_EQ(sent["productOrder"]["productOrderBuild"][0]["buildItemCarcass"], typed.toJson());
+    EXPECT_EQ(sentCarcass(), typedPork(QStringLiteral("2026-12-15")).toJson());
 }
