@@ -181,6 +181,21 @@ QWidget *pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return QApplication::focusWidget();
 }
 
+bool tabTo(const std::function<QWidget *()> &target, QWidget *window)
+{
+    for (int presses = 0; presses < 40; ++presses) {
+        if (QWidget *wanted = target(); wanted && QApplication::focusWidget() == wanted)
+            return true;
+        if (QApplication::focusWidget())
+            pressKey(Qt::Key_Tab);
+        else if (window)
+            QTest::keyClick(window, Qt::Key_Tab);
+        else
+            return false;
+    }
+    return false;
+}
+
 void typeKeys(QWidget *widget, const QString &text)
 {
     for (const QChar ch : text) {

@@ -97,6 +97,11 @@ bool doubleClick(QWidget *widget);
 // Presses `key` on the widget that has the focus, as the keyboard does; returns the one that has it then.
 QWidget *pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+// Presses Tab until the widget `target` finds (asked anew after each key: pages change under it) has the
+// focus, at most 40 times. Where nothing has the focus the key goes to `window` when given, as the
+// keyboard's does; without one that is a failure. True once the target has it.
+bool tabTo(const std::function<QWidget *()> &target, QWidget *window = nullptr);
+
 // Types `text` into the focused `widget` key by key, as a keyboard does: a line break is the Return key and
 // a character with no key of its own a key press that carries it (QTest's own typing knows only keys it
 // can name).

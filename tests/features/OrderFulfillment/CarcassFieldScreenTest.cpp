@@ -455,32 +455,21 @@ TEST_F(CarcassFieldScreen, ABuildListIsSavedWithTheKeyboardAlone)
         return QTest::qWaitForWindowActive(window);
     };
     ASSERT_TRUE(active(app.get()));
-    // Tab until `target` has the focus; false where the focus went nowhere on the way.
-    const auto tabTo = [](const std::function<QWidget *()> &target) {
-        for (int presses = 0; presses < 40; ++presses) {
-            if (QWidget *wanted = target(); wanted && QApplication::focusWidget() == wanted)
-                return true;
-            if (!QApplication::focusWidget())
-                return false;
-            TestUtils::pressKey(Qt::Key_Tab);
-        }
-        return false;
-    };
     named(shown, "orderViewClose")->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(tabTo([&] { return named(shown, "buildListButton"); }));
+    ASSERT_TRUE(TestUtils::tabTo([&] { return named(shown, "buildListButton"); }));
     TestUtils::pressKey(Qt::Key_Space);
     ASSERT_TRUE(waitUntil([this] { return dialog() && dialog()->isVisible() && !editors().isEmpty(); }));
     // Offscreen, opening it leaves the window inactive, which a window manager would not.
     ASSERT_TRUE(active(dialog()->isWindow() ? static_cast<QWidget *>(dialog()) : app.get()));
     ASSERT_TRUE(QApplication::focusWidget()) << "the dialog opens with the keyboard in it";
-    ASSERT_TRUE(tabTo([this] { return named(dialog(), "carcassInfoBox"); }));
+    ASSERT_TRUE(TestUtils::tabTo([this] { return named(dialog(), "carcassInfoBox"); }));
     TestUtils::pressKey(Qt::Key_Space);
     ASSERT_TRUE(waitUntil([this] { return carcassDialog() && carcassDialog()->isVisible(); }));
-    ASSERT_TRUE(tabTo([this] { return inDialog("carcassInfoManual"); }));
+    ASSERT_TRUE(TestUtils::tabTo([this] { return inDialog("carcassInfoManual"); }));
     TestUtils::pressKey(Qt::Key_Space);
-    ASSERT_TRUE(tabTo([this] { return inDialog("carcassInfoNumber"); }));
+    ASSERT_TRUE(TestUtils::tabTo([this] { return inDialog("carcassInfoNumber"); }));
     TestUtils::typeKeys(QApplication::focusWidget(), QStringLiteral("4471"));
-    ASSERT_TRUE(tabTo([this] { return inDialog("carcassInfoDate"); }));
+    ASSERT_TRUE(TestUtils::tabTo([this] { return inDialog("carcassInfoDate"); }));
     TestUtils::pressKey(Qt::Key_Space);
     CalendarDialog *picker = TestUtils::shownCalendar();
     ASSERT_TRUE(picker);
@@ -492,12 +481,12 @@ TEST_F(CarcassFieldScreen, ABuildListIsSavedWithTheKeyboardAlone)
     ASSERT_TRUE(waitUntil([this] { return inDialog<QPushButton>("carcassInfoDate")->text() == "2026-12-15"; }));
     ASSERT_TRUE(active(app.get()));
     EXPECT_EQ(QApplication::focusWidget(), inDialog("carcassInfoDate")) << "back on the control that opened it";
-    ASSERT_TRUE(tabTo([this] { return inDialog("carcassInfoWeight"); }));
+    ASSERT_TRUE(TestUtils::tabTo([this] { return inDialog("carcassInfoWeight"); }));
     TestUtils::typeKeys(QApplication::focusWidget(), QStringLiteral("212.3"));
-    ASSERT_TRUE(tabTo([this] { return inDialog("carcassInfoApply"); }));
+    ASSERT_TRUE(TestUtils::tabTo([this] { return inDialog("carcassInfoApply"); }));
     TestUtils::pressKey(Qt::Key_Space);
     ASSERT_TRUE(waitUntil([this] { return carcassDialog() == nullptr; }));
-    ASSERT_TRUE(tabTo([this] { return named(dialog(), "saveBuildList"); }));
+    ASSERT_TRUE(TestUtils::tabTo([this] { return named(dialog(), "saveBuildList"); }));
     TestUtils::pressKey(Qt::Key_Space);
     ASSERT_TRUE(waitUntil([this] { return dialog() == nullptr; }));
     EXPECT_EQ(sentCarcass(), typedPork(QStringLiteral("2026-12-15")).toJson());

@@ -501,18 +501,8 @@ TEST_F(NewOrderPickers, AnOrderIsPlacedWithTheKeyboardAlone)
         return QTest::qWaitForWindowActive(app.get());
     };
     ASSERT_TRUE(windowActive());
-    // Tab until `target` (found anew after each key: pages change under it) has the focus. Where nothing
-    // has it, the key goes to the window, as the keyboard's does.
     const auto tabTo = [this](const std::function<QWidget *()> &target) {
-        for (int presses = 0; presses < 40; ++presses) {
-            if (QWidget *wanted = target(); wanted && QApplication::focusWidget() == wanted)
-                return true;
-            if (QApplication::focusWidget())
-                TestUtils::pressKey(Qt::Key_Tab);
-            else
-                QTest::keyClick(app.get(), Qt::Key_Tab);
-        }
-        return false;
+        return TestUtils::tabTo(target, app.get());
     };
     const auto named = [this](const char *name) {
         return [this, name]() -> QWidget * { return app->findChild<QWidget *>(QLatin1String(name)); };
