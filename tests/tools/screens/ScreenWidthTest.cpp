@@ -1,5 +1,6 @@
 #include "ClientFixture.h"
 #include "GalleryScreens.h"
+#include "GalleryWindow.h"
 #include "TestUtils.h"
 #include "WidthCheck.h"
 
@@ -19,18 +20,12 @@
 
 namespace {
 
+using GalleryWindow::settleLayouts;
+
 // An unbroken value, as a long name or address typed in one piece.
 const QString longValue = QStringLiteral("Wide").repeated(125);
 
 // Lets the window lay out what the last step changed.
-void settleLayouts()
-{
-    for (int round = 0; round < 3; ++round) {
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
-    }
-}
-
 // Types the long value into every editable text field on show, as a user would paste it.
 void fillTextFields(QWidget &window)
 {
@@ -108,10 +103,7 @@ QStringList staleColours(QWidget &window, const AppTheme &before, const AppTheme
 void showScreen(MyApp &window, const ScreenGallery::Screen &screen)
 {
     window.resize(ScreenGallery::sizes().front());
-    QWidget *page = screen.build ? screen.build() : nullptr;
-    if (page)
-        window.navigator()->push(page);
-    window.show();
+    GalleryWindow::pushAndShow(window, screen);
     settleLayouts();
     if (screen.state)
         screen.state(window.navigator()->currentPage());

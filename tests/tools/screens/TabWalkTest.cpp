@@ -1,5 +1,6 @@
 #include "ClientFixture.h"
 #include "GalleryScreens.h"
+#include "GalleryWindow.h"
 #include "TestUtils.h"
 
 #include "app/MyApp.h"
@@ -17,17 +18,11 @@
 
 namespace {
 
+using GalleryWindow::settleLayouts;
+
 // More stops than any page has: a walk that has not come round by then is caught in a loop.
 constexpr int mostStops = 120;
 constexpr int smallestStop = 8;
-
-void settleLayouts()
-{
-    for (int round = 0; round < 3; ++round) {
-        QApplication::sendPostedEvents();
-        QApplication::processEvents();
-    }
-}
 
 QString nameOf(const QWidget *widget)
 {
@@ -96,9 +91,7 @@ protected:
         ProviderContainer run;
         MyApp window;
         window.resize(GetParam(), 800);
-        if (QWidget *page = screen.build ? screen.build() : nullptr)
-            window.navigator()->push(page);
-        window.show();
+        GalleryWindow::pushAndShow(window, screen);
         window.activateWindow();
         // The keyboard goes to the active window only; a dialog of the page before may still hold it.
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << screen.name.toStdString();
