@@ -2,6 +2,7 @@
 
 #include "lib/ui/ContainersTakeNoFocus.h"
 #include "lib/ui/FocusKeeper.h"
+#include "lib/ui/FocusMoves.h"
 #include "lib/ui/PlainTextLabels.h"
 #include "lib/ui/PopupInWindow.h"
 #include "lib/ui/WheelNeedsFocus.h"
@@ -15,6 +16,7 @@ GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(ar
     installEventFilter(new PlainTextLabels(this));
     installEventFilter(new PopupInWindow(this));
     installEventFilter(new ContainersTakeNoFocus(this));
+    installEventFilter(new TabFollowsDrawing(this));
     new FocusKeeper(this);
 }
 

@@ -35,12 +35,15 @@ bool takesFocusInstead(const QWidget *widget)
 FocusKeeper::FocusKeeper(QObject *parent) : QObject(parent)
 {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (now && !leaves(now))
-            keep(now);
         // A move made from a control still on show is the user's or the code's own choice; one made from a
         // control gone or hidden, or to nothing, is the chain's.
-        else if (!old || !old->isVisible())
+        const bool chains = !old || !old->isVisible();
+        if (chains) {
+            m_chainChoice = now;
             redirectSoon();
+        } else if (now && !leaves(now)) {
+            keep(now);
+        }
     });
 }
 
@@ -91,12 +94,21 @@ void FocusKeeper::redirect()
     // layout run in the midst of that may remake the very rows it stands in.
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QWidget *focused = QApplication::focusWidget();
-    if (focused && !leaves(focused) && !focused->isWindow())
+    // A control the code chose since (a card's first field, the control that opened a closed overlay)
+    // keeps the focus; the chain's own choice gives way to the nearest.
+    const bool chainsChoice = focused && focused == m_chainChoice;
+    m_chainChoice = nullptr;
+    if (focused && !leaves(focused) && !focused->isWindow() && !chainsChoice) {
+        keep(focused);
         return;
+    }
     // The page or overlay the focus landed in, or, where it landed nowhere, the one the user worked in.
     QWidget *scope = focused && !focused->isWindow() ? scopeOf(focused) : lastScopeOnShow();
-    if (!scope || !scope->isVisible() || !scope->isActiveWindow() || !m_lastAreas.contains(scope))
+    if (!scope || !scope->isVisible() || !scope->isActiveWindow() || !m_lastAreas.contains(scope)) {
+        if (focused && !leaves(focused) && !focused->isWindow())
+            keep(focused);
         return;
+    }
     const QRect last = m_lastAreas.value(scope);
     // The nearest control, a row below counting before one above: the next row, the field that took the
     // place of a button.
@@ -115,4 +127,6 @@ void FocusKeeper::redirect()
     }
     if (nearest)
         nearest->setFocus(Qt::OtherFocusReason);
+    else if (focused && !leaves(focused) && !focused->isWindow())
+        keep(focused);
 }

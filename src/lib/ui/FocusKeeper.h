@@ -36,4 +36,7 @@ private:
     QHash<const QObject *, QRect> m_lastAreas;
 
     bool m_redirectQueued = false;
+    // Where the chain put the focus from a control gone or hidden: the next in the chain, which need not be
+    // the control that took the place of the one gone.
+    QPointer<QWidget> m_chainChoice;
 };

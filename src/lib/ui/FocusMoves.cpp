@@ -1,8 +1,10 @@
 #include "FocusMoves.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,35 +32,62 @@ bool reachedByTab(const QWidget *widget)
            (widget->focusPolicy() & Qt::TabFocus);
 }
 
+bool isStop(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+}
+
+// Sorts widgets of one parent as they are drawn: by rows, top to bottom, each row left to right. Controls of
+// one row differ in height and stand a little apart (a field beside its taller button): a widget whose top
+// lies above the middle of the row's first belongs to that row.
+void sortDrawn(QList<QWidget *> &parts)
+{
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    for (auto row = parts.begin(); row != parts.end();) {
+        const int middle = (*row)->y() + (*row)->height() / 2;
+        const auto end =
+            std::find_if(std::next(row), parts.end(), [&](const QWidget *w) { return w->y() >= middle; });
+        std::stable_sort(row, end, [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+        row = end;
+    }
+}
+
+// The Tab stops within `holder`, not shown-hidden ones, in the order they are drawn: its parts one after
+// another as drawn, each read whole before the next, so a column (a drawer, a list, a card) is read down
+// before the one beside it. A stop's own stops (a list's open editors) follow it.
+void collectDrawnStops(QWidget *holder, QList<QWidget *> &stops)
+{
+    // A list orders its own editors, by their rows: they keep the places it gave them in the chain.
+    if (qobject_cast<QAbstractItemView *>(holder)) {
+        for (QWidget *next = holder->nextInFocusChain(); next != holder; next = next->nextInFocusChain())
+            if (holder->isAncestorOf(next) && !next->isHidden() && isStop(next) && next->isVisibleTo(holder))
+                stops << next;
+        return;
+    }
+    QList<QWidget *> parts;
+    for (QObject *child : holder->children())
+        if (child->isWidgetType())
+            if (auto *part = static_cast<QWidget *>(child); !part->isHidden() && !part->isWindow())
+                parts << part;
+    sortDrawn(parts);
+    for (QWidget *part : parts) {
+        if (isStop(part))
+            stops << part;
+        collectDrawnStops(part, stops);
+    }
+}
+
 // The Tab stops of `part` (itself, when it is one) in the order they are drawn.
 QList<QWidget *> drawnStops(QWidget *part)
 {
-    const auto isStop = [part](const QWidget *widget) {
-        return widget->isVisibleTo(part->window()) && (widget->focusPolicy() & Qt::TabFocus) &&
-               !widget->focusProxy();
-    };
     if (isStop(part))
         return {part};
     // Placed as they will be drawn, shown or not yet.
     if (QLayout *layout = part->layout())
         layout->activate();
     QList<QWidget *> stops;
-    for (QWidget *widget : part->findChildren<QWidget *>())
-        if (isStop(widget) && widget->isVisibleTo(part))
-            stops << widget;
-    const auto at = [part](const QWidget *widget) { return widget->mapTo(part, QPoint()); };
-    std::stable_sort(stops.begin(), stops.end(),
-                     [&](const QWidget *a, const QWidget *b) { return at(a).y() < at(b).y(); });
-    // Controls of one row differ in height and stand a little apart (a field beside its taller button):
-    // a control whose top lies above the middle of the row's first belongs to that row. Each row is read
-    // left to right.
-    for (auto row = stops.begin(); row != stops.end();) {
-        const int middle = at(*row).y() + (*row)->height() / 2;
-        const auto end =
-            std::find_if(std::next(row), stops.end(), [&](const QWidget *w) { return at(w).y() >= middle; });
-        std::stable_sort(row, end, [&](const QWidget *a, const QWidget *b) { return at(a).x() < at(b).x(); });
-        row = end;
-    }
+    collectDrawnStops(part, stops);
     return stops;
 }
 
@@ -110,7 +139,21 @@ void FocusMoves::followDrawnOrder(const QList<QWidget *> &parts)
 {
     const QList<QWidget *> stops = drawnStops(parts);
     for (qsizetype i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1], stops[i]);
+        if (stops[i - 1]->nextInFocusChain() != stops[i])
+            QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
+bool TabFollowsDrawing::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once for a key press, as the focused control gets it: the chain of its window is threaded as drawn
+    // before Qt follows it, so whatever was made or moved since is in its drawn place.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            FocusMoves::followDrawnOrder(static_cast<QWidget *>(watched)->window());
+    }
+    return false;
 }
 
 bool FocusMoves::stepInDrawnOrder(const QList<QWidget *> &parts, bool next)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 
 class QWidget;
 
@@ -28,3 +29,16 @@ void followDrawnOrder(const QList<QWidget *> &parts);
 bool stepInDrawnOrder(const QList<QWidget *> &parts, bool next);
 
 } // namespace FocusMoves
+
+// Tab and Backtab follow every window as it is drawn: top to bottom, along a row left to right, a part of
+// the window (the drawer, a column, a card) read whole before the next. Qt's order is the order the controls
+// were made, which a page built in pieces, a bar made after its page or a card added later does not follow.
+// Installed once on the application.
+class TabFollowsDrawing : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

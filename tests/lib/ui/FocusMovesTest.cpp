@@ -1,12 +1,13 @@
 // Where the keyboard focus goes when the screen changes under it: a hidden control hands it to the nearest
 // control rather than to one that leaves, the user's own Tab still reaches such a control, and Tab follows
-// the drawn order of a column once it is threaded.
+// the window as it is drawn.
 
 #include "lib/ui/FocusMoves.h"
 #include "TestUtils.h"
 #include "lib/ui/FocusKeeper.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -60,9 +61,9 @@ TEST(FocusKeeper, AHiddenControlHandsTheFocusToTheNearestNotToAControlThatLeaves
 TEST(FocusKeeper, TheUsersOwnTabStillReachesAControlThatLeaves)
 {
     Page page;
-    page.first->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(waitUntil([&] { return page.first->hasFocus(); }));
-    TestUtils::pressKey(Qt::Key_Tab);
+    page.third->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return page.third->hasFocus(); }));
+    // From the last field round to the close button drawn above the first.
     TestUtils::pressKey(Qt::Key_Tab);
     ASSERT_TRUE(waitUntil([&] { return page.close->hasFocus(); }));
     // Nothing takes it away once the key and what it queued are handled.
@@ -71,21 +72,67 @@ TEST(FocusKeeper, TheUsersOwnTabStillReachesAControlThatLeaves)
     EXPECT_TRUE(page.close->hasFocus());
 }
 
-TEST(FocusMoves, TabFollowsTheDrawnOrderOnceTheColumnIsThreaded)
+namespace {
+
+QLineEdit *field(const char *name, QWidget *parent)
 {
-    Page page;
-    FocusMoves::followDrawnOrder(&page.window);
-    page.close->setFocus(Qt::OtherFocusReason);
-    QStringList order;
-    for (int presses = 0; presses < 3; ++presses) {
-        TestUtils::pressKey(Qt::Key_Tab);
-        QWidget *focused = QApplication::focusWidget();
-        order << (focused == page.first    ? "first"
-                  : focused == page.second ? "second"
-                  : focused == page.third  ? "third"
-                                           : "other");
+    auto *made = new QLineEdit(parent);
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
+}
+
+// Two columns side by side whose fields were made across them, row by row; a footer made first.
+struct Columns {
+    Columns()
+    {
+        auto *page = new QVBoxLayout(&window);
+        auto *footer = field("footer", &window);
+        auto *row = new QHBoxLayout;
+        left = new QWidget(&window);
+        auto *right = new QWidget(&window);
+        auto *leftColumn = new QVBoxLayout(left);
+        auto *rightColumn = new QVBoxLayout(right);
+        leftColumn->addWidget(field("left1", left));
+        rightColumn->addWidget(field("right1", right));
+        leftColumn->addWidget(field("left2", left));
+        rightColumn->addWidget(field("right2", right));
+        row->addWidget(left);
+        row->addWidget(right);
+        page->addLayout(row);
+        page->addWidget(footer);
+        window.resize(400, 200);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(waitUntil([this] { return window.isActiveWindow(); }));
     }
-    EXPECT_EQ(order, (QStringList{"first", "second", "third"}));
+    // The names of the controls Tab (or Backtab) reaches from `from`.
+    QStringList walk(const char *from, int presses, Qt::Key key = Qt::Key_Tab)
+    {
+        window.findChild<QWidget *>(QString::fromLatin1(from))->setFocus(Qt::OtherFocusReason);
+        QStringList order;
+        for (int press = 0; press < presses; ++press) {
+            QWidget *focused = TestUtils::pressKey(key);
+            order << (focused ? focused->objectName() : QStringLiteral("none"));
+        }
+        return order;
+    }
+    QWidget window;
+    QWidget *left;
+};
+
+} // namespace
+
+// Qt's Tab order is the order the controls were made; Tab follows the window as drawn instead: top to
+// bottom, a column read whole before the one beside it, a control added later in its drawn place.
+TEST(FocusMoves, TabFollowsTheWindowAsItIsDrawn)
+{
+    Columns page;
+    EXPECT_EQ(page.walk("footer", 5), (QStringList{"left1", "left2", "right1", "right2", "footer"}));
+    EXPECT_EQ(page.walk("footer", 2, Qt::Key_Backtab), (QStringList{"right2", "right1"}));
+    QLineEdit *added = field("added", page.left);
+    static_cast<QVBoxLayout *>(page.left->layout())->insertWidget(1, added);
+    added->show();
+    EXPECT_EQ(page.walk("left1", 3), (QStringList{"added", "left2", "right1"}));
 }
 
 TEST(FocusMoves, TheFirstFieldWithinTakesTheCursor)

@@ -126,18 +126,18 @@ TEST_F(NewOrderScreen, TheCustomerTypeIsChosenByKeyboardAlone)
     auto *customer = in<QAbstractButton>("customerTypeCustomer");
     auto *store = in<QAbstractButton>("customerTypeStore");
     ASSERT_TRUE(customer && store && customer->isChecked());
-    // From the first stop after the choice, Shift+Tab comes back to it.
-    const auto backFromNextStop = [&] {
-        QWidget *after = in<QAbstractButton>("customerTypeStore")->nextInFocusChain();
-        while (!((after->focusPolicy() & Qt::TabFocus) && after->isVisible() && after->isEnabled()))
-            after = after->nextInFocusChain();
+    // Tab from the choice leaves the group at once, and Shift+Tab from the stop after it comes back to it.
+    const auto backFromNextStop = [&](QAbstractButton *chosen) {
         // The question's own window had the keys; the page's window takes them back.
-        after->window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(after->window()));
-        after->setFocus(Qt::TabFocusReason);
+        chosen->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(chosen->window()));
+        chosen->setFocus(Qt::TabFocusReason);
+        QWidget *after = pressKey(Qt::Key_Tab);
+        EXPECT_NE(after, customer);
+        EXPECT_NE(after, store);
         return pressKey(Qt::Key_Tab, Qt::ShiftModifier);
     };
-    EXPECT_EQ(backFromNextStop(), customer) << "back to the chosen type, not the last";
+    EXPECT_EQ(backFromNextStop(customer), customer) << "back to the chosen type, not the last";
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Enter}) {
         EXPECT_EQ(pressKey(key), customer);
         EXPECT_TRUE(customer->isChecked()) << "the chosen type stays chosen";
@@ -151,7 +151,7 @@ TEST_F(NewOrderScreen, TheCustomerTypeIsChosenByKeyboardAlone)
     store = in<QAbstractButton>("customerTypeStore");
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->isChecked());
-    EXPECT_EQ(backFromNextStop(), store) << "the stop follows the choice";
+    EXPECT_EQ(backFromNextStop(store), store) << "the stop follows the choice";
 }
 
 TEST_F(NewOrderScreen, AClientTypeChangeAsksOnlyWhenCustomerDataWasEntered)
