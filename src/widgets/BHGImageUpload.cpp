@@ -3,6 +3,7 @@
 #include "AppBarSubPage.h"
 #include "BackgroundDecorationBox.h"
 #include "BrandLook.h"
+#include "FocusRing.h"
 #include "GalleryImagePicker.h"
 #include "NativeCameraPicker.h"
 #include "core/CCNotifiers.h"
@@ -232,6 +233,8 @@ QWidget *BHGImageUpload::buildCard(const ImageUploadModel &model)
             QStringLiteral("#uploadBar { background: %1; }")
                 .arg(AppThemeBuilder::css(BrandLook::withAlpha(theme.colors.primaryContainer, 0.78))));
     });
+    FocusRing::setInkWithin(
+        bar, [](const AppTheme &theme) { return AppThemeBuilder::inkOn(theme.colors.primaryContainer); });
     auto *close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("uploadClose"));
     close->setMinimumSize(120, 44);

@@ -1,5 +1,7 @@
 #include "BrandLook.h"
 
+#include "FocusRing.h"
+
 #include "core/navigation/AppNavigator.h"
 #include "core/navigation/Navigator.h"
 #include "core/theme/AppFonts.h"
@@ -243,6 +245,8 @@ QWidget *backButton(QWidget *parent)
     back->setAutoRaise(true);
     back->setFixedSize(48, 48);
     back->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
+    // It stands on the sign-in backdrop, whose shade changes with the width and theme.
+    FocusRing::setInkWithin(back, [](const AppTheme &) { return QColor(); });
     QObject::connect(back, &QToolButton::clicked, back, [] {
         if (auto *navigator = AppNavigator::navigatorKey())
             navigator->pop();

@@ -3,11 +3,12 @@
 #include "core/theme/ThemeNotifier.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QRadioButton>
+#include <QPushButton>
 #include <QToolButton>
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
+#include <QTabBar>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +18,20 @@ namespace {
 constexpr qreal ringWidth = 2;
 constexpr qreal ringRadius = 14; // a filled button's corners, widened by the gap
 constexpr char ringed[] = "focusRingAttached";
+
+QHash<const QWidget *, FocusRing::Ink> &areaInks()
+{
+    static QHash<const QWidget *, FocusRing::Ink> inks;
+    return inks;
+}
+
+QColor inkFor(const QWidget *control)
+{
+    for (const QWidget *up = control; up; up = up->parentWidget())
+        if (const auto ink = areaInks().constFind(up); ink != areaInks().constEnd())
+            return (*ink)(currentTheme());
+    return currentTheme().focus;
+}
 
 // Within a bar whose own rule rings its tool buttons in the colour of its texts.
 bool inBarWithItsOwnRing(const QWidget *control)
@@ -29,24 +44,26 @@ bool inBarWithItsOwnRing(const QWidget *control)
     return false;
 }
 
-// A control whose own look shows no focus that reads: a filled button, an elevated one (its fill a deep
-// shade of the brand in the light themes) or a chosen chip, where a ring at its edge reads only against the
-// fill; a check box or radio button, whose box only greys; a tool button outside the bars that ring their
-// own; a button that carries its own style sheet, which sets the window's focus rule aside.
+// A control whose own look shows no focus that reads: every button but those the window's style sheet rings
+// by their border (a text, outlined or unchosen chip button, a tool button of a bar that rings its own) and
+// that carry no sheet of their own, which would set that rule aside; a tab bar, whose tab only greys. A
+// filled button, an elevated one or a chosen chip would show a ring at its edge only against its fill.
 bool ringedFromOutside(const QWidget *control)
 {
+    if (qobject_cast<const QTabBar *>(control))
+        return true;
     const auto *button = qobject_cast<const QAbstractButton *>(control);
     if (!button)
         return false;
-    const QString role = control->property("role").toString();
-    if (role == QLatin1String("filled") || role == QLatin1String("elevated") ||
-        (role == QLatin1String("chip") && button->isChecked()))
-        return true;
-    if (qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control))
+    if (!control->styleSheet().isEmpty())
         return true;
     if (qobject_cast<const QToolButton *>(control))
         return !inBarWithItsOwnRing(control);
-    return !control->styleSheet().isEmpty();
+    const QString role = control->property("role").toString();
+    const bool ringedByBorder = role == QLatin1String("text") || role == QLatin1String("dangerText") ||
+                                role == QLatin1String("outlined") ||
+                                (role == QLatin1String("chip") && !button->isChecked());
+    return !qobject_cast<const QPushButton *>(control) || !ringedByBorder;
 }
 
 class Ring : public QWidget {
@@ -100,7 +117,7 @@ protected:
         return false;
     }
 
-    void paintEvent(QPaintEvent *) override { FocusRing::paint(this, ringRadius); }
+    void paintEvent(QPaintEvent *) override { FocusRing::paint(this, m_control, ringRadius); }
 
 private:
     void showAround()
@@ -124,14 +141,31 @@ private:
 
 } // namespace
 
-void FocusRing::paint(QWidget *ring, qreal radius)
+void FocusRing::setInkWithin(QWidget *area, Ink ink)
+{
+    areaInks().insert(area, std::move(ink));
+    QObject::connect(area, &QObject::destroyed, [area] { areaInks().remove(area); });
+}
+
+void FocusRing::paint(QWidget *ring, const QWidget *control, qreal radius)
 {
     QPainter painter(ring);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(currentTheme().focus, ringWidth));
     painter.setBrush(Qt::NoBrush);
+    const QColor ink = inkFor(control);
     const qreal half = ringWidth / 2;
-    painter.drawRoundedRect(QRectF(ring->rect()).adjusted(half, half, -half, -half), radius, radius);
+    const QRectF edge = QRectF(ring->rect()).adjusted(half, half, -half, -half);
+    if (ink.isValid()) {
+        painter.setPen(QPen(ink, ringWidth));
+        painter.drawRoundedRect(edge, radius, radius);
+        return;
+    }
+    // On a ground of any shade: white inside black, one of which reads.
+    painter.setPen(QPen(Qt::black, ringWidth));
+    painter.drawRoundedRect(edge, radius, radius);
+    painter.setPen(QPen(Qt::white, ringWidth));
+    painter.drawRoundedRect(edge.adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth), radius - ringWidth,
+                            radius - ringWidth);
 }
 
 void FocusRing::follow(QWidget *window)

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QColor>
 
+#include <functional>
+
+struct AppTheme;
 class QWidget;
 
 // A ring in the theme's focus colour around a control whose own look shows no focus that reads (a filled
@@ -17,7 +20,14 @@ inline constexpr int room = 4;
 // Gives every such control in `window` its ring, when it first takes the focus.
 void follow(QWidget *window);
 
-// Draws a ring in the theme's focus colour just inside `ring`'s edge, its corners of `radius`.
-void paint(QWidget *ring, qreal radius);
+// The rings of controls within `area` (or of `area` itself) take `ink` of the theme instead of its focus
+// colour: a ground the focus colour does not read on (the drawer, the brand's backdrop).
+// An ink that gives no valid colour draws the ring white inside black, for a ground of any shade (a picture,
+// a backdrop that changes with the width).
+using Ink = std::function<QColor(const AppTheme &)>;
+void setInkWithin(QWidget *area, Ink ink);
+
+// Draws a ring just inside `ring`'s edge, its corners of `radius`, in the ink of the area `control` lies in.
+void paint(QWidget *ring, const QWidget *control, qreal radius);
 
 } // namespace FocusRing

@@ -1,6 +1,7 @@
 #include "FullWindowView.h"
 
 #include "BrandLook.h"
+#include "FocusRing.h"
 #include "core/theme/ThemeNotifier.h"
 
 #include <QEvent>
@@ -50,6 +51,8 @@ FullWindowView::FullWindowView(const QString &objectName, QWidget *parent) : QDi
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Over black, the controls are ringed in the ink of the captions.
+    FocusRing::setInkWithin(this, [](const AppTheme &theme) { return theme.onScrim; });
     setWindowFlag(Qt::FramelessWindowHint);
     // Pictures show on black in both brightnesses.
     followTheme(this, [this](const AppTheme &theme) {

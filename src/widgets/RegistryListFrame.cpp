@@ -234,9 +234,10 @@ RegistryListFrame::RegistryListFrame(Setup setup, QWidget *parent)
     // The current mode's button sits on a tint of the bar's ink, so the app bar says which one is on show.
     followTheme(m_toggle, [toggle = m_toggle](const AppTheme &theme) {
         toggle->setStyleSheet(
-            QStringLiteral("QToolButton { border: none; border-radius: 8px; padding: 4px; }"
-                           " QToolButton:checked { background: %1; }")
-                .arg(AppThemeBuilder::css(AppThemeBuilder::withOpacity(theme.subPageBarForeground, 0.22))));
+            QStringLiteral("QToolButton { border: 2px solid transparent; border-radius: 8px; padding: 2px; }"
+                           " QToolButton:checked { background: %1; } QToolButton:focus { border-color: %2; }")
+                .arg(AppThemeBuilder::css(AppThemeBuilder::withOpacity(theme.subPageBarForeground, 0.22)),
+                     AppThemeBuilder::css(theme.subPageBarForeground)));
     });
 
     auto *column = new QVBoxLayout(this);

@@ -108,6 +108,62 @@ INSTANTIATE_TEST_SUITE_P(
                       RingCase{"selectedChip", "chip", true}, RingCase{"appBarTool", nullptr, false}),
     [](const ::testing::TestParamInfo<RingCase> &info) { return std::string(info.param.name); });
 
+// A ring drawn where the focus colour does not read (the drawer, a bar of the brand's colour, a backdrop of
+// any shade) takes the ink its area names, and reads at 3:1 there in both themes.
+TEST(FocusRingTest, ARingOnAGroundOfItsOwnTakesTheInkOfItsArea)
+{
+    ProviderContainer container;
+    ThemeNotifier &themes = container.read(themeProvider);
+    ASSERT_TRUE(TestUtils::await(themes.setPalette(AppColorPalette::navy)));
+    const struct {
+        const char *name;
+        QColor (*ground)(const AppTheme &);
+        FocusRing::Ink ink;
+    } grounds[] = {
+        {"drawer", [](const AppTheme &t) { return t.drawerBackground; },
+         [](const AppTheme &t) { return t.drawerForeground; }},
+        {"brand bar", [](const AppTheme &t) { return t.brand; },
+         [](const AppTheme &t) { return AppThemeBuilder::inkOn(t.brand); }},
+        {"mid grey, any shade", [](const AppTheme &) { return QColor(0x77, 0x77, 0x77); },
+         [](const AppTheme &) { return QColor(); }},
+    };
+    for (const bool dark : {false, true})
+        for (const auto &ground : grounds) {
+            SCOPED_TRACE(std::string(ground.name) + (dark ? " dark" : " light"));
+            ASSERT_TRUE(TestUtils::await(themes.setDarkMode(dark)));
+            const AppTheme &theme = themes.theme();
+            QWidget window;
+            window.setPalette(theme.qpalette);
+            window.setStyleSheet(theme.styleSheet);
+            FocusRing::follow(&window);
+            auto *area = new QWidget(&window);
+            area->setObjectName(QStringLiteral("area"));
+            area->setAttribute(Qt::WA_StyledBackground);
+            area->setStyleSheet(
+                QStringLiteral("#area { background: %1; }").arg(AppThemeBuilder::css(ground.ground(theme))));
+            area->setGeometry(0, 0, 400, 200);
+            FocusRing::setInkWithin(area, ground.ink);
+            auto *other = new QLineEdit(area);
+            auto *button = new QPushButton(QStringLiteral("Save"), area);
+            button->setProperty("role", QStringLiteral("filled"));
+            button->adjustSize();
+            button->move(20, 80);
+            window.resize(400, 200);
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            other->setFocus();
+            const int margin = FocusRing::room + 2;
+            const QRect at = QRect(button->mapTo(&window, QPoint(0, 0)), button->size())
+                                 .adjusted(-margin, -margin, margin, margin);
+            const QImage before = window.grab(at).toImage();
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button->hasFocus());
+            EXPECT_GE(ringPixels(before, window.grab(at).toImage(), ground.ground(theme)),
+                      button->width() + button->height());
+        }
+}
+
 // A disabled outlined button (FORCE CRASH) must not look enabled: nothing in it stands out from the page as
 // enabled text does.
 TEST(ButtonLook, ADisabledOutlinedButtonLooksDisabledInBothForms)

@@ -317,7 +317,8 @@ void AppThemeBuilder::buildStateColors(AppTheme &theme)
     const AppColorScheme &c = theme.colors;
     theme.selection = c.primary;
     theme.onSelection = c.onPrimary;
-    theme.focus = theme.brand;
+    // The ring reads at 3:1 on the page and on a card: the brand alone is dark on the dark theme's grounds.
+    theme.focus = readableOn(readableOn(theme.brand, c.surface, 3.0), theme.cardBackground, 3.0);
     theme.scrim = withOpacity(c.scrim, 0.54);
     theme.onScrim = white;
     theme.snackBar = c.inverseSurface;

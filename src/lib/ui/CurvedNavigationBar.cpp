@@ -209,12 +209,11 @@ void CurvedNavigationBar::paintEvent(QPaintEvent *)
                      MaterialIcon::pixmap(m_items[m_current].icon, onBar, discIcon, devicePixelRatioF()));
         drawBadge(m_items[m_current], QPointF(cx + discIcon / 2.0, discCenterY - discIcon / 2.0));
     }
+    // The focused bar rings its current tab in the ink of its labels, which reads on the bar.
     if (hasFocus()) {
-        QColor ring = onBar;
-        ring.setAlphaF(0.6);
-        p.setPen(QPen(ring, 1, Qt::DashLine));
+        p.setPen(QPen(onBar, 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(itemRect(m_current)).adjusted(2, 2, -2, -2));
+        p.drawRoundedRect(QRectF(itemRect(m_current)).adjusted(3, 3, -3, -3), 8, 8);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/theme/ThemeNotifier.h"
 #include "lib/ui/ProgressRing.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FocusRing.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +70,7 @@ LoginConnectionBanner::LoginConnectionBanner(QWidget *parent) : QWidget(parent)
             QStringLiteral("color: %1;").arg(AppThemeBuilder::css(theme.colors.onErrorContainer)));
     });
     errorRow->addWidget(settings);
+    FocusRing::setInkWithin(m_error, [](const AppTheme &theme) { return theme.colors.onErrorContainer; });
     layout->addWidget(m_error);
 
     connect(settings, &QPushButton::clicked, this, &LoginConnectionBanner::settingsRequested);

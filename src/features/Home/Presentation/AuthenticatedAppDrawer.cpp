@@ -13,6 +13,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 #include "widgets/IdleCountdownWidget.h"
+#include "widgets/FocusRing.h"
 #include "widgets/ListOpening.h"
 
 #include <QFrame>
@@ -70,6 +71,7 @@ AuthenticatedAppDrawer::AuthenticatedAppDrawer(QWidget *parent)
     setFocusProxy(m_list);
     m_list->viewport()->setAutoFillBackground(false);
     ListOpening::follow(m_list, Zone::wrap([this](const QModelIndex &index) { activate(index); }));
+    FocusRing::setInkWithin(this, [](const AppTheme &theme) { return theme.drawerForeground; });
 
     m_signOut->setObjectName(QStringLiteral("signOutButton"));
     FocusKeeper::markLeaving(m_signOut);

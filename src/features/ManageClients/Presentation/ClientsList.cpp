@@ -14,6 +14,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/FocusRing.h"
 #include "widgets/ListOpening.h"
 
 #include <QAction>
@@ -173,6 +174,7 @@ ClientsList::ClientsList(QWidget *parent) : QWidget(parent)
     connect(m_add, &QPushButton::clicked, this, [this] { _openAddEdit(std::nullopt); });
 
     followTheme(m_strip, [this](const AppTheme &theme) { styleChips(theme); });
+    FocusRing::setInkWithin(m_strip, [](const AppTheme &theme) { return theme.subPageBarForeground; });
     m_list = ProviderContainer::current().watch(clientListProvider, this, [this] { showState(); });
     showState();
     // The page's own first load, once its first frame is out (the provider's, for all types, is dropped).
@@ -226,8 +228,10 @@ void ClientsList::showChips()
 
 void ClientsList::styleChips(const AppTheme &theme)
 {
+    // On the bar's ground the chips are ringed in its ink, as its tool buttons are.
     m_strip->setStyleSheet(
-        QStringLiteral("QPushButton[role=\"chip\"]:!checked { color: %1; background-color: %2; }")
+        QStringLiteral("QPushButton[role=\"chip\"]:!checked { color: %1; background-color: %2; }"
+                       " QPushButton[role=\"chip\"]:focus { border-color: %1; }")
             .arg(AppThemeBuilder::css(theme.subPageBarForeground),
                  AppThemeBuilder::css(BrandLook::withAlpha(theme.subPageBarForeground, 0.13))));
 }

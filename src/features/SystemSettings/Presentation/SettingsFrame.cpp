@@ -43,6 +43,8 @@ SettingsFrame::SettingsFrame(const QString &title, const QList<SettingsEntry> &e
 
     auto *appBar = new QWidget(this);
     appBar->setObjectName(QStringLiteral("appBar"));
+    appBar->setProperty("role", "appBar");
+    appBar->setAttribute(Qt::WA_StyledBackground);
     MessageBarHost::markTopBar(appBar);
     appBar->setAutoFillBackground(true);
     auto *barRow = new QHBoxLayout(appBar);
@@ -93,12 +95,7 @@ SettingsFrame::SettingsFrame(const QString &title, const QList<SettingsEntry> &e
         m_entryButtons.append(entry);
     }
     m_listLayout->addStretch();
-    followTheme(this, [this, appBar](const AppTheme &theme) {
-        appBar->setStyleSheet(
-            QStringLiteral("#appBar { background: %1; } #appBar QLabel, #appBar QToolButton "
-                           "{ color: %2; border: none; }")
-                .arg(AppThemeBuilder::css(theme.appBarBackground),
-                     AppThemeBuilder::css(theme.appBarForeground)));
+    followTheme(this, [this](const AppTheme &theme) {
         m_back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), theme.appBarForeground));
         for (int i = 0; i < m_entryButtons.size(); ++i)
             m_entryButtons[i]->setIcon(entryIcon(m_entries[i].icon, theme.colors, devicePixelRatioF()));

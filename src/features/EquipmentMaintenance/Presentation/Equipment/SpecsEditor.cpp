@@ -57,11 +57,11 @@ public:
         const qreal dpr = m_list->devicePixelRatioF();
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(colors.outlineVariant);
-        p->setBrush(option.state & QStyle::State_HasFocus && m_list->hasFocus()
-                        ? BrandLook::withAlpha(colors.primary, 0.06)
-                        : QColor(Qt::transparent));
-        p->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        // The current card of the focused list is outlined in the focus colour, as a ring reads.
+        const bool focused = option.state & QStyle::State_HasFocus && m_list->hasFocus();
+        p->setPen(focused ? QPen(currentTheme().focus, 2) : QPen(colors.outlineVariant, 1));
+        p->setBrush(focused ? BrandLook::withAlpha(colors.primary, 0.06) : QColor(Qt::transparent));
+        p->drawRoundedRect(QRectF(card).adjusted(1, 1, -1, -1), 10, 10);
         const QFont plain = lineFont(option.font, false);
         const QFont bold = lineFont(option.font, true);
         const int right = m_list->handleRect(index.row()).left() - 4;

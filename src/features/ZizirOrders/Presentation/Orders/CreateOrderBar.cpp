@@ -5,6 +5,7 @@
 #include "core/theme/ThemeNotifier.h"
 #include "features/ZizirOrders/Model/ZizirOrdersPages.h"
 #include "lib/zone/Zone.h"
+#include "widgets/FocusRing.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -18,11 +19,15 @@ CreateOrderBar::CreateOrderBar(BhgOrderSession::NewOrderBar kind, QWidget *paren
     m_button = new QPushButton(this);
     m_button->setObjectName(QStringLiteral("createOrderButton"));
     m_button->setCursor(Qt::PointingHandCursor);
-    followTheme(this, [this](const AppTheme &theme) {
+    const auto ground = [](const AppTheme &theme) {
+        return AppThemeBuilder::blend(AppThemeBuilder::withOpacity(theme.colors.surface, 0.5),
+                                      theme.colors.primary);
+    };
+    FocusRing::setInkWithin(this, [ground](const AppTheme &theme) { return AppThemeBuilder::inkOn(ground(theme)); });
+    followTheme(this, [this, ground](const AppTheme &theme) {
         const AppColorScheme &c = theme.colors;
-        setStyleSheet(QStringLiteral("QFrame#createOrderBar { background: %1; }")
-                          .arg(AppThemeBuilder::css(AppThemeBuilder::blend(
-                              AppThemeBuilder::withOpacity(c.surface, 0.5), c.primary))));
+        setStyleSheet(
+            QStringLiteral("QFrame#createOrderBar { background: %1; }").arg(AppThemeBuilder::css(ground(theme))));
         m_button->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold; border: "
                            "none; border-radius: 8px; padding: 8px 16px; }")
