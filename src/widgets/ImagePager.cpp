@@ -64,6 +64,8 @@ ImagePager::ImagePager(PhotoGalleryModel *model, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The pager scrolls to its pages itself: a current item set (by the keyboard's arrival) moves nothing.
+    setAutoScroll(false);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);

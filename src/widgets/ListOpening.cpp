@@ -57,7 +57,7 @@ protected:
         return false;
     }
 
-    void paintEvent(QPaintEvent *) override { FocusRing::paint(this, itemRingRadius); }
+    void paintEvent(QPaintEvent *) override { FocusRing::paint(this, m_view, itemRingRadius); }
 
 private:
     bool openByKey(const QKeyEvent *key)
@@ -66,7 +66,7 @@ private:
                            (m_options.withSpace && key->key() == Qt::Key_Space);
         const QModelIndex current = m_view->currentIndex();
         // Keys in an open editor go to the editor, not to the view.
-        if (!opens || key->modifiers() & ~Qt::KeypadModifier || !current.isValid())
+        if (!opens || !m_open || key->modifiers() & ~Qt::KeypadModifier || !current.isValid())
             return false;
         m_open(current);
         return true;
@@ -79,13 +79,21 @@ private:
         if (!m_byKeyboard || m_view->currentIndex().isValid() || !model ||
             !m_view->selectionModel())
             return;
+        // The first item that can be chosen: a heading (the drawer's) only labels those below it.
+        QModelIndex first;
         for (int row = 0; row < model->rowCount(m_view->rootIndex()); ++row) {
             const QModelIndex index = model->index(row, 0, m_view->rootIndex());
-            if (index.flags() & Qt::ItemIsEnabled) {
-                m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-                return;
+            if (!(index.flags() & Qt::ItemIsEnabled))
+                continue;
+            if (!first.isValid())
+                first = index;
+            if (index.flags() & Qt::ItemIsSelectable) {
+                first = index;
+                break;
             }
         }
+        if (first.isValid())
+            m_view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     }
 
     QRect currentArea() const
@@ -131,9 +139,10 @@ private:
 void ListOpening::follow(QAbstractItemView *view, std::function<void(const QModelIndex &)> open,
                          Options options)
 {
-    QObject::connect(view, &QAbstractItemView::clicked, view, [open](const QModelIndex &index) {
-        if (index.isValid())
-            open(index);
-    });
+    if (open && options.byClick)
+        QObject::connect(view, &QAbstractItemView::clicked, view, [open](const QModelIndex &index) {
+            if (index.isValid())
+                open(index);
+        });
     new CurrentItemRing(view, std::move(open), std::move(options));
 }

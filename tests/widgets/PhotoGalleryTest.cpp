@@ -217,8 +217,10 @@ TEST_F(NetworkPictures, ViewerOpensOnTheCurrentPictureAndTurnsTheGalleryWithIt)
     QTest::keyClick(big, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !gallery->viewer(); }));
 
-    // Opened again, it starts where the gallery is and its close button closes it.
-    QTest::mouseClick(pager->viewport(), Qt::LeftButton, {}, QPoint(150, 150));
+    // Opened again, from the keyboard by Return on the pager, it starts where the gallery is and its close
+    // button closes it.
+    pager->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pager, Qt::Key_Return);
     ASSERT_TRUE(gallery->viewer());
     EXPECT_EQ(gallery->viewer()->pager()->page(), 2);
     QTest::mouseClick(gallery->viewer()->findChild<QToolButton *>(QStringLiteral("galleryViewerClose")),

@@ -250,6 +250,12 @@ void ReorderableList::keyPressEvent(QKeyEvent *event)
         Q_EMIT removeRequested(row);
         return;
     }
+    // Return edits the current row, as its edit button does.
+    if (row >= 0 && m_editable && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        Q_EMIT editRequested(row);
+        return;
+    }
     QListView::keyPressEvent(event);
 }
 

@@ -171,8 +171,10 @@ TEST_F(EmHolidayScreens, RemoveAsksFirstAndDropsTheRowOnlyWhenTheServerAgrees)
         bool refused;
         int rowsAfter;
         int deletes;
+        bool byReturn = false; // asked from the keyboard, on the list's current row
     };
     const Case cases[] = {
+        {"asked by Return, cancelled", "confirmCancelButton", false, sampleHolidays, 0, true},
         {"cancelled", "confirmCancelButton", false, sampleHolidays, 0},
         {"refused", "confirmButton", true, sampleHolidays, 1},
         {"confirmed", "confirmButton", false, sampleHolidays - 1, 2},
@@ -189,7 +191,12 @@ TEST_F(EmHolidayScreens, RemoveAsksFirstAndDropsTheRowOnlyWhenTheServerAgrees)
                                               ApiEnvelope::refusal(0, QStringLiteral("Holiday is in use"))));
         else
             sim.clearFault(deleteProcedure);
-        clickRemove(0);
+        if (c.byReturn) {
+            list()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list(), Qt::Key_Return);
+        } else {
+            clickRemove(0);
+        }
         MessageDialog *dialog = TestUtils::waitForDialog();
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->findChild<QLabel *>("dialogTitle")->text(), QStringLiteral("Remove Holiday"));

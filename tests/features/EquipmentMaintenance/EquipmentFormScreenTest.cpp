@@ -608,6 +608,11 @@ TEST_F(EquipmentFormScreen, EditorsShowTheirRowsAndTheFormSendsThem)
         typeInDialog("Voltage (VAC)", "999");
         closeDialog("specDialogCancel");
         EXPECT_TRUE(electrical->cardTexts().value(0).contains("Voltage: 0 VAC"));
+        // From the keyboard, Return on the current card opens it as its edit button does.
+        rows->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(rows, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([this] { return dialog() && dialog()->isVisible(); }));
+        closeDialog("specDialogCancel");
         pressIn(rows, rows->removeButtonRect(0));
         answerConfirm(false);
         EXPECT_EQ(electrical->cardTexts().size(), 1);

@@ -9,6 +9,7 @@
 #include "features/OrderFulfillment/Presentation/CarcassScanResultsSheet.h"
 #include "features/OrderFulfillment/State/CarcassLookupTimings.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
@@ -191,6 +192,31 @@ TEST_F(CarcassResultsSheet, SelectHandsTheRecordOverAndTheHeaderActionRuns)
     EXPECT_EQ(chosen, QList<qint64>{1009});
     QTest::mouseClick(named<QPushButton>("carcassResultsAction"), Qt::LeftButton);
     EXPECT_EQ(headerActions, 1);
+}
+
+// From the keyboard the list rings its current card and Return selects it, as the card's Select does.
+TEST_F(CarcassResultsSheet, ReturnSelectsTheCurrentCard)
+{
+    open();
+    lookup("889");
+    ASSERT_TRUE(shows({1008, 1009}));
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    list()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list(), Qt::Key_Down);
+    const auto settle = [] {
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+    };
+    settle();
+    const QImage ringed = TestUtils::lookOf(list());
+    list()->clearFocus();
+    settle();
+    EXPECT_GE(TestUtils::lookContrast(ringed, TestUtils::lookOf(list())), 3.0)
+        << "the current card is ringed while the list has the keyboard";
+    list()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(chosen, QList<qint64>{1009});
 }
 
 TEST(CarcassResultCard, WritesWeightsToOneDecimalOrADash)

@@ -8,6 +8,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
 #include "widgets/DraggableSheet.h"
+#include "widgets/ListOpening.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,11 +124,19 @@ CarcassScanResultsSheet::CarcassScanResultsSheet(Options options, QWidget *paren
     auto *delegate = new CarcassResultCardDelegate(m_list);
     m_list->setItemDelegate(delegate);
     connect(m_model, &CarcassResultsModel::rowResized, delegate, &QAbstractItemDelegate::sizeHintChanged);
-    connect(delegate, &CarcassResultCardDelegate::selected, this,
-            Zone::wrap([this](const ZURivuzeModel &record) {
-                if (m_options.onSelect)
-                    m_options.onSelect(record);
-            }));
+    auto select = Zone::wrap([this](const ZURivuzeModel &record) {
+        if (m_options.onSelect)
+            m_options.onSelect(record);
+    });
+    connect(delegate, &CarcassResultCardDelegate::selected, this, select);
+    // From the keyboard, Return selects the current card as its "Select" does.
+    ListOpening::follow(
+        m_list,
+        [select](const QModelIndex &index) mutable {
+            if (!index.data(CarcassResultsModel::LeavingRole).toBool())
+                select(index.data(CarcassResultsModel::RecordRole).value<ZURivuzeModel>());
+        },
+        {.withSpace = true, .byClick = false});
     listBox->addWidget(m_list);
     column->addLayout(listBox, 1);
 

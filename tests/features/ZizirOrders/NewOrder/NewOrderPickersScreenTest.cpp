@@ -170,6 +170,14 @@ TEST_F(NewOrderPickers, TheCartShowsEachLineSplitWithItsReason)
     EXPECT_EQ(answer("removeItemCancelButton"),
               QStringLiteral("Remove Item?: Product will be removed from your cart.\n Continue?"));
     EXPECT_EQ(order().products.size(), 4);
+    // From the keyboard, Return on the current card asks the same.
+    QListView *view = addPage()->cartList()->listView();
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(cart()->index(freezerCard));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(answer("removeItemCancelButton"),
+              QStringLiteral("Remove Item?: Product will be removed from your cart.\n Continue?"));
+    EXPECT_EQ(order().products.size(), 4);
     clickDelete(freezerCard);
     answer("removeItemConfirmButton");
     ASSERT_TRUE(waitUntil([&] { return order().products.size() == 3 && !reloading(); }));
@@ -517,8 +525,10 @@ TEST_F(NewOrderPickers, AnOrderIsPlacedWithTheKeyboardAlone)
     ASSERT_TRUE(waitUntil(
         [&] { return order().selectedClientId.value_or(0) == 72 && !sheetOpen("clientPickerSheet"); }));
     ASSERT_TRUE(windowActive());
-    EXPECT_EQ(QApplication::focusWidget(), named("customerInfoFilledButton")())
-        << "the focus is back on the client's box";
+    // Once the change under way is over, the focus is on the box that took the button's place.
+    EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == named("customerInfoFilledButton")(); }))
+        << "the focus is back on the client's box, not on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 
     ASSERT_TRUE(tabTo(named("searchProductsButton")));
     TestUtils::pressKey(Qt::Key_Space);

@@ -13,6 +13,7 @@
 #include "lib/zone/Zone.h"
 #include "widgets/AppBarSubPage.h"
 #include "widgets/BrandLook.h"
+#include "widgets/ListOpening.h"
 #include "widgets/NoAccessView.h"
 
 #include <QHBoxLayout>
@@ -97,6 +98,8 @@ EmWorkOrderBatch::EmWorkOrderBatch(QWidget *parent) : QWidget(parent)
     // Cards differ in height: a long list is measured a batch per turn of the loop, not all in one.
     m_plans->setLayoutMode(QListView::Batched);
     m_plans->setBatchSize(200);
+    // The cards only preview: the arrow keys read them down, the current one ringed.
+    ListOpening::follow(m_plans, nullptr);
     m_content = new QStackedWidget;
     m_content->addWidget(m_plans);
     m_content->addWidget(_empty());

@@ -8,6 +8,7 @@
 #include "lib/ui/MessageDialog.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
+#include "widgets/ListOpening.h"
 
 #include <QLabel>
 #include <QListView>
@@ -30,6 +31,15 @@ ZizirOrderAddCartList::ZizirOrderAddCartList(QWidget *parent)
     m_view->setModel(m_model);
     m_view->setItemDelegate(new ZizirOrderItemCart(
         [this](const BHGZizirProductModel &line) { Zone::spawn(_cartItem(line)); }, m_view));
+    // A card's one action is its remove button: from the keyboard, Return on the card asks the same.
+    ListOpening::follow(
+        m_view,
+        [this](const QModelIndex &index) {
+            const CartListModel::Row &row = m_model->rowAt(index.row());
+            if (row.kind == CartListModel::Kind::Card)
+                Zone::spawn(_cartItem(row.entry.original));
+        },
+        {.byClick = false});
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
