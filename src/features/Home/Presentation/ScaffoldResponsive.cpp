@@ -1,6 +1,7 @@
 #include "ScaffoldResponsive.h"
 
 #include "core/theme/ThemeNotifier.h"
+#include "lib/ui/FocusTrap.h"
 
 #include <QPropertyAnimation>
 #include <QShortcut>
@@ -60,6 +61,8 @@ ScaffoldResponsive::ScaffoldResponsive(QWidget *body, QWidget *appBar, QWidget *
         QKeySequence(Qt::Key_Escape), m_slideIn, this, [this] { closeDrawer(); },
         Qt::WidgetWithChildrenShortcut);
     m_slideIn->hide();
+    // Open over the page, the drawer keeps the keyboard: Tab would land on controls under the scrim.
+    new FocusTrap(m_slideIn);
     m_slide->setDuration(drawerSlideMs);
     m_slide->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_slide, &QPropertyAnimation::finished, this, [this] {

@@ -347,6 +347,9 @@ void TagScannerPage::showResults(bool shown)
 
 void TagScannerPage::_onSheetSizeChanged(double size)
 {
+    // Under the raised sheet the scan button is out of sight: Tab passes it by.
+    const QRect button(m_scanButton->mapTo(m_body, QPoint()), m_scanButton->size());
+    m_scanButton->setFocusPolicy(m_sheet->geometry().intersects(button) ? Qt::NoFocus : Qt::StrongFocus);
     const bool shrinking = !m_lastSheetSize || size <= *m_lastSheetSize;
     m_lastSheetSize = size;
     if (shrinking && size <= tagSheetHides && m_resultsShown)
