@@ -17,6 +17,9 @@ QCoro::Task<std::optional<EmLocationModel>> fetchLocation(qint64 id, QString *)
 {
     Watch<EquipmentLocation> held = ProviderContainer::current().watch(equipmentLocationProvider);
     co_await held->recordSelect(QString::number(id));
+    // The run may have ended while the record was selected (the client closing).
+    if (!held)
+        co_return std::nullopt;
     const EquipmentLocation::Fetched fetched = co_await held->fetchById(id);
     co_return fetched.record;
 }
