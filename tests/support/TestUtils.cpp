@@ -355,26 +355,36 @@ double drawnContrast(QWidget &widget)
         widget, QRect(widget.width() / 4, widget.height() / 4, widget.width() / 2, widget.height() / 2));
 }
 
-double focusContrast(QWidget *control)
+QImage lookOf(QWidget *control)
 {
+    // Grabbed from the window, so that a translucent ground is seen over the page as on screen.
     QWidget *window = control->window();
-    // Away from the control to its window, as a click on nothing does.
-    window->setFocus(Qt::OtherFocusReason);
     const QRect area = QRect(control->mapTo(window, QPoint()), control->size()).adjusted(-6, -6, 6, 6);
-    waitUntil([] { return true; });
-    const QImage before = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-    control->setFocus(Qt::TabFocusReason);
-    waitUntil([control] { return control->hasFocus(); });
-    // A ring is drawn on the turn after the focus arrives.
-    for (int round = 0; round < 3; ++round)
-        QApplication::processEvents();
-    const QImage after = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+double lookContrast(const QImage &before, const QImage &after)
+{
     double best = 1;
     for (int y = 0; y < std::min(before.height(), after.height()); ++y)
         for (int x = 0; x < std::min(before.width(), after.width()); ++x)
             best = std::max(best, ColorContrast::ratio(QColor::fromRgb(before.pixel(x, y)),
                                                        QColor::fromRgb(after.pixel(x, y))));
     return best;
+}
+
+double focusContrast(QWidget *control)
+{
+    // Away from the control to its window, as a click on nothing does.
+    control->window()->setFocus(Qt::OtherFocusReason);
+    waitUntil([] { return true; });
+    const QImage before = lookOf(control);
+    control->setFocus(Qt::TabFocusReason);
+    waitUntil([control] { return control->hasFocus(); });
+    // A ring is drawn on the turn after the focus arrives.
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    return lookContrast(before, lookOf(control));
 }
 
 QString detailText(const QWidget *parent, const QString &label)

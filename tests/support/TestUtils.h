@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -121,6 +122,10 @@ void expectBarSeen(QWidget *window, const QString &text, const QStringList &bott
 // How far the look of `control` and what surrounds it changes when it takes the focus by Tab: the largest
 // contrast between a pixel before and after (a ring of the theme's focus colour on the page reads at 3:1).
 double focusContrast(QWidget *control);
+// What the window shows of `control` and a ring's width around it, as drawn now.
+QImage lookOf(QWidget *control);
+// The largest contrast between a pixel of one look and the same pixel of the other.
+double lookContrast(const QImage &before, const QImage &after);
 
 // The value a details card under `parent` shows beside `label`; "<none>" when it shows none.
 QString detailText(const QWidget *parent, const QString &label);
