@@ -6,6 +6,7 @@
 #include "lib/ui/RowEditorsView.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScrollBar>
 
 using TestUtils::waitUntil;
@@ -28,6 +29,16 @@ protected:
     {
         app->resize(width, 900);
         ASSERT_TRUE(waitUntil([&] { return app->width() == width; }));
+    }
+    // The column headings that cut a word: each wraps between words where its column is narrow.
+    QStringList cutHeadings()
+    {
+        QStringList cut;
+        for (const QLabel *label : named(dialog(), "buildHeadings")->findChildren<QLabel *>())
+            for (const QString &word : label->text().split(QLatin1Char(' ')))
+                if (label->fontMetrics().horizontalAdvance(word) > label->contentsRect().width())
+                    cut << label->text();
+        return cut;
     }
     // Whether `widget` lies whole on the dialog's card.
     bool onCard(QWidget *widget)
@@ -84,6 +95,23 @@ TEST_F(BuildListDialog, TheOpenDialogFollowsTheWidthKeepingWhatWasTyped)
             EXPECT_TRUE(waitUntil([&] { return onCard(named(editors()[0], field)); })) << field;
     }
     EXPECT_EQ(chip(), QStringLiteral("Remaining: 6 "));
+}
+
+// A line with every column (units by the case, both weights, a carcass) at the narrowest wide dialogs: each
+// column heading wraps between its words where its column is narrow and never cuts one.
+TEST_F(BuildListDialog, EveryColumnHeadingShowsItsWordsWhole)
+{
+    BHGZizirProductModel built = byCase(line("L-1", kilogramUnit, 10, 4), 7, 5);
+    built.productOrderBuild = QList<BHGBuildProductOrder>{row("r0", 2)};
+    ASSERT_TRUE(open(order({built}, me())));
+    for (const int width : {700, 768, 1280}) {
+        SCOPED_TRACE(width);
+        giveWidth(width);
+        if (!dialog())
+            ASSERT_TRUE(openBuildList());
+        ASSERT_TRUE(waitUntil([&] { return dialog()->isWide() && named(dialog(), "buildHeadings")->isVisible(); }));
+        EXPECT_EQ(cutHeadings(), QStringList());
+    }
 }
 
 TEST_F(BuildListDialog, TabFollowsTheScreenAndTheFilledSaveShowsItsRing)

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -82,12 +83,28 @@ QString heading(Cell cell, const BHGZizirProductModel &line)
     return {};
 }
 
-void addCell(QHBoxLayout *row, Cell kind, QWidget *cell, int width)
+QFont headingFont()
+{
+    return BrandLook::textFont(12, QFont::Bold);
+}
+
+// A column that shares the room keeps its heading's longest word, so the heading wraps between words
+// ("No. of" over "Units") and never cuts one; a tracking value keeps its own least.
+int leastWidth(Cell cell, const BHGZizirProductModel &line)
+{
+    const QFontMetrics metrics(headingFont());
+    int widest = 0;
+    for (const QString &word : heading(cell, line).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word) + 2);
+    return std::max(widest, cell == Cell::Tracking ? trackingLeast : 0);
+}
+
+void addCell(QHBoxLayout *row, Cell kind, QWidget *cell, int width, const BHGZizirProductModel &line)
 {
     if (width > 0)
         cell->setFixedWidth(width);
     else
-        cell->setMinimumWidth(kind == Cell::Tracking ? trackingLeast : 0);
+        cell->setMinimumWidth(leastWidth(kind, line));
     row->addWidget(cell, width > 0 ? 0 : 1);
 }
 
@@ -232,7 +249,7 @@ DynamicCartRowItem::DynamicCartRowItem(QString uuid, BHGZizirProductModel line, 
                 content->layout()->setContentsMargins(0, 0, 0, 0);
                 break;
             }
-            addCell(cells, cell, content, width);
+            addCell(cells, cell, content, width, m_line);
         }
     } else {
         auto *column = new QVBoxLayout(this);
@@ -296,9 +313,12 @@ QWidget *DynamicCartRowItem::headings(const BHGZizirProductModel &line)
     cells->setContentsMargins(8, 4, 8, 4);
     cells->setSpacing(cellSpacing);
     for (const auto &[cell, width] : cellsOf(line)) {
-        auto *label = new ElidedLabel(heading(cell, line));
-        label->setFont(BrandLook::textFont(12, QFont::Bold));
-        addCell(cells, cell, label, width);
+        auto *label = new QLabel(heading(cell, line));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        label->setFont(headingFont());
+        addCell(cells, cell, label, width, line);
     }
     return strip;
 }
