@@ -9,6 +9,9 @@
 #include "widgets/ToggleSwitch.h"
 
 #include <QAbstractItemView>
+#include <QHash>
+
+#include <algorithm>
 
 using TestUtils::waitUntil;
 
@@ -102,6 +105,40 @@ TEST_F(FormLooksScreen, OpenDropDownListsStayInsideTheWindow)
             combo->hidePopup();
             ASSERT_TRUE(waitUntil([list] { return !list->isVisible(); }));
         }
+    }
+}
+
+// The context card's location list opens in the theme's look, as every drop-down's list does, in both
+// themes: its ground is that of the priority's list.
+TEST_F(FormLooksScreen, TheContextCardsListsTakeTheThemeAsEveryDropDownsList)
+{
+    // The colour most of an open list is drawn in.
+    const auto listGround = [this](const char *name) {
+        auto *combo = in<QComboBox>(QLatin1String(name));
+        EXPECT_TRUE(combo && TestUtils::click(combo));
+        QWidget *list = combo->view()->window();
+        EXPECT_TRUE(waitUntil([list] { return list->isVisible(); }));
+        const QImage drawn = list->grab().toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                ++counts[drawn.pixel(x, y)];
+        combo->hidePopup();
+        EXPECT_TRUE(waitUntil([list] { return !list->isVisible(); }));
+        return QColor(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
+                          return a.second < b.second;
+                      })->first);
+    };
+    app->resize(1280, 900);
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        setTheme(dark);
+        openScheduleAdd();
+        const QColor themed = listGround("priorityCombo");
+        const QColor context = listGround("contextLocation_dropdown");
+        EXPECT_TRUE(nearColour(context, themed)) << context.name().toStdString() << " beside "
+                                                 << themed.name().toStdString();
+        EXPECT_EQ(themed.lightness() < 128, dark) << themed.name().toStdString();
     }
 }
 
