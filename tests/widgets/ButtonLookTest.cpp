@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,34 @@ int ringPixels(const QImage &before, const QImage &after, const QColor &ground)
     return count;
 }
 
+// Dresses `window` in `theme` as the application's window is, its controls ringed as there.
+void dress(QWidget &window, const AppTheme &theme)
+{
+    window.setPalette(theme.qpalette);
+    window.setStyleSheet(theme.styleSheet);
+    FocusRing::follow(&window);
+}
+
+// How many pixels around `control` change, standing out at 3:1 from `ground`, when it takes the focus by Tab
+// from `other`, in `window` shown 400 by 200. Grabbed from the window, so that a control without a fill of
+// its own shows the ground under it; with the room around it where a ring may be drawn outside it.
+int ringPixelsOnFocus(QWidget &window, QWidget *other, QWidget *control, std::optional<QColor> ground = {})
+{
+    window.resize(400, 200);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    const int margin = FocusRing::room + 2;
+    const QRect area =
+        QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(-margin, -margin, margin, margin);
+    const QImage before = window.grab(area).toImage();
+    control->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(control->hasFocus());
+    // By default the ground is the bare corner of the area.
+    return ringPixels(before, window.grab(area).toImage(), ground.value_or(QColor(before.pixel(0, 0))));
+}
+
 class FocusRingTest : public ::testing::TestWithParam<RingCase> {};
 
 TEST_P(FocusRingTest, AFocusedControlShowsARingAtThreeToOne)
@@ -49,11 +78,8 @@ TEST_P(FocusRingTest, AFocusedControlShowsARingAtThreeToOne)
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         ASSERT_TRUE(TestUtils::await(themes.setDarkMode(dark)));
-        const AppTheme &theme = themes.theme();
         QWidget window;
-        window.setPalette(theme.qpalette);
-        window.setStyleSheet(theme.styleSheet);
-        FocusRing::follow(&window);
+        dress(window, themes.theme());
         auto *bar = new QWidget(&window);
         bar->setProperty("role", QStringLiteral("appBar"));
         bar->setAttribute(Qt::WA_StyledBackground);
@@ -78,25 +104,9 @@ TEST_P(FocusRingTest, AFocusedControlShowsARingAtThreeToOne)
         }
         control->adjustSize();
         bar->adjustSize();
-        window.resize(400, 200);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        other->setFocus();
-        // Grabbed from the window, so that a control without a fill of its own shows the ground under it;
-        // with the room around it where a ring may be drawn outside it, and a corner of bare ground.
-        const int margin = FocusRing::room + 2;
-        const QRect area =
-            QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(-margin, -margin, margin, margin);
-        const QImage before = window.grab(area).toImage();
-        const QColor ground = before.pixel(0, 0);
-        const QSize size = control->size();
-        control->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(control->hasFocus());
-        const QImage after = window.grab(area).toImage();
         // Around at least half of the control.
-        EXPECT_GE(ringPixels(before, after, ground), size.width() + size.height())
-            << "control " << size.width() << "x" << size.height();
+        EXPECT_GE(ringPixelsOnFocus(window, other, control), control->width() + control->height())
+            << "control " << control->width() << "x" << control->height();
     }
 }
 
@@ -133,9 +143,7 @@ TEST(FocusRingTest, ARingOnAGroundOfItsOwnTakesTheInkOfItsArea)
             ASSERT_TRUE(TestUtils::await(themes.setDarkMode(dark)));
             const AppTheme &theme = themes.theme();
             QWidget window;
-            window.setPalette(theme.qpalette);
-            window.setStyleSheet(theme.styleSheet);
-            FocusRing::follow(&window);
+            dress(window, theme);
             auto *area = new QWidget(&window);
             area->setObjectName(QStringLiteral("area"));
             area->setAttribute(Qt::WA_StyledBackground);
@@ -148,18 +156,7 @@ TEST(FocusRingTest, ARingOnAGroundOfItsOwnTakesTheInkOfItsArea)
             button->setProperty("role", QStringLiteral("filled"));
             button->adjustSize();
             button->move(20, 80);
-            window.resize(400, 200);
-            window.show();
-            window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-            other->setFocus();
-            const int margin = FocusRing::room + 2;
-            const QRect at = QRect(button->mapTo(&window, QPoint(0, 0)), button->size())
-                                 .adjusted(-margin, -margin, margin, margin);
-            const QImage before = window.grab(at).toImage();
-            button->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(button->hasFocus());
-            EXPECT_GE(ringPixels(before, window.grab(at).toImage(), ground.ground(theme)),
+            EXPECT_GE(ringPixelsOnFocus(window, other, button, ground.ground(theme)),
                       button->width() + button->height());
         }
 }
