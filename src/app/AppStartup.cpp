@@ -8,6 +8,7 @@
 #include "core/session/UserSession.h"
 #include "core/settings/DeviceSettingsModel.h"
 #include "core/settings/SharedPreferences.h"
+#include "core/theme/ThemeNotifier.h"
 #include "data/AppBoxes.h"
 #include "lib/boxstore/BoxError.h"
 #include "lib/boxstore/BoxStore.h"
@@ -96,6 +97,10 @@ QCoro::Task<> AppStartup::run()
     m_container.overrideProvider(sharedPrefsProvider, [loaded](ProviderContainer &) {
         return *loaded ? std::move(*loaded) : std::make_unique<SharedPreferences>();
     });
+    // The theme (the fonts it lists, its palette and style sheet) is made in a turn of its own: made with
+    // the window it held the loop over a frame.
+    m_container.read(themeProvider);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     m_window = std::make_unique<MyApp>(MyApp::Config::Pending);
     m_window->resize(1280, 800);
     m_window->show();
