@@ -107,9 +107,11 @@ TEST_F(BuildListDialog, EveryColumnHeadingShowsItsWordsWhole)
     for (const int width : {700, 768, 1280}) {
         SCOPED_TRACE(width);
         giveWidth(width);
-        if (!dialog())
+        if (!dialog()) {
             ASSERT_TRUE(openBuildList());
-        ASSERT_TRUE(waitUntil([&] { return dialog()->isWide() && named(dialog(), "buildHeadings")->isVisible(); }));
+        }
+        ASSERT_TRUE(
+            waitUntil([&] { return dialog()->isWide() && named(dialog(), "buildHeadings")->isVisible(); }));
         EXPECT_EQ(cutHeadings(), QStringList());
     }
 }
