@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -41,9 +42,13 @@ FocusKeeper::FocusKeeper(QObject *parent) : QObject(parent)
         if (chains) {
             m_chainChoice = now;
             redirectSoon();
-        } else if (now && !leaves(now)) {
-            keep(now);
+            return;
         }
+        // A choice made since settles a hand-over still pending, even onto a control that leaves.
+        m_chainChoice = nullptr;
+        m_handOverPending = false;
+        if (now && !leaves(now))
+            keep(now);
     });
 }
 
@@ -80,6 +85,7 @@ QWidget *FocusKeeper::lastScopeOnShow() const
 
 void FocusKeeper::redirectSoon()
 {
+    m_handOverPending = true;
     if (m_redirectQueued)
         return;
     m_redirectQueued = true;
@@ -90,6 +96,8 @@ void FocusKeeper::redirectSoon()
 void FocusKeeper::redirect()
 {
     m_redirectQueued = false;
+    if (!std::exchange(m_handOverPending, false))
+        return;
     // The layouts the change left pending first: a control taking the focus may show a ring, and a
     // layout run in the midst of that may remake the very rows it stands in.
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

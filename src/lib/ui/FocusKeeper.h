@@ -36,6 +36,8 @@ private:
     QHash<const QObject *, QRect> m_lastAreas;
 
     bool m_redirectQueued = false;
+    // A hand-over by the chain that no choice of the user or the code has settled since.
+    bool m_handOverPending = false;
     // Where the chain put the focus from a control gone or hidden: the next in the chain, which need not be
     // the control that took the place of the one gone.
     QPointer<QWidget> m_chainChoice;

@@ -72,6 +72,24 @@ TEST(FocusKeeper, TheUsersOwnTabStillReachesAControlThatLeaves)
     EXPECT_TRUE(page.close->hasFocus());
 }
 
+// A hand-over the chain made is settled once the change is over; the user's own key pressed before that
+// stands, even where it lands on a control that leaves.
+TEST(FocusKeeper, TheUsersKeyPressedBeforeAHandOverIsSettledStands)
+{
+    Page page;
+    page.third->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return page.third->hasFocus(); }));
+    // The chain hands the focus round to the first field.
+    page.third->hide();
+    ASSERT_TRUE(page.first->hasFocus());
+    // In the same turn, before the hand-over is settled: back to the close button drawn above.
+    TestUtils::pressKey(Qt::Key_Backtab);
+    ASSERT_TRUE(page.close->hasFocus());
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    EXPECT_TRUE(page.close->hasFocus());
+}
+
 namespace {
 
 QLineEdit *field(const char *name, QWidget *parent)
