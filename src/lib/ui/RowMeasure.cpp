@@ -4,7 +4,9 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QScrollBar>
 
+#include <limits>
 #include <utility>
 
 RowMeasure::RowMeasure(QAbstractItemDelegate *inner, QAbstractItemView *view, QObject *parent)
@@ -15,6 +17,7 @@ RowMeasure::RowMeasure(QAbstractItemDelegate *inner, QAbstractItemView *view, QO
         Q_EMIT sizeHintChanged(index);
     });
     view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
 }
 
 void RowMeasure::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -38,18 +41,38 @@ QSize RowMeasure::sizeHint(const QStyleOptionViewItem &option, const QModelIndex
     const int row = index.row();
     if (index.parent().isValid() || row >= m_sizes.size())
         return m_inner->sizeHint(option, index);
+    // A pass of the view's layout asks its rows from the top down.
+    if (row <= m_passRow)
+        self->m_passHeight = 0;
+    self->m_passRow = row;
+    const QSize size = self->measured(option, index);
+    self->m_passHeight += size.height();
+    return size;
+}
+
+QSize RowMeasure::measured(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const int row = index.row();
     if (m_sizes[row].isValid())
         return m_sizes[row];
     if (!m_turn.isValid())
-        self->startTurn();
-    if (m_last.isValid() && m_turn.elapsed() >= budgetMs) {
-        self->m_unmeasured = true;
+        startTurn();
+    if (m_last.isValid() && (m_turn.elapsed() >= budgetMs || (!m_catchingUp && m_passHeight > shownDepth()))) {
+        m_unmeasured = true;
         return m_last;
     }
     const QSize size = m_inner->sizeHint(option, index);
-    self->m_sizes[row] = size;
-    self->m_last = size;
+    m_sizes[row] = size;
+    m_last = size;
     return size;
+}
+
+qint64 RowMeasure::shownDepth() const
+{
+    // Only a view scrolled by pixels tells how far down it shows; a view height more of room.
+    if (!m_view || m_view->verticalScrollMode() != QAbstractItemView::ScrollPerPixel)
+        return std::numeric_limits<qint64>::max();
+    return qint64(m_view->verticalScrollBar()->value()) + 2 * m_view->viewport()->height();
 }
 
 bool RowMeasure::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
@@ -66,6 +89,15 @@ bool RowMeasure::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QSt
 
 bool RowMeasure::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && m_view && watched == m_view->viewport()) {
+        m_paintedSinceChange = true;
+        if (std::exchange(m_restAfterPaint, false))
+            AfterQueuedPaints::call(this, [this, change = m_changes] {
+                if (change == m_changes && m_unmeasured && m_view)
+                    measureTheRest();
+            });
+        return false;
+    }
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         forget();
     return QAbstractItemDelegate::eventFilter(watched, event);
@@ -85,9 +117,12 @@ void RowMeasure::follow(const QAbstractItemModel *model)
         if (parent.isValid())
             return;
         if (m_sizes.size() + (last - first + 1) == m_model->rowCount() && first <= m_sizes.size())
+        {
             m_sizes.insert(first, last - first + 1, QSize());
-        else
+            startAfresh();
+        } else {
             forget();
+        }
     };
     const auto removed = [this](const QModelIndex &parent, int first, int last) {
         if (parent.isValid())
@@ -115,6 +150,17 @@ void RowMeasure::forget()
 {
     m_sizes = QList<QSize>(m_model ? m_model->rowCount() : 0);
     m_last = QSize();
+    startAfresh();
+}
+
+void RowMeasure::startAfresh()
+{
+    // The turn that measures the change is one of its own, whose rows left wait for its first paint; the
+    // turn before it, its rows since forgotten or moved, lays out nothing more.
+    m_turn.invalidate();
+    ++m_changes;
+    m_paintedSinceChange = false;
+    m_restAfterPaint = false;
 }
 
 void RowMeasure::startTurn()
@@ -123,9 +169,25 @@ void RowMeasure::startTurn()
     // Once this turn is over and what is queued to be drawn is drawn: the rows that took a stand-in size
     // are laid out again, measured, in a turn of their own. Laid out in the turn of a paint (the view's own,
     // or a busy overlay's over it), a slice held the loop longer than a frame.
-    AfterQueuedPaints::call(this, [this] {
+    AfterQueuedPaints::call(this, [this, change = m_changes] {
+        if (change != m_changes)
+            return;
         m_turn.invalidate();
-        if (std::exchange(m_unmeasured, false) && m_view)
-            m_view->doItemsLayout();
+        if (!m_unmeasured || !m_view)
+            return;
+        // The rows a change's first paint needs are measured; the rest wait for that paint, which the
+        // view may ask for only after this wait began.
+        if (m_paintedSinceChange)
+            measureTheRest();
+        else
+            m_restAfterPaint = true;
     });
+}
+
+void RowMeasure::measureTheRest()
+{
+    m_unmeasured = false;
+    m_catchingUp = true;
+    m_view->doItemsLayout();
+    m_catchingUp = false;
 }

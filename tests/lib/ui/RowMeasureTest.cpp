@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -27,11 +29,14 @@ int heightOf(int row)
 // turns to measure.
 class SlowRows : public QStyledItemDelegate {
 public:
+    mutable int measures = 0;
+    qint64 costNs = 200'000;
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
+        ++measures;
         QElapsedTimer spent;
         spent.start();
-        while (spent.nsecsElapsed() < 200'000) {
+        while (spent.nsecsElapsed() < costNs) {
         }
         return {200, heightOf(index.row())};
     }
@@ -116,6 +121,39 @@ TEST_F(RowMeasureFixture, ASliceIsLaidOutInATurnApartFromAPaintQueuedBeforeIt)
             ++paintedWithALayout;
     }
     EXPECT_EQ(paintedWithALayout, 0) << notes.join(QLatin1Char(' ')).toStdString();
+}
+
+// A list scrolled by pixels, as every list of the client is, draws a change as soon as the rows on show are
+// measured: a new page of 300 rows is not measured whole before its first paint.
+TEST_F(RowMeasureFixture, AChangeIsDrawnOnceTheRowsOnShowAreMeasured)
+{
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Quick enough that a turn's time would measure them all.
+    rowsDelegate.costNs = 5'000;
+    view.show();
+    ASSERT_TRUE(TestUtils::waitUntil([this] { return allMeasured(); }));
+
+    int measuredBeforePaint = -1;
+    struct FirstPaint : QObject {
+        std::function<void()> noted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && noted)
+                std::exchange(noted, nullptr)();
+            return false;
+        }
+    } firstPaint;
+    view.viewport()->installEventFilter(&firstPaint);
+    rowsDelegate.measures = 0;
+    firstPaint.noted = [&] { measuredBeforePaint = rowsDelegate.measures; };
+    model.setStringList(QStringList(rows, QStringLiteral("page")));
+    ASSERT_TRUE(TestUtils::waitUntil([&] { return measuredBeforePaint >= 0 && allMeasured(); }));
+    // Rows of 20 to 40 px in a view 400 px high: the rows on show and a view height below them.
+    EXPECT_GT(measuredBeforePaint, 0);
+    EXPECT_LE(measuredBeforePaint, 45);
+    for (int row = 1; row < rows; ++row)
+        EXPECT_EQ(view.visualRect(model.index(row)).top(),
+                  view.visualRect(model.index(row - 1)).bottom() + 1);
 }
 
 // Rows as high as their text says.
