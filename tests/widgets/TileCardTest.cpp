@@ -1,9 +1,11 @@
-// A tile card copied from the cache is the card drawn directly, whatever look was drawn before it.
+// A tile card copied from the cache is the card drawn directly, whatever look was drawn before it, its
+// priority strip included.
 
 #include "widgets/TileCard.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@ struct CardLook {
     QColor line;
     qreal lineWidth;
     QColor fill;
+    QColor strip = {};
 };
 
 QImage drawn(const CardLook &look, bool direct)
@@ -27,9 +30,17 @@ QImage drawn(const CardLook &look, bool direct)
     if (direct) {
         p.setPen(QPen(look.line, look.lineWidth));
         p.setBrush(look.fill);
-        p.drawRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
+        QPainterPath outline;
+        outline.addRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
+        p.drawPath(outline);
+        if (look.strip.isValid()) {
+            p.setClipPath(outline);
+            p.fillRect(QRectF(card.left(), card.top(), 5, card.height()), look.strip);
+        }
     } else {
-        paintTileCard(&p, card, look.line, look.lineWidth, look.fill);
+        // As a view's painter is: smoothing asked, which a copy at its own size must not need.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        paintTileCard(&p, card, look.line, look.lineWidth, look.fill, look.strip);
     }
     return image;
 }
@@ -41,7 +52,9 @@ TEST(TileCardTest, ACachedCardIsTheCardOfItsLook)
                               {"tinted", {300, 60}, QColor(200, 200, 210), 0.5, QColor(225, 235, 250)},
                               {"dark", {300, 60}, QColor(70, 70, 80), 0.5, QColor(30, 30, 34)},
                               {"selected", {300, 60}, QColor(40, 90, 200), 1.5, QColor(225, 235, 250)},
-                              {"taller", {300, 90}, QColor(200, 200, 210), 0.5, Qt::white}};
+                              {"taller", {300, 90}, QColor(200, 200, 210), 0.5, Qt::white},
+                              {"high priority", {300, 90}, QColor(200, 200, 210), 0.5, Qt::white, Qt::red},
+                              {"low priority", {300, 90}, QColor(200, 200, 210), 0.5, Qt::white, Qt::green}};
     for (int round = 0; round < 2; ++round) {
         for (const CardLook &look : looks) {
             const QImage direct = drawn(look, true);

@@ -6,10 +6,10 @@
 #include "features/EquipmentMaintenance/State/PmScheduleListModel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/SelectionFade.h"
+#include "widgets/TileCard.h"
 
 #include <QListView>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -109,17 +109,10 @@ void ScheduleDelegate::paintTile(QPainter *p, const QStyleOptionViewItem &option
     const QRectF card = QRectF(option.rect).adjusted(8, 3, -8, -3);
     QColor tint = primary;
     tint.setAlphaF(0.1);
-    QPainterPath outline;
-    outline.addRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
-    p->setPen(QPen(SelectionFade::blend(pal.color(QPalette::Mid), primary, selected), 0.5 + selected));
-    p->setBrush(SelectionFade::blend(pal.color(QPalette::Base), tint, selected));
-    p->drawPath(outline);
     const QString priority = index.data(ScheduleRole::PriorityRole).toString();
-    p->save();
-    p->setClipPath(outline);
-    p->fillRect(QRectF(card.left(), card.top(), 5, card.height()),
-                pmPriorityColor(priority, currentThemeColors()));
-    p->restore();
+    paintTileCard(p, card, SelectionFade::blend(pal.color(QPalette::Mid), primary, selected), 0.5 + selected,
+                  SelectionFade::blend(pal.color(QPalette::Base), tint, selected),
+                  pmPriorityColor(priority, currentThemeColors()));
 
     const qreal left = card.left() + 16;
     const qreal right = card.right() - 36;
