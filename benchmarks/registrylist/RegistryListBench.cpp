@@ -77,29 +77,56 @@ private:
     QStringList m_texts;
 };
 
-// Counts the paints of a viewport.
+// Counts the paints of a viewport and notes when the window that drew the first after a change is drawn
+// whole: what the loop does after that (rows measured once the first paint is out) is not part of it.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget *viewport) { viewport->installEventFilter(this); }
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
+    explicit PaintCounter(QWidget *viewport)
     {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
+        viewport->installEventFilter(this);
+        viewport->window()->installEventFilter(this);
     }
+    int paints = 0;
+    QElapsedTimer clock;
+    qint64 endedAt = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            return false;
+        }
+        if (event->type() != QEvent::UpdateRequest || !static_cast<QWidget *>(watched)->isWindow() ||
+            m_drawing)
+            return false;
+        // The window's drawing, handed on from here so that its end can be noted.
+        m_drawing = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_drawing = false;
+        if (paints > m_paintsBefore && endedAt == 0)
+            endedAt = clock.nsecsElapsed();
+        return true;
+    }
+    void startChange()
+    {
+        m_paintsBefore = paints;
+        endedAt = 0;
+        clock.start();
+    }
+
+private:
+    bool m_drawing = false;
+    int m_paintsBefore = 0;
 };
 
-// Runs `change` and the loop until the viewport has painted; milliseconds.
+// Runs `change` and the loop until the viewport has painted; milliseconds to the end of the window's drawing.
 double untilPainted(PaintCounter &counter, const std::function<void()> &change)
 {
-    QElapsedTimer clock;
-    clock.start();
+    counter.startChange();
     const int before = counter.paints;
     change();
-    while (counter.paints == before)
+    while (counter.paints == before || counter.endedAt == 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return clock.nsecsElapsed() / 1e6;
+    return counter.endedAt / 1e6;
 }
 
 // The longest gap of the loop while the view scrolls to its end, a viewport height per turn.
