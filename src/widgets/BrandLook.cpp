@@ -246,7 +246,7 @@ QWidget *backButton(QWidget *parent)
     back->setFixedSize(48, 48);
     back->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
     // It stands on the sign-in backdrop, whose shade changes with the width and theme.
-    FocusRing::setInkWithin(back, [](const AppTheme &) { return QColor(); });
+    FocusRing::setInkWithin(back, FocusRing::anyGround);
     QObject::connect(back, &QToolButton::clicked, back, [] {
         if (auto *navigator = AppNavigator::navigatorKey())
             navigator->pop();

@@ -3,14 +3,14 @@
 #include "core/theme/ThemeNotifier.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
-#include <QToolButton>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
-#include <QTabBar>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {

@@ -22,10 +22,11 @@ void follow(QWidget *window);
 
 // The rings of controls within `area` (or of `area` itself) take `ink` of the theme instead of its focus
 // colour: a ground the focus colour does not read on (the drawer, the brand's backdrop).
-// An ink that gives no valid colour draws the ring white inside black, for a ground of any shade (a picture,
-// a backdrop that changes with the width).
 using Ink = std::function<QColor(const AppTheme &)>;
 void setInkWithin(QWidget *area, Ink ink);
+// The ink for a ground of any shade (a picture, a backdrop that changes with the width): it gives no valid
+// colour, and the ring is drawn white inside black.
+inline const Ink anyGround = [](const AppTheme &) { return QColor(); };
 
 // Draws a ring just inside `ring`'s edge, its corners of `radius`, in the ink of the area `control` lies in.
 void paint(QWidget *ring, const QWidget *control, qreal radius);

@@ -125,8 +125,9 @@ TNPhotoGallery::TNPhotoGallery(const QStringList &imageUrls, QWidget *parent)
     connect(m_pager, &ImagePager::tapped, this, &TNPhotoGallery::openViewer);
     // From the keyboard, Return opens the picture on show as a tap does; the ring is round the page.
     ListOpening::follow(m_pager, [this](const QModelIndex &) { openViewer(); },
-                        {.byClick = false,
-                         .currentArea = [pager = m_pager](const QModelIndex &) { return pager->viewport()->rect(); }});
+                        {.byClick = false, .currentArea = [pager = m_pager](const QModelIndex &) {
+                             return pager->viewport()->rect();
+                         }});
 }
 
 void TNPhotoGallery::showCurrent(int row)

@@ -58,8 +58,8 @@ int ringPixelsOnFocus(QWidget &window, QWidget *other, QWidget *control, std::op
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     other->setFocus();
     const int margin = FocusRing::room + 2;
-    const QRect area =
-        QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(-margin, -margin, margin, margin);
+    const QRect area = QRect(control->mapTo(&window, QPoint(0, 0)), control->size())
+                           .adjusted(-margin, -margin, margin, margin);
     const QImage before = window.grab(area).toImage();
     control->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(control->hasFocus());

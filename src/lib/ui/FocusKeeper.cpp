@@ -45,7 +45,6 @@ FocusKeeper::FocusKeeper(QObject *parent) : QObject(parent)
             return;
         }
         // A choice made since settles a hand-over still pending, even onto a control that leaves.
-        m_chainChoice = nullptr;
         m_handOverPending = false;
         if (now && !leaves(now))
             keep(now);
@@ -106,14 +105,15 @@ void FocusKeeper::redirect()
     // keeps the focus; the chain's own choice gives way to the nearest.
     const bool chainsChoice = focused && focused == m_chainChoice;
     m_chainChoice = nullptr;
-    if (focused && !leaves(focused) && !focused->isWindow() && !chainsChoice) {
+    const bool rests = focused && !leaves(focused) && !focused->isWindow();
+    if (rests && !chainsChoice) {
         keep(focused);
         return;
     }
     // The page or overlay the focus landed in, or, where it landed nowhere, the one the user worked in.
     QWidget *scope = focused && !focused->isWindow() ? scopeOf(focused) : lastScopeOnShow();
     if (!scope || !scope->isVisible() || !scope->isActiveWindow() || !m_lastAreas.contains(scope)) {
-        if (focused && !leaves(focused) && !focused->isWindow())
+        if (rests)
             keep(focused);
         return;
     }
@@ -135,6 +135,6 @@ void FocusKeeper::redirect()
     }
     if (nearest)
         nearest->setFocus(Qt::OtherFocusReason);
-    else if (focused && !leaves(focused) && !focused->isWindow())
+    else if (rests)
         keep(focused);
 }

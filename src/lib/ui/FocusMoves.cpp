@@ -61,7 +61,7 @@ void collectDrawnStops(QWidget *holder, QList<QWidget *> &stops)
     // A list orders its own editors, by their rows: they keep the places it gave them in the chain.
     if (qobject_cast<QAbstractItemView *>(holder)) {
         for (QWidget *next = holder->nextInFocusChain(); next != holder; next = next->nextInFocusChain())
-            if (holder->isAncestorOf(next) && !next->isHidden() && isStop(next) && next->isVisibleTo(holder))
+            if (holder->isAncestorOf(next) && isStop(next) && next->isVisibleTo(holder))
                 stops << next;
         return;
     }

@@ -31,10 +31,10 @@ private:
 };
 
 // A list that the user reorders by dragging a row's handle (or Alt+Up / Alt+Down on the current row),
-// trims with each row's delete button (or Delete) and, where editable, edits by its edit button (or Return). It changes nothing itself: it asks its owner,
-// which stores the change and hands the new texts back. It is as tall as its rows and never scrolls.
-// Its colours are its palette's: the focused row in Highlight and HighlightedText, the delete button in
-// BrightText (the theme's error colour).
+// trims with each row's delete button (or Delete) and, where editable, edits by its edit button (or Return).
+// It changes nothing itself: it asks its owner, which stores the change and hands the new texts back. It is
+// as tall as its rows and never scrolls. Its colours are its palette's: the focused row in Highlight and
+// HighlightedText, the delete button in BrightText (the theme's error colour).
 class ReorderableList : public QListView {
     Q_OBJECT
 public:

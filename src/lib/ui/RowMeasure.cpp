@@ -57,7 +57,9 @@ QSize RowMeasure::measured(const QStyleOptionViewItem &option, const QModelIndex
         return m_sizes[row];
     if (!m_turn.isValid())
         startTurn();
-    if (m_last.isValid() && (m_turn.elapsed() >= budgetMs || (!m_catchingUp && m_passHeight > shownDepth()))) {
+    // Before a change is drawn, only the rows its first paint needs.
+    const bool pastShown = !m_paintedSinceChange && m_passHeight > shownDepth();
+    if (m_last.isValid() && (m_turn.elapsed() >= budgetMs || pastShown)) {
         m_unmeasured = true;
         return m_last;
     }
@@ -116,8 +118,7 @@ void RowMeasure::follow(const QAbstractItemModel *model)
     const auto inserted = [this](const QModelIndex &parent, int first, int last) {
         if (parent.isValid())
             return;
-        if (m_sizes.size() + (last - first + 1) == m_model->rowCount() && first <= m_sizes.size())
-        {
+        if (m_sizes.size() + (last - first + 1) == m_model->rowCount() && first <= m_sizes.size()) {
             m_sizes.insert(first, last - first + 1, QSize());
             startAfresh();
         } else {
@@ -187,7 +188,5 @@ void RowMeasure::startTurn()
 void RowMeasure::measureTheRest()
 {
     m_unmeasured = false;
-    m_catchingUp = true;
     m_view->doItemsLayout();
-    m_catchingUp = false;
 }

@@ -15,9 +15,10 @@ class QAbstractItemView;
 // second per 10,000 rows. A turn of the loop measures for at most `budgetMs`, and a turn of a change (a
 // page, a new width) only the rows down to a view height below what is on show: those the first paint
 // needs. A row past that takes the size last measured, and the view lays its rows out again in a later
-// turn of its own, once what is queued to be drawn is drawn, until every row is measured. A view asks its rows in order, so the rows above what is on
-// show are measured first and keep their places. A row is measured again when its data changes, all when
-// the rows are replaced, the view's width or font changes, or the delegate says its sizes changed.
+// turn of its own, once what is queued to be drawn is drawn, until every row is measured. A view asks its
+// rows in order, so the rows above what is on show are measured first and keep their places. A row is
+// measured again when its data changes, all when the rows are replaced, the view's width or font changes, or
+// the delegate says its sizes changed.
 class RowMeasure : public QAbstractItemDelegate {
 public:
     static constexpr int budgetMs = 6;
@@ -56,10 +57,9 @@ private:
     QSize m_last;              // the size last measured: what a row not yet measured takes
     QElapsedTimer m_turn;      // since this turn's first measure
     bool m_unmeasured = false; // some row took m_last this turn
-    bool m_catchingUp = false; // laying out again for the rows left: measuring past what is on show
     bool m_paintedSinceChange = false; // the view has drawn since its rows or width last changed
     bool m_restAfterPaint = false;     // the rows left are measured after the view's next paint
-    int m_changes = 0;         // the changes of rows or width so far
-    int m_passRow = -1;        // the row a pass of the view's layout asked last
-    qint64 m_passHeight = 0;   // the height of the rows that pass asked before it
+    int m_changes = 0;                 // the changes of rows or width so far
+    int m_passRow = -1;                // the row a pass of the view's layout asked last
+    qint64 m_passHeight = 0;           // the height of the rows that pass asked before it
 };

@@ -136,8 +136,8 @@ TEST_F(FormLooksScreen, TheContextCardsListsTakeTheThemeAsEveryDropDownsList)
         openScheduleAdd();
         const QColor themed = listGround("priorityCombo");
         const QColor context = listGround("contextLocation_dropdown");
-        EXPECT_TRUE(nearColour(context, themed)) << context.name().toStdString() << " beside "
-                                                 << themed.name().toStdString();
+        EXPECT_TRUE(nearColour(context, themed))
+            << context.name().toStdString() << " beside " << themed.name().toStdString();
         EXPECT_EQ(themed.lightness() < 128, dark) << themed.name().toStdString();
     }
 }

@@ -266,8 +266,8 @@ protected:
 
     // Whether pressing `act` on an item of the window's `list`-th list opens something: a page, a sheet, a
     // dialog, or a change on show. Each in a window of its own, as what opens takes the page's place.
-    bool opensItem(const ScreenGallery::Screen &screen, int list, const std::function<void(QAbstractItemView *)> &act,
-                   int waitMs)
+    bool opensItem(const ScreenGallery::Screen &screen, int list,
+                   const std::function<void(QAbstractItemView *)> &act, int waitMs)
     {
         ProviderContainer run;
         [&] { ASSERT_TRUE(TestUtils::await(run.read(themeProvider).setDarkMode(GetParam().dark))); }();
@@ -294,8 +294,9 @@ protected:
         // What opens may first ask the server (a product, an order).
         const bool opened = TestUtils::waitUntil(
             [&] {
-                return window.navigator()->currentPage() != page || QApplication::activeModalWidget() != modal ||
-                       QApplication::activePopupWidget() || window.grab().toImage() != before;
+                return window.navigator()->currentPage() != page ||
+                       QApplication::activeModalWidget() != modal || QApplication::activePopupWidget() ||
+                       window.grab().toImage() != before;
             },
             waitMs);
         closeDialogs();
@@ -307,19 +308,22 @@ protected:
     // is given the time a slow server takes.
     void expectListOpens(const ScreenGallery::Screen &screen, int list)
     {
-        const bool byClick = opensItem(screen, list, [](QAbstractItemView *view) {
-            const QModelIndex item = view->currentIndex().isValid()
-                                         ? view->currentIndex()
-                                         : view->model()->index(0, 0, view->rootIndex());
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-        }, 1000);
+        const bool byClick = opensItem(
+            screen, list,
+            [](QAbstractItemView *view) {
+                const QModelIndex item = view->currentIndex().isValid()
+                                             ? view->currentIndex()
+                                             : view->model()->index(0, 0, view->rootIndex());
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+            },
+            1000);
         settleLayouts();
         if (!byClick)
             return;
-        const bool byKey =
-            opensItem(screen, list, [](QAbstractItemView *view) { QTest::keyClick(view, Qt::Key_Return); }, 10000);
-        EXPECT_TRUE(byKey) << screen.name.toStdString() << " at " << GetParam().width << ": Return on list " << list
-                           << " opens nothing that a click opens";
+        const bool byKey = opensItem(
+            screen, list, [](QAbstractItemView *view) { QTest::keyClick(view, Qt::Key_Return); }, 10000);
+        EXPECT_TRUE(byKey) << screen.name.toStdString() << " at " << GetParam().width << ": Return on list "
+                           << list << " opens nothing that a click opens";
     }
 };
 
@@ -339,12 +343,10 @@ TEST_P(TabWalk, EveryGalleryPageIsWalkedByTabThroughControlsOnShow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, TabWalk,
-                         ::testing::Values(Look{1440, false}, Look{420, false}, Look{1440, true},
-                                           Look{420, true}),
-                         [](const ::testing::TestParamInfo<Look> &info) {
-                             return "Width" + std::to_string(info.param.width) +
-                                    (info.param.dark ? "Dark" : "Light");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Looks, TabWalk, ::testing::Values(Look{1440, false}, Look{420, false}, Look{1440, true}, Look{420, true}),
+    [](const ::testing::TestParamInfo<Look> &info) {
+        return "Width" + std::to_string(info.param.width) + (info.param.dark ? "Dark" : "Light");
+    });
 
 } // namespace

@@ -6,14 +6,14 @@
 #include "core/navigation/Navigator.h"
 #include "core/navigation/Routes.h"
 #include "core/session/UserSession.h"
-#include "features/Home/Model/HomePages.h"
 #include "features/Auth/Data/LoginAuthFacade.h"
+#include "features/Home/Model/HomePages.h"
 #include "lib/ui/FocusKeeper.h"
 #include "lib/ui/MaterialIcon.h"
 #include "lib/zone/Zone.h"
 #include "widgets/BrandLook.h"
-#include "widgets/IdleCountdownWidget.h"
 #include "widgets/FocusRing.h"
+#include "widgets/IdleCountdownWidget.h"
 #include "widgets/ListOpening.h"
 
 #include <QFrame>

@@ -130,13 +130,12 @@ CarcassScanResultsSheet::CarcassScanResultsSheet(Options options, QWidget *paren
     });
     connect(delegate, &CarcassResultCardDelegate::selected, this, select);
     // From the keyboard, Return selects the current card as its "Select" does.
-    ListOpening::follow(
-        m_list,
-        [select](const QModelIndex &index) mutable {
-            if (!index.data(CarcassResultsModel::LeavingRole).toBool())
-                select(index.data(CarcassResultsModel::RecordRole).value<ZURivuzeModel>());
-        },
-        {.withSpace = true, .byClick = false});
+    ListOpening::follow(m_list,
+                        [select](const QModelIndex &index) mutable {
+                            if (!index.data(CarcassResultsModel::LeavingRole).toBool())
+                                select(index.data(CarcassResultsModel::RecordRole).value<ZURivuzeModel>());
+                        },
+                        {.byClick = false});
     listBox->addWidget(m_list);
     column->addLayout(listBox, 1);
 

@@ -13,8 +13,8 @@
 #include "widgets/BrandLook.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>

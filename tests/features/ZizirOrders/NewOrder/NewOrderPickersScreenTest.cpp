@@ -528,7 +528,8 @@ TEST_F(NewOrderPickers, AnOrderIsPlacedWithTheKeyboardAlone)
     // Once the change under way is over, the focus is on the box that took the button's place.
     EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == named("customerInfoFilledButton")(); }))
         << "the focus is back on the client's box, not on "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "nothing");
 
     ASSERT_TRUE(tabTo(named("searchProductsButton")));
     TestUtils::pressKey(Qt::Key_Space);

@@ -91,7 +91,8 @@ EmHolidayManage::EmHolidayManage(QWidget *parent) : QWidget(parent)
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // A holiday's one action is its remove button: from the keyboard, Return on the row asks the same.
-    ListOpening::follow(m_view, [this](const QModelIndex &index) { askRemove(index.row()); }, {.byClick = false});
+    ListOpening::follow(m_view, [this](const QModelIndex &index) { askRemove(index.row()); },
+                        {.byClick = false});
 
     m_body = new QStackedWidget;
     m_body->addWidget(empty);

@@ -1,8 +1,8 @@
 #include "ScheduleDelegate.h"
 
 #include "core/theme/ThemeNotifier.h"
-#include "features/EquipmentMaintenance/Presentation/Shared/ChipFlow.h"
 #include "features/EquipmentMaintenance/Model/PmScheduleFormats.h"
+#include "features/EquipmentMaintenance/Presentation/Shared/ChipFlow.h"
 #include "features/EquipmentMaintenance/State/PmScheduleListModel.h"
 #include "lib/ui/MaterialIcon.h"
 #include "widgets/SelectionFade.h"

@@ -32,14 +32,13 @@ ZizirOrderAddCartList::ZizirOrderAddCartList(QWidget *parent)
     m_view->setItemDelegate(new ZizirOrderItemCart(
         [this](const BHGZizirProductModel &line) { Zone::spawn(_cartItem(line)); }, m_view));
     // A card's one action is its remove button: from the keyboard, Return on the card asks the same.
-    ListOpening::follow(
-        m_view,
-        [this](const QModelIndex &index) {
-            const CartListModel::Row &row = m_model->rowAt(index.row());
-            if (row.kind == CartListModel::Kind::Card)
-                Zone::spawn(_cartItem(row.entry.original));
-        },
-        {.byClick = false});
+    ListOpening::follow(m_view,
+                        [this](const QModelIndex &index) {
+                            const CartListModel::Row &row = m_model->rowAt(index.row());
+                            if (row.kind == CartListModel::Kind::Card)
+                                Zone::spawn(_cartItem(row.entry.original));
+                        },
+                        {.byClick = false});
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

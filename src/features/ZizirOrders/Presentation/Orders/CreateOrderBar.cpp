@@ -23,11 +23,12 @@ CreateOrderBar::CreateOrderBar(BhgOrderSession::NewOrderBar kind, QWidget *paren
         return AppThemeBuilder::blend(AppThemeBuilder::withOpacity(theme.colors.surface, 0.5),
                                       theme.colors.primary);
     };
-    FocusRing::setInkWithin(this, [ground](const AppTheme &theme) { return AppThemeBuilder::inkOn(ground(theme)); });
+    FocusRing::setInkWithin(
+        this, [ground](const AppTheme &theme) { return AppThemeBuilder::inkOn(ground(theme)); });
     followTheme(this, [this, ground](const AppTheme &theme) {
         const AppColorScheme &c = theme.colors;
-        setStyleSheet(
-            QStringLiteral("QFrame#createOrderBar { background: %1; }").arg(AppThemeBuilder::css(ground(theme))));
+        setStyleSheet(QStringLiteral("QFrame#createOrderBar { background: %1; }")
+                          .arg(AppThemeBuilder::css(ground(theme))));
         m_button->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold; border: "
                            "none; border-radius: 8px; padding: 8px 16px; }")
