@@ -31,6 +31,7 @@ class SlowRows : public QStyledItemDelegate {
 public:
     mutable int measures = 0;
     qint64 costNs = 200'000;
+    std::function<void(const QModelIndex &)> painting;
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         ++measures;
@@ -39,6 +40,12 @@ public:
         while (spent.nsecsElapsed() < costNs) {
         }
         return {200, heightOf(index.row())};
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (painting)
+            painting(index);
+        QStyledItemDelegate::paint(painter, option, index);
     }
 };
 
@@ -133,19 +140,14 @@ TEST_F(RowMeasureFixture, AChangeIsDrawnOnceTheRowsOnShowAreMeasured)
     view.show();
     ASSERT_TRUE(TestUtils::waitUntil([this] { return allMeasured(); }));
 
+    // Drawn now: no paint of the old rows is left queued to count as the new rows' first.
+    view.viewport()->repaint();
     int measuredBeforePaint = -1;
-    struct FirstPaint : QObject {
-        std::function<void()> noted;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint && noted)
-                std::exchange(noted, nullptr)();
-            return false;
-        }
-    } firstPaint;
-    view.viewport()->installEventFilter(&firstPaint);
     rowsDelegate.measures = 0;
-    firstPaint.noted = [&] { measuredBeforePaint = rowsDelegate.measures; };
+    rowsDelegate.painting = [&](const QModelIndex &index) {
+        if (measuredBeforePaint < 0 && index.data().toString() == QLatin1String("page"))
+            measuredBeforePaint = rowsDelegate.measures;
+    };
     model.setStringList(QStringList(rows, QStringLiteral("page")));
     ASSERT_TRUE(TestUtils::waitUntil([&] { return measuredBeforePaint >= 0 && allMeasured(); }));
     // Rows of 20 to 40 px in a view 400 px high: the rows on show and a view height below them.
